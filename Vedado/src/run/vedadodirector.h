@@ -1,0 +1,223 @@
+#pragma once
+
+#include "vedadodatasource.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QVector>
+
+#include <array>
+#include <memory>
+
+class QTextDocument;
+class QTextStream;
+class Vedado;
+class VedadoDataSourceRelation;
+class VedadoDef;
+class VedadoEvaluator;
+class VedadoGroup;
+class VedadoOutput;
+class VedadoSection;
+
+/// Carries out one run of a report: opens the data sources, walks the details record by record, opens and closes
+/// groups, and begins and ends pages. It is also the run-time state that the evaluator, the items and the outputs read.
+class VedadoDirector : public QObject
+{
+    Q_OBJECT
+public:
+    enum ProcessState { Started = 0, Stopped = 1, PageBegun = 2, DetailPrinted = 3, InPageFooter = 4 };
+    /// On a page outside the output's range items are measured but not painted.
+    enum PageStatus { PageInRange = 0, PageOutOfRange = 1 };
+    enum PassState { SinglePass = 0, FirstPass = 1, SecondPass = 2 };
+
+    enum Flags {
+        Finished = 0, ///< End of the data or of the page range, a cancel or a fatal error.
+        ReportHeaderPending = 1,
+        ReportFooterPending = 2,
+        NoSpace = 3,          ///< The last space check failed.
+        FirstRecord = 4,      ///< The variables already include the first record.
+        VariablesUpdated = 5, ///< The variables include a record that then failed to print.
+        DataExhausted = 6     ///< The current detail's source has no next record.
+    };
+
+    enum VariableResetMode { AllVariables = 0, CurrentDataSourceVariables = 1 };
+
+    /// A page of the first pass.
+    struct PageInfo
+    {
+        bool blank = false;
+    };
+
+    /// A rendered section, recorded for the second pass and for the table of contents.
+    struct SectionInfo
+    {
+        int index = 0;
+        double height = 0;
+        bool lastOnPage = false;
+        int groupLevel = 0; ///< The group's nested level + 1; 0 without a group.
+        int pageNumber = 0;
+        int globalPageNumber = 0;
+        QString description;
+        int sectionType = 0;
+        int reportNumber = 0;
+        VedadoSection *section = nullptr;
+    };
+
+    /// The report object supplies the output and, if it has one, the evaluator. It becomes the parent.
+    explicit VedadoDirector(Vedado *report);
+    ~VedadoDirector() override;
+
+    Vedado *report() const { return m_report; }
+    void setReportDef(VedadoDef *def);
+    VedadoDef *reportDef() const { return m_def; }
+    VedadoEvaluator *evaluator() const { return m_evaluator; }
+    /// The report's output; in a counting pass the null output that stands for it.
+    VedadoOutput *output() const;
+
+    void setForceCopies(int copies) { m_numForceCopies = copies; }
+    int numForceCopies() const { return m_numForceCopies; }
+    void setCurrentForceCopy(int copy) { m_currentForceCopy = copy; }
+    int currentForceCopy() const { return m_currentForceCopy; }
+    void setReportNumber(int number) { m_reportNumber = number; }
+    int reportNumber() const { return m_reportNumber; }
+    void setReportCount(int count) { m_reportCount = count; }
+    int reportCount() const { return m_reportCount; }
+    void setProcessEvents(bool on) { m_processEvents = on; }
+    bool isProcessEvents() const { return m_processEvents; }
+
+    /// Produces the whole report once. A banded report that was cut short still gives true, and leaves an error.
+    bool reportProcess();
+    bool reportSubProcess(bool beginPage, bool endPage);
+    bool normalReportProcess(bool beginPage, bool endPage);
+    bool documentReportProcess();
+    /// Adds a section's HTML to a text document. The first text item with a geometry of its own sets \a xOffset and
+    /// the width of \a size.
+    void documentReportProcess_Items(VedadoSection *section, QTextStream &html, double &xOffset, QSizeF &size,
+                                     bool &sizeTaken, QTextDocument *document, VedadoDataSource *source = nullptr);
+    bool labelProcess();
+    bool writeTableOfContents();
+
+    void finish() { setFlag(Finished, true); }
+    bool isFinished() const { return flag(Finished); }
+    void fatalError(const QString &message);
+    bool flag(Flags flag) const { return m_flags[flag]; }
+    void setFlag(Flags flag, bool on) { m_flags[flag] = on; }
+    ProcessState currentProcessState() const { return m_processState; }
+    PassState currentPassState() const { return m_passState; }
+
+    VedadoSection *currentDetail() const;
+    VedadoSection *currentSection() const { return m_currentSection; }
+    VedadoDataSource *currentDataSource() const;
+    /// The number of records of the current detail before this one.
+    int currentRow() const { return m_currentRow; }
+
+    /// Moves a source, by default the current one, together with the sources related to it.
+    bool nextRecord(VedadoDataSource *source = nullptr);
+    bool previousRecord(VedadoDataSource *source = nullptr);
+    bool firstRecord(VedadoDataSource *source = nullptr);
+    bool lastRecord(VedadoDataSource *source = nullptr);
+    /// Progress counts the rows of both passes of a double-pass run.
+    int progressRowCount(VedadoDataSource *source) const;
+    int progressCurrentRow(VedadoDataSource *source) const;
+
+    bool openDataSources();
+    bool openDataSources(VedadoDataSource::OpenRoles role);
+    bool openDataSource(VedadoDataSource *source);
+    void closeDataSources(bool all, VedadoDataSource::OpenRoles role = VedadoDataSource::Begin);
+    bool updateDataSource(VedadoDataSource *source);
+    bool updateGroupDataSources(const QString &groupId);
+
+    void updateVariables();
+    void resetVariables(VariableResetMode mode);
+    void updateCurrentDetailItems();
+    void resetImages(VedadoSection *section);
+    void resetImagesAll();
+
+    /// Renders a section at the paint position; when it does not fit, on the next page.
+    bool renderSection(VedadoSection *section, VedadoGroup *group = nullptr);
+
+    void pageBegin();
+    void pageEnd();
+    /// Does nothing on an endless output, on a blank page and during another break. With \a trim the page footer and
+    /// the next header see the previous record, if the page options ask for data trimming.
+    void pageBreak(bool trim = false, bool reprintHeaders = false);
+    /// The next page break that is asked for is ignored.
+    void setPageBreakStop() { m_pageBreakStop = true; }
+    void setPageIsBlank(bool blank) { m_pageIsBlank = blank; }
+    PageStatus currentPageStatus() const { return m_pageStatus; }
+    int pageNum() const { return m_pageNum; }
+    void resetPageNum() { m_pageNum = 0; }
+    int globalPageNum() const { return m_globalPageNum; }
+    void resetGlobalPageNum() { m_globalPageNum = 0; }
+    /// Known in the second pass and for text documents; 0 otherwise.
+    int pageCount() const { return m_pageCount; }
+
+    /// Where the next section starts, in millimetres from the page's corner.
+    QPointF paintPosMM() const { return m_paintPos; }
+    void setPaintPosX(double x) { m_paintPos.setX(x); }
+    void setPaintPosY(double y) { m_paintPos.setY(y); }
+    void translatePaintPosY(double dy) { m_paintPos.ry() += dy; }
+    /// The lowest y that sections may reach; -1 on an endless output.
+    double bottomYPosMM() const;
+    /// The space below \a y, or below the paint position when \a y is negative.
+    double spaceToBottomMM(double y = -1) const;
+    double sectionWidthMM() const;
+
+    VedadoSection *lastPrintedSection() const { return m_lastPrintedSection; }
+    void setLastPrintedSection(VedadoSection *section) { m_lastPrintedSection = section; }
+    int sectionCounter() const { return m_sectionCounter; }
+    const QList<SectionInfo> &sectionInfoList() const { return m_sectionInfoList; }
+    const QList<PageInfo> &pageInfoList() const { return m_pageInfoList; }
+    /// The pages of the first pass that were not blank.
+    int countPages() const;
+    bool getPageInfo(int index, PageInfo &info) const;
+
+public slots:
+    void cancel();
+
+signals:
+    void dataSourceOpen(const QString &dsID);
+    void dataSourceOpened(const QString &dsID, int size);
+    void dataRowProgress(const QString &dsID, int row);
+    void dataRowProgress(int row);
+    void dataRowCount(int numRows);
+    void sectionProgress(const QString &sectionID);
+    void pageProgress(int page);
+
+protected:
+    virtual void beforePageBreak();
+    /// Lets the hidden repeated values of the current detail print again on the new page.
+    virtual void afterPageBreak();
+
+private:
+    Vedado *m_report;
+    VedadoDef *m_def = nullptr;
+    VedadoEvaluator *m_evaluator = nullptr;
+
+    ProcessState m_processState = Started;
+    PageStatus m_pageStatus = PageInRange;
+    PassState m_passState = SinglePass;
+    std::array<bool, DataExhausted + 1> m_flags{};
+    bool m_processEvents = false;
+    int m_reportNumber = 0;
+    int m_reportCount = 0;
+    int m_numForceCopies = 0;
+    int m_currentForceCopy = 0;
+
+    QPointF m_paintPos;
+    int m_pageNum = 0;
+    int m_globalPageNum = 0;
+    int m_pageCount = 0;
+    bool m_pageBreakStop = false;
+    bool m_pageIsBlank = true;
+
+    int m_currentRow = 0;
+    VedadoSection *m_currentSection = nullptr;
+    VedadoSection *m_lastPrintedSection = nullptr;
+    int m_sectionCounter = 0;
+    QList<SectionInfo> m_sectionInfoList;
+    QList<PageInfo> m_pageInfoList;
+};
