@@ -1,0 +1,14 @@
+#pragma once
+
+class QPainter;
+class QPixmap;
+class QRect;
+
+namespace Korvan {
+
+/// Draws \a pixmap into \a rect as a nine-slice texture with the given borders, in pixmap pixels:
+/// the corners unscaled, the edges and the centre stretched.
+void krv_draw_pixmap_texture(QPainter *painter, const QRect &rect, const QPixmap &pixmap, int left, int top, int right,
+                             int bottom);
+
+} // namespace Korvan
