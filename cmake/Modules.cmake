@@ -1,0 +1,59 @@
+# The shared library and the modules it is linked from.
+
+function(zcl_add_library)
+    add_library(ZCLGui SHARED)
+    add_library(ZCLGui::ZCLGui ALIAS ZCLGui)
+    target_compile_features(ZCLGui PUBLIC cxx_std_17)
+    target_link_libraries(ZCLGui PUBLIC ${ZCL_QT_TARGETS} ZCLGui::QScintilla PRIVATE Zint::Zint)
+    # Hosts get QScintilla by loading the library, whether or not the library calls it.
+    target_link_options(ZCLGui PRIVATE LINKER:--no-as-needed)
+    if(NOT ZCLGUI_SANITIZE)
+        set(CMAKE_SHARED_LINKER_FLAGS "-Wl,-z,defs ${CMAKE_SHARED_LINKER_FLAGS}" PARENT_SCOPE)
+    endif()
+
+    add_library(zcl_module_settings INTERFACE)
+    target_link_libraries(zcl_module_settings INTERFACE zcl_warnings ${ZCL_QT_TARGETS} Zint::Zint)
+    target_compile_options(zcl_module_settings INTERFACE -fno-semantic-interposition)
+    target_compile_definitions(zcl_module_settings INTERFACE
+        QT_RESTRICTED_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_FOREACH)
+
+    zcl_add_precompiled_header(zcl_module_pch <QtWidgets> <algorithm> <cmath> <functional> <memory> <optional> <vector>)
+    target_link_libraries(zcl_module_pch PRIVATE zcl_module_settings)
+endfunction()
+
+# zcl_add_module(<name> FOLDER <folder> [DEPENDS <module>...])
+# A module is an object library that sees its own folders and those of the modules it depends on.
+function(zcl_add_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER DEPENDS)
+    if(NOT name IN_LIST ZCLGUI_MODULES)
+        return()
+    endif()
+
+    set(ZCL_MODULE zcl_${name})
+    add_library(${ZCL_MODULE} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    set_target_properties(${ZCL_MODULE} PROPERTIES AUTOMOC ON AUTOUIC ON)
+    target_link_libraries(${ZCL_MODULE} PRIVATE zcl_module_settings)
+    target_precompile_headers(${ZCL_MODULE} REUSE_FROM zcl_module_pch)
+    foreach(lower IN LISTS arg_DEPENDS)
+        if(NOT TARGET zcl_${lower})
+            message(FATAL_ERROR "The module ${name} needs ${lower} in ZCLGUI_MODULES.")
+        endif()
+        target_include_directories(${ZCL_MODULE} PUBLIC $<TARGET_PROPERTY:zcl_${lower},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+
+    target_sources(ZCLGui PRIVATE $<TARGET_OBJECTS:${ZCL_MODULE}>)
+    add_subdirectory(${arg_FOLDER})
+endfunction()
+
+# zcl_sources(<file>...): adds the calling folder, with these sources, headers and forms, to its module.
+# Every header that is not named *_p.h is public and installed.
+function(zcl_sources)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+    target_sources(${ZCL_MODULE} PRIVATE ${files})
+    target_include_directories(${ZCL_MODULE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(ZCLGui INTERFACE $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+
+    list(FILTER files INCLUDE REGEX "\\.h$")
+    list(FILTER files EXCLUDE REGEX "_p\\.h$")
+    install(FILES ${files} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZCLGui)
+endfunction()
