@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <csignal>
+#include <sys/resource.h>
+
+/// Empty when the file cannot be read.
+QByteArray readFile(const QString &path);
+
+/// Returns the path. A failure aborts the test.
+QString writeFile(const QString &path, const QByteArray &content);
+
+/// While it lives no file of this process grows beyond the given size, as on a full disk.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 largestFile);
+    ~FullDisk();
+
+private:
+    Q_DISABLE_COPY(FullDisk)
+
+    rlimit m_limit = {};
+    sighandler_t m_handler;
+};

@@ -1,0 +1,68 @@
+#include "RealInput.h"
+
+#include "Tools.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QWidget>
+
+namespace RealInput {
+
+namespace {
+
+void xdotool(const QStringList &arguments)
+{
+    toolOutput("xdotool", arguments);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void moveTo(const QPoint &globalPos)
+{
+    xdotool({"mousemove", "--", QString::number(globalPos.x()), QString::number(globalPos.y())});
+}
+
+void moveTo(const QWidget *widget, const QPoint &pos)
+{
+    moveTo(widget->mapToGlobal(pos));
+}
+
+void glideTo(const QPoint &globalPos, int steps)
+{
+    const QPoint start = QCursor::pos();
+    for (int step = 1; step <= steps; ++step)
+        moveTo(start + (globalPos - start) * step / steps);
+}
+
+void press(Button button)
+{
+    xdotool({"mousedown", QString::number(button)});
+}
+
+void release(Button button)
+{
+    xdotool({"mouseup", QString::number(button)});
+}
+
+void click(Button button)
+{
+    xdotool({"click", QString::number(button)});
+}
+
+void doubleClick()
+{
+    xdotool({"click", "--repeat", "2", "--delay", "40", QString::number(Left)});
+}
+
+void key(const QString &name)
+{
+    xdotool({"key", name});
+}
+
+void type(const QString &text)
+{
+    xdotool({"type", "--", text});
+}
+
+} // namespace RealInput

@@ -1,0 +1,31 @@
+#include "Tools.h"
+
+#include <QProcess>
+
+ToolResult runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
+{
+    constexpr int patience = 240'000;
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(patience))
+        qFatal("%s: %s", qPrintable(program), qPrintable(process.errorString()));
+    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {exitCode, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray toolOutput(const QString &program, const QStringList &arguments, const QByteArray &input)
+{
+    const ToolResult result = runTool(program, arguments, input);
+    if (result.exitCode != 0) {
+        qFatal("%s %s ended with %d: %s", qPrintable(program), qPrintable(arguments.join(' ')), result.exitCode,
+               result.errors.constData());
+    }
+    return result.output;
+}
+
+QString systemPython()
+{
+    return qEnvironmentVariable("ZCL_PYTHON", "/usr/bin/python3");
+}
