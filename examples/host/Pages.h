@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+/// A page of the host's window, showing one family of the library's classes.
+struct Page
+{
+    QString name; ///< Names the page's picture.
+    QString title;
+    QWidget *(*create)();
+};
+
+std::vector<Page> hostPages();
+
+// Each is defined in a file of its own in pages/.

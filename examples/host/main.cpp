@@ -1,0 +1,44 @@
+#include "HostWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+int writeSamples(HostWindow &window, const QDir &folder)
+{
+    if (!folder.mkpath(".") || !window.savePictures(folder)) {
+        std::fprintf(stderr, "Cannot write into %s\n", qPrintable(folder.absolutePath()));
+        return 1;
+    }
+    std::printf("The samples are in %s\n", qPrintable(folder.absolutePath()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!hasDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Shows the widgets and reports of libZCLGui.");
+    const QCommandLineOption out("out", "Write a picture of each page and the sample reports into <folder>.", "folder",
+                                 "build/samples");
+    parser.addHelpOption();
+    parser.addOption(out);
+    parser.process(application);
+
+    HostWindow window;
+    window.show();
+    if (parser.isSet(out) || !hasDisplay)
+        return writeSamples(window, QDir(QDir(parser.value(out)).absolutePath()));
+    return QApplication::exec();
+}
