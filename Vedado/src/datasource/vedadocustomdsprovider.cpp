@@ -1,0 +1,3 @@
+#include "vedadocustomdsprovider.h"
+
+VedadoCustomDSProvider::VedadoCustomDSProvider(QObject *parent) : QObject(parent) {}
