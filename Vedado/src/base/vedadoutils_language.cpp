@@ -9,6 +9,8 @@ struct LanguageCode
 };
 
 // QLocale resolves only the languages that it has locale data for, hence a table of our own.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED // Bihari
 constexpr LanguageCode languageCodes[] = {
     {"00", QLocale::AnyLanguage},
     {"aa", QLocale::Afar},
@@ -191,6 +193,7 @@ constexpr LanguageCode languageCodes[] = {
     {"zh", QLocale::Chinese},
     {"zu", QLocale::Zulu},
 };
+QT_WARNING_POP
 
 } // namespace
 
