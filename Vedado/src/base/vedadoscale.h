@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+
+/// Converts between millimetres, font points and the pixels of a device with a given resolution.
+class VedadoScale
+{
+public:
+    /// The lowest resolution of a screen scale, and the desktop's where there is no GUI application.
+    static int VEDADOSCALE_SCREEN_DPI;
+
+    /// A screen scale: the desktop's resolution, but at least VEDADOSCALE_SCREEN_DPI.
+    VedadoScale();
+    explicit VedadoScale(double dpi) : m_dpi(dpi) {}
+
+    double dpi() const { return m_dpi; }
+    void setDpi(double dpi) { m_dpi = dpi; }
+
+    double pixelToMM(int pixels) const { return pixelToMM(static_cast<double>(pixels)); }
+    double pixelToMM(double pixels) const { return pixels / m_dpi * MillimetresPerInch; }
+    QPointF pointToMM(const QPointF &point) const { return {pixelToMM(point.x()), pixelToMM(point.y())}; }
+    QSizeF sizeToMM(const QSizeF &size) const { return {pixelToMM(size.width()), pixelToMM(size.height())}; }
+
+    double mmToRealPixel(double mm) const { return mm * m_dpi / MillimetresPerInch; }
+    /// These three round to whole pixels, halves upward.
+    int mmToPixel(double mm) const;
+    QPointF mmToPoint(const QPointF &point) const;
+    QSizeF mmToSize(const QSizeF &size) const;
+
+    int fontPointSizeToPixel(int points) const;
+    double fontPixelSizeToPoint(double pixels) const;
+    /// What a point size is multiplied by for text drawn on the screen to match this scale.
+    double screenFontFactor() const;
+
+    static int desktopDpi();
+    /// A value above 0 replaces the desktop's resolution everywhere.
+    static void setOverrideScreenDpi(int dpi);
+    static int getOverrideScreenDpi();
+
+private:
+    static constexpr double MillimetresPerInch = 25.4;
+    static int s_overrideScreenDpi;
+
+    double m_dpi;
+};
