@@ -203,6 +203,9 @@ protected:
     QString resolvedFileName() const;
     QString resolvedConnectionID() const { return m_resolvedConnectionId.value_or(m_connectionId); }
 
+    /// Moves one row back; false, and on row 0, when there is none.
+    bool stepBack();
+
     /// Each name followed by its form qualified with id().
     QStringList interleavedKeywords(const QStringList &names) const;
     /// The number in "col2" or "2"; 0 for any other name.

@@ -66,6 +66,5 @@ private:
     QString m_errorMessage;
     int m_error = NoError;
     int m_redirects = 0;
-    bool m_aborted = false;
     bool m_idle = true;
 };

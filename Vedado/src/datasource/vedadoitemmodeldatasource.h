@@ -53,7 +53,7 @@ public:
 
 private:
     QVariant columnHeader(int column, Qt::ItemDataRole role) const;
-    QVariant dataForRole(const QModelIndex &cell, int column, int role) const;
+    QModelIndex cellIndex(int column) const;
 
     QPointer<QAbstractItemModel> m_model;
     QString m_modelId;

@@ -95,9 +95,10 @@ public:
 
 private:
     bool createQuery();
-    QString statementText() const;
+    void releaseQuery();
     bool runStatement(const QString &text, const QVariantList &values);
-    bool checkQueryError();
+    void setRecord(const QSqlRecord &record);
+    /// Follows a move with the record number.
     bool moved(bool result);
 
     QString m_driver;
@@ -109,13 +110,13 @@ private:
     QString m_connectOptions;
     bool m_forwardOnly = false;
 
-    QString m_statement;
-    QHash<int, QVariant> m_tokenValues; ///< By the token's position in m_statement.
     std::unique_ptr<VedadoSqlScript> m_script;
+    bool m_scriptIsFallback = false; ///< open() took it from the specification, for want of evaluate().
 
     QString m_ownConnection;
     std::unique_ptr<QSqlQuery> m_query;
     std::unique_ptr<VedadoSqlForwardCursor> m_forwardCursor;
+    bool m_runsForwardOnly = false;
     QString m_preparedText;
     QSqlRecord m_record;
     mutable QHash<QString, int> m_columnIndexes;

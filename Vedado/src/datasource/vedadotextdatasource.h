@@ -59,7 +59,9 @@ public:
 private:
     bool openFile();
     bool download();
-    void peekColumns();
+    bool hasUnreadLines() const;
+    bool peekColumns();
+    QStringList columnsOf(const QString &firstLine) const;
 
     bool m_hasColumnHeader = false;
     QStringList m_columns;
