@@ -111,7 +111,7 @@ protected:
     /// For the attributes of a subclass.
     virtual void readProps(VedadoXMLReader *reader);
     virtual void writeProps(VedadoXMLWriter *writer);
-    /// The children of the element that hold the texts by language and the code.
+    /// The children that hold the texts by language and the code. Reading takes the parameters among them too.
     virtual void readSubElements(VedadoXMLReader *reader);
     virtual void writeSubElements(VedadoXMLWriter *writer);
     /// The "value" child, which holds the text of an item with parameters.

@@ -25,7 +25,7 @@ public:
     struct PageData
     {
         QString name;
-        VedadoPrinter::PageSize pageSize{};
+        VedadoPrinter::PageSize pageSize = VedadoPrinter::Custom;
         double width = -1;
         double height = -1;
     };
@@ -110,7 +110,9 @@ public:
     QString encoding() const { return m_encoding; }
     void setEncoding(const QString &encoding) { m_encoding = encoding; }
 
-    /// Two-letter codes separated by commas, the default language first; "00" is a report in one language.
+    /// The code of a report, or a text, that is not translated.
+    static QString noLanguage() { return QStringLiteral("00"); }
+    /// Two-letter codes separated by commas, the default language first.
     QString languages() const { return m_languages; }
     /// When the list lacks the current language, its default language becomes the current one.
     void setLanguages(const QString &languages);
@@ -178,9 +180,9 @@ public:
 
 private:
     QString m_reportName;
-    Vedado::ReportType m_reportType{};
-    VedadoPrinter::PageSize m_paperSize{};
-    VedadoPrinter::Orientation m_orientation{};
+    Vedado::ReportType m_reportType = Vedado::Report;
+    VedadoPrinter::PageSize m_paperSize = VedadoPrinter::A4;
+    VedadoPrinter::Orientation m_orientation = VedadoPrinter::Portrait;
     QSizeF m_pageSize{210, 297};
     double m_topMargin = 15;
     double m_bottomMargin = 15;
@@ -194,9 +196,9 @@ private:
     QFont m_defaultFont{QStringLiteral("Arial"), 10};
     QColor m_backColor = Qt::white;
     QString m_encoding = QStringLiteral("UTF-8");
-    QString m_languages;
-    QString m_currentLanguage;
-    QString m_requestedLanguage; // Outlasts a document that does not have this language.
+    QString m_languages = noLanguage();
+    QString m_currentLanguage = noLanguage();
+    QString m_requestedLanguage = noLanguage(); // Outlasts a document that does not have this language.
     MultiLanguageRole m_languageRole = UseDefaultLanguage;
     bool m_doublePass = false;
     bool m_zonesAreBreakable = false;
@@ -215,7 +217,7 @@ private:
     bool m_tocReset = false;
     QString m_tocFileName;
     QList<int> m_tocSectionTypes;
-    Vedado::LabelDirection m_labelDirection{};
+    Vedado::LabelDirection m_labelDirection = Vedado::Horizontal;
     int m_labelRowCount = 0;
     int m_labelColumnCount = 0;
     double m_labelHorizontalGap = 0;

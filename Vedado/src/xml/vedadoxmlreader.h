@@ -61,6 +61,8 @@ public:
 
     /// Reads the parameter elements inside the current element, up to its end tag.
     void readParameters(QHash<QString, QVariant> &parameters);
+    /// Reads the current "par" element.
+    virtual void readParameter(QHash<QString, QVariant> &parameters);
     /// Skips the rest of the current element.
     void readUnknownElement();
 
@@ -80,7 +82,6 @@ protected:
     virtual bool readOptions();
     virtual void readSection(VedadoSection *section);
     virtual void readItems(VedadoSection *section);
-    virtual void readParameter(QHash<QString, QVariant> &parameters);
 
     // The element hooks skip their element. An override must consume it up to and including its end tag.
     virtual void readHtmlText();
