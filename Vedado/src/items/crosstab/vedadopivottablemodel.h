@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QVector>
+
+/// Collects values under a row key and a column key, and shows one aggregate for each pair of keys.
+/// Keys keep the order of their first appearance. It emits no change signals: fill it before anything reads it.
+class VedadoPivotTableModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    /// Any other code sums.
+    enum Aggregation { Count = 0, Summary = 1, Average = 2, StandardDeviation = 3, Minimum = 4, Maximum = 5 };
+
+    struct PivotTableData
+    {
+        double value = 0; ///< The running sum, minimum or maximum.
+        int count = 0;
+        QList<double> values;
+    };
+
+    explicit VedadoPivotTableModel(QObject *parent = nullptr);
+
+    /// A minimum or maximum is kept only for the values added while it is the aggregation.
+    void setAggregation(int aggregation) { m_aggregation = aggregation; }
+    bool addData(const QVariant &rowKey, const QVariant &columnKey, double value);
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    /// Replaces what the cell has collected by a bare value.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    /// Appends the key unless it is there already. The section plays no part.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+
+    bool isValidIndex(const QModelIndex &index) const;
+    double average(const PivotTableData &cell) const;
+    double stDeviation(const PivotTableData &cell) const;
+
+private:
+    /// Keys in their order, found by QVariant's equality, under which 1 and "1" are one key.
+    class KeyList
+    {
+    public:
+        int size() const { return m_keys.size(); }
+        QVariant value(int position) const { return m_keys.value(position); }
+        int findOrAppend(const QVariant &key);
+
+    private:
+        QVector<QVariant> m_keys;
+        QMultiHash<uint, int> m_positions;
+    };
+
+    int m_aggregation = Summary;
+    KeyList m_rowKeys;
+    KeyList m_columnKeys;
+    /// For each row, its filled cells by column.
+    QVector<QHash<int, PivotTableData>> m_cellData;
+};
