@@ -29,7 +29,7 @@ public:
     void formatTime(QString &text) const;
     void formatBool(QString &text) const;
 
-    VedadoData::DataType dataType = {};
+    VedadoData::DataType dataType = VedadoData::Text;
     QVariant value;
     VedadoEvaluator *evaluator;
     /// Whether the next five members apply to numbers, as the arguments of QString::arg().

@@ -36,9 +36,6 @@ class VedadoEvaluator
 public:
     enum FunctionType { NoFunction = 0, DataSourceFunction = 1, ValueFunction = 2 };
 
-    /// What VedadoDataSource::columnIndexByName() may answer in place of an index.
-    enum SpecialColumn { NoColumn = -1, ColumnByName = -2 };
-
     VedadoEvaluator();
     explicit VedadoEvaluator(VedadoDef *definition);
     virtual ~VedadoEvaluator();
@@ -153,7 +150,7 @@ protected:
     void evaluateFunctionValue(const QString &function, int type, QVariant &value, VedadoDataSource *source);
 
     VedadoDataSource *m_currentDataSource = nullptr;
-    int m_lastColumnIndex = NoColumn;
+    int m_lastColumnIndex = -1; ///< An index or a VedadoDataSource::SpecialColumn.
     int m_lastDataRole = -1;
 
 private:

@@ -1,0 +1,5 @@
+#include "vedadouserfunction.h"
+
+VedadoUserFunction::VedadoUserFunction() = default;
+
+VedadoUserFunction::~VedadoUserFunction() = default;
