@@ -84,16 +84,17 @@ private:
 
     void loadStatic();
     void loadValue();
-    bool loadFile(QString name, VedadoEvaluator *evaluator);
+    bool loadFile(const QString &name);
     void loadParameter(const QVariant &parameter);
     void loadUrl(const QString &url);
-    QVariant fixedSource() const;
+    QVariant currentSource() const;
+    bool isLoaded() const;
 
     QRectF targetRect(const QRectF &rect) const;
     void drawImage(QPainter *painter, const QRectF &target);
     void drawSvg(QPainter *painter, const QPointF &topLeft, const QSizeF &space);
 
-    /// fixedSource() at the last load; invalid before it.
+    /// currentSource() at the last load; invalid before it.
     QVariant m_loadedSource;
     std::unique_ptr<QSvgRenderer> m_svgRenderer;
     QByteArray m_renderedSvgData;

@@ -138,7 +138,7 @@ private:
     void refreshDocument(const QString &text);
     void readContent(VedadoXMLReader *reader);
     void loadFile();
-    void loadUrl();
+    void loadTemplate(const QString &text);
     void setLayoutDevice(const QPaintDevice *device);
     void setLayoutSize(const QSizeF &size);
     void drawDocument(QPainter *painter, const QRectF &rect) const;
