@@ -1,0 +1,3 @@
+#include "ZCLog_p.h"
+
+Q_LOGGING_CATEGORY(lcFoundation, "zclgui.foundation")
