@@ -1,0 +1,3 @@
+#include "ZDial.h"
+
+ZDial::ZDial(QWidget *pParent) : QDial(pParent) {}

@@ -1,0 +1,3 @@
+#include "ZProgressBar.h"
+
+ZProgressBar::ZProgressBar(QWidget *pParent) : QProgressBar(pParent) {}
