@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class LMailSender;
@@ -159,7 +160,7 @@ public:
     int runTimeElapsed() const { return m_timeElapsed; }
 
     /// An entry that ends in ".xml" or ".rdx" is a file name, any other the text of a definition.
-    void setReportBatch(const QStringList &entries) { m_batchReportFiles = entries; }
+    void setReportBatch(const QStringList &entries);
     void addReportToBatch(const QString &entry);
     void addReportToBatch(const QString &entry, const QHash<QString, QVariant> &parameters);
     /// The report stays the caller's. A batch that holds report objects ignores its file entries.
@@ -256,9 +257,12 @@ private:
     bool runInto(VedadoOutput *output);
 
     void createDirector();
+    void deleteDirector();
+    /// Runs one report for each index, after \a prepareEntry has set it up, until one fails or leaves an error.
+    bool runBatchEntries(int count, const std::function<bool(int)> &prepareEntry);
     bool loadDefinition();
     bool produce(bool batchMode, bool firstInBatch, bool lastInBatch);
-    void resetDefinition();
+    bool produceCopies();
 
     std::unique_ptr<VedadoDef> m_def;
     std::unique_ptr<VedadoSource> m_source;

@@ -1,0 +1,10 @@
+#include "vedadofactory.h"
+
+#include "vedado.h"
+
+VedadoFactory::~VedadoFactory() = default;
+
+Vedado *VedadoFactory::createReport(QObject *parent)
+{
+    return new Vedado(parent);
+}

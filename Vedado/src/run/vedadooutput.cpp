@@ -1,0 +1,212 @@
+#include "vedadooutput.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QTransform>
+#include <QWidget>
+
+#include <algorithm>
+
+VedadoOutput::VedadoOutput(QObject *parent) : QObject(parent) {}
+
+VedadoOutput::~VedadoOutput()
+{
+    VedadoOutput::deletePainter();
+}
+
+bool VedadoOutput::renderItem(VedadoItem *, const QRectF &)
+{
+    return false;
+}
+
+bool VedadoOutput::renderSection(VedadoSection *, VedadoEvaluator *)
+{
+    return false;
+}
+
+bool VedadoOutput::sectionStarts(VedadoSection *, VedadoEvaluator *)
+{
+    return false;
+}
+
+bool VedadoOutput::sectionEnds(VedadoSection *, VedadoEvaluator *)
+{
+    return false;
+}
+
+void VedadoOutput::adjustEndlessHeight(double) {}
+
+void VedadoOutput::setOutput(OutputType type)
+{
+    m_outputType = type;
+}
+
+void VedadoOutput::setPageOption(const VedadoPageOption &option)
+{
+    m_option = option;
+    if (option.isEndless())
+        m_endless = true;
+    if (option.printResolution() >= 0 && m_outputType > QtPreview)
+        setResolution(option.printResolution());
+}
+
+int VedadoOutput::resolution() const
+{
+    return static_cast<int>(m_scale.dpi());
+}
+
+void VedadoOutput::setResolution(int dpi)
+{
+    m_scale.setDpi(dpi);
+}
+
+QPaintDevice *VedadoOutput::device() const
+{
+    return nullptr;
+}
+
+void VedadoOutput::adjustFont(QFont &font) const
+{
+    if (m_outputType == Preview)
+        adjustFont(font, m_scale);
+}
+
+void VedadoOutput::adjustFont(QFont &font, const VedadoScale &scale)
+{
+    font.setPointSizeF(font.pointSizeF() * scale.screenFontFactor());
+}
+
+void VedadoOutput::setPainter(QPainter *painter)
+{
+    if (painter != m_painter)
+        deletePainter();
+    m_painter = painter;
+}
+
+bool VedadoOutput::beginPainter(QPaintDevice *device)
+{
+    if (!m_painter)
+        return false;
+    if (device && m_painter->begin(device))
+        return true;
+    setError(tr("device painter cannot begin"));
+    return false;
+}
+
+bool VedadoOutput::endPainter()
+{
+    if (!m_painter)
+        return false;
+    if (m_painter->end())
+        return true;
+    setError(tr("device painter cannot end"));
+    return false;
+}
+
+void VedadoOutput::deletePainter()
+{
+    if (m_painter && m_painter->isActive())
+        endPainter();
+    delete m_painter;
+    m_painter = nullptr;
+}
+
+void VedadoOutput::customizePainter(QPainter *) {}
+
+void VedadoOutput::rotatePainter(QPainter *painter)
+{
+    if (!hasValidRotationAngle())
+        return;
+
+    // The options hold the size as the page lies, so a landscape page is already the wide one.
+    const int width = m_scale.mmToPixel(m_option.pageWidthMM());
+    const int height = m_scale.mmToPixel(m_option.pageHeightMM());
+
+    QTransform transform;
+    if (m_rotationAngle == 90)
+        transform.translate(height, 0);
+    else if (m_rotationAngle == 180)
+        transform.translate(width, height);
+    else
+        transform.translate(0, width);
+    painter->setTransform(transform.rotate(m_rotationAngle));
+}
+
+bool VedadoOutput::hasValidRotationAngle()
+{
+    return m_rotationAngle == 90 || m_rotationAngle == 180 || m_rotationAngle == 270 || m_rotationAngle == -90;
+}
+
+void VedadoOutput::setPageFromTo(int from, int to)
+{
+    m_pageRangeFrom = from;
+    m_pageRangeTo = to;
+}
+
+void VedadoOutput::setPageRanges(const QString &ranges)
+{
+    if (ranges.isEmpty()) {
+        m_pageSpans.clear();
+        return;
+    }
+    for (const QStringRef &part : ranges.splitRef(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QVector<QStringRef> ends = part.split(QLatin1Char('-'));
+        const int first = ends.at(0).toInt();
+        const int last = ends.size() > 1 ? ends.at(1).toInt() : first;
+        if (first <= last)
+            m_pageSpans.append({first, last});
+    }
+}
+
+void VedadoOutput::setPageRangeList(const QList<int> &pages)
+{
+    m_pageSpans.clear();
+    for (int page : pages)
+        addToPageRangeList(page);
+}
+
+void VedadoOutput::addToPageRangeList(int page)
+{
+    m_pageSpans.append({page, page});
+}
+
+QList<int> VedadoOutput::pageRangeList() const
+{
+    const int limit = std::max(m_pageRangeTo, DefaultLastPage);
+    QList<int> pages;
+    for (const PageSpan &span : m_pageSpans) {
+        pages.append(span.first);
+        for (int page = span.first; page < std::min(span.last, limit); ++page)
+            pages.append(page + 1);
+    }
+    return pages;
+}
+
+bool VedadoOutput::isPageInRange(int page) const
+{
+    if (page == 0)
+        page = 1;
+    const auto holdsPage = [page](const PageSpan &span) { return span.first <= page && page <= span.last; };
+    return holdsPage({m_pageRangeFrom, m_pageRangeTo})
+           && (m_pageSpans.isEmpty() || std::any_of(m_pageSpans.begin(), m_pageSpans.end(), holdsPage));
+}
+
+void VedadoOutput::setCopies(int copies)
+{
+    m_copies = copies;
+}
+
+void VedadoOutput::setFileName(const QString &fileName)
+{
+    m_fileName = fileName;
+}
+
+void VedadoOutput::setParentWidget(QWidget *widget)
+{
+    m_parentWidget = widget;
+}
+
+QWidget *VedadoOutput::parentWidget() const
+{
+    return static_cast<QWidget *>(m_parentWidget.data());
+}
