@@ -25,7 +25,7 @@ public:
     virtual ~VedadoXMLWriter();
 
     /// Writes the whole document to \a device, or without one to the constructor's target.
-    /// False when the device refused it.
+    /// False when the device refused it, or the encoding cannot hold one of its characters.
     bool write(QIODevice *device = nullptr);
 
     void writeBool(const QString &name, bool value);

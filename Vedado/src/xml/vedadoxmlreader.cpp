@@ -1,0 +1,213 @@
+#include "vedadoxmlreader.h"
+
+#include "vedadofielditem.h"
+#include "vedadolabelitem.h"
+#include "vedadopageoption.h"
+#include "vedadosection.h"
+#include "vedadoxmlnames_p.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+template <typename Item>
+VedadoItem *create(VedadoDef *def)
+{
+    return new Item(def, nullptr);
+}
+
+VedadoItem *createLabel(VedadoDef *def)
+{
+    return new VedadoLabelItem(VedadoItem::Label, def, nullptr);
+}
+
+constexpr NameTable<VedadoItem *(*)(VedadoDef *)> itemFactories = {
+    {createLabel, "label"},
+    {create<VedadoFieldItem>, "field"},
+};
+
+} // namespace
+
+VedadoXMLReader::VedadoXMLReader() : m_rootTag(VedadoXMLNames::rootTag), m_language(QStringLiteral("en")) {}
+
+VedadoXMLReader::~VedadoXMLReader() = default;
+
+bool VedadoXMLReader::read(QIODevice *device, const QString &xml)
+{
+    m_sectionsRead.clear();
+    if (device) {
+        setDevice(device);
+    } else if (!xml.isNull()) {
+        clear();
+        addData(xml);
+    }
+
+    while (!atEnd()) {
+        if (readNext() != StartElement)
+            continue;
+        // Stored reports rely on the comparison as text.
+        if (name() == m_rootTag && attrib("version") >= QLatin1String("2.0"))
+            readReport();
+        else
+            raiseError(QCoreApplication::translate("VedadoXMLReader", "Uncompatible %1 file version.").arg(m_rootTag));
+    }
+
+    afterRead();
+    m_sectionsRead.clear();
+    return !hasError();
+}
+
+void VedadoXMLReader::readReport()
+{
+    using Hook = void (VedadoXMLReader::*)();
+    static constexpr NameTable<Hook> hooks = {{&VedadoXMLReader::readDataSources, "datasources"},
+                                              {&VedadoXMLReader::readParameters, "parameters"},
+                                              {&VedadoXMLReader::readVariables, "variables"},
+                                              {&VedadoXMLReader::readScripts, "scripts"},
+                                              {&VedadoXMLReader::readPageHeader, "pageheader"},
+                                              {&VedadoXMLReader::readPageFooter, "pagefooter"},
+                                              {&VedadoXMLReader::readReportHeader, "reportheader"},
+                                              {&VedadoXMLReader::readReportFooter, "reportfooter"},
+                                              {&VedadoXMLReader::readDetails, "details"},
+                                              {&VedadoXMLReader::readHtmlText, "htmltext"},
+                                              {&VedadoXMLReader::readPage, "page"}};
+
+    if (m_option) {
+        m_option->setReportName(attribToString("name"));
+        m_option->setReportType(attribToString("type"));
+    }
+    while (readNextStartElement()) {
+        if (name() == "options")
+            readOptions();
+        else
+            (this->*hooks.value(name(), &VedadoXMLReader::readUnknownElement))();
+    }
+}
+
+bool VedadoXMLReader::readOptions()
+{
+    if (!m_option) {
+        readUnknownElement();
+        return false;
+    }
+    m_option->read(this);
+    return !hasError();
+}
+
+void VedadoXMLReader::readSection(VedadoSection *section)
+{
+    section->setTag(name().toString());
+    section->read(this);
+    m_sectionsRead.append(section);
+}
+
+void VedadoXMLReader::readItems(VedadoSection *section)
+{
+    while (readNextStartElement()) {
+        const auto factory = itemFactories.find(name());
+        if (!factory) {
+            readUnknownElement();
+            continue;
+        }
+        VedadoItem *item = (*factory)(m_def);
+        if (item->objectType() == VedadoItem::Field)
+            readField(static_cast<VedadoFieldItem *>(item));
+        beforeReadItem(item);
+        item->read(this);
+        afterReadItem(item);
+        addItem(item, section);
+        afterAddItem(item);
+    }
+}
+
+void VedadoXMLReader::addItem(VedadoItem *item, VedadoSection *section)
+{
+    section->addItemForEditor(item, true);
+    section->addItemForEngine(item);
+}
+
+void VedadoXMLReader::readHtmlText()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readPage()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readDataSources()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readDataSource()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readVariables()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readVariable()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readScripts()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readScript()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readParameters()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readPageHeader()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readPageFooter()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readReportHeader()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readReportFooter()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::readDetails()
+{
+    readUnknownElement();
+}
+
+void VedadoXMLReader::setDefaultFont(QFont &) {}
+
+void VedadoXMLReader::setDefaultPen(QPen &) {}
+
+void VedadoXMLReader::setDefaultBrush(QBrush &) {}
+
+void VedadoXMLReader::readField(VedadoFieldItem *) {}
+
+void VedadoXMLReader::beforeReadItem(VedadoItem *) {}
+
+void VedadoXMLReader::afterReadItem(VedadoItem *) {}
+
+void VedadoXMLReader::afterAddItem(VedadoItem *) {}
+
+void VedadoXMLReader::afterRead() {}
