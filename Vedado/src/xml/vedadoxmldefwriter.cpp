@@ -175,7 +175,7 @@ void VedadoXMLDefWriter::writeGroup(const VedadoGroup *group)
 
 void VedadoXMLDefWriter::writeFlag(const QString &name, bool on)
 {
-    writeAttribute(name, on ? "true" : "false");
+    writeAttribute(name, QLatin1String(on ? "true" : "false"));
 }
 
 void VedadoXMLDefWriter::writeUnlessEmpty(const QString &name, const QString &value)
