@@ -99,6 +99,30 @@ public:
     static constexpr auto SP_DockPinnedFill = StandardPixmap(SP_CustomBase + 10);
     static constexpr auto SP_NavigationBack = StandardPixmap(SP_CustomBase + 11);
 
+    /// The values of DockMarkerStyleOption::markerType. The basis and outer markers fill the option's
+    /// rectangle; the others are drawn at its position.
+    enum DockMarkerType : uint {
+        MarkerBasisCross = 0xf000000c,
+        MarkerBasisWideCross = 0xf000000d,
+        MarkerOuterLeft = 0xf000000e,
+        MarkerCrossLeft = 0xf000000f,
+        MarkerOuterRight = 0xf0000010,
+        MarkerCrossRight = 0xf0000011,
+        MarkerWideCrossLeft = 0xf0000012,
+        MarkerSplitLeft = 0xf0000013,
+        MarkerWideCrossRight = 0xf0000014,
+        MarkerSplitRight = 0xf0000015,
+        MarkerWideCrossTop = 0xf0000016,
+        MarkerSplitTop = 0xf0000017,
+        MarkerWideCrossBottom = 0xf0000018,
+        MarkerSplitBottom = 0xf0000019,
+        MarkerOuterTop = 0xf000001a,
+        MarkerCrossTop = 0xf000001b,
+        MarkerOuterBottom = 0xf000001c,
+        MarkerCrossBottom = 0xf000001d,
+        MarkerCenter = 0xf000001e,
+    };
+
     /// Wraps \a style and takes ownership of it; null stands for the platform's default style.
     explicit CommonStyle(QStyle *style = nullptr);
     /// Wraps the style that QStyleFactory creates for \a key.

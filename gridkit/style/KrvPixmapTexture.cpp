@@ -31,8 +31,7 @@ void krv_draw_pixmap_texture(QPainter *painter, const QRect &rect, const QPixmap
     };
 
     painter->save();
-    // The caller's clip stays in force, or a row that is scrolled half out of view would paint over its header.
-    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->setClipRect(rect);
 
     drawCorner({0, 0, left, top}, rect.topLeft());
     drawCorner({0, fromBottom, left, bottom}, {rect.left(), toBottom});
