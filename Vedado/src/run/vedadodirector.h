@@ -1,16 +1,20 @@
 #pragma once
 
 #include "vedadodatasource.h"
+#include "vedadovariable.h"
 
-#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
+#include <QSet>
 #include <QSizeF>
 #include <QVector>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 class QTextStream;
@@ -20,6 +24,7 @@ class VedadoDef;
 class VedadoEvaluator;
 class VedadoGroup;
 class VedadoOutput;
+class VedadoPageOption;
 class VedadoSection;
 
 /// Carries out one run of a report: opens the data sources, walks the details record by record, opens and closes
@@ -108,9 +113,10 @@ public:
     ProcessState currentProcessState() const { return m_processState; }
     PassState currentPassState() const { return m_passState; }
 
-    VedadoSection *currentDetail() const;
+    VedadoSection *currentDetail() const { return m_currentDetail; }
+    /// The section being rendered, or between sections the last one.
     VedadoSection *currentSection() const { return m_currentSection; }
-    VedadoDataSource *currentDataSource() const;
+    VedadoDataSource *currentDataSource() const { return m_currentDataSource; }
     /// The number of records of the current detail before this one.
     int currentRow() const { return m_currentRow; }
 
@@ -132,12 +138,17 @@ public:
 
     void updateVariables();
     void resetVariables(VariableResetMode mode);
+    void resetVariablesByScope(VedadoVariable::ResetScope scope);
+    /// Lets every hidden repeated value print again.
+    void resetFields();
     void updateCurrentDetailItems();
+    /// Drops the cached picture of the section's first image.
     void resetImages(VedadoSection *section);
     void resetImagesAll();
 
     /// Renders a section at the paint position; when it does not fit, on the next page.
     bool renderSection(VedadoSection *section, VedadoGroup *group = nullptr);
+    void setGroupHeaderPrintLocks(bool locked);
 
     void pageBegin();
     void pageEnd();
@@ -147,6 +158,11 @@ public:
     /// The next page break that is asked for is ignored.
     void setPageBreakStop() { m_pageBreakStop = true; }
     void setPageIsBlank(bool blank) { m_pageIsBlank = blank; }
+    bool pageBreakRunning() const { return m_pageBreakRunning; }
+    /// Whether a page inside the range has been begun on the output.
+    bool outputPageBegun() const { return m_outputPageBegun; }
+    /// Whether the page footer prints on this page, as decided when the page began.
+    bool printPageFooter() const { return m_printPageFooter; }
     PageStatus currentPageStatus() const { return m_pageStatus; }
     int pageNum() const { return m_pageNum; }
     void resetPageNum() { m_pageNum = 0; }
@@ -169,11 +185,20 @@ public:
     VedadoSection *lastPrintedSection() const { return m_lastPrintedSection; }
     void setLastPrintedSection(VedadoSection *section) { m_lastPrintedSection = section; }
     int sectionCounter() const { return m_sectionCounter; }
+    /// The sections of this pass that are needed later: those of the table of contents and, in the first pass, the
+    /// last of each page. Keeping all would take memory for every row.
     const QList<SectionInfo> &sectionInfoList() const { return m_sectionInfoList; }
     const QList<PageInfo> &pageInfoList() const { return m_pageInfoList; }
     /// The pages of the first pass that were not blank.
     int countPages() const;
     bool getPageInfo(int index, PageInfo &info) const;
+
+    // Reserved: these have no effect, and a page break is always allowed.
+    void updateDynamicItems() {}
+    void updateSectionDynamicItems(VedadoSection *) {}
+    void reprintGroupProtection(bool, VedadoSection *) {}
+    void benchmark(const QString &) {}
+    bool pageBreakIsAllowed(VedadoGroup *) const { return true; }
 
 public slots:
     void cancel();
@@ -193,9 +218,68 @@ protected:
     virtual void afterPageBreak();
 
 private:
+    friend class VedadoSectionDirector;
+
+    /// Who has taken the current record back out of the variables, and alone may put it in again.
+    enum CorrectionTag { NoCorrection = -1, ReportHeaderTag = 100, GroupHeaderTag = 200, PageBreakTag = 300 };
+
+    const VedadoPageOption &option() const;
+    bool hasError() const;
+    void setError(const QString &message);
+    void processEvents() const;
+
+    // The process
+    bool runCountingPass();
+    bool runPass();
+    void resetPass();
+    void finishPass();
+    void rewindDetails();
+    void prepareFirstRecord();
+    bool runSubReports();
+    void renderReportHeader(bool keepBlank);
+    void renderReportFooter();
+    void placeLabels();
+    void paintDocument(QTextDocument &document, const QRectF &contentMM);
+
+    // Records and groups
+    void setCurrentDetailIndex(int index);
+    bool renderDetailsAndGroups();
+    bool renderRecord(VedadoSection *detail);
+    bool advanceRecord(VedadoSection *detail);
+    bool activateNextDetail();
+    void emitRowProgress(VedadoDataSource *source);
+    void initGroupStacks();
+    void updateGroups(VedadoSection *detail);
+    bool groupOut(bool atEnd);
+    bool groupIn();
+    bool groupBreaksPage(const VedadoGroup *group, bool alreadyBroken);
+    void resetGroup(VedadoGroup *group);
+    bool renderRepeatedGroupHeaders();
+    void variableCorrections(bool undo, CorrectionTag tag);
+    bool holds(const QString &condition);
+
+    // Sections and pages
+    bool renderAtPaintPos(VedadoSection *section, VedadoGroup *group, bool lastAttempt);
+    bool renderOnNextPage(VedadoSection *section, VedadoGroup *group);
+    void reportSectionFailure(const VedadoSection *section);
+    void anchorBottomPaintPosY(const VedadoSection *section);
+    void renderPageFooter(VedadoSection *footer);
+    bool skipBlankPage();
+    void turnPage(bool trim);
+    void insertEvenOddPage(bool atEnd);
+    bool isContentsEntry(const SectionInfo &info) const;
+    void recordSection(const SectionInfo &info);
+    bool stoodAloneInFirstPass(const VedadoSection *header) const;
+
+    void updateParameterItems();
+    void refreshSourcesForSubReport();
+
     Vedado *m_report;
     VedadoDef *m_def = nullptr;
     VedadoEvaluator *m_evaluator = nullptr;
+    std::unique_ptr<VedadoEvaluator> m_ownEvaluator;
+    std::unique_ptr<VedadoDataSourceRelation> m_sourceTree;
+    QPointer<VedadoDataSource> m_subReportDataSource;
 
     ProcessState m_processState = Started;
     PageStatus m_pageStatus = PageInRange;
@@ -208,16 +292,38 @@ private:
     int m_currentForceCopy = 0;
 
     QPointF m_paintPos;
+    double m_contentTop = 0; ///< Below the page header and the repeated group headers.
     int m_pageNum = 0;
     int m_globalPageNum = 0;
     int m_pageCount = 0;
-    bool m_pageBreakStop = false;
+    int m_pagesBegun = 0; ///< In this pass, with the skipped ones: the next page's index in the page info list.
+    bool m_pageIsOpen = false;
     bool m_pageIsBlank = true;
+    bool m_pageHoldsOnlyHeaders = false; ///< It counts as blank until the record that the headers belong to is done.
+    bool m_restartPageNumbers = false;
+    bool m_blankPageSkipped = false;
+    bool m_pageBreakStop = false;
+    bool m_pageBreakRunning = false;
+    bool m_outputPageBegun = false;
+    bool m_printPageFooter = true;
 
+    int m_currentDetailIndex = -1;
+    VedadoSection *m_currentDetail = nullptr;
+    QPointer<VedadoDataSource> m_currentDataSource;
+    QPointer<VedadoDataSource> m_secondaryDataSource;
     int m_currentRow = 0;
+    CorrectionTag m_variableCorrectionTag = NoCorrection;
+    QVector<VedadoGroup *> m_groupStackIn;  ///< Waiting to open; the last is the outermost.
+    QVector<VedadoGroup *> m_groupStackOut; ///< Open; the last is the innermost.
+
     VedadoSection *m_currentSection = nullptr;
     VedadoSection *m_lastPrintedSection = nullptr;
     int m_sectionCounter = 0;
     QList<SectionInfo> m_sectionInfoList;
     QList<PageInfo> m_pageInfoList;
+    QHash<int, SectionInfo> m_lastSectionsOfFirstPass; ///< By index.
+    bool m_leftFirstPassLayout = false;                ///< The second pass has broken a page where the first did not.
+
+    QSet<QString> m_contentsFiles;               ///< Those written in this run.
+    std::optional<qint64> m_firstPassContentsAt; ///< Where the lines begin that the second pass replaces.
 };

@@ -1,9 +1,19 @@
 #include "vedadoxmlreader.h"
 
+#include "vedadobarcodeitem.h"
+#include "vedadocrosstabitem.h"
+#include "vedadoellipseitem.h"
 #include "vedadofielditem.h"
+#include "vedadographicsviewitem.h"
+#include "vedadographitem.h"
+#include "vedadoimageitem.h"
 #include "vedadolabelitem.h"
+#include "vedadolineitem.h"
 #include "vedadopageoption.h"
+#include "vedadorectitem.h"
 #include "vedadosection.h"
+#include "vedadotableitem.h"
+#include "vedadotextitem.h"
 #include "vedadoxmlnames_p.h"
 
 #include <QCoreApplication>
@@ -24,6 +34,16 @@ VedadoItem *createLabel(VedadoDef *def)
 constexpr NameTable<VedadoItem *(*)(VedadoDef *)> itemFactories = {
     {createLabel, "label"},
     {create<VedadoFieldItem>, "field"},
+    {create<VedadoTextItem>, "text"},
+    {create<VedadoLineItem>, "line"},
+    {create<VedadoRectItem>, "rectangle"},
+    {create<VedadoEllipseItem>, "ellipse"},
+    {create<VedadoImageItem>, "image"},
+    {create<VedadoBarcodeItem>, "barcode"},
+    {create<VedadoGraphItem>, "graph"},
+    {create<VedadoGraphicsViewItem>, "graphicsview"},
+    {create<VedadoCrossTabItem>, "crosstab"},
+    {create<VedadoTableItem>, "table"},
 };
 
 } // namespace

@@ -1,0 +1,287 @@
+// Placing sections on pages, and beginning, ending and breaking the pages.
+
+#include "vedado.h"
+#include "vedadodef.h"
+#include "vedadodirector.h"
+#include "vedadofielditem.h"
+#include "vedadooutput.h"
+#include "vedadosection.h"
+#include "vedadosectiondirector.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double endlessSpaceMM = 999999;
+constexpr double anchorGapMM = 0.5;
+
+} // namespace
+
+/// A failure always leaves an error.
+bool VedadoDirector::renderSection(VedadoSection *section, VedadoGroup *group)
+{
+    if (!section || section->printLock())
+        return true;
+
+    m_currentSection = section;
+    emit sectionProgress(section->id());
+    if (section->type() == VedadoSection::ReportFooter && section->startsOnNewPage())
+        pageBreak(false, true);
+
+    // A group is found to have ended only on the first record of the next.
+    const bool steppedBack = section->type() == VedadoSection::GroupFooter && option().reportType() == Vedado::Report
+                             && !flag(DataExhausted) && option().isDataTrimming() && previousRecord();
+    const bool rendered = renderAtPaintPos(section, group, false) || renderOnNextPage(section, group);
+    if (steppedBack)
+        nextRecord();
+
+    if (!rendered)
+        reportSectionFailure(section);
+    else if (section->type() != VedadoSection::GroupHeader)
+        setGroupHeaderPrintLocks(false);
+    return rendered;
+}
+
+bool VedadoDirector::renderAtPaintPos(VedadoSection *section, VedadoGroup *group, bool lastAttempt)
+{
+    if (section->anchorToPageFooter())
+        anchorBottomPaintPosY(section);
+    VedadoSectionDirector sectionDirector(this, section, group);
+    sectionDirector.setLastAttempt(lastAttempt);
+    return sectionDirector.renderSection();
+}
+
+bool VedadoDirector::renderOnNextPage(VedadoSection *section, VedadoGroup *group)
+{
+    const VedadoSection::Type type = section->type();
+    if (!flag(NoSpace))
+        return false;
+    if (type == VedadoSection::PageHeader || type == VedadoSection::PageFooter
+        || section->height() > option().purePageSize().height()) {
+        fatalError(tr("Invalid section size: %1").arg(section->tag()));
+        return false;
+    }
+
+    // Records that painted nothing have filled this page all the same.
+    if (m_processState == DetailPrinted && m_paintPos.y() > m_contentTop)
+        m_pageIsBlank = false;
+    // These two kinds belong to a record that the variables already include, and that now goes to the next page.
+    pageBreak(type == VedadoSection::GroupHeader || type == VedadoSection::Detail, true);
+    return section->printLock() || renderAtPaintPos(section, group, true);
+}
+
+void VedadoDirector::reportSectionFailure(const VedadoSection *section)
+{
+    if (hasError())
+        return;
+    if (!flag(NoSpace))
+        fatalError(tr("Cannot render section: %1").arg(section->id()));
+    else if (section->type() == VedadoSection::Detail)
+        setError(tr("Detail section is too large."));
+    else
+        setError(tr("Invalid section size: %1").arg(section->tag()));
+}
+
+void VedadoDirector::anchorBottomPaintPosY(const VedadoSection *section)
+{
+    const double spare = spaceToBottomMM() - section->height();
+    if (!section->autoHeight() && !output()->isEndless() && spare > 0)
+        translatePaintPosY(spare - anchorGapMM);
+}
+
+double VedadoDirector::bottomYPosMM() const
+{
+    if (output() && output()->isEndless())
+        return -1;
+    const VedadoSection *footer = m_def->pageFooter();
+    const double footerHeight = footer && m_printPageFooter ? footer->height() : 0;
+    return option().pageHeightMM() - option().bottomMarginMM() - footerHeight;
+}
+
+double VedadoDirector::spaceToBottomMM(double y) const
+{
+    if (output() && output()->isEndless())
+        return endlessSpaceMM;
+    return bottomYPosMM() - (y < 0 ? m_paintPos.y() : y);
+}
+
+double VedadoDirector::sectionWidthMM() const
+{
+    return option().pageWidthMM() - option().leftMarginMM() - option().rightMarginMM();
+}
+
+void VedadoDirector::pageBegin()
+{
+    resetVariablesByScope(VedadoVariable::Page);
+    if (hasError())
+        return;
+
+    m_processState = PageBegun;
+    m_pageIsOpen = true;
+    m_pageHoldsOnlyHeaders = false;
+    m_pageNum = std::exchange(m_restartPageNumbers, false) ? 1 : m_pageNum + 1;
+    m_pagesBegun += std::exchange(m_blankPageSkipped, false) ? 2 : 1;
+    ++m_globalPageNum;
+    m_pageStatus = output()->isPageInRange(m_globalPageNum) ? PageInRange : PageOutOfRange;
+    if (m_pageStatus == PageInRange) {
+        if (m_outputPageBegun && m_globalPageNum != 1)
+            output()->newPage();
+        m_outputPageBegun = true;
+    }
+    emit pageProgress(m_globalPageNum);
+    processEvents();
+
+    m_paintPos = {option().leftMarginMM(), option().topMarginMM()};
+    if (!renderSection(m_def->pageHeader()) && flag(NoSpace))
+        setError(tr("Page header is too large."));
+    m_contentTop = m_paintPos.y();
+    VedadoSection *footer = m_def->pageFooter();
+    m_printPageFooter = VedadoSectionDirector(this, footer).checkSectionIsPrinted(footer);
+}
+
+void VedadoDirector::pageEnd()
+{
+    m_pageIsOpen = false;
+    m_report->setLastPagePositionMM(m_paintPos);
+    if (m_passState == FirstPass)
+        m_pageInfoList.append({m_pageIsBlank});
+    if (output()->isEndless() || hasError())
+        return;
+
+    m_processState = InPageFooter;
+    VedadoSection *footer = m_def->pageFooter();
+    if (!footer)
+        return;
+    m_paintPos = {option().leftMarginMM(), option().pageHeightMM() - option().bottomMarginMM() - footer->height()};
+    if (m_printPageFooter)
+        renderPageFooter(footer);
+    if (m_passState != FirstPass && m_pageNum == output()->pageRangeTo()) {
+        finish();
+        m_processState = Stopped;
+    }
+}
+
+void VedadoDirector::renderPageFooter(VedadoSection *footer)
+{
+    if (footer->height() > option().purePageSize().height()) {
+        setError(tr("Page footer is too large."));
+        return;
+    }
+    m_currentSection = footer;
+    bool printed = false;
+    if (!VedadoSectionDirector(this, footer).simpleRenderSection(printed))
+        reportSectionFailure(footer);
+}
+
+void VedadoDirector::pageBreak(bool trim, bool reprintHeaders)
+{
+    if (output()->isEndless() || m_pageBreakRunning || m_pageIsBlank)
+        return;
+    if (std::exchange(m_pageBreakStop, false) || skipBlankPage())
+        return;
+
+    const QScopedValueRollback<bool> running(m_pageBreakRunning, true);
+    const QScopedValueRollback<VedadoSection *> interruptedSection(m_currentSection);
+    beforePageBreak();
+    turnPage(trim && option().isDataTrimming());
+    if (reprintHeaders && !hasError())
+        renderRepeatedGroupHeaders();
+    afterPageBreak();
+    m_contentTop = m_paintPos.y();
+    m_pageIsBlank = true;
+}
+
+/// Leaves out a page on which the first pass painted nothing. Its sections are laid out over this page instead.
+bool VedadoDirector::skipBlankPage()
+{
+    PageInfo next;
+    if (m_passState != SecondPass || m_leftFirstPassLayout || !getPageInfo(m_pagesBegun, next) || !next.blank)
+        return false;
+    if (!std::exchange(m_blankPageSkipped, true))
+        m_paintPos.setY(m_contentTop);
+    return true;
+}
+
+void VedadoDirector::turnPage(bool trim)
+{
+    const bool steppedBack = trim && m_currentRow > 0 && previousRecord();
+    if (trim)
+        variableCorrections(true, PageBreakTag);
+
+    if (m_passState == FirstPass && !m_sectionInfoList.isEmpty())
+        m_sectionInfoList.last().lastOnPage = true;
+    pageEnd();
+    pageBegin();
+    insertEvenOddPage(false);
+
+    if (trim)
+        variableCorrections(false, PageBreakTag);
+    if (steppedBack)
+        nextRecord();
+}
+
+void VedadoDirector::beforePageBreak() {}
+
+void VedadoDirector::afterPageBreak()
+{
+    if (!m_currentDetail)
+        return;
+    for (VedadoItem *item : m_currentDetail->engineItems()) {
+        if (item->objectType() == VedadoItem::Field)
+            static_cast<VedadoFieldItem *>(item)->clearLastValue();
+    }
+}
+
+void VedadoDirector::insertEvenOddPage(bool atEnd)
+{
+    const auto nextPage = [this] {
+        pageEnd();
+        pageBegin();
+    };
+    for (VedadoSection *section : m_def->details()) {
+        const bool even = m_pageNum % 2 == 0;
+        const bool due = (section->parentId() == QLatin1String("{INSERT_EVEN}") && (even || atEnd))
+                         || (section->parentId() == QLatin1String("{INSERT_ODD}") && !even);
+        if (!due || hasError())
+            continue;
+        if (atEnd)
+            nextPage();
+        if (!VedadoSectionDirector(this, section).renderSection())
+            reportSectionFailure(section);
+        m_pageIsBlank = false; // The page is wanted even when its section is empty.
+        if (!atEnd)
+            nextPage();
+    }
+}
+
+int VedadoDirector::countPages() const
+{
+    const auto isUsed = [](const PageInfo &page) { return !page.blank; };
+    return static_cast<int>(std::count_if(m_pageInfoList.begin(), m_pageInfoList.end(), isUsed));
+}
+
+bool VedadoDirector::getPageInfo(int index, PageInfo &info) const
+{
+    if (index < 0 || index >= m_pageInfoList.size())
+        return false;
+    info = m_pageInfoList.at(index);
+    return true;
+}
+
+void VedadoDirector::recordSection(const SectionInfo &info)
+{
+    const auto isNeeded = [this](const SectionInfo &entry) { return entry.lastOnPage || isContentsEntry(entry); };
+    if (m_sectionInfoList.isEmpty() || isNeeded(m_sectionInfoList.constLast()))
+        m_sectionInfoList.append(info);
+    else
+        m_sectionInfoList.last() = info;
+}
+
+bool VedadoDirector::stoodAloneInFirstPass(const VedadoSection *header) const
+{
+    // An earlier break may have pushed the header on to another page, where it has company.
+    const SectionInfo info = m_lastSectionsOfFirstPass.value(m_sectionCounter);
+    return info.section == header && info.globalPageNumber == m_globalPageNum;
+}

@@ -1,0 +1,237 @@
+#include "vedadosectiondirector.h"
+
+#include "vedado.h"
+#include "vedadodef.h"
+#include "vedadodirector.h"
+#include "vedadoevaluator.h"
+#include "vedadogroup.h"
+#include "vedadooutput.h"
+#include "vedadorectitem.h"
+#include "vedadosection.h"
+
+namespace {
+
+/// Heights that add up to exactly a page must not fail on the rounding of their sum.
+constexpr double roundingMM = 1e-6;
+
+bool hasFixedHeight(const VedadoSection *section)
+{
+    return section->isShown() && !section->autoHeight();
+}
+
+} // namespace
+
+VedadoSectionDirector::VedadoSectionDirector(VedadoDirector *director, VedadoSection *section, VedadoGroup *group)
+    : m_director(director), m_section(section), m_group(group), m_output(director->output()),
+      m_evaluator(director->evaluator()), m_zoneSpacing(director->option().zoneSpacing()),
+      m_zonesAreBreakable(director->option().zonesAreBreakable())
+{}
+
+bool VedadoSectionDirector::renderSection()
+{
+    if (!m_section || isRepeat() || !checkSectionIsPrinted(m_section))
+        return true;
+
+    aloneSectionProtection();
+    m_output->sectionStarts(m_section, m_evaluator);
+    if (m_output->isDocumentTemplateBased()) {
+        const bool rendered = m_output->renderSection(m_section, m_evaluator);
+        m_output->sectionEnds(m_section, m_evaluator);
+        return rendered;
+    }
+    if (!layOutAndPaint())
+        return false;
+
+    addSectionInfo(m_total);
+    m_director->setLastPrintedSection(m_section);
+    m_output->sectionEnds(m_section, m_evaluator);
+    return true;
+}
+
+bool VedadoSectionDirector::simpleRenderSection(bool &printed)
+{
+    printed = checkSectionIsPrinted(m_section);
+    if (!printed)
+        return true;
+
+    bool rendered = true;
+    m_output->sectionStarts(m_section, m_evaluator);
+    if (m_output->isDocumentTemplateBased())
+        rendered = m_output->renderSection(m_section, m_evaluator);
+    else
+        paintAtDesignedPlaces();
+    m_output->sectionEnds(m_section, m_evaluator);
+    addSectionInfo(m_section->height());
+    return rendered;
+}
+
+bool VedadoSectionDirector::isRepeat() const
+{
+    return m_section == m_director->lastPrintedSection() && m_section->type() != VedadoSection::Detail
+           && m_section->type() != VedadoSection::PageHeader && m_director->option().reportType() == Vedado::Report;
+}
+
+bool VedadoSectionDirector::checkSectionIsPrinted(VedadoSection *section) const
+{
+    if (!section || !section->isShown())
+        return false;
+    const QString condition = section->printWhen();
+    return condition.isEmpty() || m_evaluator->evaluatePrintWhen(condition);
+}
+
+bool VedadoSectionDirector::layOutAndPaint()
+{
+    switch (m_output->generatingMode()) {
+    case VedadoOutput::Normal:
+        if (m_section->autoHeight())
+            return loadZones() && renderZones();
+        return checkSpace(m_section->height()) && renderItems();
+    case VedadoOutput::ItemsOnly:
+        return renderItems();
+    }
+    return true;
+}
+
+bool VedadoSectionDirector::checkSpace(double height)
+{
+    double needed = height;
+    if (m_section->breakRole() == VedadoSection::SectionPlusDetail && m_director->currentDetail())
+        needed += m_director->currentDetail()->height();
+    else if (m_section->breakRole() == VedadoSection::OrphanTolerance)
+        needed += m_section->orphanedTolerance();
+
+    const bool fits = needed <= m_director->spaceToBottomMM() + roundingMM;
+    m_director->setFlag(VedadoDirector::NoSpace, !fits);
+    return fits;
+}
+
+void VedadoSectionDirector::aloneSectionProtection()
+{
+    if (m_director->currentPassState() == VedadoDirector::SinglePass || m_section->type() != VedadoSection::GroupHeader
+        || !m_section->notAlone())
+        return;
+
+    // Where the heights already tell, both passes break the page, and so agree on the page count.
+    if (wouldStandAlone()) {
+        m_director->pageBreak(false, true);
+    } else if (m_director->stoodAloneInFirstPass(m_section)) {
+        m_director->m_leftFirstPassLayout = true;
+        m_director->pageBreak(false, true);
+    }
+}
+
+/// Whether this header fits and the section that is certain to follow it does not.
+bool VedadoSectionDirector::wouldStandAlone() const
+{
+    const VedadoSection *next = m_group ? m_group->detail() : nullptr;
+    if (!next)
+        return false;
+    const QList<VedadoGroup *> &groups = m_group->detail()->groups();
+    for (int level = groups.size() - 1; level >= 0 && groups.at(level) != m_group; --level) {
+        if (groups.at(level)->header())
+            next = groups.at(level)->header();
+    }
+    if (!hasFixedHeight(m_section) || !hasFixedHeight(next) || !next->printWhen().isEmpty())
+        return false;
+
+    const double left = m_director->spaceToBottomMM() + roundingMM - m_section->height();
+    return left >= 0 && left - m_director->option().sectionSpacing() < next->height();
+}
+
+void VedadoSectionDirector::addSectionInfo(double height)
+{
+    const int index = m_director->m_sectionCounter++;
+    if (m_director->currentPassState() != VedadoDirector::FirstPass
+        && !m_director->option().isTableOfContentsGeneration())
+        return;
+
+    VedadoDirector::SectionInfo info;
+    info.index = index;
+    info.height = height;
+    info.groupLevel = m_group ? m_group->nestedLevel() + 1 : 0;
+    info.pageNumber = m_director->pageNum();
+    info.globalPageNumber = m_director->globalPageNum();
+    info.description = m_section->descriptor();
+    if (!info.description.isEmpty())
+        m_evaluator->evaluate(info.description);
+    info.sectionType = m_section->type();
+    info.reportNumber = m_director->reportNumber();
+    info.section = m_section;
+    m_director->recordSection(info);
+}
+
+bool VedadoSectionDirector::renderItems()
+{
+    const double y = m_director->paintPosMM().y();
+    const int page = m_director->globalPageNum();
+    if (!paintAtDesignedPlaces() && m_section->hideIfBlank())
+        return true;
+
+    const bool movedByItem = m_director->paintPosMM().y() != y || m_director->globalPageNum() != page;
+    m_director->translatePaintPosY((movedByItem ? 0 : m_section->height()) + m_director->option().sectionSpacing());
+    return true;
+}
+
+/// Whether any item printed.
+bool VedadoSectionDirector::paintAtDesignedPlaces()
+{
+    paintAlternateRowBackground(m_director->paintPosMM(), {});
+    const QSizeF sectionSize = staticSectionMetricSize();
+    bool printed = false;
+    for (VedadoItem *item : m_section->engineItems()) {
+        item->updateValue(m_output, m_evaluator);
+        if (!m_evaluator->evaluatePrintWhen(item))
+            continue;
+        item->setSectionMetricSize(sectionSize);
+        item->setZoneMetricSize({-1, -1});
+        item->adjustSize(m_output);
+        paintItem(item);
+        printed = true;
+    }
+    return printed;
+}
+
+void VedadoSectionDirector::paintItem(VedadoItem *item)
+{
+    paintItem(item, m_director->paintPosMM());
+    if (item->pageBreakAfter() && !item->isBroken())
+        m_director->pageBreak(false, true);
+}
+
+void VedadoSectionDirector::paintItem(VedadoItem *item, const QPointF &position)
+{
+    item->setDirector(m_director);
+    if (m_director->currentPageStatus() == VedadoDirector::PageOutOfRange) {
+        item->dummyPaint(m_output, position);
+    } else {
+        item->paint(m_output, position);
+        m_output->setFlagPrintStarted(true);
+    }
+    m_director->setPageIsBlank(false);
+}
+
+void VedadoSectionDirector::paintAlternateRowBackground(const QPointF &position, const VedadoZone &zone)
+{
+    const auto modeOfRow = m_director->currentRow() % 2 ? VedadoSection::OddRows : VedadoSection::EvenRows;
+    if (m_section->type() != VedadoSection::Detail || m_section->alternateRowMode() != modeOfRow)
+        return;
+    // The markup outputs would keep the temporary item until the section ends.
+    if (m_output->generatingMode() != VedadoOutput::Normal)
+        return;
+
+    VedadoRectItem background(m_director->reportDef());
+    background.setMetricSize(staticSectionMetricSize());
+    background.setAutoHeight(m_section->autoHeight());
+    background.setFitTarget(VedadoItem::FitZone);
+    background.setSectionMetricSize(m_section->autoHeight() ? autoSectionMetricSize() : staticSectionMetricSize());
+    background.setZoneMetricSize(zoneMetricSize(zone));
+    background.setPen(QPen(Qt::NoPen));
+    background.setBrush(m_section->useDefaultAlternateRowColor() ? m_director->report()->alternateRowBackgroundColor()
+                                                                 : m_section->alternateRowColor());
+    paintItem(&background, position);
+}
+
+QSizeF VedadoSectionDirector::staticSectionMetricSize() const
+{
+    return {m_director->sectionWidthMM(), m_section->height()};
+}
