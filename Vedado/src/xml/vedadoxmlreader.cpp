@@ -93,6 +93,7 @@ void VedadoXMLReader::readReport()
                                               {&VedadoXMLReader::readPage, "page"}};
 
     if (m_option) {
+        m_option->resetDocumentOptions(); // The document may have no "options" element.
         m_option->setReportName(attribToString("name"));
         m_option->setReportType(attribToString("type"));
     }

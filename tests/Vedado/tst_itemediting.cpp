@@ -1,0 +1,183 @@
+#include "RealInput.h"
+#include "vedadodef.h"
+#include "vedadofielditem.h"
+#include "vedadoscale.h"
+#include "vedadosection.h"
+
+#include <QGraphicsView>
+#include <QtTest>
+
+namespace {
+
+class CountingSection : public VedadoSection
+{
+public:
+    void emitContentChanged() override { ++changes; }
+    void emitItemChanged(VedadoItem *item) override { changedItem = item; }
+
+    int changes = 0;
+    VedadoItem *changedItem = nullptr;
+};
+
+/// A selected label of 96 x 48 pixels at (60, 60), in a view that shows the scene pixel for pixel.
+struct Surface
+{
+    Surface()
+    {
+        section.setSceneRect(0, 0, 400, 300);
+        section.addItem(label);
+        label->resize({96, 48});
+        label->setPos(60, 60);
+        label->setSelected(true);
+        section.changes = 0;
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setGeometry(100, 100, 440, 340);
+        view.show();
+    }
+
+    QRectF geometry() const { return {label->pos(), label->currentSize()}; }
+
+    void hover(const QPoint &pos) const { RealInput::moveTo(view.viewport(), pos); }
+
+    void drag(const QPoint &to) const
+    {
+        RealInput::press();
+        RealInput::glideTo(view.viewport()->mapToGlobal(to));
+        RealInput::release();
+    }
+
+    /// The colour of the handle around that point, or an invalid one.
+    QColor handleAt(const QPoint &pos)
+    {
+        const QColor color = view.viewport()->grab().toImage().pixelColor(pos + QPoint(1, 1));
+        if (color.green() > color.red() + 64)
+            return Qt::green;
+        return color.red() > color.green() + 64 ? QColor(Qt::red) : QColor();
+    }
+
+    VedadoDef def;
+    CountingSection section;
+    QGraphicsView view{&section};
+    VedadoLabelItem *label = new VedadoLabelItem(VedadoItem::Label, &def);
+};
+
+} // namespace
+
+class tst_ItemEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { RealInput::moveTo(QPoint(0, 0)); }
+
+    void dragsHandles_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::addColumn<QRectF>("geometry");
+        // Each is dragged by (20, 10).
+        QTest::newRow("top left") << 0 << QPoint(60, 60) << Qt::SizeFDiagCursor << QRectF(80, 70, 76, 38);
+        QTest::newRow("top") << 1 << QPoint(108, 60) << Qt::SizeVerCursor << QRectF(60, 70, 96, 38);
+        QTest::newRow("top right") << 2 << QPoint(156, 60) << Qt::SizeBDiagCursor << QRectF(60, 70, 116, 38);
+        QTest::newRow("right") << 3 << QPoint(156, 84) << Qt::SizeHorCursor << QRectF(60, 60, 116, 48);
+        QTest::newRow("bottom right") << 4 << QPoint(156, 108) << Qt::SizeFDiagCursor << QRectF(60, 60, 116, 58);
+        QTest::newRow("bottom") << 5 << QPoint(108, 108) << Qt::SizeVerCursor << QRectF(60, 60, 96, 58);
+        QTest::newRow("bottom left") << 6 << QPoint(60, 108) << Qt::SizeBDiagCursor << QRectF(80, 60, 76, 58);
+        QTest::newRow("left") << 7 << QPoint(60, 84) << Qt::SizeHorCursor << QRectF(80, 60, 76, 48);
+    }
+
+    void dragsHandles()
+    {
+        QFETCH(int, handle);
+        QFETCH(QPoint, from);
+        QFETCH(Qt::CursorShape, cursor);
+        QFETCH(QRectF, geometry);
+        Surface surface;
+        QVERIFY(QTest::qWaitForWindowActive(&surface.view));
+        QCOMPARE(surface.handleAt(from), QColor(Qt::green));
+
+        surface.hover(from);
+        QTRY_COMPARE(int(surface.label->selectionHoverState()), handle);
+        QCOMPARE(surface.view.viewport()->cursor().shape(), cursor);
+        surface.drag(from + QPoint(20, 10));
+        QTRY_COMPARE(surface.geometry(), geometry);
+        QVERIFY(surface.section.changes > 0);
+        QCOMPARE(surface.label->metricSize(), VedadoScale().sizeToMM(geometry.size()));
+    }
+
+    void snapsToTheGrid()
+    {
+        Surface surface;
+        QVERIFY(QTest::qWaitForWindowActive(&surface.view));
+        surface.section.setSnapX(true);
+        surface.section.setSnapY(true);
+        surface.label->saveSelectState();
+
+        surface.hover({100, 80});
+        surface.drag({116, 89});
+        QTRY_COMPARE(surface.geometry(), QRectF(78, 66, 96, 48));
+        QCOMPARE(surface.section.changedItem, surface.label);
+        QCOMPARE(surface.label->selectPos(), QPointF(60, 60));
+
+        surface.hover({174, 114});
+        QTRY_COMPARE(surface.label->selectionHoverState(), VedadoItem::BottomRight);
+        surface.drag({188, 10});
+        QTRY_COMPARE(surface.geometry(), QRectF(78, 66, 108, 12));
+        QVERIFY(!surface.handleAt({78, 72}).isValid());
+
+        QCOMPARE(surface.section.snapToPoint({-3.9, -4}), QPointF(0, -6));
+        surface.label->offsetPastePos();
+        QCOMPARE(surface.label->pos(), QPointF(84, 72));
+    }
+
+    void lockedItemStays()
+    {
+        Surface surface;
+        QVERIFY(QTest::qWaitForWindowActive(&surface.view));
+        surface.label->setLocked(true);
+        QCOMPARE(surface.handleAt({60, 60}), QColor(Qt::red));
+
+        surface.hover({156, 108});
+        QTRY_COMPARE(surface.label->selectionHoverState(), VedadoItem::BottomRight);
+        surface.drag({200, 150});
+        surface.hover({100, 80});
+        surface.drag({140, 100});
+        // Once this arrives, so have the drags.
+        surface.hover({60, 60});
+        QTRY_COMPARE(surface.label->selectionHoverState(), VedadoItem::TopLeft);
+        QCOMPARE(surface.geometry(), QRectF(60, 60, 96, 48));
+        QCOMPARE(surface.section.changes, 0);
+    }
+
+    void convertsBetweenPixelsAndMillimetres()
+    {
+        const auto restore = qScopeGuard([] { VedadoScale::setOverrideScreenDpi(0); });
+        VedadoScale::setOverrideScreenDpi(254);
+        Surface surface;
+        surface.label->setMetricPosition({1.04, 2});
+        surface.label->setMetricSize({30, 0.5});
+        surface.label->updateForEditor();
+        QCOMPARE(surface.geometry(), QRectF(10, 20, 300, 5));
+        QCOMPARE(surface.label->boundingRect(), QRectF(-3, -3, 306, 11));
+        surface.label->updateForSave();
+        QCOMPARE(surface.label->metricPosition(), QPointF(1, 2));
+    }
+
+    void onlyLabelsGrowToTheirText()
+    {
+        Surface surface;
+        auto *field = new VedadoFieldItem(&surface.def);
+        surface.section.addItem(field);
+        for (VedadoItem *item : std::initializer_list<VedadoItem *>{surface.label, field}) {
+            item->setDefaultForEditor();
+            item->setText(item->text().repeated(10));
+            item->adjustSize();
+        }
+        QVERIFY(surface.label->currentSize().width() > 300);
+        QCOMPARE(field->currentSize(), QSizeF(120, 18));
+    }
+};
+
+QTEST_MAIN(tst_ItemEditing)
+#include "tst_itemediting.moc"
