@@ -222,7 +222,10 @@ bool VedadoEvaluatorPrivate::replaceScans(QString &text, const VedadoScriptLexer
 bool VedadoEvaluatorPrivate::appendScan(VedadoDataSource *source, const QString &body, bool runBlocks,
                                         VedadoExpansion &output)
 {
-    if (!source->first() || !source->isValid())
+    // A forward-only source refuses first() once it has read a row; beyond the first row it has to run again.
+    if (!source->first() && source->isValid() && source->currentRow() != 0 && !(source->update() && source->first()))
+        return false;
+    if (!source->isValid())
         return true;
 
     bool ok = true;
