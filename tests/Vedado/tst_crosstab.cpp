@@ -1,0 +1,237 @@
+#include "ItemReport.h"
+
+#include <vedadocrosstabitem.h>
+#include <vedadodef.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+/// Small type, numbers with two decimals, and a caption in each of the three corners.
+QString cellStyles()
+{
+    const QStringList captions{"Corner", "", "Side", "", "", "", "Bottom", "", ""};
+    QString cells;
+    for (int type = 0; type < captions.size(); ++type) {
+        const bool isNumber = type >= 4 && type != 6;
+        cells += QString(R"(<cell ct="%1" dt="%2" formatting="1" precision="2" fontName="Arial" fontSize="6">
+            <text>%3</text></cell>)")
+                     .arg(type)
+                     .arg(int(isNumber))
+                     .arg(captions[type]);
+    }
+    return cells;
+}
+
+void defineCrossTab(ItemReport &report, const QString &query, const QString &attributes, const QString &options = {})
+{
+    report.define(R"(<crosstab posX="0" posY="0" width="100" height="10" datasource="data" )" + attributes + ">"
+                      + cellStyles() + "</crosstab>",
+                  R"(<datasource id="data" type="sql" connID="sales">)" + query + "</datasource>", options);
+}
+
+QList<QStringList> gridOf(const PdfFile &pdf)
+{
+    QList<QStringList> rows;
+    for (const QString &line : pdf.text().split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts))
+        rows << line.simplified().split(' ');
+    return rows;
+}
+
+const QString pivot = R"(isPivot="1" ptRow="shop" ptColumn="article" ptValue="amount" )";
+
+} // namespace
+
+class CrossTabTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "sales");
+        database.setDatabaseName(":memory:");
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec(R"(CREATE TABLE sales AS
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+            SELECT 's' || (i * i % 37) AS shop, 'a' || (i * 7 % 61) AS article, i * 13 % 101 - 30 AS amount FROM n)"));
+    }
+
+    void keysAreEqualAsVariantsAre()
+    {
+        VedadoPivotTableModel model;
+        for (const QVariant &key :
+             QVariantList{"B", 1, "1", 1.0, 0.3, 0.1 + 0.2, "A", Q_INT64_C(1) << 60, (Q_INT64_C(1) << 60) + 1})
+            model.addData(key, "x", 1);
+        QStringList sums;
+        for (int row = 0; row < model.rowCount(); ++row)
+            sums << model.headerData(row, Qt::Vertical).toString().right(3) + '='
+                        + model.index(row, 0).data().toString();
+        QCOMPARE(sums, QStringList({"B=1", "1=3", "0.3=2", "A=1", "976=1", "977=1"}));
+
+        QVERIFY(model.setHeaderData(0, Qt::Vertical, "C"));
+        QCOMPARE(model.index(6, 0).data(), 0.0);
+        QVERIFY(model.setData(model.index(6, 0), 5));
+        QCOMPARE(model.index(6, 0).data(), 5.0);
+        QVERIFY(!model.setData(model.index(7, 0), 5));
+        QVERIFY(!model.index(0, 0).data(Qt::ToolTipRole).isValid());
+    }
+
+    void recordsBecomeColumnsWithTheirTotals()
+    {
+        ItemReport report;
+        defineCrossTab(report, "SELECT 'Jan' m, 1 tea, 9 salt, 20 milk UNION ALL SELECT 'Feb', 2, 9, 40",
+                       R"(columnTitleSource="m" hiddenColumns="salt" headerRowHeight="30" dataRowHeight="12")");
+        const PdfFile pdf = report.toPdf();
+        QCOMPARE(gridOf(pdf), QList<QStringList>({{"Corner", "Jan", "Feb", "Side"},
+                                                  {"tea", "1.00", "2.00", "3.00"},
+                                                  {"milk", "20.00", "40.00", "60.00"},
+                                                  {"Bottom", "21.00", "42.00", "63.00"},
+                                                  {"END"}}));
+        QVERIFY(qAbs(pdf.word("END").box.top() - (10 + 30 + 2 * 12 + 7)) < 1);
+    }
+
+    void aWideAndTallPivotEqualsGroupBy_data()
+    {
+        QTest::addColumn<int>("aggregation");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("sorted");
+        const QStringList functions{"COUNT(*)",    "SUM(amount)",
+                                    "AVG(amount)", "AVG(amount * amount) - AVG(amount) * AVG(amount)",
+                                    "MIN(amount)", "MAX(amount)"};
+        for (int aggregation = 0; aggregation < functions.size(); ++aggregation) {
+            QTest::addRow("%d", aggregation) << aggregation << functions[aggregation] << false;
+            QTest::addRow("%d sorted", aggregation) << aggregation << functions[aggregation] << true;
+        }
+    }
+
+    void aWideAndTallPivotEqualsGroupBy()
+    {
+        QFETCH(int, aggregation);
+        QFETCH(QString, function);
+        QFETCH(bool, sorted);
+        ItemReport report;
+        defineCrossTab(report, "SELECT * FROM sales",
+                       pivot + QString(R"(tableSpacing="4" ptAgg="%1" ptSort="%2")").arg(aggregation).arg(int(sorted)));
+        const PdfFile pdf = report.toPdf();
+
+        QMap<QString, double> printed;
+        QStringList shops, bandShops;
+        for (const QStringList &row : gridOf(pdf)) {
+            if (row.first() == "Corner") {
+                bandShops = row.filter(QRegularExpression("^s"));
+                shops += bandShops;
+            } else if (row.first().startsWith('a')) {
+                for (int column = 0; column < bandShops.size(); ++column)
+                    printed[bandShops[column] + row.first()] += row.value(column + 1).toDouble();
+            }
+        }
+        QCOMPARE(printed.size(), 19 * 61);
+        QCOMPARE(std::is_sorted(shops.begin(), shops.end()), sorted);
+
+        QSqlQuery query("SELECT shop || article, " + function + " FROM sales GROUP BY shop, article",
+                        QSqlDatabase::database("sales"));
+        while (query.next()) {
+            const double value = query.value(1).toDouble();
+            const double expected = aggregation == VedadoPivotTableModel::StandardDeviation ? std::sqrt(value) : value;
+            QVERIFY2(qAbs(printed.take(query.value(0).toString()) - expected) < 0.006,
+                     qPrintable(query.value(0).toString()));
+        }
+        for (const double neverSold : qAsConst(printed))
+            QCOMPARE(neverSold, 0.0);
+
+        QVector<PdfFile::Word> words = pdf.words();
+        const auto lastRow =
+            std::find_if(words.rbegin(), words.rend(), [](auto word) { return word.text == "Bottom"; });
+        const PdfFile::Word end = pdf.word("END");
+        QCOMPARE(end.page, lastRow->page);
+        QVERIFY(qAbs(end.box.top() - lastRow->box.top() - 7) < 1);
+    }
+
+    void withoutBreakingABandMovesAsAWhole()
+    {
+        ItemReport report;
+        defineCrossTab(report, "SELECT * FROM sales WHERE length(article) = 2",
+                       pivot + R"(breakTable="0" dataRowHeight="15")");
+        const PdfFile pdf = report.toPdf();
+        QCOMPARE(pdf.pageCount(), 4);
+        for (int page = 1; page <= 4; ++page)
+            QCOMPARE(pdf.text(page).count(QRegularExpression("Corner|Bottom|a\\d")), 12);
+    }
+
+    void pagesOutsideTheRangeAreNotPainted()
+    {
+        ItemReport report;
+        defineCrossTab(report, "SELECT * FROM sales", pivot);
+        const QString second = report.toPdf().text(2);
+        report.setPageRanges("2,99");
+        QCOMPARE(report.toPdf().text(), second);
+    }
+
+    void rowsGoOnDownAnEndlessPage()
+    {
+        ItemReport report;
+        defineCrossTab(report, "SELECT * FROM sales WHERE shop = 's1'", pivot,
+                       "<endless>true</endless><doublePass>true</doublePass>");
+        QVERIFY(report.toPdf().word("Bottom").box.top() > 400);
+    }
+
+    void whatCannotBeShownEnds_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("text");
+        const QString one = "SELECT 1 n";
+        const QString bare = R"(showColHeader="0" showBottomSummary="0" )";
+        QTest::newRow("no records") << one + " WHERE 0"
+                                    << ""
+                                    << "END";
+        QTest::newRow("no records to pivot") << "SELECT * FROM sales WHERE 0" << pivot << "END";
+        QTest::newRow("no rows") << one << bare + R"(hiddenColumns="n")"
+                                 << "END";
+        QTest::newRow("no room for data") << one << bare + R"(dataColumnWidth="180")"
+                                          << "n END";
+        QTest::newRow("no room for the summary") << one << bare + R"(totalColumnWidth="180")"
+                                                 << "n 1.00 n END";
+        QTest::newRow("no room at all") << one << R"(colWidth="300")"
+                                        << "END";
+    }
+
+    void whatCannotBeShownEnds()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, attributes);
+        QFETCH(QString, text);
+        ItemReport report;
+        defineCrossTab(report, query, attributes);
+        QCOMPARE(report.toPdf().text().simplified(), text);
+    }
+
+    void allSettingsAreWrittenAsRead()
+    {
+        const QString settings =
+            R"(tableSpacing="1" cellPadding="2" cellSpacing="3" leftMargin="4" rightMargin="5" )"
+            R"(topMargin="6" bottomMargin="7" colWidth="8.5" rowHeight="9" showColHeader="0" )"
+            R"(showRowHeader="0" showBottomSummary="0" showSideSummary="0" breakTable="0" )"
+            R"(columnTitleSource="t" hiddenColumns="a, b" isPivot="1" ptAgg="4" ptSort="1" )"
+            R"(ptRow="r" ptColumn="c" ptValue="v" headerColumnWidth="11" dataColumnWidth="12" )"
+            R"(totalColumnWidth="13" headerRowHeight="14" dataRowHeight="15" totalRowHeight="16">)";
+        const QString cell = R"(<cell ct="4" dt="1" alignment="130" fontName="Serif" fontSize="7" fillStyle="solid" )"
+                             R"(fillColor="#eeeeee" formatString="%1 kg" wordbreak="1" foreColor="#112233" )"
+                             R"(formatting="1" fieldWidth="9" format="e" precision="3" fillChar="•" blankIfZero="1" )"
+                             R"(localized="1" bgMode="1" rotation="45"><text>NB</text>)"
+                             R"(<border pos="0" enabled="1" lineColor="#ff0000" lineStyle="dot" lineWidth="0.500"/>)";
+        VedadoDef def;
+        VedadoCrossTabItem item(&def);
+        const QString written = rewritten(
+            item, "<crosstab " + settings + cell + R"(<border pos="9"/></cell><cell ct="9"><text/></cell></crosstab>)");
+        QVERIFY2(written.contains(settings) && written.contains(cell), qPrintable(written));
+        VedadoCrossTabItem copy(&def);
+        QCOMPARE(rewritten(copy, written), written);
+    }
+};
+
+QTEST_MAIN(CrossTabTest)
+#include "tst_crosstab.moc"
