@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <future>
+
 class tst_HttpClient : public QObject
 {
     Q_OBJECT
@@ -65,10 +67,16 @@ private slots:
 
     void givesUpOnASilentServer()
     {
-        VedadoHttpClient client;
-        client.setTimeLimit(50);
-        client.waitForDownloadContent(m_server.stall("/silent"));
-        QCOMPARE(client.errorMessage(), "Download failed: Timed out.");
+        const auto download = [url = m_server.stall("/silent")] {
+            VedadoHttpClient client;
+            client.setTimeLimit(50);
+            client.waitForDownloadContent(url);
+            return client.errorMessage();
+        };
+        QCOMPARE(download(), "Download failed: Timed out.");
+
+        // Also on a thread that has no event dispatcher.
+        QCOMPARE(std::async(std::launch::async, download).get(), "Download failed: Timed out.");
     }
 
     void aNewDownloadCancelsTheRunningOne()

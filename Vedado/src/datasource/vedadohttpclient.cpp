@@ -47,18 +47,18 @@ void VedadoHttpClient::downloadContent(const QString &url)
 
 void VedadoHttpClient::waitForDownloadContent(const QString &url)
 {
-    const bool hasDispatcher = QAbstractEventDispatcher::instance();
-    downloadContent(url);
-
-    if (hasDispatcher) {
+    if (QAbstractEventDispatcher::instance()) {
         // The work that runs meanwhile may delete the client, or end the download through clear().
         const QPointer<VedadoHttpClient> alive(this);
+        downloadContent(url);
         while (alive && !m_idle)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    } else if (!m_idle) {
-        QEventLoop loop;
+    } else {
+        QEventLoop loop; // Made first: it gives the thread the dispatcher that the download's timers need.
+        downloadContent(url);
         connect(this, &VedadoHttpClient::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+        if (!m_idle)
+            loop.exec();
     }
 }
 
