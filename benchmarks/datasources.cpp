@@ -128,7 +128,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules("vedado.debug=false");
 
     QSqlDatabase::addDatabase("QSQLITE").setDatabaseName(":memory:");
-    QSqlQuery setUp;
+    QSqlQuery setUp(QSqlDatabase::database());
     setUp.exec("CREATE TABLE t (id integer, parent integer, name text)");
     setUp.exec(QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
                        "INSERT INTO t SELECT i, i % %2, 'name ' || i FROM n")
