@@ -114,7 +114,10 @@ QColor CommonStylePrivate::buttonHighlightColor(const QPalette &, bool pressed, 
     QPainter painter(&sample);
     proxy()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter);
     painter.end();
-    return border ? sample.pixelColor(2, 2) : sample.pixelColor(1, 1);
+
+    // A rounded corner covers its pixel only in part, which says nothing about the border's colour.
+    const QColor color = border ? sample.pixelColor(2, 2) : sample.pixelColor(1, 1);
+    return color.alpha() > 0 ? QColor(color.rgb()) : color;
 }
 
 int CommonStylePrivate::colorBrightness(const QColor &color)

@@ -200,7 +200,8 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
 
     QString text = button->text;
     QPalette palette = button->palette;
-    if (isInside(widget, "Korvan::RibbonTabBar")) {
+    const bool inTabBar = isInside(widget, "Korvan::RibbonTabBar");
+    if (inTabBar) {
         if (proxy()->styleHint(CommonStyle::SH_RibbonItemUpperCase, button, widget))
             text = text.toUpper();
         if (isKorvanStyle())
@@ -214,7 +215,10 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
 
     const QRect &rect = button->rect;
     if (isTextOnly(button)) {
-        const bool hot = isEnabled(button) && (isHovered(button) || isSunken(button));
+        bool hot = isEnabled(button) && (isHovered(button) || isSunken(button));
+        // Only the tab bar's palette is made for the wrapped style's pale panels: white text would vanish on them.
+        if (hot && !inTabBar && !isKorvanStyle() && !isDarkColor(palette.highlightedText().color()))
+            hot = isDarkColor(buttonHighlightColor(palette, isSunken(button), false, widget));
         drawText(rectBesideMenuArrow(proxy(), button, widget), Qt::AlignCenter,
                  hot ? QPalette::HighlightedText : QPalette::ButtonText);
         return true;
