@@ -4,6 +4,7 @@
 #include "KrvPlatform.h"
 #include "KrvStyleAnimation.h"
 #include "KrvStyleSupport_p.h"
+#include "KrvToolTip.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -119,9 +120,20 @@ bool CommonStylePrivate::widgetStyleSupport(const QWidget *widget) const
     return !m_ignoreDialogs || !isInside(widget, "QDialog");
 }
 
+bool CommonStylePrivate::showToolTip(const QPoint &globalPos, QWidget *widget)
+{
+    if (isInside(widget, "Korvan::RibbonBar") || widget->toolTip().isEmpty())
+        return false;
+    ToolTip::showToolTip(globalPos + QPoint(2, 16), QString(), widget->toolTip(), QIcon(), widget);
+    return true;
+}
+
 bool CommonStylePrivate::governs(const QWidget *widget) const
 {
-    return widget->testAttribute(Qt::WA_WState_Polished) && krv_getStyle(widget->style()) == q;
+    // A widget's own style sheet has a style of its own, which stands on the application's.
+    const bool ownSheet = isStyleSheetStyle(widget->style()) && !widget->testAttribute(Qt::WA_SetStyle);
+    return widget->testAttribute(Qt::WA_WState_Polished)
+           && krv_getStyle(ownSheet ? QApplication::style() : widget->style()) == q;
 }
 
 void CommonStylePrivate::beginRefresh(bool update)

@@ -29,8 +29,9 @@ class MenuItemContents
 public:
     MenuItemContents(const QStyle *style, const QStyleOptionMenuItem *item, QPainter *painter, const QWidget *menu)
         : m_style(style), m_item(item), m_rect(item->rect), m_painter(painter), m_menu(menu),
-          m_iconColumn(iconColumnWidth()), m_flags(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine
-                                                   | Qt::TextDontClip | mnemonicFlags(style, item, menu))
+          m_iconColumn(iconColumnWidth()),
+          m_flags(int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextSingleLine
+                  | Qt::TextDontClip | mnemonicFlags(style, item, menu))
     {}
 
     void draw() const
