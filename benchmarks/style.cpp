@@ -20,7 +20,16 @@ std::vector<QWidget *> rowOfWidgets()
     progress->setValue(40);
     auto *tool = new QToolButton;
     tool->setText("...");
-    return {new QLabel("&Name"), new QLineEdit("Text"), combo, new QSpinBox, new QCheckBox("Paid"), new QRadioButton("Cash"), new QPushButton("Apply"), tool, new QSlider(Qt::Horizontal), progress};
+    return {new QLabel("&Name"),
+            new QLineEdit("Text"),
+            combo,
+            new QSpinBox,
+            new QCheckBox("Paid"),
+            new QRadioButton("Cash"),
+            new QPushButton("Apply"),
+            tool,
+            new QSlider(Qt::Horizontal),
+            progress};
 }
 
 double paintForm()

@@ -33,7 +33,8 @@ QImage drawn(QStyle::ControlElement element, const QStyleOption &option, const Q
 
 QImage drawn(QStyle::ComplexControl control, const QStyleOptionComplex &option, const QWidget *widget = nullptr)
 {
-    return painted(option.rect.size(), [&](QPainter *p) { qApp->style()->drawComplexControl(control, &option, p, widget); });
+    return painted(option.rect.size(),
+                   [&](QPainter *p) { qApp->style()->drawComplexControl(control, &option, p, widget); });
 }
 
 bool isBlank(const QImage &image)
@@ -67,12 +68,20 @@ public:
     }
 
 private:
-    QRgb highlight(bool pressed, bool border) const { return m_style->d->buttonHighlightColor({}, pressed, border, nullptr).rgba(); }
+    QRgb highlight(bool pressed, bool border) const
+    {
+        return m_style->d->buttonHighlightColor({}, pressed, border, nullptr).rgba();
+    }
 
     OpenStyle *m_style = nullptr;
 
 private slots:
-    void initTestCase() { QApplication::setStyle(m_style = new OpenStyle); }
+    void initTestCase()
+    {
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false); // QTEST_MAIN sets it
+        m_style = new OpenStyle;
+        QApplication::setStyle(m_style);
+    }
 
     void everyElementDraws()
     {
@@ -82,7 +91,10 @@ private slots:
 
         for (const StyleSample &sample : styleSamples()) {
             for (const QStyle::State state : {QStyle::State(), Hovered, Hovered | QStyle::State_Sunken}) {
-                const auto paint = [&](const QWidget *widget) { return painted(sample.size, [&](QPainter *painter) { sample.draw(m_style, state, painter, widget); }, ratio); };
+                const auto paint = [&](const QWidget *widget) {
+                    return painted(
+                        sample.size, [&](QPainter *painter) { sample.draw(m_style, state, painter, widget); }, ratio);
+                };
                 QVERIFY2(!isBlank(paint(nullptr)), sample.name);
                 QVERIFY2(!isBlank(paint(&plain)), sample.name);
             }
@@ -104,11 +116,13 @@ private slots:
         const auto picture = [](QStyle *style) {
             QWidget form;
             auto *layout = new QVBoxLayout(&form);
-            for (QWidget *widget : std::initializer_list<QWidget *>{new QLineEdit("text"), new QComboBox, new QScrollBar, new QPushButton("OK"), new QToolButton, new QCheckBox("on"), new QTableWidget(2, 2)}) {
+            for (QWidget *widget : std::initializer_list<QWidget *>{
+                     new QLineEdit("text"), new QComboBox, new QScrollBar, new QPushButton("OK"), new QToolButton,
+                     new QCheckBox("on"), new QTableWidget(2, 2)}) {
                 layout->addWidget(widget);
-                for (QWidget *part : widget->findChildren<QWidget *>() << widget)
-                    part->setStyle(style);
             }
+            for (QWidget *widget : form.findChildren<QWidget *>())
+                widget->setStyle(style);
             return form.grab().toImage();
         };
         QProxyStyle fusion("Fusion");
@@ -169,7 +183,9 @@ private slots:
             painter->fillRect(2, 3, 4, 4, Qt::blue);
         }));
         const auto texture = [&](const QRect &rect, const QMargins &m) {
-            return painted({120, 60}, [&](QPainter *p) { krv_draw_pixmap_texture(p, rect, source, m.left(), m.top(), m.right(), m.bottom()); });
+            return painted({120, 60}, [&](QPainter *p) {
+                krv_draw_pixmap_texture(p, rect, source, m.left(), m.top(), m.right(), m.bottom());
+            });
         };
 
         const QImage expected = painted({120, 60}, [](QPainter *painter) {
@@ -180,7 +196,8 @@ private slots:
         });
         QCOMPARE(texture({10, 10, 100, 40}, {2, 3, 4, 5}), expected);
         QCOMPARE(inkBounds(texture({10, 10, 3, 4}, {2, 3, 4, 5})), QRect(10, 10, 3, 4));
-        QCOMPARE(texture({0, 0, 10, 12}, {0, 3, 0, 0}).copy(source.rect()).convertToFormat(QImage::Format_RGB32), source.toImage());
+        QCOMPARE(texture({0, 0, 10, 12}, {0, 3, 0, 0}).copy(source.rect()).convertToFormat(QImage::Format_RGB32),
+                 source.toImage());
     }
 
     void titleBar()
@@ -191,8 +208,12 @@ private slots:
         bar.titleBarFlags = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
         bar.titleBarState = Qt::WindowMaximized;
         bar.activeSubControls = QStyle::SC_TitleBarMinButton;
-        const auto place = [&](QStyle::SubControl control) { return m_style->subControlRect(QStyle::CC_TitleBar, &bar, control, &window); };
-        const auto panelColor = [&](QStyle::SubControl control) { return drawn(QStyle::CC_TitleBar, bar, &window).pixelColor(place(control).topLeft()).name(); };
+        const auto place = [&](QStyle::SubControl control) {
+            return m_style->subControlRect(QStyle::CC_TitleBar, &bar, control, &window);
+        };
+        const auto panelColor = [&](QStyle::SubControl control) {
+            return drawn(QStyle::CC_TitleBar, bar, &window).pixelColor(place(control).topLeft()).name();
+        };
 
         QCOMPARE(place(QStyle::SC_TitleBarCloseButton), QRect(400 - 38 - 1, 1, 38, 22));
         QCOMPARE(place(QStyle::SC_TitleBarNormalButton).left(), 400 - 2 * 38 - 1);
@@ -289,9 +310,13 @@ private slots:
     {
         QWidget widget;
         const auto button = optionOf<QStyleOptionToolButton>({16, 20});
-        painted(button.rect.size(), [&](QPainter *painter) { QVERIFY(!m_style->d->drawRibbonGalleryButton(&button, painter, &widget)); });
+        painted(button.rect.size(),
+                [&](QPainter *painter) { QVERIFY(!m_style->d->drawRibbonGalleryButton(&button, painter, &widget)); });
         widget.setProperty("ScrollUpButtonGallery", true);
-        QVERIFY(qGray(drawn(CommonStyle::CC_RibbonGalleryButton, button, &widget).pixel(8, 10)) < 128);
+        const QImage up = drawn(CommonStyle::CC_RibbonGalleryButton, button, &widget);
+        QCOMPARE(inkBounds(up), button.rect);
+        widget.setProperty("PopupButtonGallery", true);
+        QVERIFY(drawn(CommonStyle::CC_RibbonGalleryButton, button, &widget) != up);
     }
 
     void docking()
@@ -325,7 +350,8 @@ private slots:
         const QFont font = QApplication::font();
         const QRect twoLines(0, 0, 200, 2 * QFontMetrics(font).height() + 2);
         QPointF start;
-        QCOMPARE(CommonStylePrivate::calculateElidedText("one\u2028two\u2028three", {}, font, twoLines, Qt::AlignVCenter, Qt::ElideRight, 0, false, &start),
+        QCOMPARE(CommonStylePrivate::calculateElidedText("one\u2028two\u2028three", {}, font, twoLines,
+                                                         Qt::AlignVCenter, Qt::ElideRight, 0, false, &start),
                  QString("one\u2028two\u2026"));
 
         QStyleOptionToolButton button;

@@ -5,6 +5,7 @@
 #include <KrvDpi.h>
 #include <KrvStyleAnimation.h>
 #include <KrvStyleOption.h>
+#include <KrvToolTip.h>
 
 #include <QtTest>
 #include <QtWidgets>
@@ -64,9 +65,6 @@ public:
 class TestKitStyle : public QObject
 {
     Q_OBJECT
-
-public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_Use96Dpi); }
 
 private:
     static OpenStyle *install(CommonStylePrivate *part = new CommonStylePrivate)
@@ -145,13 +143,16 @@ private slots:
     {
         CommonStyle *kit = CommonStyle::ensureStyle();
         QWidget window;
-        QLabel label(&window), ownColor(&window);
+        QLabel label(&window), ownColor(&window), ownSheet(&window);
+        ownSheet.setStyleSheet("margin: 1px");
         QPalette red;
         red.setColor(QPalette::WindowText, Qt::red);
         ownColor.setPalette(red);
         window.show();
         const QPalette original = label.palette();
-        const auto color = [](const QWidget &widget, QPalette::ColorRole role) { return widget.palette().color(QPalette::Active, role); };
+        const auto color = [](const QWidget &widget, QPalette::ColorRole role) {
+            return widget.palette().color(QPalette::Active, role);
+        };
 
         kit->setStyleConfig(themeFolder(), "Night");
         QTRY_COMPARE(color(window, QPalette::Window), QColor("#102030"));
@@ -159,6 +160,7 @@ private slots:
         QCOMPARE(color(label, QPalette::WindowText), QColor(Qt::yellow));
         QCOMPARE(color(ownColor, QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(color(ownColor, QPalette::Link), QColor(Qt::yellow));
+        QCOMPARE(color(ownSheet, QPalette::WindowText), QColor(Qt::yellow));
 
         kit->setStyleConfig(themeFolder(), "Day");
         QCOMPARE(color(label, QPalette::WindowText), QColor(Qt::blue));
@@ -189,7 +191,9 @@ private slots:
         QLineEdit edit(&frame);
         QScrollBar bar;
         dialog.show();
-        const auto governed = [](const QWidget &widget) { return krv_getPixelMetric(QStyle::PM_ScrollBarExtent, &widget) == 31; };
+        const auto governed = [](const QWidget &widget) {
+            return krv_getPixelMetric(QStyle::PM_ScrollBarExtent, &widget) == 31;
+        };
         QSignalSpy polished(kit, &CommonStyle::widgetPolished);
 
         kit->setDialogsIgnored(false);
@@ -226,7 +230,9 @@ private slots:
         QTest::addColumn<uint>("metric");
         QTest::addColumn<QByteArray>("widgetClass");
         QTest::addColumn<int>("value");
-        const auto row = [](const char *name, uint metric, const QByteArray &widgetClass, int value) { QTest::newRow(name) << metric << widgetClass << value; };
+        const auto row = [](const char *name, uint metric, const QByteArray &widgetClass, int value) {
+            QTest::newRow(name) << metric << widgetClass << value;
+        };
         const QProxyStyle fusion("Fusion");
         row("class entry", QStyle::PM_MenuBarHMargin, "", 13);
         row("global entry", QStyle::PM_ScrollBarExtent, "", 31);
@@ -237,7 +243,8 @@ private slots:
         row("other button", QStyle::PM_TitleBarButtonSize, "", fusion.pixelMetric(QStyle::PM_TitleBarButtonSize));
         row("dock button margin", QStyle::PM_DockWidgetTitleBarButtonMargin, "DockTitleBar", 0);
         row("title bar", QStyle::PM_TitleBarHeight, "", 24);
-        row("dock window", QStyle::PM_TitleBarHeight, "DockWindow", fusion.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+        row("dock window", QStyle::PM_TitleBarHeight, "DockWindow",
+            fusion.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
         row("system menu icon", QStyle::PM_SmallIconSize, "RibbonSystemMenu", 32);
         // Hosts ask by number.
         row("scroll button", 0xf0000001, "", 12);
@@ -277,7 +284,11 @@ private slots:
         const CommonStyle *kit = CommonStyle::ensureStyle();
         QStyleOptionMenuItem item;
         item.text = "Open";
-        const auto size = [&](const QStyle *style, const QWidget *menu = nullptr) { return style->sizeFromContents(QStyle::CT_MenuItem, &item, {40, 10}, menu); };
+        item.font.setPixelSize(8);
+        item.fontMetrics = QFontMetrics(item.font);
+        const auto size = [&](const QStyle *style, const QWidget *menu = nullptr) {
+            return style->sizeFromContents(QStyle::CT_MenuItem, &item, {40, 10}, menu);
+        };
 
         QCOMPARE(size(kit), QSize(size(kit->baseStyle()).width(), 22));
         item.checkType = QStyleOptionMenuItem::NonExclusive;
@@ -305,7 +316,8 @@ private slots:
         QVERIFY(has(kit->standardPixmap(CommonStyle::SP_RibbonGroupOption, &enabled), 0xff000000));
         QVERIFY(has(kit->standardPixmap(CommonStyle::SP_RibbonGroupOption), 0xff5a5a5a));
 
-        StandIn<> title("RibbonTitleBarWidget"), bar("RibbonQuickAccessBar", &title), button("RibbonQuickAccessButton", &bar);
+        StandIn<> title("RibbonTitleBarWidget"), bar("RibbonQuickAccessBar", &title),
+            button("RibbonQuickAccessButton", &bar);
         enabled.palette.setColor(QPalette::Window, Qt::black);
         QVERIFY(has(kit->standardPixmap(CommonStyle::SP_RibbonButtonPopupMenu, &enabled, &button), 0xffffffff));
 
@@ -330,13 +342,15 @@ private slots:
         QCOMPARE(last.size(), QSize(60, 10));
         QCOMPARE(last.toImage().pixel(1, 1), 0U);
         QCOMPARE(last.toImage().pixelColor(30, 5), QColor(Qt::blue));
-        QCOMPARE(style.d->getCachedPixmap("QLabel", "Face", {60, 10}, 2, 3, margins, Qt::blue).cacheKey(), last.cacheKey());
+        QCOMPARE(style.d->getCachedPixmap("QLabel", "Face", {60, 10}, 2, 3, margins, Qt::blue).cacheKey(),
+                 last.cacheKey());
         QCOMPARE(style.d->getCachedPixmap("QLabel", "Face", {0, 0}, margins, {}).size(), strips.size());
         QVERIFY(style.d->getCachedPixmap("QLabel", "Face", {9, 9}, 0, 0, margins, {}).isNull());
         QVERIFY(!style.d->drawWidgetPixmap("QLabel", "Missing", {0, 0, 9, 9}, nullptr, margins, {}));
 
         const QIcon icon(QPixmap::fromImage(strips.copy(0, 0, 16, 16)));
-        QCOMPARE(CommonStylePrivate::preparePixmap(icon, {32, 32}, QIcon::Normal, QIcon::Off, nullptr).size(), QSize(32, 32));
+        QCOMPARE(CommonStylePrivate::preparePixmap(icon, {32, 32}, QIcon::Normal, QIcon::Off, nullptr).size(),
+                 QSize(32, 32));
     }
 
     void aDerivedThemeDrawsThroughItsHooks()
@@ -345,10 +359,18 @@ private slots:
         QLineEdit edit;
         QCOMPARE(edit.grab().toImage().pixelColor(5, 5), QColor(Qt::green));
         QCOMPARE(style->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin), 5);
-        QCOMPARE(style->pixelMetric(QStyle::PM_SliderThickness), QCommonStyle().pixelMetric(QStyle::PM_SliderThickness));
+        QCOMPARE(style->pixelMetric(QStyle::PM_SliderThickness),
+                 QCommonStyle().pixelMetric(QStyle::PM_SliderThickness));
         QStyleHintReturnVariant palette;
         QVERIFY(style->styleHint(CommonStyle::SH_TitleBarPalette, nullptr, nullptr, &palette));
         QCOMPARE(palette.variant.value<QPalette>(), style->standardPalette());
+
+        edit.setToolTip("A hint");
+        edit.show();
+        QHelpEvent help(QEvent::ToolTip, {5, 5}, edit.mapToGlobal({5, 5}));
+        QApplication::sendEvent(&edit, &help);
+        QTRY_VERIFY(ToolTip::isToolTipVisible());
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void fadesBetweenStates()
@@ -411,8 +433,10 @@ private slots:
         QCOMPARE(light->currentTime(), 0);
 
         QCursor::setPos(button.mapToGlobal({20, 20}));
-        const QImage glow = painted({40, 40}, [&](QPainter *painter) { krv_paintLight(&button, painter, button.rect()); });
-        const QImage frame = painted({40, 40}, [&](QPainter *painter) { krv_paintLightFrame(&button, painter, button.rect()); });
+        const QImage glow =
+            painted({40, 40}, [&](QPainter *painter) { krv_paintLight(&button, painter, button.rect()); });
+        const QImage frame =
+            painted({40, 40}, [&](QPainter *painter) { krv_paintLightFrame(&button, painter, button.rect()); });
         QCOMPARE(inkBounds(glow), QRect(1, 1, 38, 38));
         QVERIFY(qAlpha(glow.pixel(20, 20)) > qAlpha(glow.pixel(2, 2)));
         QVERIFY(frame.pixel(0, 20) != 0 && frame.pixel(1, 20) == 0);
