@@ -164,6 +164,30 @@ private slots:
         QCOMPARE(surface.label->metricPosition(), QPointF(1, 2));
     }
 
+    void showsATurnedFieldInItsFrame()
+    {
+        Surface surface;
+        auto *field = new VedadoFieldItem(&surface.def);
+        surface.section.addItem(field);
+        field->setPos(200, 100);
+        field->resize({150, 150});
+        field->setText("HHHHHH");
+        field->setForeColor(Qt::blue);
+        const auto ink = [&](int degrees) {
+            field->setTextRotation(degrees);
+            const QImage inside = surface.view.viewport()->grab({201, 101, 149, 149}).toImage();
+            double sum = 0;
+            for (int y = 0; y < inside.height(); ++y) {
+                for (int x = 0; x < inside.width(); ++x)
+                    sum += 255 - qGreen(inside.pixel(x, y));
+            }
+            return sum;
+        };
+        const double upright = ink(0);
+        for (int degrees : {90, 180})
+            QVERIFY(ink(degrees) > 0.9 * upright);
+    }
+
     void onlyLabelsGrowToTheirText()
     {
         Surface surface;

@@ -235,7 +235,8 @@ void VedadoLabelItem::paintInDesigner(QPainter *painter, const QColor &frameColo
     painter->save();
     if (textRotation() != 0) {
         painter->setClipRect(textRect);
-        rotateText(painter, QPointF(), screenRect().size());
+        // By the size of what is drawn here; with any other it would leave the frame.
+        rotateText(painter, QPointF(), QFontMetricsF(screenFont).boundingRect(frame, textFlags(), caption).size());
     }
     painter->drawText(textRect, textFlags(), caption);
     painter->restore();
