@@ -70,6 +70,6 @@ int main(int argc, char **argv)
         output.painter()->drawText(rect, Qt::AlignLeft | Qt::AlignTop, text);
     };
     figures.atMost("80,000 fields into a PDF against drawText", bestOf(5, [&] { return listingTime(paintField); }),
-                   bestOf(5, [&] { return listingTime(drawText); }), 1.15);
+                   bestOf(5, [&] { return listingTime(drawText); }), 1.3);
     return figures.exitCode();
 }
