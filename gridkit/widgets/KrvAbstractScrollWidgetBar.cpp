@@ -123,10 +123,21 @@ QSize AbstractScrollWidgetBar::orientedSize(int length, int breadth) const
     return isHorizontal() ? QSize(length, breadth) : QSize(breadth, length);
 }
 
-/// Columns may have been removed since the strip was scrolled.
+/// The first column of the page that holds `column`; -1 when no page does.
+int AbstractScrollWidgetBar::pageStart(int column) const
+{
+    for (int start = 0, end = calcNextColumn(0, false); end > start; start = end, end = calcNextColumn(end, false)) {
+        if (column >= start && column < end)
+            return start;
+    }
+    return -1;
+}
+
+/// Falls back to the last page when the columns that the strip was scrolled to have been removed.
 int AbstractScrollWidgetBar::firstColumn() const
 {
-    return qMax(0, qMin(m_firstColumn, getColumnCount() - 1));
+    const int count = getColumnCount();
+    return m_firstColumn < count ? m_firstColumn : qMax(0, pageStart(count - 1));
 }
 
 int AbstractScrollWidgetBar::getColumnLength(int column) const
@@ -253,13 +264,11 @@ void AbstractScrollWidgetBar::moveNext()
 
 void AbstractScrollWidgetBar::moveTo(int column)
 {
-    for (int start = 0, end = calcNextColumn(0, false); end > start; start = end, end = calcNextColumn(end, false)) {
-        if (column >= start && column < end) {
-            m_firstColumn = start;
-            startScrollAnimation();
-            return;
-        }
-    }
+    const int start = pageStart(column);
+    if (start < 0)
+        return;
+    m_firstColumn = start;
+    startScrollAnimation();
 }
 
 void AbstractScrollWidgetBar::ensureVisible(int column)

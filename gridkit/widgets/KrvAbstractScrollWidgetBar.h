@@ -106,6 +106,7 @@ private:
 
     bool isHorizontal() const { return m_orientation == Qt::Horizontal; }
     QSize orientedSize(int length, int breadth) const;
+    int pageStart(int column) const;
     int firstColumn() const;
     void movePage(const ScrollWidgetBarButton *button, bool backward);
     void setButtonVisible(ScrollWidgetBarButton *button, Qt::Alignment alignment, bool visible);

@@ -177,6 +177,8 @@ ToolTipPrivate::Layout ToolTipPrivate::layout() const
         result.icon = QRect(result.text.topLeft(), icon.size);
         result.text.adjust(icon.size.width() + 4, 0, 0, 0);
     }
+    // In a narrower column than it was measured for, the text would run over the bottom edge.
+    result.text.setWidth(qMax(result.text.width(), textSize().width()));
     return result;
 }
 
