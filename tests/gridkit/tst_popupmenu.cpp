@@ -1,0 +1,138 @@
+#include "RealInput.h"
+
+#include <KrvCommonStyle.h>
+#include <KrvPopupMenu.h>
+
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+namespace {
+
+class LongMenu : public PopupMenu
+{
+public:
+    explicit LongMenu(int maxItems)
+    {
+        for (int i = 0; i < 200; ++i)
+            addAction(QString("Item %1").arg(i));
+        setMaxItemCount(maxItems);
+        // The sliding is the strip's affair, and would only swallow input here.
+        bar->setAmimationSettings(0, QEasingCurve::Linear);
+        connect(this, &QMenu::triggered, [this](QAction *action) { chosen = action->text(); });
+    }
+
+    bool open()
+    {
+        RealInput::moveTo(QPoint(5, 5));
+        popup(QPoint(300, 200));
+        return QTest::qWaitForWindowExposed(this);
+    }
+
+    int itemHeight() const { return actionGeometry(actions().first()).height(); }
+    QPoint middleOfRow(int row) const { return {width() / 2, bar->margins().top() + itemHeight() * (2 * row + 1) / 2}; }
+    /// By what the view shows, not by what QMenu believes.
+    int firstShown() const { return -bar->viewWidget()->y() / itemHeight(); }
+
+    PopupMenuBar *bar = findChild<PopupMenuBar *>();
+    QString chosen;
+};
+
+} // namespace
+
+class PopupMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CommonStyle::ensureStyle(); }
+
+    void scrollsAndTriggersTheItemUnderThePointer()
+    {
+        LongMenu menu(10);
+        QVERIFY(menu.open());
+        QCOMPARE(menu.pos(), QPoint(300, 200));
+        QCOMPARE(menu.height() / menu.itemHeight(), 10);
+
+        RealInput::glideTo(menu.mapToGlobal(menu.middleOfRow(5)));
+        RealInput::click(RealInput::WheelDown);
+        QTRY_COMPARE(menu.firstShown(), 10);
+        RealInput::moveTo(&menu, QPoint(menu.width() / 2, menu.height() - 4));
+        for (int first = 20; first <= 80; first += 10) {
+            RealInput::click();
+            QTRY_COMPARE(menu.firstShown(), first);
+        }
+        RealInput::moveTo(&menu, QPoint(menu.width() / 2, 4));
+        RealInput::click();
+        QTRY_COMPARE(menu.firstShown(), 70);
+
+        const QPoint fourth = menu.middleOfRow(3);
+        const QPoint margin(menu.width() - 8, fourth.y());
+        const QColor plain = menu.grab().toImage().pixelColor(margin);
+        RealInput::glideTo(menu.mapToGlobal(fourth));
+        QTRY_COMPARE(menu.activeAction(), menu.actions().at(73));
+        QVERIFY(menu.grab().toImage().pixelColor(margin) != plain);
+        RealInput::click();
+        QTRY_COMPARE(menu.chosen, "Item 73");
+        QVERIFY(!menu.isVisible());
+    }
+
+    void keysScrollToTheActiveItem()
+    {
+        LongMenu menu(10);
+        QVERIFY(menu.open());
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(menu.firstShown(), 0);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(menu.firstShown(), 10);
+        for (int i = 0; i < 11; ++i)
+            QTest::keyClick(&menu, Qt::Key_Up);
+        QCOMPARE(menu.firstShown(), 190);
+        QCOMPARE(menu.actionAt(menu.middleOfRow(9)), menu.activeAction());
+        QTest::keyClick(&menu, Qt::Key_Return);
+        QCOMPARE(menu.chosen, "Item 199");
+    }
+
+    void unlimitedMenuFitsTheScreen()
+    {
+        LongMenu menu(0);
+        QVERIFY(menu.open());
+        QVERIFY(menu.screen()->geometry().contains(menu.geometry()));
+        QTest::keyClick(&menu, Qt::Key_Up);
+        QVERIFY(menu.rect().contains(menu.actionGeometry(menu.actions().last())));
+    }
+
+    void scrolledMenuCanBeRefilled()
+    {
+        LongMenu menu(10);
+        QVERIFY(menu.open());
+        menu.bar->moveTo(150);
+        menu.hide();
+        menu.clear();
+        QAction *first = menu.addAction("First");
+        menu.addAction("Second");
+        QVERIFY(menu.open());
+        QCOMPARE(menu.firstShown(), 0);
+        QCOMPARE(menu.actionAt(menu.middleOfRow(0)), first);
+    }
+
+    void previewStandsBesideTheItems()
+    {
+        LongMenu menu(5);
+        const int plainWidth = menu.sizeHint().width();
+        auto *preview = new QLabel("A preview");
+        menu.setPreviewWidget(preview);
+        QVERIFY(menu.open());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(menu.width(), plainWidth + preview->sizeHint().width());
+        QCOMPARE(preview->pos(), QPoint(menu.bar->width(), 0));
+
+        delete preview;
+        QCOMPARE(menu.sizeHint().width(), plainWidth);
+    }
+};
+
+QTEST_MAIN(PopupMenuTest)
+#include "tst_popupmenu.moc"
