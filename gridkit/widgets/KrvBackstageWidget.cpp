@@ -177,7 +177,9 @@ void BackstageWidget::paintContent(QPainter &painter)
     if (area.isEmpty())
         return;
     painter.save();
-    hosted->render(&painter, origin + area.topLeft(), area, QWidget::DrawChildren);
+    // Not render()'s own offset: with an untransformed painter it forgets where the view lies in its window.
+    painter.translate(origin + area.topLeft());
+    hosted->render(&painter, QPoint(), area, QWidget::DrawChildren);
     painter.restore();
 }
 

@@ -37,10 +37,7 @@ public:
         return QTest::qWaitForWindowActive(this) && QTest::qWaitFor([this] { return painted; });
     }
 
-    QRect onScreen(const QWidget *field) const
-    {
-        return {mapToGlobal(QPoint(20, 30) + field->pos()), field->size()};
-    }
+    QRect onScreen(const QWidget *field) const { return {mapToGlobal(QPoint(20, 30) + field->pos()), field->size()}; }
 
     BackstageWidget host{this};
     QWidget *form = new QWidget(this);
@@ -237,6 +234,23 @@ private slots:
         QVERIFY(content->isHidden());
         host.setGeometry(QRect(0, 0, 70, 30));
         QCOMPARE(paintedArea(QRect(0, 0, 80, 40)), QRect(10, 5, 50, 20));
+    }
+
+    void contentIsPaintedInAChildView()
+    {
+        QWidget window;
+        Surface surface;
+        surface.setParent(&window);
+        surface.move(70, 50);
+        QWidget *corner = filled(Qt::red, surface.form);
+        corner->resize(5, 5);
+        corner->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto onScreen = [&](int x, int y) {
+            return window.screen()->grabWindow(window.winId()).toImage().pixelColor(x, y);
+        };
+        QTRY_COMPARE(onScreen(70 + 20, 50 + 30), Qt::red);
     }
 
     void hostOwnsOnlyItsCurrentWidget()

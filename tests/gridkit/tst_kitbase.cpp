@@ -55,7 +55,9 @@ StyleConfig configOf(const QByteArray &body, const QString &theme = "Dark")
 
 QByteArray colors(const char *group, const char *role, const char *color)
 {
-    return QString("<colors colorGroup='%1'><color colorRole='%2'>%3</color></colors>").arg(group, role, color).toUtf8();
+    return QString("<colors colorGroup='%1'><color colorRole='%2'>%3</color></colors>")
+        .arg(group, role, color)
+        .toUtf8();
 }
 
 } // namespace
@@ -338,8 +340,8 @@ private slots:
         QTest::newRow("all wins") << "Dark" << colors("All", "Text", "blue") + red << QColor(Qt::blue);
         QTest::newRow("group replaced") << "Dark" << red + colors("Normal", "Base", "red") << unset;
         QTest::newRow("role count") << "Dark" << colors("Active", "NColorRoles", "red") << unset;
-        QTest::newRow("unknown element") << "Dark" << "<x>" + colors("All", "Text", "blue") + "</x>" + red
-                                         << QColor(Qt::red);
+        QTest::newRow("unknown element") << "Dark"
+                                         << "<x>" + colors("All", "Text", "blue") + "</x>" + red << QColor(Qt::red);
     }
 
     void palettesAreReadForTheTheme()
@@ -359,11 +361,13 @@ private slots:
             <global>
               <pixelMetric><metric number='A'>8</metric><metric number='B' scalableDpi='TRUE'>8</metric></pixelMetric>
               <styleHint><hint number='H'>3</hint></styleHint>
-              <palette theme='Dark'>)" + colors("All", "Base", "red") + colors("Active", "Text", "red") + R"(</palette>
+              <palette theme='Dark'>)" + colors("All", "Base", "red")
+                                      + colors("Active", "Text", "red") + R"(</palette>
             </global>
             <widget className='QFrame' hover='true' autoFillBackground='true'>
               <pixelMetric><metric number='A'>-23576</metric><metric number='B'>no number</metric></pixelMetric>
-              <subControl id='Edge'><palette theme='Dark'>)" + colors("All", "Dark", "blue") + R"(</palette></subControl>
+              <subControl id='Edge'><palette theme='Dark'>)"
+                                      + colors("All", "Dark", "blue") + R"(</palette></subControl>
             </widget>
             <widget className='QLabel'><styleHint><hint number='H'>4</hint></styleHint></widget>
             <widget className='QLabel' hover='false'/>)");
@@ -424,8 +428,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("keptHint");
         const QByteArray start = "<STYLE version='1.0'>\n<global><styleHint><hint number='H'>7</hint>\n";
-        QTest::newRow("cut off") << start + "<hint number='H'>12" << "\nLine 3, column 19" << 7;
-        QTest::newRow("child in text") << start + "<hint number='H'><b/></hint>" << "\nLine 3, column " << 7;
+        QTest::newRow("cut off") << start + "<hint number='H'>12"
+                                 << "\nLine 3, column 19" << 7;
+        QTest::newRow("child in text") << start + "<hint number='H'><b/></hint>"
+                                       << "\nLine 3, column " << 7;
         QTest::newRow("version") << QByteArray("<STYLE version='2.0'/>") << "is not an STYLE version 1.0 file" << -1;
         QTest::newRow("empty") << QByteArray() << "\nLine 1, column 0" << -1;
     }

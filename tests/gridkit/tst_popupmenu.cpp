@@ -46,7 +46,30 @@ class PopupMenuTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CommonStyle::ensureStyle(); }
+    void init() { CommonStyle::ensureStyle(); }
+    void cleanup() { qApp->setStyleSheet({}); }
+
+    void paintsItsItemsOverOtherStyles_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("proxy style") << QString();
+        QTest::newRow("style sheet") << "QLabel { color: red }";
+    }
+
+    void paintsItsItemsOverOtherStyles()
+    {
+        QFETCH(QString, styleSheet);
+        QApplication::setStyle(new QProxyStyle("Fusion"));
+        qApp->setStyleSheet(styleSheet);
+        CommonStyle::ensureStyle();
+        LongMenu menu(10);
+        QVERIFY(menu.open());
+        const QImage row = menu.grab(menu.actionGeometry(menu.actions().at(3))).toImage();
+        int inked = 0;
+        for (int x = 0; x < row.width(); ++x)
+            inked += qGray(row.pixel(x, row.height() / 2)) < 128;
+        QVERIFY(inked > 3);
+    }
 
     void scrollsAndTriggersTheItemUnderThePointer()
     {
