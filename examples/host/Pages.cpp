@@ -4,6 +4,7 @@ std::vector<Page> hostPages()
 {
     // clang-format off
     return {
+        {"kit-widgets", "Kit widgets", createKitWidgetsPage},
     };
     // clang-format on
 }

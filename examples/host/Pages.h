@@ -17,3 +17,4 @@ struct Page
 std::vector<Page> hostPages();
 
 // Each is defined in a file of its own in pages/.
+QWidget *createKitWidgetsPage();
