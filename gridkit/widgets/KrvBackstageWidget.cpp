@@ -166,7 +166,7 @@ void BackstageWidget::paintContent(QPainter &painter)
         return;
     syncToView();
     if (painter.device() == m_view)
-        m_paintedAt = painter.combinedTransform().map(QPoint());
+        m_paintedAt = painter.worldTransform().map(QPoint());
     if (painter.opacity() == 0)
         return;
 
@@ -304,7 +304,7 @@ QWidget *BackstageWidget::keyTarget() const
     return focused ? focused : widget();
 }
 
-/// False when this object did not survive: an editor's Enter or click may well close the editor.
+/// False when this object did not survive: Enter may well close the editor.
 bool BackstageWidget::deliver(QObject *receiver, QEvent *event)
 {
     const QPointer<BackstageWidget> self = this;

@@ -124,6 +124,10 @@ private slots:
         RealInput::click(RealInput::WheelDown);
         QTRY_COMPARE(surface.combo->currentText(), "three");
         QVERIFY(!surface.host.hasCursor());
+
+        surface.painted = false;
+        surface.edit->clear();
+        QTRY_VERIFY(surface.painted);
     }
 
     void listOpensAtTheComboBox_data()
