@@ -85,13 +85,15 @@ void VedadoEvaluatorPrivate::evaluateParameterField(const QString &name, VedadoF
 bool VedadoEvaluatorPrivate::evaluateTemplate(QString text, QVariant &value)
 {
     constexpr int MaxPasses = 17;
+    // A value that names itself more than once multiplies with every pass.
+    constexpr int MaxPendingTokens = 10000;
     VedadoEvaluator::quoteMarkReplace(text, false);
 
     const uint blocksAtStart = blocksFromData;
     bool ok = false;
     for (int pass = 0; pass < MaxPasses && VedadoEvaluator::containsExpression(text); ++pass) {
         ok = blocksFromData == blocksAtStart ? q->evaluate(text) : evaluateWithoutBlocks(text, nullptr);
-        if (!ok)
+        if (!ok || text.count(u'{') > MaxPendingTokens)
             break;
     }
     value = text;
