@@ -19,14 +19,16 @@ void resizeView(QGraphicsView *view, const QSize &size)
     const QSize oldSize = view->size();
     const QSize oldViewportSize = view->viewport()->size();
     view->resize(size);
-    if (view->isVisible())
-        return;
 
     // Qt holds resize events back from hidden widgets, and the viewport would keep the size it had.
-    QResizeEvent viewEvent(view->size(), oldSize);
-    QCoreApplication::sendEvent(view, &viewEvent);
-    QResizeEvent viewportEvent(view->viewport()->size(), oldViewportSize);
-    QCoreApplication::sendEvent(view->viewport(), &viewportEvent);
+    if (!view->isVisible()) {
+        QResizeEvent viewEvent(view->size(), oldSize);
+        QCoreApplication::sendEvent(view, &viewEvent);
+        QResizeEvent viewportEvent(view->viewport()->size(), oldViewportSize);
+        QCoreApplication::sendEvent(view->viewport(), &viewportEvent);
+    }
+    // Scroll bars come and go through a queued call.
+    QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
 }
 
 void renderAtSize(QGraphicsView *view, QPainter *painter, const QRectF &rect)
