@@ -1,0 +1,571 @@
+#include "DeviceOutput.h"
+#include "Files.h"
+#include "HttpServer.h"
+#include "vedadodef.h"
+#include "vedadoellipseitem.h"
+#include "vedadoevaluator.h"
+#include "vedadographicsviewitem.h"
+#include "vedadographitem.h"
+#include "vedadoimageitem.h"
+#include "vedadoitemmodeldatasource.h"
+#include "vedadolineitem.h"
+#include "vedadorectitem.h"
+#include "vedadosection.h"
+#include "vedadotextitem.h"
+#include "vedadowidgetrenderer.h"
+#include "vedadoxmldefreader.h"
+#include "vedadoxmldefwriter.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+
+constexpr int PixelsPerMM = 10;
+
+/// A square of 100 mm at 254 dpi.
+QImage blankPage()
+{
+    QImage page(100 * PixelsPerMM, 100 * PixelsPerMM, QImage::Format_RGB32);
+    page.setDotsPerMeterX(1000 * PixelsPerMM);
+    page.setDotsPerMeterY(1000 * PixelsPerMM);
+    page.fill(Qt::white);
+    return page;
+}
+
+/// The bounds of the pixels of a colour.
+QRect boundsOf(const QImage &page, const QColor &color)
+{
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (line[x] == color.rgb())
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+QByteArray png(const QColor &color)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QByteArray svg(const QColor &color)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'><rect width='4' height='2' fill='"
+           + color.name().toLatin1() + "'/></svg>";
+}
+
+class RecordingOutput : public DeviceOutput
+{
+public:
+    using DeviceOutput::DeviceOutput;
+
+    bool renderItem(VedadoItem *, const QRectF &itemRect) override
+    {
+        rect = itemRect;
+        return true;
+    }
+
+    QRectF rect;
+};
+
+/// A definition read from the elements of its items, with the open source "t" whose column "c" holds the values.
+struct Report
+{
+    explicit Report(const QString &items, const QVariantList &values = {})
+    {
+        VedadoXMLDefReader reader(&def);
+        if (!reader.read(nullptr,
+                         "<Vedado version='2.24.2'><pageheader height='50'>" + items + "</pageheader></Vedado>"))
+            qFatal("%s", qPrintable(reader.errorString()));
+        def.option()->setPageWidthMM(100);
+        def.option()->setRightMarginMM(10);
+
+        model.setHorizontalHeaderLabels({"c"});
+        for (const QVariant &value : values) {
+            model.appendRow(new QStandardItem);
+            model.setData(model.index(model.rowCount() - 1, 0), value);
+        }
+        source->setID("t");
+        source->setItemModel(&model);
+        def.addDataSource(source);
+        source->open();
+    }
+
+    template <typename Item = VedadoItem>
+    Item *item()
+    {
+        return dynamic_cast<Item *>(def.pageHeader()->engineItems().value(0));
+    }
+
+    /// Prints the first item for a row, as a run does.
+    QImage print(int row = 0)
+    {
+        source->seek(row);
+        QImage page = blankPage();
+        RecordingOutput output(&page);
+        item()->updateValue(&output, &evaluator);
+        if (evaluator.evaluatePrintWhen(item())) {
+            item()->adjustSize(&output);
+            item()->paint(&output, QPointF());
+        }
+        rect = output.rect;
+        return page.copy();
+    }
+
+    QString written()
+    {
+        QString xml;
+        VedadoXMLDefWriter writer(&xml);
+        writer.setReportDef(&def);
+        writer.write();
+        const int start = xml.indexOf('>', xml.indexOf("<pageheader")) + 1;
+        return xml.mid(start, xml.indexOf("</pageheader>") - start).trimmed();
+    }
+
+    QStandardItemModel model;
+    VedadoDef def;
+    VedadoEvaluator evaluator{&def};
+    VedadoItemModelDataSource *source = new VedadoItemModelDataSource(&def);
+    QRectF rect;
+};
+
+const QString box = " posX='10.000' posY='20.000' width='40.000' height='40.000' ";
+
+} // namespace
+
+class tst_DrawnItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        QLoggingCategory::setFilterRules("vedado.debug=false");
+    }
+
+    void surviveSaving_data()
+    {
+        QTest::addColumn<QString>("element");
+        const QString stroke = " lineColor='#102030' lineStyle='dashdot' lineWidth='0.750' autoHeight='true' "
+                               "fitTo='zone' dynLineColor='$P{a}' dynLineWidth='$P{b}' ";
+        const QString fill = box + stroke + "fillStyle='cross' fillColor='#aabbcc' dynFillColor='$P{c}' ";
+        QTest::newRow("line") << "<line" + stroke + "fromX='1.000' fromY='2.000' toX='3.000' toY='4.500'/>";
+        QTest::newRow("rectangle") << "<rectangle" + fill + "roundX='10' roundY='20'/>";
+        QTest::newRow("ellipse") << "<ellipse" + fill + "/>";
+        QTest::newRow("view") << "<graphicsview" + box + "classID='map'/>";
+        QTest::newRow("static graph") << "<graph" + box + "typeId='7' classID='pie'>1 &lt; 2</graph>";
+        QTest::newRow("column graph") << "<graph resource='datasource'>t.c</graph>";
+        QTest::newRow("file graph") << "<graph resource='file'>{HOME}/pie.txt</graph>";
+        QTest::newRow("variable graph") << "<graph resource='var'/>";
+        QTest::newRow("parameter graph")
+            << "<graph hasParameters='true'><par id='p' type='QString'>$D{t.c}</par></graph>";
+        QTest::newRow("text") << "<text" + box
+                                     + "useFont='false' fontName='Serif' fontSize='13' forecolor='#ff0000' "
+                                       "sizeFix='true' defPosAndSize='true' plain='true' markdown='true' "
+                                       "usedsapproles='true' alignment='2' template='true'>a &lt; $D{t.c}</text>";
+        QTest::newRow("column text") << "<text resource='filefromds'>t.c</text>";
+        QTest::newRow("internal text") << "<text resource='internal'/>";
+        QTest::newRow("raster") << "<image" + box
+                                       + "aspectRatio='expand' transformMode='smooth' format='1' alignment='66' "
+                                         "htmlWidth='50%' htmlHeight='20'>"
+                                       + png(Qt::red).toBase64() + "</image>";
+        QTest::newRow("svg") << "<image format='2'>" + QString(svg(Qt::red)).toHtmlEscaped() + "</image>";
+        QTest::newRow("file image") << "<image resource='file' aspectRatio='ignore'>{HOME}/$D{t.c}.png</image>";
+    }
+
+    void surviveSaving()
+    {
+        QFETCH(QString, element);
+        // The second item is lost when the first leaves its element unread.
+        Report report(element + "<ellipse id='last' zValue='9'/>", {"value"});
+        QCOMPARE(report.def.pageHeader()->engineItems().size(), 2);
+        const QString written = report.written();
+        QCOMPARE(Report(written).written(), written);
+
+        QXmlStreamReader before(element);
+        QXmlStreamReader after(written);
+        QVERIFY(before.readNextStartElement() && after.readNextStartElement());
+        for (const QXmlStreamAttribute &attribute : before.attributes())
+            QCOMPARE(after.attributes().value(attribute.name().toString()), attribute.value());
+        if (auto *image = report.item<VedadoImageItem>(); image && !image->image().isNull()) {
+            QCOMPARE(QImage::fromData(QByteArray::fromBase64(after.readElementText().toLatin1())).pixelColor(0, 0),
+                     Qt::red);
+        } else {
+            QCOMPARE(after.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(),
+                     before.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+
+        // Printing changes nothing that is saved, except for the dynamic stroke and fill.
+        report.item()->updateContent();
+        report.print();
+        if (!report.item<VedadoShapeItem>())
+            QCOMPARE(report.written(), written);
+    }
+
+    void shapesTakeTheirPlace_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QRectF>("breakRect");
+        QTest::addColumn<QRectF>("rect");
+        const QString frame = "<rectangle" + box + "%1/>";
+        const QString line = "<line fromX='30' fromY='25' toX='10' toY='20' %1/>";
+        const QRectF part(0, 50, 1, 70);
+        QTest::newRow("fixed") << frame.arg("fitTo='zone'") << part << QRectF(100, 200, 400, 400);
+        QTest::newRow("section") << frame.arg("autoHeight='1' fitTo='section'") << QRectF()
+                                 << QRectF(100, 200, 400, 500);
+        QTest::newRow("zone") << frame.arg("autoHeight='1' fitTo='zone'") << QRectF() << QRectF(100, 200, 400, 150);
+        QTest::newRow("broken") << frame.arg("autoHeight='1'") << part << QRectF(100, 50, 400, 70);
+        QTest::newRow("ellipse") << "<ellipse" + box + "autoHeight='1' fitTo='zone'/>" << part
+                                 << QRectF(100, 200, 400, 400);
+        QTest::newRow("line") << line.arg("") << QRectF() << QRectF(300, 250, -200, -50);
+        QTest::newRow("line, zone") << line.arg("autoHeight='1' fitTo='zone'") << QRectF()
+                                    << QRectF(300, 350, -200, -150);
+        QTest::newRow("line, broken") << line.arg("autoHeight='1'") << part << QRectF(300, 120, -200, -70);
+        QTest::newRow("line, pinned") << line.arg("pinToRight='1'") << QRectF() << QRectF(900, 250, -800, -50);
+    }
+
+    void shapesTakeTheirPlace()
+    {
+        QFETCH(QString, element);
+        QFETCH(QRectF, breakRect);
+        QFETCH(QRectF, rect);
+        Report report(element);
+        report.item()->setSectionMetricSize({100, 70});
+        report.item()->setZoneMetricSize({100, 15});
+        report.item()->setBreakRect(breakRect);
+        const QRect ink = boundsOf(report.print(), Qt::black);
+        QCOMPARE(report.rect, rect);
+        QVERIFY((ink.topLeft() - rect.normalized().topLeft()).manhattanLength() <= 2);
+        QVERIFY((ink.bottomRight() - rect.normalized().bottomRight()).manhattanLength() <= 2);
+    }
+
+    void shapesFollowTheirExpressions()
+    {
+        Report report("<rectangle" + box
+                          + "fillStyle='solid' dynFillColor='$D{t.c}' lineColor='blue' dynLineColor='$D{no.c}' "
+                            "dynLineWidth='$P{width}'/>",
+                      {"red", "#00ff00"});
+        report.def.addParameter("width", 2);
+        const QImage page = report.print();
+        QCOMPARE(boundsOf(page, Qt::red), QRect(110, 210, 380, 380));
+        QCOMPARE(boundsOf(page, Qt::blue), QRect(90, 190, 420, 420));
+        QCOMPARE(report.print(1).pixelColor(300, 400), Qt::green);
+    }
+
+    void linesAreEditedWithTheMouse()
+    {
+        VedadoDef def;
+        VedadoSection *section = def.addDetail();
+        section->setSceneRect(0, 0, 300, 300);
+        auto *line = new VedadoLineItem(&def);
+        line->setLine({20, 120, 120, 20});
+        section->addItem(line);
+        QVERIFY(line->contains({71, 71}));
+        QGraphicsView view(section);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            at = view.mapFromScene(at);
+            QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(view.viewport(), &event);
+        };
+        const auto drag = [&](QPoint from, QPoint to) {
+            send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        };
+        const auto onScene = [line] { return line->line().translated(line->pos()); };
+
+        drag({70, 70}, {100, 80});
+        QCOMPARE(onScene(), QLineF(50, 130, 150, 30));
+        drag({150, 30}, {200, 200});
+        QCOMPARE(onScene(), QLineF(50, 130, 200, 200));
+
+        line->updateForSave();
+        QCOMPARE(line->metricPos2(), VedadoScale().pointToMM({200, 200}));
+        line->setMetricX2(VedadoScale().pixelToMM(250));
+        line->updatePosition();
+        QCOMPARE(onScene(), QLineF(50, 130, 250, 200));
+    }
+
+    void graphsAskTheirRenderer()
+    {
+        struct Renderer : VedadoAbstractItemRendering
+        {
+            void paintItem(QPainter *, VedadoOutput *, const QRectF &, const QString &text) override
+            {
+                calls << text + item()->parameter("p").toString() + '@' + dataSource()->id();
+            }
+            qreal calculateHeightMM(VedadoOutput *) const override { return 7 + calls.size(); }
+            QString dataSourceID() const override { return "t"; }
+            QStringList calls;
+        } byType, byClass;
+        byType.setId(7);
+        byClass.setId("none");
+
+        Report column("<graph" + box + "resource='datasource' autoHeight='true'>t.c</graph>", {"a", "b"});
+        Report parameters("<graph typeId='7' hasParameters='1'><par id='p' type='string'>$D{t.c}</par></graph>",
+                          {"x", "y"});
+        for (Report *report : {&column, &parameters}) {
+            report->def.addGraphItemRenderers(QList<VedadoGraphRenderer *>{&byType, &byClass});
+            report->print(0);
+            report->print(1);
+        }
+        QCOMPARE(byClass.calls, QStringList({"a@t", "b@t"}));
+        QCOMPARE(byType.calls, QStringList({"x@t", "y@t"}));
+        QCOMPARE(column.rect, QRectF(100, 200, 400, 70));
+    }
+
+    void graphPlaceholderIsABarChart()
+    {
+        QImage picture = blankPage();
+        QPainter painter(&picture);
+        VedadoGraphItem(nullptr).paintEditor(&painter, {0, 0, 1000, 500});
+        QCOMPARE(boundsOf(picture, QColor("#ffaaaa")), QRect(100, 200, 700, 300));
+        QCOMPARE(boundsOf(picture, QColor("#aaffaa")), QRect(200, 300, 700, 200));
+    }
+
+    void widgetsArePaintedAtTheItemsSize()
+    {
+        struct Red : QWidget
+        {
+            void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+        } widget;
+        widget.resize(20, 10);
+        VedadoWidgetRenderer renderer;
+        renderer.setId("none");
+        renderer.setWidget(&widget);
+        renderer.setScaleMode(Qt::KeepAspectRatio);
+        Report report("<graph" + box + "autoHeight='true'/>");
+        report.def.addGraphItemRenderer(&renderer);
+
+        // The second desktop is finer than the output.
+        for (const int desktopDpi : {127, 300}) {
+            VedadoScale::setOverrideScreenDpi(desktopDpi);
+            QCOMPARE(boundsOf(report.print(), Qt::red), QRect(100, 200, 400, 200));
+            QCOMPARE(report.rect, QRectF(100, 200, 400, 200));
+            QCOMPARE(widget.size(), QSize(20, 10));
+        }
+        VedadoScale::setOverrideScreenDpi(0);
+    }
+
+    void viewsPrintAlikeShownOrNot()
+    {
+        QGraphicsScene scene(0, 0, 200, 100);
+        scene.addRect(scene.sceneRect(), Qt::NoPen, Qt::red);
+        QGraphicsView view(&scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(120, 90);
+        Report report("<graphicsview" + box + "classID='map'/>");
+        QVERIFY(boundsOf(report.print(), Qt::red).isNull());
+
+        report.def.addGraphicsView("map", &view);
+        QCOMPARE(boundsOf(report.print(), Qt::red), QRect(200, 350, 200, 100));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.horizontalScrollBar()->setValue(70);
+        QCOMPARE(boundsOf(report.print(), Qt::red), QRect(200, 350, 200, 100));
+        QCOMPARE(view.size(), QSize(120, 90));
+        QCOMPARE(view.horizontalScrollBar()->value(), 70);
+    }
+
+    void imagesNeverShowThePreviousRow_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("format");
+        for (const char *resource : {"datasource", "filefromds", "file", "urlfromds", "param"}) {
+            for (const char *format : {"bin", "b64", "svg"})
+                QTest::addRow("%s %s", resource, format) << resource << format;
+        }
+    }
+
+    void imagesNeverShowThePreviousRow()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, format);
+        HttpServer server;
+        const auto valueFor = [&](const QColor &color) -> QVariant {
+            QByteArray content = format == "svg" ? svg(color) : png(color);
+            const QString name = color.name().mid(1) + '.' + format;
+            if (resource == "urlfromds")
+                return server.serve('/' + name, content);
+            if (format == "b64")
+                content = content.toBase64();
+            if (resource == "datasource" || (resource == "param" && format != "bin"))
+                return content;
+            return writeFile(name, content);
+        };
+        const QVariant bad = resource == "urlfromds" ? server.url("/gone") : "gone";
+        const QVariantList values = {valueFor(Qt::red),  bad, valueFor(Qt::blue),
+                                     valueFor(Qt::blue), {},  valueFor(Qt::red)};
+        const QColor expected[] = {Qt::red, Qt::white, Qt::blue, Qt::blue, Qt::white, Qt::red};
+
+        const QString text = resource == "file" ? "$D{t.c}" : "t.c";
+        Report report(QString("<image%1 resource='%2' format='%3' transformMode='smooth'>%4</image>")
+                          .arg(box, resource, format, text),
+                      values);
+        for (int row = 0; row < values.size(); ++row) {
+            report.def.addParameter("t.c", values[row]);
+            QCOMPARE(report.print(row).pixelColor(300, 300), expected[row]);
+        }
+        if (resource != "param") {
+            report.def.removeDataSourcesNoDelete();
+            QCOMPARE(report.print().pixelColor(300, 300), Qt::white);
+        }
+    }
+
+    void fixedImagesAreLoadedOnce()
+    {
+        HttpServer server;
+        Report url("<image" + box + "resource='url'>" + server.serve("/a", png(Qt::red)) + "</image>");
+        Report file("<image" + box + "resource='file'>" + writeFile("fixed.png", png(Qt::red)) + "</image>");
+        Report inside("<image" + box + ">" + png(Qt::red).toBase64() + "</image>");
+        for (Report *report : {&url, &file, &inside}) {
+            report->print();
+            report->print();
+            report->item<VedadoImageItem>()->clearCachedImage();
+            QCOMPARE(boundsOf(report->print(), Qt::red), QRect(100, 200, 400, 200));
+        }
+        QCOMPARE(server.requests().size(), 2);
+    }
+
+    void imagesAreAligned()
+    {
+        const std::pair<const char *, QRect> cases[] = {{"alignment='66'", {100, 400, 400, 200}},
+                                                        {"alignment='132'", {100, 300, 400, 200}},
+                                                        {"alignment='66' aspectRatio='ignore'", {100, 200, 400, 400}},
+                                                        {"aspectRatio='expand'", {100, 200, 800, 400}},
+                                                        {"pinToRight='1' alignment='1'", {100, 200, 800, 400}}};
+        for (const auto &[attributes, rect] : cases) {
+            Report report("<image" + box + attributes + ">" + png(Qt::red).toBase64() + "</image>");
+            QCOMPARE(boundsOf(report.print(), Qt::red), rect);
+            QCOMPARE(report.rect, QRectF(rect));
+        }
+
+        Report report("<image id='i' htmlAlign='2' htmlWidth='50%'>" + png(Qt::red).toBase64() + "</image>");
+        auto *image = report.item<VedadoImageItem>();
+        QCOMPARE(image->toHtml(), "<div style=\"margin-top: 10px; margin-bottom: 10px;\" align=\"right\"><img "
+                                  "src=\"data:image/png;base64,"
+                                      + image->toBase64() + "\" width=\"50%\" /></div>");
+        image->setImage({});
+        QCOMPARE(image->toHtml(), "<!-- Invalid image. Item ID: i -->");
+    }
+
+    void textsFollowTheirSource_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("texts");
+        writeFile("letter.html", "<b>Dear</b> $V{os}");
+        QTest::newRow("template") << "<text resource='tpl'>$D{t.c}</text>" << QVariantList{"<i>a</i>", "", "b"}
+                                  << QStringList{"a", "", "b"};
+        QTest::newRow("plain") << "<text resource='datasource' plain='1'>t.c</text>"
+                               << QVariantList{"if a<b then &amp;", {}} << QStringList{"if a<b then &amp;", ""};
+        QTest::newRow("parameter") << "<text resource='param' template='1'>p</text>" << QVariantList{1, 2}
+                                   << QStringList{"row 1", "row 2"};
+        QTest::newRow("file") << "<text resource='file'>letter.html</text>" << QVariantList{1}
+                              << QStringList{"Dear $V{os}"};
+        QTest::newRow("file by token") << "<text resource='tfile'>$D{t.c}.html</text>" << QVariantList{"letter", "gone"}
+                                       << QStringList{"Dear Linux", ""};
+        QTest::newRow("file by column") << "<text resource='tfilefromds'>t.c</text>"
+                                        << QVariantList{"<x>", "letter.html", "gone"}
+                                        << QStringList{"File not found: <x>", "Dear Linux", "File not found: gone"};
+        QTest::newRow("url") << "<text resource='url'>" + m_server.serve("/t", "<p>año</p>") + "</text>"
+                             << QVariantList{1} << QStringList{"año"};
+    }
+
+    void textsFollowTheirSource()
+    {
+        QFETCH(QString, element);
+        QFETCH(QVariantList, values);
+        QImage page = blankPage();
+        DeviceOutput output(&page);
+        for (const auto mode : {VedadoOutput::Normal, VedadoOutput::ItemsOnly}) {
+            output.setGeneratingMode(mode);
+            Report report(element, values);
+            report.def.addParameter("p", "row $D{t.c}");
+            auto *item = report.item<VedadoTextItem>();
+            QStringList texts;
+            do {
+                item->updateValue(&output, &report.evaluator);
+                const QString html = mode == VedadoOutput::Normal ? item->toHtml() : item->htmlContent();
+                texts << (item->isEmpty() ? QString() : QTextDocumentFragment::fromHtml(html).toPlainText().trimmed());
+            } while (report.source->next());
+            QTEST(texts, "texts");
+        }
+    }
+
+    void textsAreMeasuredAndStyled()
+    {
+        Report report("<text" + box
+                          + "resource='datasource' autoHeight='1' usedsapproles='1' forecolor='blue' "
+                            "fontName='DejaVu Sans' fontSize='20'>t.c</text>",
+                      {"HH", "HH", "HH HH HH HH"});
+        report.source->setUseAppearanceRoles(true);
+        report.model.item(0)->setForeground(Qt::red);
+        report.model.item(0)->setTextAlignment(Qt::AlignRight);
+        QVERIFY(boundsOf(report.print(0), Qt::red).left() > 350);
+        QVERIFY(boundsOf(report.print(1), Qt::blue).right() < 250);
+
+        QImage page = blankPage();
+        const double lineHeight = QFontMetricsF(report.item<VedadoTextItem>()->font(), &page).height();
+        QVERIFY(qAbs(report.rect.height() - (lineHeight + 7)) <= 2);
+        report.print(2);
+        QVERIFY(qAbs(report.rect.height() - (2 * lineHeight + 7)) <= 3);
+    }
+
+    void staticTextIsParsedOnceAndSurvivesABreak()
+    {
+        Report report("<text" + box + "canBreak='1' plain='1' fontSize='20'>one\ntwo\nthree</text>");
+        auto *item = report.item<VedadoTextItem>();
+        const QImage whole = report.print();
+        const QSignalSpy changes(item->document(), &QTextDocument::contentsChanged);
+
+        QImage page = blankPage();
+        DeviceOutput output(&page);
+        const double line = item->breakTo(12, &output);
+        QVERIFY(line > 6 && line <= 12 && item->isBroken());
+        QCOMPARE(item->breakTo(-1, &output), -1);
+        item->paint(&output, {});
+        QCOMPARE(item->breakRect(), QRectF(100, 200, 400, line * PixelsPerMM));
+        QCOMPARE(item->breakTo(100, &output), 2 * line);
+        item->dummyPaint(&output, {});
+        QVERIFY(!item->isBroken());
+        QCOMPARE(item->breakTo(1, &output), -1);
+        QVERIFY(!item->isBroken());
+
+        // Lines picked for a section that then moved to the next page.
+        item->breakTo(12, &output);
+        QCOMPARE(report.print(), whole);
+        QCOMPARE(changes.size(), 0);
+    }
+
+    void rewritesFontSizes()
+    {
+        VedadoScale::setOverrideScreenDpi(60);
+        VedadoTextItem item(nullptr);
+        QString html = "font-size:10.50pt; font-size:9.00 font-size:127pt;";
+        item.adjustFontF2(html, nullptr);
+        QCOMPARE(html, "font-size:20pt; font-size:18 font-size:127pt;");
+        item.adjustFontF3(html, nullptr);
+        QCOMPARE(html, "font-size:94px; font-size:18 font-size:600px;");
+        VedadoScale::setOverrideScreenDpi(0);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    HttpServer m_server;
+};
+
+QTEST_MAIN(tst_DrawnItems)
+#include "tst_drawnitems.moc"
