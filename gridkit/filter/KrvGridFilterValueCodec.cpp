@@ -1,0 +1,133 @@
+#include "KrvGridFilterValueCodec_p.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+namespace Korvan {
+
+namespace {
+
+constexpr int deepestValue = 16;
+
+/// The types that have a fixed size, or that Qt reads in steps without trusting their stated length.
+bool isPlainType(quint32 type)
+{
+    switch (type) {
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QChar:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+    case QMetaType::QUrl:
+    case QMetaType::QUuid:
+    case QMetaType::QLocale:
+    case QMetaType::QColor:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QRect:
+    case QMetaType::QRectF:
+    case QMetaType::QLine:
+    case QMetaType::QLineF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool skipValue(QDataStream &stream, int depth);
+
+bool skipItems(QDataStream &stream, bool haveTexts, bool haveValues, int depth)
+{
+    quint32 count = 0;
+    stream >> count;
+    QString text;
+    // A false count ends with the bytes, since every item takes some.
+    for (; count > 0 && stream.status() == QDataStream::Ok; --count) {
+        if (haveTexts)
+            stream >> text;
+        if (haveValues && !skipValue(stream, depth + 1))
+            return false;
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+bool skipBits(QDataStream &stream)
+{
+    quint32 bitCount = 0;
+    stream >> bitCount;
+    const int size = int((qint64(bitCount) + 7) / 8);
+    return stream.skipRawData(size) == size && stream.status() == QDataStream::Ok;
+}
+
+/// Walks over one saved variant. True when all of it is there and QVariant::load() can safely be given it.
+bool skipValue(QDataStream &stream, int depth)
+{
+    const qint64 start = stream.device()->pos();
+    quint32 type = 0;
+    qint8 isNull = 0;
+    stream >> type >> isNull;
+    if (stream.status() != QDataStream::Ok || depth > deepestValue)
+        return false;
+
+    switch (type) {
+    case QMetaType::QStringList:
+        return skipItems(stream, true, false, depth);
+    case QMetaType::QVariantList:
+        return skipItems(stream, false, true, depth);
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        return skipItems(stream, true, true, depth);
+    case QMetaType::QBitArray:
+        return skipBits(stream);
+    default:
+        if (!isPlainType(type) || !stream.device()->seek(start))
+            return false;
+        QVariant().load(stream);
+        return stream.status() == QDataStream::Ok;
+    }
+}
+
+} // namespace
+
+QString encodeFilterValue(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    value.save(stream);
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+std::optional<QVariant> decodeFilterValue(const QString &text)
+{
+    QDataStream stream(QByteArray::fromBase64(text.toLatin1()));
+    stream.setVersion(QDataStream::Qt_5_15);
+    if (!skipValue(stream, 0) || !stream.atEnd())
+        return std::nullopt;
+    stream.device()->seek(0);
+    QVariant value;
+    value.load(stream);
+    if (stream.status() != QDataStream::Ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace Korvan

@@ -1,0 +1,195 @@
+#include "KrvGridFilterValueCondition.h"
+
+#include "KrvGridFilter.h"
+#include "KrvGridFilterValueCodec_p.h"
+#include "KrvGridTexts.h"
+#include "KrvGridViewInterface.h"
+#include "KrvGridXml_p.h"
+#include "KrvVariantCompare.h"
+
+#include <algorithm>
+
+namespace Korvan {
+
+namespace {
+
+const QLatin1String conditionElement("Korvan:ValueCondition");
+const QLatin1String valueElement("Korvan:Value");
+const QLatin1String columnAttribute("column");
+const QLatin1String roleAttribute("role");
+const QLatin1String operatorAttribute("operator");
+
+/// By operator.
+constexpr const char *operatorTexts[] = {KrvGridFilterEqualString,   KrvGridFilterNotEqualString,
+                                         KrvGridFilterLessString,    KrvGridFilterLessOrEqualString,
+                                         KrvGridFilterGreaterString, KrvGridFilterGreaterOrEqualString,
+                                         KrvGridFilterLikekString,   KrvGridFilterNotLikekString};
+
+bool hasWildcards(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return QLatin1String("*?[]\\").contains(c); });
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+const QString GridFilterValueCondition::xml_name = QStringLiteral("ValueCondition");
+
+void GridFilterValueCondition::addValue(const QVariant &value)
+{
+    m_values.insert(value);
+    m_operands.reset();
+}
+
+void GridFilterValueCondition::clearValues()
+{
+    m_values.clear();
+    m_operands.reset();
+}
+
+void GridFilterValueCondition::renumberColumns(const Renumbering &newColumn)
+{
+    if (m_column >= 0)
+        m_column = newColumn(m_column);
+}
+
+const GridFilterValueCondition::Operands &GridFilterValueCondition::operands() const
+{
+    if (!m_operands) {
+        Operands made;
+        made.values.assign(m_values.begin(), m_values.end());
+        made.hasBlank = m_values.contains(QVariant());
+        made.likeText = made.values.empty() ? QString() : made.values.front().toString();
+        // Stored filters rely on the wildcard rules of QRegExp.
+        if (hasWildcards(made.likeText))
+            made.likePattern.emplace(QStringLiteral("*%1*").arg(made.likeText), Qt::CaseSensitive, QRegExp::Wildcard);
+        m_operands = std::move(made);
+    }
+    return *m_operands;
+}
+
+bool GridFilterValueCondition::isTrue(int modelRow) const
+{
+    const GridModelController *controller = filter() ? filter()->controller() : nullptr;
+    const GridModelDataBinding *binding = controller ? controller->getDataBinding(m_column) : nullptr;
+    if (!binding)
+        return true;
+    QVariant cell;
+    binding->getValue(modelRow, modelRole(), cell);
+
+    switch (m_operator) {
+    case Equal:
+    case NotEqual:
+        return isAmongValues(cell) == (m_operator == Equal);
+    case Less:
+    case LessOrEqual:
+    case Greater:
+    case GreaterOrEqual:
+        return isRelatedToValues(cell);
+    case Like:
+    case NotLike:
+        return m_values.isEmpty() || isLike(cell) == (m_operator == Like);
+    default:
+        return m_values.isEmpty();
+    }
+}
+
+bool GridFilterValueCondition::isAmongValues(const QVariant &cell) const
+{
+    return m_values.contains(cell) || (operands().hasBlank && cell.toString().isEmpty());
+}
+
+inline bool GridFilterValueCondition::isRelatedToValues(const QVariant &cell) const
+{
+    const bool allowsLess = m_operator == Less || m_operator == LessOrEqual;
+    const bool allowsEqual = m_operator == LessOrEqual || m_operator == GreaterOrEqual;
+    bool holds = true;
+    for (const QVariant &value : operands().values) {
+        const qint64 order = krv_variant_compare(cell, value, false, false);
+        holds &= order == 0 ? allowsEqual : (order < 0) == allowsLess;
+    }
+    return holds;
+}
+
+bool GridFilterValueCondition::isLike(const QVariant &cell) const
+{
+    const Operands &like = operands();
+    return like.likePattern ? like.likePattern->exactMatch(cell.toString()) : cell.toString().contains(like.likeText);
+}
+
+/// Null for an operator that is none.
+const char *GridFilterValueCondition::operatorText(const QVariant &value) const
+{
+    if (!value.isValid() && m_operator == Equal)
+        return KrvGridFilteIsBlankString;
+    if (!value.isValid() && m_operator == NotEqual)
+        return KrvGridFilterIsNotBlankString;
+    return m_operator >= Equal && m_operator <= NotLike ? operatorTexts[m_operator] : nullptr;
+}
+
+QString GridFilterValueCondition::createPresentation() const
+{
+    const GridModelController *controller = filter() ? filter()->controller() : nullptr;
+    if (!controller || !controller->model())
+        return {};
+
+    const bool parenthesised = m_values.size() > 1 && !filter()->m_presentationRoots.contains(this);
+    const QString caption = quoted(controller->viewInterface()->getCaptionForModelColumn(m_column));
+    QString text = parenthesised ? QStringLiteral("(") : QString();
+    for (auto value = m_values.begin(); value != m_values.end(); ++value) {
+        const char *verb = operatorText(*value);
+        if (!verb)
+            return {};
+        if (value != m_values.begin())
+            text += QStringLiteral(" %1 ").arg(tr_compatible(KrvGridFilterORString));
+        text += caption + QLatin1Char(' ') + tr_compatible(verb);
+        if (value->isValid())
+            text += QLatin1Char(' ') + quoted(value->toString());
+        else if (m_operator != Equal && m_operator != NotEqual)
+            text += QLatin1Char(' ');
+        if (text.size() >= presentationLimit)
+            return text;
+    }
+    return parenthesised ? text + QLatin1Char(')') : text;
+}
+
+bool GridFilterValueCondition::saveToXML(QXmlStreamWriter *writer) const
+{
+    writer->writeStartElement(conditionElement);
+    writeIntAttribute(writer, columnAttribute, m_column);
+    writeIntAttribute(writer, roleAttribute, m_role);
+    writeIntAttribute(writer, operatorAttribute, m_operator);
+    for (const QVariant &value : m_values)
+        writer->writeTextElement(valueElement, encodeFilterValue(value));
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridFilterValueCondition::loadFromXML(QXmlStreamReader *reader)
+{
+    const QXmlStreamAttributes attributes = reader->attributes();
+    if (!isAtElement(reader, conditionElement) || !attributes.hasAttribute(columnAttribute)
+        || !attributes.hasAttribute(roleAttribute) || !attributes.hasAttribute(operatorAttribute))
+        return false;
+    m_column = attributes.value(columnAttribute).toInt();
+    m_role = attributes.value(roleAttribute).toInt();
+    m_operator = ValueOperator(attributes.value(operatorAttribute).toInt());
+    clearValues();
+
+    while (reader->readNextStartElement()) {
+        if (!isAtElement(reader, valueElement))
+            return false;
+        const std::optional<QVariant> value =
+            decodeFilterValue(reader->readElementText(QXmlStreamReader::SkipChildElements));
+        if (!value)
+            return false;
+        addValue(*value);
+    }
+    return !reader->hasError();
+}
+
+} // namespace Korvan

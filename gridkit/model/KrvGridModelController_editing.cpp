@@ -1,0 +1,107 @@
+// The focus, and what the view writes to the model.
+
+#include "KrvGridModelController.h"
+
+#include "KrvGridViewInterface.h"
+
+#include <QDataStream>
+#include <QMimeData>
+
+namespace Korvan {
+
+bool GridModelController::isCellFocused(const GridRow &row, int columnIndex) const
+{
+    return isRowFocused(row) && columnIndex == focusedColumnIndex();
+}
+
+bool GridModelController::setCellFocus(const GridRow &row, int columnIndex)
+{
+    const bool moved = setFocusInternal(row, columnIndex);
+    applyChanges();
+    return moved;
+}
+
+bool GridModelController::setFocusInternal(const GridRow &row, int columnIndex)
+{
+    if (isCellFocused(row, columnIndex))
+        return false;
+    m_oldFocus = GridCell(focusedRow(), focusedColumnIndex());
+    m_focus.set(row);
+    m_focus.setColumnIndex(columnIndex);
+    m_changes |= FocusChanged;
+    return true;
+}
+
+void GridModelController::ensureFocus()
+{
+    const GridRow row = focusedRow();
+    const int column = focusedColumnIndex();
+    setFocusInternal(row.isValid() ? row : getGridRow(0), column != -1 ? column : m_view->getFirstColumnIndex());
+}
+
+bool GridModelController::setModelValue(int column, int modelRow, Qt::ItemDataRole role, const QVariant &value)
+{
+    const QModelIndex index = modelIndex(modelRow, column);
+    if (!index.isValid() || !m_model->setData(index, value, role))
+        return false;
+    m_submitPending = true;
+    return true;
+}
+
+bool GridModelController::insertModelRow(int modelRow)
+{
+    if (!m_model || isParentLost() || !m_model->insertRows(modelRow, 1, m_parentIndex))
+        return false;
+    // A model that sorts itself moves the row as its values arrive.
+    const QPersistentModelIndex newRow = modelIndex(modelRow, 0);
+    for (int column = 0; column < m_bindings.size(); ++column) {
+        const GridModelDataBinding *binding = m_bindings.at(column);
+        if (!binding || binding->isAutoValue())
+            continue;
+        const QHash<Qt::ItemDataRole, QVariant> defaults = binding->defaultValues();
+        for (auto value = defaults.begin(); value != defaults.end(); ++value)
+            setModelValue(column, newRow.row(), value.key(), value.value());
+    }
+    return true;
+}
+
+bool GridModelController::removeModelRows(int modelRow, int count)
+{
+    if (!m_model || isParentLost() || !m_model->removeRows(modelRow, count, m_parentIndex))
+        return false;
+    m_submitPending = true;
+    return true;
+}
+
+bool GridModelController::submitData()
+{
+    if (m_submitPending && m_model && !m_model->submit())
+        return false;
+    m_submitPending = false;
+    return true;
+}
+
+QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes) const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const QModelIndex &index : indexes) {
+        const GridModelDataBinding *binding = getDataBinding(index.column());
+        if (!binding)
+            continue;
+        const int role = binding->isAutoValue() ? GridModelDataBinding::NoRole : int(Qt::EditRole);
+        QMap<int, QVariant> roles;
+        if (const QVariant value = index.data(role); value.isValid()) {
+            roles.insert(role, value);
+            // QStandardItemModel keeps its values under the display role and would take the cell for empty.
+            if (role == Qt::EditRole)
+                roles.insert(Qt::DisplayRole, value);
+        }
+        stream << index.row() << index.column() << roles;
+    }
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);
+    return data;
+}
+
+} // namespace Korvan

@@ -1,0 +1,244 @@
+#include "KrvValueRanker_p.h"
+
+#include "KrvVariantCompare.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+namespace Korvan {
+
+namespace {
+
+constexpr quint64 signBit = quint64(1) << 63;
+constexpr int unitsPerKey = 4;
+constexpr quint32 textContinues = unitsPerKey + 1;
+constexpr int smallestRadixSort = 128;
+
+/// An integer that orders as the double does, with NaN last.
+quint64 doubleKey(double number)
+{
+    if (std::isnan(number))
+        return ~quint64(0);
+    if (number == 0)
+        return signBit;
+    quint64 bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    return bits & signBit ? ~bits : bits | signBit;
+}
+
+/// Tells apart the 64-bit integers that round to the same double.
+quint32 roundingKey(ExactNumber number)
+{
+    constexpr int largestRounding = 1024;
+    const double rounding = double(number - double(number));
+    return quint32(largestRounding + (std::isnan(rounding) ? 0 : int(rounding)));
+}
+
+/// One stable counting pass over a byte of the items.
+template <typename T, typename Digit>
+void distribute(const T *from, T *to, size_t count, Digit digit)
+{
+    std::array<size_t, 256> next = {};
+    for (size_t i = 0; i < count; ++i)
+        ++next[digit(from[i])];
+    size_t start = 0;
+    for (size_t &slot : next)
+        start += std::exchange(slot, start);
+    for (size_t i = 0; i < count; ++i)
+        to[next[digit(from[i])]++] = from[i];
+}
+
+} // namespace
+
+ValueRanker::ValueRanker(int count, bool caseSensitive, bool localeAware)
+    : m_count(count), m_caseSensitive(caseSensitive), m_localeAware(localeAware)
+{}
+
+bool ValueRanker::isCompared(ValueKind kind) const
+{
+    return kind == ValueKind::Other || (kind == ValueKind::Text && m_localeAware);
+}
+
+void ValueRanker::add(const QVariant &value)
+{
+    const ValueKind kind = valueKind(value);
+    Entry entry = {0, 0, m_added++};
+    if (kind == ValueKind::Number) {
+        const ExactNumber number = exactNumber(value);
+        entry.key = doubleKey(double(number));
+        entry.subkey = roundingKey(number);
+    } else if (isCompared(kind)) {
+        m_compared.resize(m_count);
+        m_compared[entry.index] = value;
+    } else if (kind == ValueKind::Text) {
+        m_texts.resize(m_count);
+        m_texts[entry.index] = payload<QString>(value);
+    } else {
+        entry.key = quint64(ordinal(value, kind)) ^ signBit;
+    }
+
+    Entries &entries = m_entries[int(kind)];
+    if (entries.empty())
+        entries.reserve(m_count - entry.index);
+    entries.push_back(entry);
+}
+
+std::vector<int> ValueRanker::takeRanks()
+{
+    m_ranks.resize(m_added);
+    int firstRank = 0;
+    for (size_t kind = 0; kind < m_entries.size(); ++kind) {
+        Entries &entries = m_entries[kind];
+        if (entries.empty())
+            continue;
+        if (isCompared(ValueKind(kind)))
+            rankByComparison(entries, firstRank);
+        else if (ValueKind(kind) == ValueKind::Text)
+            rankTexts(entries, firstRank);
+        else
+            rankByKey(entries, firstRank);
+        firstRank += int(entries.size());
+    }
+    return std::move(m_ranks);
+}
+
+void ValueRanker::sortByKey(Entry *begin, Entry *end)
+{
+    const size_t count = end - begin;
+    if (count < smallestRadixSort) {
+        std::sort(begin, end, [](const Entry &left, const Entry &right) {
+            return std::tie(left.key, left.subkey) < std::tie(right.key, right.subkey);
+        });
+        return;
+    }
+
+    quint64 varyingKeyBits = 0;
+    quint32 varyingSubkeyBits = 0;
+    for (const Entry *entry = begin; entry != end; ++entry) {
+        varyingKeyBits |= entry->key ^ begin->key;
+        varyingSubkeyBits |= entry->subkey ^ begin->subkey;
+    }
+
+    if (m_scratch.size() < count)
+        m_scratch.resize(count);
+    Entry *from = begin;
+    Entry *to = m_scratch.data();
+    const auto sortVaryingBytes = [&](quint64 varyingBits, auto field) {
+        for (int shift = 0; varyingBits != 0; shift += 8, varyingBits >>= 8) {
+            const uint constantBits = qCountTrailingZeroBits(varyingBits);
+            shift += int(constantBits);
+            varyingBits >>= constantBits;
+            distribute(from, to, count, [=](const Entry &entry) { return quint8(entry.*field >> shift); });
+            std::swap(from, to);
+        }
+    };
+    sortVaryingBytes(varyingSubkeyBits, &Entry::subkey);
+    sortVaryingBytes(varyingKeyBits, &Entry::key);
+    if (from != begin)
+        std::copy_n(from, count, begin);
+}
+
+/// Sorts a stretch of the entries and visits each run of equal keys in it.
+template <typename Visit>
+void ValueRanker::forEachRun(Entries &entries, int begin, int end, Visit visit)
+{
+    sortByKey(entries.data() + begin, entries.data() + end);
+    while (begin < end) {
+        int next = begin + 1;
+        while (next < end && entries[next].key == entries[begin].key && entries[next].subkey == entries[begin].subkey)
+            ++next;
+        visit(begin, next);
+        begin = next;
+    }
+}
+
+void ValueRanker::setRank(const Entries &entries, int begin, int end, int rank)
+{
+    for (int i = begin; i < end; ++i)
+        m_ranks[entries[i].index] = rank;
+}
+
+void ValueRanker::rankByKey(Entries &entries, int firstRank)
+{
+    forEachRun(entries, 0, int(entries.size()),
+               [&](int begin, int end) { setRank(entries, begin, end, firstRank + begin); });
+}
+
+void ValueRanker::rankByComparison(Entries &entries, int firstRank)
+{
+    const auto precedes = [this](const Entry &left, const Entry &right) {
+        return krv_variant_order(m_compared[left.index], m_compared[right.index], m_caseSensitive, m_localeAware) < 0;
+    };
+    // A merge sort stays within its bounds even if a host's type orders inconsistently.
+    std::stable_sort(entries.begin(), entries.end(), precedes);
+    int rank = firstRank;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && precedes(entries[i - 1], entries[i]))
+            rank = firstRank + int(i);
+        m_ranks[entries[i].index] = rank;
+    }
+}
+
+void ValueRanker::rankTexts(Entries &entries, int firstRank)
+{
+    std::vector<TextRun> pending = {{0, int(entries.size()), 0}};
+    while (!pending.empty()) {
+        const TextRun run = pending.back();
+        pending.pop_back();
+        const int depth = commonPrefix(entries, run);
+        for (int i = run.begin; i < run.end; ++i)
+            loadTextKey(entries[i], depth);
+        forEachRun(entries, run.begin, run.end, [&](int begin, int end) {
+            if (end - begin > 1 && entries[begin].subkey == textContinues)
+                pending.push_back({begin, end, depth + unitsPerKey});
+            else
+                setRank(entries, begin, end, firstRank + begin);
+        });
+    }
+}
+
+/// The UTF-16 unit that QString::compare() would use at this position.
+inline char16_t ValueRanker::sortUnit(const QString &text, int position) const
+{
+    const QChar unit = text.at(position);
+    if (m_caseSensitive)
+        return unit.unicode();
+    if (unit.unicode() < 0x80)
+        return unit.unicode() >= 'A' && unit.unicode() <= 'Z' ? unit.unicode() + ('a' - 'A') : unit.unicode();
+    if (unit.isLowSurrogate() && position > 0 && text.at(position - 1).isHighSurrogate())
+        return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(position - 1), unit)));
+    return unit.toCaseFolded().unicode();
+}
+
+int ValueRanker::commonPrefix(const Entries &entries, const TextRun &run) const
+{
+    const QString &first = m_texts[entries[run.begin].index];
+    int length = first.size();
+    for (int i = run.begin + 1; i < run.end && length > run.depth; ++i) {
+        const QString &text = m_texts[entries[i].index];
+        length = std::min(length, text.size());
+        if (std::memcmp(first.constData() + run.depth, text.constData() + run.depth,
+                        (length - run.depth) * sizeof(QChar))
+            == 0)
+            continue;
+        int position = run.depth;
+        while (position < length && sortUnit(first, position) == sortUnit(text, position))
+            ++position;
+        length = position;
+    }
+    return length;
+}
+
+void ValueRanker::loadTextKey(Entry &entry, int depth) const
+{
+    const QString &text = m_texts[entry.index];
+    const int remaining = text.size() - depth;
+    entry.key = 0;
+    for (int i = 0; i < unitsPerKey; ++i)
+        entry.key = entry.key << 16 | (i < remaining ? sortUnit(text, depth + i) : 0);
+    entry.subkey = std::min(quint32(remaining), textContinues);
+}
+
+} // namespace Korvan

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QVariant>
+
+#include <limits>
+
+namespace Korvan {
+
+/// The kinds of values, in their sort order.
+enum class ValueKind { Invalid, EmptyText, Number, Character, Date, Time, DateTime, Text, Other };
+
+ValueKind valueKind(const QVariant &value);
+
+/// Holds every 64-bit integer and every double exactly.
+using ExactNumber = long double;
+static_assert(std::numeric_limits<ExactNumber>::digits >= 64);
+
+/// The value of a number of any type; anything else is read as a text.
+ExactNumber exactNumber(const QVariant &value);
+
+/// The position of a value among those of its kind, for characters, dates, times and date-times.
+qint64 ordinal(const QVariant &value, ValueKind kind);
+
+/// The payload of a variant that is known to hold a T.
+template <typename T>
+const T &payload(const QVariant &value)
+{
+    return *static_cast<const T *>(value.constData());
+}
+
+} // namespace Korvan
