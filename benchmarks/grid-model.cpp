@@ -1,0 +1,228 @@
+// The grid's model controller on a million rows, against QSortFilterProxyModel.
+
+#include "../tests/gridkit/GridViewDouble.h"
+#include "Figures.h"
+
+#include <KrvGridFilter.h>
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QSortFilterProxyModel>
+
+using namespace Korvan;
+
+namespace {
+
+constexpr int manyRows = 1000000;
+constexpr int runs = 5;
+constexpr int slowRuns = 1;
+
+enum Column { Number, Word, Path, Country, City, Year, Amount, Price, Weight, Stock, ColumnCount };
+
+class MemoryModel : public QAbstractTableModel
+{
+public:
+    explicit MemoryModel(int rows) : m_rows(rows)
+    {
+        QRandomGenerator random(1);
+        for (Row &row : m_rows) {
+            for (int &number : row.numbers)
+                number = random.bounded(manyRows);
+            for (int length = 6 + random.bounded(7); length > 0; --length)
+                row.word += QChar((random.bounded(2) ? 'a' : 'A') + random.bounded(26));
+            row.path = "/Archive/Customers/Northern Region/Invoices/" + row.word;
+            row.country = QString("Country %1").arg(random.bounded(20));
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const Row &row = m_rows[index.row()];
+        switch (index.column()) {
+        case Word:
+            return row.word;
+        case Path:
+            return row.path;
+        case Country:
+            return row.country;
+        case City:
+        case Year:
+            return row.numbers[index.column()] % 20;
+        case Price:
+            return row.numbers[Price] / 100.0;
+        default:
+            return row.numbers[index.column()];
+        }
+    }
+
+    void editNumbers(int count)
+    {
+        for (; count > 0; --count) {
+            const int row = m_edits.bounded(rowCount());
+            m_rows[row].numbers[Number] = m_edits.bounded(manyRows);
+            emit dataChanged(index(row, Number), index(row, Number));
+        }
+    }
+
+private:
+    struct Row
+    {
+        int numbers[ColumnCount];
+        QString word;
+        QString path;
+        QString country;
+    };
+
+    std::vector<Row> m_rows;
+    QRandomGenerator m_edits{2};
+};
+
+class Proxy : public QSortFilterProxyModel
+{
+public:
+    void keepNumbersAbove(int limit)
+    {
+        m_limit = limit;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        if (m_limit < 0)
+            return QSortFilterProxyModel::filterAcceptsRow(row, parent);
+        return sourceModel()->index(row, Number, parent).data().toInt() > m_limit;
+    }
+
+private:
+    int m_limit = -1;
+};
+
+struct Controller : GridModelController
+{
+    Controller() : GridModelController(new GridViewDouble) {}
+
+    void sortBy(Column column) { setSortOrder(getDataBinding(column), -1, SortAscending, false, false); }
+
+    void filterBy(Column column, GridFilterCondition::ValueOperator op, const QVariant &value)
+    {
+        auto *root = new GridFilterGroupCondition(filter());
+        root->addValue(column, Qt::DisplayRole, value, op);
+        filter()->setCondition(root, false);
+        filter()->setActive(true);
+    }
+
+    void groupWithSummaries()
+    {
+        const GridUpdateScope update(this);
+        for (const Column column : {Country, City, Year})
+            setGroupOrder(getDataBinding(column), -1, SortAscending, false, false);
+        for (const auto &[column, type] : {std::pair(Amount, GridSummary::SumSummary),
+                                           {Price, GridSummary::AvgSummary},
+                                           {Weight, GridSummary::MinSummary},
+                                           {Stock, GridSummary::MaxSummary},
+                                           {Number, GridSummary::CountSummary}}) {
+            summary()->setFooterSetting(getDataBinding(column), Qt::DisplayRole, type);
+            summary()->setDefaultGroupSetting(getDataBinding(column), Qt::DisplayRole, type);
+        }
+    }
+
+    void selectAllAndAsk()
+    {
+        const GridCell last(this, getGridRowCount() - 1, ColumnCount - 1);
+        selectRanges({{this, GridCell(this, 0, 0), last}}, Clear | Select);
+        if (!isCellSelected(last) || selection()->end())
+            qFatal("The last cell is not selected");
+    }
+};
+
+const auto nothing = [](auto &) {};
+
+template <typename Work, typename Prepare = decltype(nothing)>
+double controllerTime(MemoryModel &model, Work work, Prepare prepare = nothing)
+{
+    return bestOf(runs, [&] {
+        Controller controller;
+        controller.setModel(&model);
+        prepare(controller);
+        return millisecondsFor([&] { work(controller); });
+    });
+}
+
+/// The proxy maps its rows when it is first asked for them, so it is set up unasked and then asked.
+template <typename Work, typename Prepare = decltype(nothing)>
+double proxyTime(MemoryModel &model, int runCount, Work work, Prepare prepare = nothing)
+{
+    return bestOf(runCount, [&] {
+        Proxy proxy;
+        proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setSourceModel(&model);
+        prepare(proxy);
+        return millisecondsFor([&] {
+            work(proxy);
+            proxy.rowCount();
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    MemoryModel model(manyRows);
+    MemoryModel tenth(manyRows / 10);
+    Figures figures;
+
+    const auto sorting = [&](const char *name, Column column, double target) {
+        figures.fasterBy(name, controllerTime(model, [=](Controller &grid) { grid.sortBy(column); }),
+                         proxyTime(model, slowRuns, [=](Proxy &proxy) { proxy.sort(column); }), target);
+    };
+    sorting("sort by an integer column", Number, 5);
+    sorting("sort by a text column, ignoring case", Word, 10);
+    sorting("the same with a long common prefix", Path, 10);
+
+    const auto gridContains = [](Controller &grid) { grid.filterBy(Word, GridFilterCondition::Like, "ab"); };
+    const auto proxyContains = [](Proxy &proxy) {
+        proxy.setFilterKeyColumn(Word);
+        proxy.setFilterFixedString("ab");
+    };
+    figures.fasterBy("\"contains\" filter", controllerTime(model, gridContains), proxyTime(model, runs, proxyContains),
+                     2);
+
+    const auto gridAbove = [](Controller &grid) { grid.filterBy(Number, GridFilterCondition::Greater, manyRows / 2); };
+    const auto proxyAbove = [](Proxy &proxy) { proxy.keepNumbersAbove(manyRows / 2); };
+    figures.atMost("integer comparison filter", controllerTime(model, gridAbove), proxyTime(model, runs, proxyAbove),
+                   1.5);
+
+    const auto edit = [&](auto &) { model.editNumbers(100); };
+    const auto gridSorted = [](Controller &grid) {
+        grid.sortBy(Number);
+        grid.setCellFocus(grid.getGridRow(manyRows / 2), 0);
+    };
+    const auto proxySorted = [](Proxy &proxy) {
+        proxy.sort(Number);
+        proxy.rowCount();
+    };
+    figures.atMost("100 single edits while sorted", controllerTime(model, edit, gridSorted),
+                   proxyTime(model, slowRuns, edit, proxySorted), 1);
+
+    const auto group = [](Controller &grid) { grid.groupWithSummaries(); };
+    figures.atMost("grouping with summaries, against a tenth", controllerTime(model, group),
+                   controllerTime(tenth, group), 13);
+
+    // Twice the time allows for noise; growing with the rows would be ten times.
+    const auto select = [](Controller &grid) {
+        for (int i = 0; i < 10000; ++i)
+            grid.selectAllAndAsk();
+    };
+    figures.atMost("select all and ask 10,000 times, against a tenth", controllerTime(model, select),
+                   controllerTime(tenth, select), 2);
+    return figures.exitCode();
+}
