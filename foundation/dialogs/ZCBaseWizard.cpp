@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -27,6 +28,8 @@ ZCBaseWizard::ZCBaseWizard(QWidget *pParent, const QString &szTitle, const QStri
     connect(m_finish, &QPushButton::clicked, this, &QDialog::accept);
 
     QHBoxLayout *buttons = createButtonRow();
+    // The row would inherit the main layout's spacing of 0, and the buttons would touch.
+    buttons->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     for (QPushButton *button : {m_cancel, m_back, m_next, m_finish})
         buttons->addWidget(button);
 

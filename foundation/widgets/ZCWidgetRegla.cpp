@@ -65,7 +65,7 @@ void ZCWidgetRegla::DibujaRegla(QPainter &painter) const
 void ZCWidgetRegla::drawLabel(QPainter &painter, int position, const QString &label) const
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const qreal baseline = metrics.boundingRect(QStringLiteral("0")).height() + Margin;
+    const qreal baseline = metrics.boundingRect(QLatin1Char('0')).height() + Margin;
     if (isHorizontal()) {
         painter.drawText(position + int(metrics.horizontalAdvance(QLatin1Char('0')) / 2), int(baseline), label);
         return;
