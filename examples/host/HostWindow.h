@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QMainWindow>
+#include <ZCMainWindow.h>
 
 class QDir;
 class QListWidget;
 class QStackedWidget;
+class ZCDockWidget;
 
 /// The host's window: a list of pages at the side, and the chosen page in the middle.
-class HostWindow : public QMainWindow
+class HostWindow : public ZCMainWindow
 {
     Q_OBJECT
 public:
@@ -16,7 +17,13 @@ public:
     /// Writes a picture of the window on each of its pages.
     bool savePictures(const QDir &folder);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    ZCDockWidget *addDock(const QString &name, const QString &title, QWidget *content, Qt::DockWidgetArea area);
+    void createMenus();
+
     QListWidget *m_pageList;
     QStackedWidget *m_pages;
 };

@@ -18,3 +18,6 @@ std::vector<Page> hostPages();
 
 // Each is defined in a file of its own in pages/.
 QWidget *createKitWidgetsPage();
+QWidget *createDialogsPage();
+QWidget *createPaintingPage();
+QWidget *createSmallWidgetsPage();

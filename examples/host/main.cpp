@@ -1,5 +1,7 @@
 #include "HostWindow.h"
 
+#include <ZCApplication.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -26,7 +28,9 @@ int main(int argc, char *argv[])
     if (!hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    ZCApplication::OnInitMain();
     QApplication application(argc, argv);
+    ZCApplication platform("zclhost");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Shows the widgets and reports of libZCLGui.");
@@ -36,9 +40,18 @@ int main(int argc, char *argv[])
     parser.addOption(out);
     parser.process(application);
 
+    // The samples are the same for everyone, whatever style and layout the user has saved.
+    const bool interactive = hasDisplay && !parser.isSet(out);
+    if (interactive)
+        platform.LoadSettings();
+    else
+        platform.SetCurrentEstilo("Fusion");
+
     HostWindow window;
+    if (interactive)
+        window.LoadSettings();
     window.show();
-    if (parser.isSet(out) || !hasDisplay)
+    if (!interactive)
         return writeSamples(window, QDir(QDir(parser.value(out)).absolutePath()));
     return QApplication::exec();
 }

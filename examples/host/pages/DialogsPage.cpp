@@ -1,0 +1,143 @@
+#include "Pages.h"
+
+#include <ZCHeaderBox.h>
+#include <ZCIPEdit.h>
+#include <ZCInputDialog.h>
+#include <ZCMainWindow.h>
+#include <ZCProgressWidget.h>
+#include <ZCSimpleWizard.h>
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVariantAnimation>
+
+namespace {
+
+ZCDialog *connectionDialog(QWidget *parent)
+{
+    auto *fields = new QWidget;
+    auto *form = new QFormLayout(fields);
+    form->addRow(QObject::tr("Name"), new QLineEdit(QObject::tr("Warehouse")));
+    form->addRow(QObject::tr("Address"), new ZCIPEdit);
+
+    auto *dialog = new ZCDialog(QObject::tr("Connection"), parent);
+    dialog->SetHeaderBox(new ZCHeaderBox(Qt::white, QColor(0x1f6fc5), QObject::tr("Connection"), 1.5,
+                                         QObject::tr("Where the data server runs"), true));
+    dialog->AseguraMainLayout()->addWidget(fields, 1);
+    dialog->AddBotonesAceptarCancelar();
+    return dialog;
+}
+
+class ImportWizard : public ZCSimpleWizard
+{
+public:
+    explicit ImportWizard(QWidget *parent) : ZCSimpleWizard(parent)
+    {
+        setBaseTitle(QObject::tr("Import"));
+        setStepInTitle(true);
+        SetTextoHeaderBox(QObject::tr("Import customers"));
+        setNumPages(m_steps.size());
+    }
+
+protected:
+    QWidget *createPage(int index) override
+    {
+        const QStringList &step = m_steps.at(index);
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        column->addWidget(new QLabel(step.first()));
+        for (const QString &choice : step.mid(1))
+            column->addWidget(new QRadioButton(choice));
+        column->addStretch();
+        page->findChild<QRadioButton *>()->setChecked(true);
+        return page;
+    }
+
+private:
+    /// Each step is a question and its choices.
+    const QList<QStringList> m_steps = {
+        {QObject::tr("Where do they come from?"), QObject::tr("A text file"), QObject::tr("Another database")},
+        {QObject::tr("And those already known?"), QObject::tr("Keep them"), QObject::tr("Replace them")},
+    };
+};
+
+/// A dialog that is part of the page, and stays when it is answered.
+QWidget *framed(const QString &title, QDialog *dialog)
+{
+    auto *box = new QGroupBox(title);
+    dialog->setWindowFlags(Qt::Widget);
+    QObject::connect(dialog, &QDialog::finished, dialog, &QWidget::show, Qt::QueuedConnection);
+    (new QVBoxLayout(box))->addWidget(dialog);
+    return box;
+}
+
+QWidget *launchers()
+{
+    auto *box = new QGroupBox(QObject::tr("Open as a window"));
+    auto *row = new QHBoxLayout(box);
+    const auto add = [row](const QString &text, auto open) {
+        auto *button = new QPushButton(text);
+        QObject::connect(button, &QPushButton::clicked, button, open);
+        row->addWidget(button);
+    };
+    add(QObject::tr("Dialog..."), [box] { connectionDialog(box)->OpenAndDelete(); });
+    add(QObject::tr("Wizard..."), [box] { (new ImportWizard(box))->OpenAndDelete(); });
+    add(QObject::tr("Question..."),
+        [box] { (new ZCInputDialog(box))->OpenAndDeleteGetText(QObject::tr("Rename"), QObject::tr("New name")); });
+    add(QObject::tr("Password..."), [box] { (new ZCInputPasswordDialog(box))->OpenAndDelete(); });
+    row->addStretch();
+    return box;
+}
+
+QWidget *longOperation()
+{
+    auto *box = new QGroupBox(QObject::tr("Progress"));
+    auto *start = new QPushButton(QObject::tr("Start a long operation"));
+    auto *panel = new ZCProgressWidget;
+    panel->SetWidgetContenido(start);
+    panel->hide();
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(start, 0, Qt::AlignCenter);
+    column->addWidget(panel);
+
+    auto *work = new QVariantAnimation(box);
+    work->setStartValue(0);
+    work->setEndValue(100);
+    work->setDuration(6000);
+    QObject::connect(start, &QPushButton::clicked, work, [work, panel] {
+        GetMainWindow()->InitProgressBar(QObject::tr("Working"));
+        panel->onProgressChanged(ZCProgressWidget::Starting);
+        panel->onProgressChanged(ZCProgressWidget::Calculating);
+        work->start();
+    });
+    QObject::connect(work, &QVariantAnimation::valueChanged, panel, [panel](const QVariant &percent) {
+        GetMainWindow()->setValueProgressBar(percent.toInt());
+        panel->GetProgressBar()->setValue(percent.toInt());
+    });
+    QObject::connect(work, &QVariantAnimation::finished, panel, [panel] {
+        GetMainWindow()->EndProgressBar();
+        panel->onProgressChanged(ZCProgressWidget::Ended);
+    });
+    return box;
+}
+
+} // namespace
+
+QWidget *createDialogsPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(framed(QObject::tr("Dialog"), connectionDialog(nullptr)), 0, 0);
+    grid->addWidget(framed(QObject::tr("Wizard"), new ImportWizard(nullptr)), 0, 1);
+    grid->addWidget(launchers(), 1, 0, 1, 2);
+    grid->addWidget(longOperation(), 2, 0, 1, 2);
+    grid->setRowStretch(0, 2);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}

@@ -1,0 +1,156 @@
+#include "Pages.h"
+
+#include <ZCCursor.h>
+#include <ZCFlowLayout.h>
+#include <ZCFrameColor.h>
+#include <ZCIPEdit.h>
+#include <ZCLabelTextIcon.h>
+#include <ZCPaginadorToolbar.h>
+#include <ZCPaletaWidget.h>
+#include <ZCSizeGrip.h>
+#include <ZCSplitter.h>
+#include <ZCWidgetRegla.h>
+#include <ZDial.h>
+#include <ZLineEdit.h>
+#include <ZProgressBar.h>
+#include <ZSlider.h>
+
+#include <QBitmap>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+QWidget *fields()
+{
+    auto *slider = new ZSlider(Qt::Horizontal);
+    auto *dial = new ZDial;
+    auto *progress = new ZProgressBar;
+    dial->setNotchesVisible(true);
+    QObject::connect(slider, &QSlider::valueChanged, dial, &QDial::setValue);
+    QObject::connect(dial, &QDial::valueChanged, slider, &QSlider::setValue);
+    QObject::connect(slider, &QSlider::valueChanged, progress, &QProgressBar::setValue);
+    slider->setValue(62);
+
+    auto *address = new ZCIPEdit;
+    address->setText("192.168.001.010");
+    auto *label = new ZCLabelTextIcon;
+    label->setIcono(QPixmap(":/Resources/tg_autohide.png"));
+    label->setTexto(QObject::tr("Pinned"));
+    label->setBold(true);
+
+    auto *box = new QGroupBox(QObject::tr("Fields"));
+    auto *form = new QFormLayout(box);
+    form->addRow(QObject::tr("Name"), new ZLineEdit(QObject::tr("Warehouse server")));
+    form->addRow(QObject::tr("Address"), address);
+    form->addRow(QObject::tr("State"), label);
+    form->addRow(QObject::tr("Load"), slider);
+    form->addRow(QString(), progress);
+    form->addRow(QString(), dial);
+    return box;
+}
+
+QList<QColor> spectrum()
+{
+    QList<QColor> colors;
+    for (const int alpha : {255, 190, 120, 60}) {
+        for (int hue = 0; hue < 360; hue += 45)
+            colors << QColor::fromHsv(hue, 200, 220, alpha);
+    }
+    return colors << Qt::black << Qt::gray << Qt::lightGray;
+}
+
+QWidget *colours()
+{
+    static QList<QColor> colors = spectrum();
+    auto *palette = new ZCPaletaWidget(&colors, nullptr, false, true);
+    palette->setVertical(8);
+
+    auto *box = new QGroupBox(QObject::tr("Colours and cursors"));
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(palette, 0, 0);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(1, 30);
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        auto *frame = new ZCFrameColor;
+        const auto showColor = [frame, orientation](const QColor &color) {
+            frame->setColorFondo(color);
+            frame->setTexto(color.name(QColor::HexArgb), orientation);
+        };
+        QObject::connect(palette, &ZCPaletaWidget::colorSelected, frame, showColor);
+        QObject::connect(palette, &ZCPaletaWidget::colorFoco, frame, showColor);
+        grid->addWidget(frame, 0, orientation == Qt::Vertical ? 1 : 2);
+    }
+    palette->situaFocoByIndex(20);
+
+    auto *cursors = new QHBoxLayout;
+    for (const int number : {ZCCursor::Lapiz, ZCCursor::Vaso, ZCCursor::GetColor}) {
+        const QCursor cursor = ZCCursor(number).GetCursor();
+        auto *sample = new QLabel;
+        sample->setFrameShape(QFrame::StyledPanel);
+        sample->setAlignment(Qt::AlignCenter);
+        sample->setPixmap(cursor.bitmap(Qt::ReturnByValue));
+        sample->setCursor(cursor);
+        cursors->addWidget(sample);
+    }
+    grid->addLayout(cursors, 1, 0, 1, 3);
+    return box;
+}
+
+QWidget *flow()
+{
+    auto *box = new QGroupBox(QObject::tr("Flow layout"));
+    auto *layout = new ZCFlowLayout(ZCFlowLayout::Filas, box);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    for (int month = 1; month <= 12; ++month)
+        layout->addWidget(new QPushButton(QLocale().standaloneMonthName(month)));
+    return box;
+}
+
+QWidget *rulers()
+{
+    auto *across = new ZCWidgetRegla(Qt::Horizontal);
+    auto *down = new ZCWidgetRegla(Qt::Vertical);
+    auto *sheet = new QWidget;
+    sheet->setBackgroundRole(QPalette::Base);
+    sheet->setAutoFillBackground(true);
+
+    auto *card = new ZCFrameColor(sheet);
+    card->setColorFondo(QColor(0xdcebfa));
+    card->setTexto(QObject::tr("Drag my corner"), Qt::Horizontal);
+    card->setMinimumSize(40, 40);
+    card->setGeometry(48, 48, 192, 96);
+    new ZCSizeGrip(card);
+
+    auto *box = new QGroupBox(QObject::tr("Rulers and size grip"));
+    auto *grid = new QGridLayout(box);
+    grid->setSpacing(0);
+    grid->addWidget(across, 0, 1);
+    grid->addWidget(down, 1, 0);
+    grid->addWidget(sheet, 1, 1);
+    return box;
+}
+
+} // namespace
+
+QWidget *createSmallWidgetsPage()
+{
+    auto *splitter = new ZCSplitter(RedimensionaPaneles);
+    splitter->addWidget(flow());
+    splitter->addWidget(rulers());
+    splitter->setSizes({1000, 1000});
+
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(new ZCPaginadorToolbar(240, nullptr, 37), 0, 0, 1, 2);
+    grid->addWidget(fields(), 1, 0);
+    grid->addWidget(colours(), 1, 1);
+    grid->addWidget(splitter, 2, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
