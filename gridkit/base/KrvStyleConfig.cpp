@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPixmapCache>
+#include <QVarLengthArray>
 #include <QWidget>
 
 namespace Korvan {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 // QCoreApplication names this function as its friend and leaves it to whoever needs it.
 bool qt_sendSpontaneousEvent(QObject *receiver, QEvent *event)
 {

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <limits>
+#include <utility>
 
 namespace Korvan {
 namespace {

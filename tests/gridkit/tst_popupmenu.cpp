@@ -86,9 +86,10 @@ private slots:
             RealInput::click();
             QTRY_COMPARE(menu.firstShown(), first);
         }
+        menu.bar->setAmimationSettings(300, QEasingCurve::OutCubic);
         RealInput::moveTo(&menu, QPoint(menu.width() / 2, 4));
         RealInput::click();
-        QTRY_COMPARE(menu.firstShown(), 70);
+        QTRY_COMPARE(menu.bar->viewWidget()->y(), -70 * menu.itemHeight());
 
         const QPoint fourth = menu.middleOfRow(3);
         const QPoint margin(menu.width() - 8, fourth.y());
