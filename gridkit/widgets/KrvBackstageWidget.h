@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QMargins>
 #include <QPointer>
