@@ -185,6 +185,11 @@ private slots:
         VedadoBarcodeItem item(&def);
         rewritten(item, R"(<barcode barcodeType="25" code="A 'B'; `C`" whiteSpace="12" showText="false"/>)");
         QVERIFY(item.updateBarcodeCL());
+        const QImage upright = item.toImage({1000, 300});
+        QCOMPARE(decoded(upright), QStringList{"A 'B'; `C`"});
+
+        item.barcodeData()->rotation = 180;
+        QVERIFY(item.updateBarcodeCL());
         const QPoint turned = darkArea(item.toImage({1000, 300})).center();
         QVERIFY((turned - darkArea(upright.mirrored(true, true)).center()).manhattanLength() <= 2);
 
