@@ -224,8 +224,8 @@ void VedadoTextItem::writeProps(VedadoXMLWriter *) {}
 void VedadoTextItem::updateValue(VedadoOutput *output, VedadoEvaluator *evaluator)
 {
     // A section that did not fit is laid out again on the next page, where the lines picked before no longer count.
-    if (m_start.block == 0 && m_start.line == 0)
-        m_start = m_end = {};
+    if (m_break.startBlock == 0 && m_break.startLine == 0)
+        m_break = {};
 
     if (output && output->generatingMode() == VedadoOutput::ItemsOnly) {
         QString text;

@@ -120,10 +120,13 @@ public:
 private:
     friend class VedadoEvaluator;
 
-    struct LinePosition
+    /// From the first line still to be printed to the last line of the next part.
+    struct BreakPosition
     {
-        int block = -1;
-        int line = -1;
+        int startBlock = -1;
+        int startLine = -1;
+        int endBlock = -1;
+        int endLine = -1;
     };
 
     /// Everything that setHtml() made the document from.
@@ -144,8 +147,7 @@ private:
     void drawDocument(QPainter *painter, const QRectF &rect) const;
     QString caption() const;
 
-    LinePosition m_start; ///< The first line still to be printed.
-    LinePosition m_end;   ///< The last line of the next part.
+    BreakPosition m_break;
     std::optional<Content> m_content;
     QImage m_layoutDevice;
 };

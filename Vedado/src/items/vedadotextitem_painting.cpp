@@ -77,38 +77,36 @@ double VedadoTextItem::breakTo(double height, VedadoOutput *output)
 {
     if (height < 0)
         return -1;
-    m_start = {qMax(0, m_start.block), qMax(0, m_start.line)};
+    m_break = {qMax(0, m_break.startBlock), qMax(0, m_break.startLine)};
 
     // Asking for the size completes a layout that Qt has left for later.
     document()->size();
     const VedadoScale *scale = output->scale();
     double used = scale->pixelToMM(document()->documentMargin());
-    LinePosition lastFitting;
-    LinePosition at = m_start;
-    for (QTextBlock block = document()->findBlockByNumber(at.block); block.isValid();) {
-        if (at.line >= lineCount(block)) {
+    int index = m_break.startLine;
+    for (QTextBlock block = document()->findBlockByNumber(m_break.startBlock); block.isValid();) {
+        if (index >= lineCount(block)) {
             block = block.next();
-            at = {at.block + 1, 0};
+            index = 0;
             continue;
         }
-        const double lineHeight = scale->pixelToMM(block.layout()->lineAt(at.line).height());
+        const double lineHeight = scale->pixelToMM(block.layout()->lineAt(index).height());
         if (used + lineHeight > height)
             break;
         used += lineHeight;
-        lastFitting = at;
-        ++at.line;
+        m_break.endBlock = block.blockNumber();
+        m_break.endLine = index++;
     }
 
-    m_end = lastFitting;
-    if (m_end.block >= 0)
+    if (m_break.endBlock >= 0)
         return used;
-    m_start = {};
+    m_break = {};
     return -1;
 }
 
 bool VedadoTextItem::isBroken() const
 {
-    return m_start.block >= 0;
+    return m_break.startBlock >= 0;
 }
 
 void VedadoTextItem::partialPaint(VedadoOutput *output, QPointF &pos, bool dummy)
@@ -119,13 +117,14 @@ void VedadoTextItem::partialPaint(VedadoOutput *output, QPointF &pos, bool dummy
     pos.ry() += margin;
 
     QPainter *painter = dummy ? nullptr : output->painter();
-    LinePosition next;
-    QTextBlock block = document()->findBlockByNumber(m_start.block);
-    for (int number = m_start.block; number <= m_end.block && block.isValid(); ++number, block = block.next()) {
+    BreakPosition next;
+    QTextBlock block = document()->findBlockByNumber(m_break.startBlock);
+    for (int number = m_break.startBlock; number <= m_break.endBlock && block.isValid();
+         ++number, block = block.next()) {
         const int count = lineCount(block);
-        const int last = number == m_end.block ? qMin(m_end.line, count - 1) : count - 1;
+        const int last = number == m_break.endBlock ? qMin(m_break.endLine, count - 1) : count - 1;
         const bool isLastBlock = !block.next().isValid();
-        for (int index = number == m_start.block ? m_start.line : 0; index <= last; ++index) {
+        for (int index = number == m_break.startBlock ? m_break.startLine : 0; index <= last; ++index) {
             const QTextLine line = block.layout()->lineAt(index);
             if (painter)
                 line.draw(painter, pos + QPointF(margin, -line.y()));
@@ -135,11 +134,10 @@ void VedadoTextItem::partialPaint(VedadoOutput *output, QPointF &pos, bool dummy
         if (last < count - 1)
             next = {number, last + 1};
         else
-            next = isLastBlock ? LinePosition() : LinePosition{number + 1, 0};
+            next = isLastBlock ? BreakPosition() : BreakPosition{number + 1, 0};
     }
 
-    m_start = next;
-    m_end = {};
+    m_break = next;
     setBreakRect({origin, QSizeF(document()->size().width(), painted)});
 }
 
