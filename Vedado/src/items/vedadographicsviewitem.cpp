@@ -107,7 +107,7 @@ void VedadoGraphicsViewItem::paint(QPainter *painter, const QStyleOptionGraphics
 void VedadoGraphicsViewItem::paintEditor(QPainter *painter, const QRectF &rect)
 {
     painter->setPen(Qt::gray);
-    painter->setBrush(QBrush(Qt::lightGray, Qt::CrossPattern));
+    painter->setBrush(Qt::CrossPattern);
     painter->drawRect(rect);
     painter->setPen(Qt::black);
     painter->setFont(QFont(QStringLiteral("Arial"), 8));
