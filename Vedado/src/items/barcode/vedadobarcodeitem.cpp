@@ -141,6 +141,7 @@ bool VedadoEvaluator::evaluateDynamicBarcode(VedadoItem *item)
         found = evaluateScriptExpression(text, value);
         break;
     case VedadoItem::Template:
+        quoteMarkReplace(text, false);
         evaluate(text);
         value = text;
         break;
