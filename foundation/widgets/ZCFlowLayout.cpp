@@ -191,6 +191,17 @@ void ZCFlowLayout::RecolocaItemsEnVBoxLayouts(const QRect &rect)
     reflow(Qt::Vertical, rect.height());
 }
 
+QVector<QSize> ZCFlowLayout::sizeHints() const
+{
+    QVector<QSize> hints;
+    hints.reserve(m_records.size());
+    for (const QBoxLayout *box : m_boxes) {
+        for (int i = 0; box && i < box->count(); ++i)
+            hints.append(box->itemAt(i)->sizeHint());
+    }
+    return hints;
+}
+
 /// Takes every item out of the boxes, and leaves the records of just those items: Qt has deleted the items of the
 /// widgets and layouts that have gone.
 void ZCFlowLayout::emptyBoxes()
@@ -201,7 +212,6 @@ void ZCFlowLayout::emptyBoxes()
         known.insert(record.item, record);
 
     m_records.clear();
-    forgetRemovedBoxes();
     for (QBoxLayout *box : qAsConst(m_boxes)) {
         while (box->count() > 0) {
             const int stretch = box->stretch(0);
@@ -218,22 +228,24 @@ void ZCFlowLayout::emptyBoxes()
 
 void ZCFlowLayout::reflow(Qt::Orientation boxKind, int length)
 {
+    forgetRemovedBoxes();
+    // Asked first: out of its box, a nested layout lacks the spacing that it inherits.
+    const QVector<QSize> hints = sizeHints();
     emptyBoxes();
 
     const int gap = spacing();
     QBoxLayout *box = nullptr;
     int position = 0;
     int thickness = 0;
-    for (const ZCFlowLayoutItem &record : qAsConst(m_records)) {
-        const QSize hint = record.item->sizeHint();
-        const QSize size = boxKind == Qt::Horizontal ? hint : hint.transposed();
+    for (int i = 0; i < m_records.size(); ++i) {
+        const QSize size = boxKind == Qt::Horizontal ? hints.at(i) : hints.at(i).transposed();
         // An item that would end exactly on the last pixel wraps too.
         if (!box || (position + size.width() >= length && thickness != 0)) {
             box = nextBox(boxKind);
             position = 0;
             thickness = 0;
         }
-        putInto(box, record);
+        putInto(box, m_records.at(i));
         position += size.width() + gap;
         thickness = qMax(thickness, size.height());
     }
@@ -252,9 +264,7 @@ void ZCFlowLayout::setGeometry(const QRect &rect)
 QSize ZCFlowLayout::minimumSize() const
 {
     QSize largest(-1, -1);
-    for (const QBoxLayout *box : m_boxes) {
-        for (int i = 0; box && i < box->count(); ++i)
-            largest = largest.expandedTo(box->itemAt(i)->sizeHint());
-    }
+    for (const QSize &hint : sizeHints())
+        largest = largest.expandedTo(hint);
     return largest.boundedTo(QBoxLayout::minimumSize());
 }

@@ -62,6 +62,8 @@ private:
     QBoxLayout *nextBox(Qt::Orientation boxKind);
     void forgetRemovedBoxes();
     void recordLastItem(const QBoxLayout *box, ETipoItem type, int value, Qt::Alignment alignment = {});
+    /// Of all the items, in order.
+    QVector<QSize> sizeHints() const;
     void emptyBoxes();
     void reflow(Qt::Orientation boxKind, int length);
 

@@ -95,8 +95,7 @@ private slots:
         Form form(1);
         form.flow->addSpacing(50);
         auto *pair = new QHBoxLayout;
-        pair->setSpacing(0);
-        form.tiles << new Tile({30, 20}) << new Tile({30, 20});
+        form.tiles << new Tile({27, 20}) << new Tile({27, 20});
         pair->addWidget(form.tiles[1]);
         pair->addWidget(form.tiles[2]);
         form.flow->addLayout(pair);
@@ -108,6 +107,12 @@ private slots:
         QCOMPARE(form.tiles[1]->x(), 116);
         QCOMPARE(form.tiles[3]->geometry().right(), 399);
         QCOMPARE(form.lines(150), "0111");
+
+        // The pair is 60 wide with the spacing that it inherits.
+        form.panel.hide();
+        pair->invalidate();
+        form.flow->setGeometry({0, 0, 180, 400});
+        QCOMPARE(form.tiles[1]->x(), 0);
     }
 
     void itemsMayBeDeletedOrTakenAway()
