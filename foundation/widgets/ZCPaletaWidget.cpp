@@ -164,7 +164,7 @@ void ZCPaletaWidget::emiteColorFoco(const QColor &color)
     emit colorFoco(color);
 }
 
-void ZCPaletaWidget::choose(QColor color)
+void ZCPaletaWidget::choose(const QColor &color)
 {
     const QPointer<ZCPaletaWidget> alive(this);
     emiteColorSelected(color);
@@ -172,7 +172,7 @@ void ZCPaletaWidget::choose(QColor color)
         close();
 }
 
-void ZCPaletaWidget::addColor(QColor clr)
+void ZCPaletaWidget::addColor(const QColor &clr)
 {
     // The fillers come last, so a cell that really has the colour is found before them.
     if (ZCPaletaWidgetItem *cell = cellOfColor(clr); cell && !isFiller(cell)) {

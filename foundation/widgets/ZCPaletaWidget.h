@@ -51,7 +51,7 @@ public slots:
     void show();
     /// Selects the colour when the palette has it. Otherwise puts it in the first filler or, in a full grid,
     /// in the selected cell.
-    void addColor(QColor clr);
+    void addColor(const QColor &clr);
     void removeColorItem(ZCPaletaWidgetItem *pItem);
 
 protected:
@@ -68,7 +68,7 @@ private:
     QSize gridSize() const;
     /// The index that an arrow key leads to from a cell; -1 for any other key.
     int neighbourOf(int index, int key) const;
-    void choose(QColor color);
+    void choose(const QColor &color);
     void placeUnderParent();
 
     QList<ZCPaletaWidgetItem *> m_cells;

@@ -248,7 +248,7 @@ void ZCMainWindow::EndProgressBar()
     }
 }
 
-void ZCMainWindow::setTitleProgressBar(QString szTitle)
+void ZCMainWindow::setTitleProgressBar(const QString &szTitle)
 {
     if (m_progressTitle)
         m_progressTitle->setText(szTitle);
@@ -275,6 +275,7 @@ void ZCMainWindow::UpdateAllViews(ZCView *pSender, int nHint, void *p1, void *p2
     const QPointer<ZCMainWindow> alive(this);
     ++m_broadcastDepth;
     // By position, because a receiver may add views.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (int i = 0; i < m_views.size(); ++i) {
         ZCView *view = m_views.at(i);
         if (view && view != pSender)

@@ -63,7 +63,7 @@ protected slots:
     void OnFullScreen();
 
 public slots:
-    void setTitleProgressBar(QString szTitle);
+    void setTitleProgressBar(const QString &szTitle);
     void setValueProgressBar(int nValue);
     /// Refills the menu that GetMenuVerToolbars() gives.
     void populateMenuVerToolbars();
