@@ -110,6 +110,7 @@ bool VedadoDirector::runPass()
 {
     resetPass();
     if (!openDataSources(VedadoDataSource::Sub) || !openDataSources()) {
+        closeDataSources(true);
         finishPass();
         return false;
     }
@@ -137,7 +138,6 @@ void VedadoDirector::resetPass()
 {
     m_processState = Started;
     m_sectionCounter = 0;
-    m_leftFirstPassLayout = false;
     m_variableCorrectionTag = NoCorrection;
 
     m_paintPos = {};
@@ -159,10 +159,6 @@ void VedadoDirector::resetPass()
 /// Lets go of everything that belongs to the definition, which is emptied after the process.
 void VedadoDirector::finishPass()
 {
-    for (VedadoDataSource *source : m_def->dataSources()) {
-        if (source && source->isOpened())
-            source->close();
-    }
     m_sourceTree.reset();
     m_subReportDataSource = nullptr;
     m_groupStackIn.clear();

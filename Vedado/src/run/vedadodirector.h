@@ -322,7 +322,6 @@ private:
     QList<SectionInfo> m_sectionInfoList;
     QList<PageInfo> m_pageInfoList;
     QHash<int, SectionInfo> m_lastSectionsOfFirstPass; ///< By index.
-    bool m_leftFirstPassLayout = false;                ///< The second pass has broken a page where the first did not.
 
     QSet<QString> m_contentsFiles;               ///< Those written in this run.
     std::optional<qint64> m_firstPassContentsAt; ///< Where the lines begin that the second pass replaces.

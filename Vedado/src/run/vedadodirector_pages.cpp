@@ -69,6 +69,8 @@ bool VedadoDirector::renderOnNextPage(VedadoSection *section, VedadoGroup *group
         m_pageIsBlank = false;
     // These two kinds belong to a record that the variables already include, and that now goes to the next page.
     pageBreak(type == VedadoSection::GroupHeader || type == VedadoSection::Detail, true);
+    if (m_blankPageSkipped) // The section paints nothing, so it may as well be laid out over this page.
+        m_paintPos.setY(m_contentTop);
     return section->printLock() || renderAtPaintPos(section, group, true);
 }
 
@@ -193,14 +195,15 @@ void VedadoDirector::pageBreak(bool trim, bool reprintHeaders)
     m_pageIsBlank = true;
 }
 
-/// Leaves out a page on which the first pass painted nothing. Its sections are laid out over this page instead.
+/// Leaves out a page on which the first pass painted nothing, provided that both passes broke at the same place.
 bool VedadoDirector::skipBlankPage()
 {
     PageInfo next;
-    if (m_passState != SecondPass || m_leftFirstPassLayout || !getPageInfo(m_pagesBegun, next) || !next.blank)
+    if (m_passState != SecondPass || !getPageInfo(m_pagesBegun, next) || !next.blank
+        || m_lastSectionsOfFirstPass.value(m_sectionCounter - 1).globalPageNumber != m_globalPageNum)
         return false;
-    if (!std::exchange(m_blankPageSkipped, true))
-        m_paintPos.setY(m_contentTop);
+    m_blankPageSkipped = true;
+    m_pageIsBlank = true;
     return true;
 }
 

@@ -112,12 +112,8 @@ void VedadoSectionDirector::aloneSectionProtection()
         return;
 
     // Where the heights already tell, both passes break the page, and so agree on the page count.
-    if (wouldStandAlone()) {
+    if (wouldStandAlone() || m_director->stoodAloneInFirstPass(m_section))
         m_director->pageBreak(false, true);
-    } else if (m_director->stoodAloneInFirstPass(m_section)) {
-        m_director->m_leftFirstPassLayout = true;
-        m_director->pageBreak(false, true);
-    }
 }
 
 /// Whether this header fits and the section that is certain to follow it does not.
