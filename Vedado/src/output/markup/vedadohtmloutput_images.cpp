@@ -1,0 +1,86 @@
+#include "vedadohtmloutput.h"
+
+#include "vedadobarcodeitem.h"
+#include "vedadoimageitem.h"
+#include "vedadomarkup_p.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace {
+
+/// The drawing at the top left of a transparent picture, as it lies in its item on a page.
+QPixmap svgPixmap(const QByteArray &svg, const QSize &size, Qt::AspectRatioMode mode)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(), QSizeF(renderer.defaultSize()).scaled(size, mode)));
+    return pixmap;
+}
+
+} // namespace
+
+void VedadoHtmlOutput::writeImage(VedadoImageItem *item)
+{
+    const QSize size = item->paintRect().size().toSize();
+    const bool isDrawing = item->imageFormat() == VedadoImageItem::Svg;
+    const QPixmap pixmap = isDrawing ? svgPixmap(item->svgData(), size, item->aspectRatioMode()) : item->image();
+    *contentStream() << imageToHtml(pixmap, size, m_imageMode);
+}
+
+void VedadoHtmlOutput::writeBarcode(VedadoBarcodeItem *item)
+{
+    *contentStream() << imageToHtml(item->toPixmap(item->paintRect().size().toSize()), QSize(), m_imageMode);
+}
+
+QByteArray VedadoHtmlOutput::imageToHtml(const QPixmap &pixmap, const QSize &size, ImageMode mode)
+{
+    // A record without a picture is no error, and must not show as a broken one.
+    if (pixmap.isNull())
+        return {};
+
+    QByteArray html = "<img ";
+    if (size.isValid()) {
+        html +=
+            "width=\"" + QByteArray::number(size.width()) + "\" height=\"" + QByteArray::number(size.height()) + "\" ";
+    }
+    html += "src=\"";
+    const QByteArray png = toPng(pixmap.toImage());
+    if (mode == InlineImage)
+        html += "data:image/png;base64," + png.toBase64();
+    else
+        html += VedadoMarkup::attribute(VedadoMarkup::urlPath(writeImageFile(png))).toUtf8();
+    return html += "\"/>";
+}
+
+QByteArray VedadoHtmlOutput::toPng(const QImage &image)
+{
+    const uint key = qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+    if (const EncodedImage *known = m_encodedImages.object(key); known && known->image == image)
+        return known->png;
+
+    QBuffer png;
+    image.save(&png, "PNG");
+    const qsizetype bytes = std::min<qsizetype>(image.sizeInBytes() + png.size(), m_encodedImages.maxCost());
+    m_encodedImages.insert(key, new EncodedImage{image, png.data()}, static_cast<int>(bytes));
+    return png.data();
+}
+
+/// Returns the file's path from the document's folder.
+QString VedadoHtmlOutput::writeImageFile(const QByteArray &png)
+{
+    const QString path = fileName() + QStringLiteral("_files/image%1.png").arg(++fileCounter(), 4, 10, QChar(u'0'));
+    QFile file(path);
+    const bool opened = QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly);
+    if (!opened || file.write(png) != png.size() || !file.flush())
+        setWriteError(path);
+    return path.section(u'/', -2);
+}

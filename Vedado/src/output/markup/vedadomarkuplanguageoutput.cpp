@@ -1,0 +1,340 @@
+#include "vedadomarkuplanguageoutput.h"
+
+#include "nametable_p.h"
+#include "vedadobarcodeitem.h"
+#include "vedadodirector.h"
+#include "vedadoimageitem.h"
+#include "vedadolabelitem.h"
+#include "vedadolog.h"
+#include "vedadomarkup_p.h"
+#include "vedadosection.h"
+#include "vedadotableitem.h"
+#include "vedadotextitem.h"
+#include "vedadoutils.h"
+
+#include <QFileInfo>
+#include <QTextDocumentWriter>
+
+#include <climits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int stepsPerMM = 10;
+
+constexpr NameTable<int> borderStyles = {{Qt::SolidLine, "solid"},       {Qt::DashLine, "dashed"},
+                                         {Qt::DotLine, "dotted"},        {Qt::DashDotLine, "dotted"},
+                                         {Qt::DashDotDotLine, "dotted"}, {Qt::CustomDashLine, "double"}};
+
+bool getsCell(const VedadoItem *item)
+{
+    switch (item->objectType()) {
+    case VedadoItem::NoItem:
+    case VedadoItem::Line:
+    case VedadoItem::Rectangle:
+    case VedadoItem::Ellipse:
+    case VedadoItem::CrossTab:
+    case VedadoItem::Chart:
+        return false;
+    default:
+        return true;
+    }
+}
+
+short gridSteps(double mm)
+{
+    return static_cast<short>(static_cast<int>(qBound<double>(INT_MIN, mm * stepsPerMM, INT_MAX)));
+}
+
+bool appendToFile(const QString &path, const QString &text, const char *codec)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec(codec);
+    stream << text << Qt::flush;
+    return stream.status() == QTextStream::Ok;
+}
+
+} // namespace
+
+VedadoMarkupLanguageOutput::VedadoMarkupLanguageOutput(QObject *parent) : VedadoOutput(parent)
+{
+    VedadoOutput::setOutput(Null);
+    setGeneratingMode(ItemsOnly);
+}
+
+VedadoMarkupLanguageOutput::~VedadoMarkupLanguageOutput()
+{
+    qCDebug(lcVedado, "VedadoMarkupLanguageOutput deleted.");
+}
+
+bool VedadoMarkupLanguageOutput::setup()
+{
+    m_noSectionOpen = true;
+    m_rowCounter = 0;
+    if (!batchMode() || flagFirst()) {
+        m_fileCounter = 0;
+        m_finishedContent.clear();
+        m_filesOfRun.clear();
+    }
+    return true;
+}
+
+void VedadoMarkupLanguageOutput::cleanup() {}
+
+void VedadoMarkupLanguageOutput::newPage() {}
+
+void VedadoMarkupLanguageOutput::begin()
+{
+    m_cssItems.clear();
+    m_contentStream.setString(&m_content);
+    m_styleStream.setString(&m_style);
+    m_noSectionOpen = true;
+    m_startedSections.clear();
+    writeHeader();
+}
+
+bool VedadoMarkupLanguageOutput::sectionStarts(VedadoSection *section, VedadoEvaluator *)
+{
+    finishRendering();
+    m_startedSections.append(section);
+    startRendering(section);
+    return true;
+}
+
+bool VedadoMarkupLanguageOutput::sectionEnds(VedadoSection *, VedadoEvaluator *)
+{
+    finishRendering();
+    if (!m_startedSections.isEmpty())
+        m_startedSections.removeLast();
+    return true;
+}
+
+void VedadoMarkupLanguageOutput::startRendering(VedadoSection *section)
+{
+    const QString id = fixedID(section->id());
+    if (!m_noSectionOpen && id == m_lastSectionId) {
+        ++m_rowCounter;
+    } else {
+        if (!m_noSectionOpen)
+            writeSectionEnd(section);
+        writeSectionStart(section);
+        m_rowCounter = 0;
+    }
+    writeRowStart(section);
+    m_rowSection = section;
+    m_sectionItems.clear();
+    m_lastSectionId = id;
+    m_noSectionOpen = false;
+}
+
+bool VedadoMarkupLanguageOutput::renderItem(VedadoItem *item, const QRectF &rect)
+{
+    if (!getsCell(item))
+        return false;
+    // The rest of a section that a page break has interrupted.
+    if (!m_rowSection && !m_startedSections.isEmpty())
+        startRendering(m_startedSections.constLast());
+
+    item->setPaintRect(rect);
+    const short x = gridSteps(item->metricPosition().x());
+    const short y = gridSteps(item->metricPosition().y());
+    const int key = VedadoUtils::id2D::id(x, y);
+    if (x < 0 || y < 0)
+        qCDebug(lcVedadoTrace, "negative x or y!");
+    if (key < 0)
+        qCDebug(lcVedadoTrace, "negative item key!");
+    qCDebug(lcVedadoTrace, "Insert item: %s x:%i y:%i itemKey:%i", qUtf8Printable(item->text()), x, y, key);
+    m_sectionItems.insert(key, item);
+    return true;
+}
+
+/// Writes the collected items and closes their last row.
+void VedadoMarkupLanguageOutput::finishRendering()
+{
+    VedadoSection *section = std::exchange(m_rowSection, nullptr);
+    if (!section)
+        return;
+
+    int row = 0;
+    std::optional<short> rowY;
+    for (auto entry = m_sectionItems.cbegin(); entry != m_sectionItems.cend(); ++entry) {
+        const VedadoUtils::id2D position(entry.key());
+        if (position.y() != rowY) {
+            if (rowY) {
+                ++row;
+                writeRowEnd(section);
+                writeRowStart(section);
+            }
+            rowY = position.y();
+            const int wholeMM = position.x() / stepsPerMM;
+            if (position.x() > 0)
+                writeSpace(section, row, scale()->mmToPixel(wholeMM));
+        }
+        writeItem(entry.value());
+    }
+    writeRowEnd(section);
+    m_sectionItems.clear();
+}
+
+void VedadoMarkupLanguageOutput::writeItem(VedadoItem *item)
+{
+    QTextStream cellStyle;
+    cellStarts(item, cellStyle);
+    switch (item->objectType()) {
+    case VedadoItem::Label:
+    case VedadoItem::Field:
+        writeLabel(static_cast<VedadoLabelItem *>(item), cellStyle);
+        break;
+    case VedadoItem::Text:
+        writeText(static_cast<VedadoTextItem *>(item));
+        break;
+    case VedadoItem::Image:
+        writeImage(static_cast<VedadoImageItem *>(item));
+        break;
+    case VedadoItem::Barcode:
+        writeBarcode(static_cast<VedadoBarcodeItem *>(item));
+        break;
+    case VedadoItem::Table:
+        writeTable(static_cast<VedadoTableItem *>(item));
+        break;
+    default:
+        break;
+    }
+    cellEnds(item);
+}
+
+void VedadoMarkupLanguageOutput::end()
+{
+    finishRendering();
+    if (!m_noSectionOpen)
+        writeSectionEnd(nullptr);
+    writeFooter();
+
+    for (auto rule = m_cssItems.cbegin(); rule != m_cssItems.cend(); ++rule)
+        m_styleStream << rule.key() << '{' << rule.value() << '}' << crlf();
+    m_contentStream.flush();
+    m_styleStream.flush();
+    placeStyleSheet();
+    m_style.clear();
+
+    // A file has one encoding, and readers take it from the first document in it.
+    if (!m_filesOfRun.contains(fileName()))
+        m_encoding = option()->encoding().toLatin1();
+    writeFile(fileName(), m_content, m_encoding);
+    m_finishedContent += std::exchange(m_content, QString());
+}
+
+void VedadoMarkupLanguageOutput::placeStyleSheet()
+{
+    if (m_styleSheetFile.isEmpty()) {
+        m_content.replace(styleSheetMarker(), m_style);
+        return;
+    }
+
+    const QFileInfo document(fileName());
+    if (m_styleSheetFile == QLatin1String("@")) {
+        // A relative name gets the document's folder put before it below.
+        m_styleSheetFile = document.isAbsolute() ? siblingFile(".css") : "./" + document.baseName() + ".css";
+    }
+    const bool absolute = QFileInfo(m_styleSheetFile).isAbsolute();
+    const QString link = QLatin1String(absolute ? "file:///" : "") + VedadoMarkup::urlPath(m_styleSheetFile);
+    m_content.replace(styleSheetMarker(), styleSheetReference(link));
+    writeFile(absolute ? m_styleSheetFile : document.path() + u'/' + m_styleSheetFile, m_style, "UTF-8");
+}
+
+QString VedadoMarkupLanguageOutput::siblingFile(const char *extension) const
+{
+    const QFileInfo document(fileName());
+    return document.path() + u'/' + document.baseName() + QLatin1String(extension);
+}
+
+/// Replaces the file the first time in a run, and adds to it from then on.
+void VedadoMarkupLanguageOutput::writeFile(const QString &path, const QString &text, const QByteArray &codec)
+{
+    const auto write = m_filesOfRun.contains(path) ? appendToFile : VedadoUtils::stringToFile;
+    if (write(path, text, codec.constData()))
+        m_filesOfRun.insert(path);
+    else
+        setWriteError(path);
+}
+
+void VedadoMarkupLanguageOutput::setWriteError(const QString &path)
+{
+    if (!hasError())
+        setError(tr("Cannot write file %1").arg(path));
+}
+
+void VedadoMarkupLanguageOutput::writeDocumentFormats()
+{
+    QTextDocument document;
+    document.setHtml(m_finishedContent + m_content);
+    for (const auto &[format, extension] : {std::pair("odf", ".odt"), std::pair("plaintext", ".txt")}) {
+        const QString path = siblingFile(extension);
+        if (!QTextDocumentWriter(path, format).write(&document))
+            setWriteError(path);
+    }
+}
+
+void VedadoMarkupLanguageOutput::initStyleStream(QTextStream &stream, const QString &selector)
+{
+    // The values of a QHash stay where they are while it grows.
+    if (!m_cssItems.contains(selector))
+        stream.setString(&m_cssItems[selector]);
+}
+
+void VedadoMarkupLanguageOutput::addCSSItem(const QString &selector, const QString &declarations)
+{
+    m_cssItems.insert(selector, declarations);
+}
+
+QString VedadoMarkupLanguageOutput::parseTextContent(const QString &text) const
+{
+    return text.toHtmlEscaped();
+}
+
+QString VedadoMarkupLanguageOutput::fixedID(const QString &id) const
+{
+    return QString(id).replace(u' ', u'_');
+}
+
+QString VedadoMarkupLanguageOutput::penStyleName(int penStyle) const
+{
+    return borderStyles.name(penStyle);
+}
+
+QString VedadoMarkupLanguageOutput::itemClassId(VedadoItem *item) const
+{
+    const VedadoSection *section = item->engineSection();
+    QString name = QLatin1String("%1_item_%2").arg(fixedID(section ? section->id() : QString()), fixedID(item->id()));
+    const bool isLabel = item->objectType() == VedadoItem::Label || item->objectType() == VedadoItem::Field;
+    if (isLabel && static_cast<VedadoLabelItem *>(item)->hasCode() && item->director())
+        name += QLatin1String("_row") + QString::number(item->director()->currentRow());
+    return name;
+}
+
+QString VedadoMarkupLanguageOutput::styleSheetReference(const QString &) const
+{
+    return {};
+}
+
+void VedadoMarkupLanguageOutput::writeSpace(VedadoSection *, int, int) {}
+
+void VedadoMarkupLanguageOutput::writeLabel(VedadoLabelItem *, QTextStream &) {}
+
+void VedadoMarkupLanguageOutput::writeLine(VedadoLineItem *) {}
+
+void VedadoMarkupLanguageOutput::writeRectangle(VedadoRectItem *) {}
+
+void VedadoMarkupLanguageOutput::writeImage(VedadoImageItem *) {}
+
+void VedadoMarkupLanguageOutput::writeText(VedadoTextItem *) {}
+
+void VedadoMarkupLanguageOutput::writeBarcode(VedadoBarcodeItem *) {}
+
+void VedadoMarkupLanguageOutput::writeChart(VedadoChartItem *) {}
+
+void VedadoMarkupLanguageOutput::writeTable(VedadoTableItem *) {}

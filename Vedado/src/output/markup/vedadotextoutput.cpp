@@ -1,0 +1,145 @@
+#include "vedadotextoutput.h"
+
+#include "nametable_p.h"
+#include "vedadoevaluator.h"
+#include "vedadogroup.h"
+#include "vedadosection.h"
+
+namespace {
+
+constexpr QLatin1String beginMark("<!-- BEGIN {", 12);
+constexpr QLatin1String endMark("<!-- END -->", 12);
+/// What follows the id on a BEGIN line. It is cut off unread.
+constexpr int beginTailLength = sizeof("} -->") - 1;
+
+constexpr NameTable<VedadoSection::Type> blockKinds = {
+    {VedadoSection::ReportHeader, "RH"}, {VedadoSection::ReportFooter, "RF"}, {VedadoSection::PageHeader, "PH"},
+    {VedadoSection::PageFooter, "PF"},   {VedadoSection::GroupHeader, "GH."}, {VedadoSection::GroupFooter, "GF."},
+    {VedadoSection::Detail, "D."}};
+
+/// Empty for a kind of section that has no block.
+QString blockIdOf(const VedadoSection *section)
+{
+    QString id = blockKinds.name(section->type());
+    if (section->type() == VedadoSection::Detail)
+        id += section->id();
+    else if (const VedadoGroup *group = section->group(); group && group->detail())
+        id += group->detail()->id() + u'.' + group->groupId();
+    return id;
+}
+
+} // namespace
+
+VedadoTextOutput::VedadoTextOutput(QObject *parent) : VedadoOutput(parent)
+{
+    VedadoOutput::setOutput(Text);
+    setDocumentTemplateBased(true);
+}
+
+bool VedadoTextOutput::setup()
+{
+    if (!batchMode() || flagFirst())
+        m_filesOfRun.clear();
+    m_blocks.clear();
+    m_inBlock = false;
+
+    if (m_templateFile.isEmpty()) {
+        QTextStream stream(&m_templateText, QIODevice::ReadOnly);
+        return readTemplate(stream);
+    }
+    QFile file(m_templateFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    return readTemplate(stream);
+}
+
+bool VedadoTextOutput::readTemplate(QTextStream &stream)
+{
+    if (stream.atEnd())
+        return false;
+    for (QString line; stream.readLineInto(&line);) {
+        if (!processTemplateLine(line))
+            return false;
+    }
+    return true;
+}
+
+bool VedadoTextOutput::processTemplateLine(const QString &line)
+{
+    if (line.startsWith(beginMark)) {
+        if (m_inBlock)
+            return false;
+        m_inBlock = true;
+        m_blockId = line.trimmed().chopped(beginTailLength).mid(beginMark.size());
+        m_blockText.clear();
+    } else if (line.startsWith(endMark)) {
+        if (!m_inBlock)
+            return false;
+        m_inBlock = false;
+        m_blocks.insert(m_blockId, m_blockText);
+    } else if (m_inBlock) {
+        m_blockText += line + u'\n';
+    }
+    return true;
+}
+
+void VedadoTextOutput::cleanup() {}
+
+void VedadoTextOutput::newPage() {}
+
+void VedadoTextOutput::begin()
+{
+    m_outputFile.setFileName(fileName());
+    const auto start = m_filesOfRun.contains(fileName()) ? QIODevice::Append : QIODevice::Truncate;
+    if (!m_outputFile.open(QIODevice::WriteOnly | QIODevice::Text | start)) {
+        setWriteError();
+        return;
+    }
+    m_filesOfRun.insert(fileName());
+    m_templateStream.setDevice(&m_outputFile);
+    write(m_blocks.value(QStringLiteral("DH")));
+}
+
+bool VedadoTextOutput::renderSection(VedadoSection *section, VedadoEvaluator *evaluator)
+{
+    const QString id = blockIdOf(section);
+    QString text = m_blocks.value(id);
+    if (id.isEmpty() || text.isEmpty())
+        return true;
+
+    if (text.contains(QLatin1String("$F{"))) {
+        for (VedadoItem *item : section->engineItems()) {
+            if (item->objectType() == VedadoItem::Field)
+                item->updateValue(this, evaluator);
+        }
+    }
+    evaluator->setSection(section);
+    if (!evaluator->evaluate(text))
+        return false;
+    write(text);
+    return true;
+}
+
+void VedadoTextOutput::end()
+{
+    if (!m_outputFile.isOpen())
+        return;
+    write(m_blocks.value(QStringLiteral("DF")));
+    m_templateStream.flush();
+    if (m_templateStream.status() != QTextStream::Ok)
+        setWriteError();
+    m_templateStream.setDevice(nullptr);
+    m_outputFile.close();
+}
+
+void VedadoTextOutput::write(const QString &text)
+{
+    if (m_outputFile.isOpen())
+        m_templateStream << text;
+}
+
+void VedadoTextOutput::setWriteError()
+{
+    setError(tr("Cannot write file %1").arg(fileName()));
+}
