@@ -14,8 +14,8 @@ using namespace Korvan;
 namespace {
 
 constexpr int manyRows = 1000000;
-constexpr int runs = 5;
-constexpr int slowRuns = 1;
+constexpr int runs = 7;
+constexpr int slowRuns = 2;
 
 enum Column { Number, Word, Path, Country, City, Year, Amount, Price, Weight, Stock, ColumnCount };
 

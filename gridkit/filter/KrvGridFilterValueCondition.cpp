@@ -6,6 +6,7 @@
 #include "KrvGridViewInterface.h"
 #include "KrvGridXml_p.h"
 #include "KrvVariantCompare.h"
+#include "KrvVariantCompare_p.h"
 
 #include <algorithm>
 
@@ -28,6 +29,23 @@ constexpr const char *operatorTexts[] = {KrvGridFilterEqualString,   KrvGridFilt
 bool hasWildcards(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return QLatin1String("*?[]\\").contains(c); });
+}
+
+/// QString::contains() takes longer to set up than a cell's text takes to search.
+bool contains(const QString &text, const QString &part)
+{
+    if (part.isEmpty())
+        return true;
+    const int last = part.size() - 1;
+    const QChar *units = text.constData();
+    for (int at = 0; at < text.size() - last; ++at) {
+        // Both ends in one test, which so rarely passes that it is well predicted.
+        const int difference =
+            (units[at].unicode() ^ part.front().unicode()) | (units[at + last].unicode() ^ part.back().unicode());
+        if (difference == 0 && std::equal(part.begin(), part.end(), units + at))
+            return true;
+    }
+    return false;
 }
 
 QString quoted(const QString &text)
@@ -57,19 +75,23 @@ void GridFilterValueCondition::renumberColumns(const Renumbering &newColumn)
         m_column = newColumn(m_column);
 }
 
-const GridFilterValueCondition::Operands &GridFilterValueCondition::operands() const
+inline const GridFilterValueCondition::Operands &GridFilterValueCondition::operands() const
 {
-    if (!m_operands) {
-        Operands made;
-        made.values.assign(m_values.begin(), m_values.end());
-        made.hasBlank = m_values.contains(QVariant());
-        made.likeText = made.values.empty() ? QString() : made.values.front().toString();
-        // Stored filters rely on the wildcard rules of QRegExp.
-        if (hasWildcards(made.likeText))
-            made.likePattern.emplace(QStringLiteral("*%1*").arg(made.likeText), Qt::CaseSensitive, QRegExp::Wildcard);
-        m_operands = std::move(made);
-    }
+    if (!m_operands)
+        m_operands = makeOperands();
     return *m_operands;
+}
+
+GridFilterValueCondition::Operands GridFilterValueCondition::makeOperands() const
+{
+    Operands made;
+    made.values.assign(m_values.begin(), m_values.end());
+    made.hasBlank = m_values.contains(QVariant());
+    made.likeText = made.values.empty() ? QString() : made.values.front().toString();
+    // Stored filters rely on the wildcard rules of QRegExp.
+    if (hasWildcards(made.likeText))
+        made.likePattern.emplace(QStringLiteral("*%1*").arg(made.likeText), Qt::CaseSensitive, QRegExp::Wildcard);
+    return made;
 }
 
 bool GridFilterValueCondition::isTrue(int modelRow) const
@@ -78,8 +100,7 @@ bool GridFilterValueCondition::isTrue(int modelRow) const
     const GridModelDataBinding *binding = controller ? controller->getDataBinding(m_column) : nullptr;
     if (!binding)
         return true;
-    QVariant cell;
-    binding->getValue(modelRow, modelRole(), cell);
+    const QVariant cell = binding->value(modelRow, modelRole());
 
     switch (m_operator) {
     case Equal:
@@ -118,7 +139,11 @@ inline bool GridFilterValueCondition::isRelatedToValues(const QVariant &cell) co
 bool GridFilterValueCondition::isLike(const QVariant &cell) const
 {
     const Operands &like = operands();
-    return like.likePattern ? like.likePattern->exactMatch(cell.toString()) : cell.toString().contains(like.likeText);
+    if (like.likePattern)
+        return like.likePattern->exactMatch(cell.toString());
+    if (typeOf(cell) == QMetaType::QString)
+        return contains(payload<QString>(cell), like.likeText);
+    return contains(cell.toString(), like.likeText);
 }
 
 /// Null for an operator that is none.

@@ -59,6 +59,7 @@ private:
     };
 
     const Operands &operands() const;
+    Operands makeOperands() const;
     bool isAmongValues(const QVariant &cell) const;
     bool isRelatedToValues(const QVariant &cell) const;
     bool isLike(const QVariant &cell) const;

@@ -174,7 +174,7 @@ void GridModelController::buildGroups()
         group.binding = m_rules.groupRule(group.depth)->binding;
         group.parentIndex = open.empty() ? -1 : open.back();
         group.firstRecord = record;
-        group.binding->getValue(m_records.at(record), group.binding->displayRole(), group.value);
+        group.value = group.binding->value(m_records.at(record), group.binding->displayRole());
         group.expanded = (m_regroupPending && group.depth <= keptLevel)
                          || m_groupingState.contains({group.value, group.binding->column()});
         open.push_back(group.index);

@@ -38,13 +38,11 @@ void sortByRank(std::vector<int> &positions, const std::vector<int> &ranks, int 
 
 QVariant sortValue(const GridSortColumnRule &rule, int modelRow)
 {
-    QVariant value;
-    rule.binding->getValue(modelRow, rule.binding->sortRole(), value);
-    return value;
+    return rule.binding->value(modelRow, rule.binding->sortRole());
 }
 
-std::vector<int> rankRows(GridSortColumnRule rule, const QVector<int> &modelRows,
-                          const std::function<void(int)> &reportSteps)
+void sortByRule(std::vector<int> &positions, GridSortColumnRule rule, const QVector<int> &modelRows,
+                const std::function<void(int)> &reportSteps)
 {
     const int count = modelRows.size();
     ValueRanker ranker(count, rule.caseSensitive, rule.localeAware);
@@ -56,11 +54,11 @@ std::vector<int> rankRows(GridSortColumnRule rule, const QVector<int> &modelRows
     std::vector<int> ranks = ranker.takeRanks();
     if (rule.order != SortAscending) {
         for (int &rank : ranks)
-            rank = count - 1 - rank;
+            rank = ranker.rankCount() - 1 - rank;
     }
+    sortByRank(positions, ranks, ranker.rankCount());
     if (reportSteps)
         reportSteps(count % rowsPerProgressStep + count);
-    return ranks;
 }
 
 } // namespace
@@ -100,8 +98,9 @@ void GridModelController::fillRecords()
     int *next = records.data();
     ProgressContext progress(this, &GridModelController::filterProgress, rowCount);
     for (int row = 0; row < rowCount; ++row) {
-        if (admitModelRow(row, useMainFilter))
-            *next++ = row;
+        // Without a branch, which would be as unpredictable as the filter.
+        *next = row;
+        next += admitModelRow(row, useMainFilter);
         if (useMainFilter)
             progress.step();
     }
@@ -117,20 +116,21 @@ void GridModelController::fillRecords()
 /// Whether a model row passes the filters. Takes it out of the pure row count or pins it, as they say.
 inline bool GridModelController::admitModelRow(int modelRow, bool useMainFilter)
 {
+    bool admitted = true;
     if (modelRow != m_newModelRow) {
         if (rejects(*m_relationFilter, modelRow)) {
             setInRelation(modelRow, false);
             return false;
         }
-        if ((useMainFilter && rejects(*m_filter, modelRow)) || rejects(*m_findFilter, modelRow))
-            return false;
+        admitted = !useMainFilter || !rejects(*m_filter, modelRow);
+        if (m_findFilter->isActive())
+            admitted = admitted && m_findFilter->validateRow(modelRow);
     }
-    if (m_frozenRowsFilter->isActive()) {
-        const GridFilterFrozenValueCondition *pins = frozenCondition();
-        if (m_frozenRowsFilter->validateRow(modelRow) && pins)
+    if (m_frozenRowsFilter->isActive() && m_frozenRowsFilter->validateRow(modelRow) && admitted) {
+        if (const GridFilterFrozenValueCondition *pins = frozenCondition())
             addFrozenModelRow(modelRow, pins->getFrozenPosition(modelRow));
     }
-    return true;
+    return admitted;
 }
 
 void GridModelController::setInRelation(int modelRow, bool inRelation)
@@ -168,7 +168,7 @@ QVector<int> GridModelController::sorted(const QVector<int> &modelRows,
 
     for (int i = m_rules.count() - 1; i >= 0; --i) {
         if (const GridSortColumnRule *rule = m_rules.rule(i))
-            sortByRank(positions, rankRows(*rule, modelRows, reportSteps), count);
+            sortByRule(positions, *rule, modelRows, reportSteps);
     }
     if (!m_frozenRows.isEmpty()) {
         constexpr int classCount = 3;

@@ -39,6 +39,15 @@ bool GridModelDataBinding::getValue(int modelRow, Qt::ItemDataRole role, QVarian
     return index.isValid();
 }
 
+QVariant GridModelDataBinding::value(int modelRow, Qt::ItemDataRole role) const
+{
+    if (!isLookedUp(role))
+        return m_controller->modelIndex(modelRow, m_column).data(role);
+    Qt::ItemDataRole relationRole = role;
+    const QModelIndex index = getRelationModelIndex(modelRow, role, relationRole);
+    return index.data(relationRole);
+}
+
 bool GridModelDataBinding::setValue(int modelRow, Qt::ItemDataRole role, const QVariant &value)
 {
     if (!isLookedUp(role))

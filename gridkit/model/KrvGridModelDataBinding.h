@@ -59,6 +59,8 @@ public:
 
     Qt::ItemFlags getFlags(int modelRow) const;
     bool getValue(int modelRow, Qt::ItemDataRole role, QVariant &value) const;
+    /// The same where a failure counts as an empty cell.
+    QVariant value(int modelRow, Qt::ItemDataRole role) const;
     bool setValue(int modelRow, Qt::ItemDataRole role, const QVariant &value);
 
     /// The model fills the column itself, so a new row gets no defaults in it.

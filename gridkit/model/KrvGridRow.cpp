@@ -7,10 +7,9 @@ namespace Korvan {
 
 QVariant GridModelGroup::getGroupValue() const
 {
-    QVariant result;
-    if (binding && binding->controller())
-        binding->getValue(binding->controller()->getModelRowIndexByRecord(firstRecord), Qt::DisplayRole, result);
-    return result;
+    if (!binding || !binding->controller())
+        return {};
+    return binding->value(binding->controller()->getModelRowIndexByRecord(firstRecord), Qt::DisplayRole);
 }
 
 const GridRow &GridRow::empty()

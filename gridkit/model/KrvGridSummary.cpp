@@ -220,8 +220,10 @@ void GridSummary::calculate()
         values.resize(m_controller->modelGroupCount());
         for (int i = 0; i < values.size(); ++i) {
             const GridModelGroup *group = m_controller->modelGroup(i);
-            if (group && group->binding == task.groupBinding)
-                values[i] = summarise(task, group->firstRecord, group->lastRecord);
+            if (!group || group->binding != task.groupBinding)
+                continue;
+            const SummaryValue value = summarise(task, group->firstRecord, group->lastRecord);
+            values[i] = value;
         }
         m_groupValues.insert(task.binding, values);
     }

@@ -15,6 +15,7 @@ constexpr quint64 signBit = quint64(1) << 63;
 constexpr int unitsPerKey = 4;
 constexpr quint32 textContinues = unitsPerKey + 1;
 constexpr int smallestRadixSort = 128;
+constexpr int mostSeenValues = 4096;
 
 /// An integer that orders as the double does, with NaN last.
 quint64 doubleKey(double number)
@@ -36,6 +37,23 @@ quint32 roundingKey(ExactNumber number)
     return quint32(largestRounding + (std::isnan(rounding) ? 0 : int(rounding)));
 }
 
+/// The UTF-16 unit that a QString::compare() which ignores case uses at this position.
+char16_t foldedUnit(const QString &text, int position)
+{
+    const QChar unit = text.at(position);
+    if (unit.unicode() < 0x80)
+        return unit.unicode() + (uint(unit.unicode() - 'A') <= 'Z' - 'A') * ('a' - 'A');
+    if (unit.isLowSurrogate() && position > 0 && text.at(position - 1).isHighSurrogate())
+        return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(position - 1), unit)));
+    return unit.toCaseFolded().unicode();
+}
+
+void appendSortUnits(std::vector<char16_t> &units, const QString &text, int from, bool caseSensitive)
+{
+    for (int position = from; position < text.size(); ++position)
+        units.push_back(caseSensitive ? char16_t(text.at(position).unicode()) : foldedUnit(text, position));
+}
+
 /// One stable counting pass over a byte of the items.
 template <typename T, typename Digit>
 void distribute(const T *from, T *to, size_t count, Digit digit)
@@ -54,40 +72,64 @@ void distribute(const T *from, T *to, size_t count, Digit digit)
 
 ValueRanker::ValueRanker(int count, bool caseSensitive, bool localeAware)
     : m_count(count), m_caseSensitive(caseSensitive), m_localeAware(localeAware)
-{}
+{
+    m_entryByValue.reserve(count);
+}
 
 bool ValueRanker::isCompared(ValueKind kind) const
 {
     return kind == ValueKind::Other || (kind == ValueKind::Text && m_localeAware);
 }
 
+/// Lets a value share the entry of an equal one. Otherwise it is noted as the next entry's.
+template <typename Key>
+bool ValueRanker::addIfSeen(QHash<Key, int> &seen, const Key &key)
+{
+    if (m_entryCount >= mostSeenValues)
+        return false;
+    const auto found = seen.constFind(key);
+    if (found == seen.constEnd()) {
+        seen.insert(key, m_entryCount);
+        return false;
+    }
+    m_entryByValue.push_back(*found);
+    return true;
+}
+
 void ValueRanker::add(const QVariant &value)
 {
     const ValueKind kind = valueKind(value);
-    Entry entry = {0, 0, m_added++};
+    Entry entry = {0, 0, m_entryCount};
     if (kind == ValueKind::Number) {
         const ExactNumber number = exactNumber(value);
         entry.key = doubleKey(double(number));
         entry.subkey = roundingKey(number);
-    } else if (isCompared(kind)) {
-        m_compared.resize(m_count);
-        m_compared[entry.index] = value;
-    } else if (kind == ValueKind::Text) {
-        m_texts.resize(m_count);
-        m_texts[entry.index] = payload<QString>(value);
     } else {
         entry.key = quint64(ordinal(value, kind)) ^ signBit;
     }
+    if (kind == ValueKind::Text
+            ? addIfSeen(m_seenTexts, payload<QString>(value))
+            : kind != ValueKind::Other && addIfSeen(m_seenKeys, {entry.key, quint64(kind) << 32 | entry.subkey}))
+        return;
 
+    if (isCompared(kind)) {
+        m_compared.resize(entry.index);
+        m_compared.push_back(value);
+    } else if (kind == ValueKind::Text) {
+        storeText(entry.index, payload<QString>(value));
+    }
     Entries &entries = m_entries[int(kind)];
-    if (entries.empty())
-        entries.reserve(m_count - entry.index);
+    if (entries.size() == mostSeenValues) {
+        entries.reserve(m_count);
+        m_texts.reserve(kind == ValueKind::Text ? m_count : 0);
+    }
     entries.push_back(entry);
+    m_entryByValue.push_back(m_entryCount++);
 }
 
 std::vector<int> ValueRanker::takeRanks()
 {
-    m_ranks.resize(m_added);
+    m_ranks.resize(m_entryCount);
     int firstRank = 0;
     for (size_t kind = 0; kind < m_entries.size(); ++kind) {
         Entries &entries = m_entries[kind];
@@ -101,7 +143,9 @@ std::vector<int> ValueRanker::takeRanks()
             rankByKey(entries, firstRank);
         firstRank += int(entries.size());
     }
-    return std::move(m_ranks);
+    for (int &entry : m_entryByValue)
+        entry = m_ranks[entry];
+    return std::move(m_entryByValue);
 }
 
 void ValueRanker::sortByKey(Entry *begin, Entry *end)
@@ -199,45 +243,47 @@ void ValueRanker::rankTexts(Entries &entries, int firstRank)
     }
 }
 
-/// The UTF-16 unit that QString::compare() would use at this position.
-inline char16_t ValueRanker::sortUnit(const QString &text, int position) const
+/// The texts are copied side by side, since going back to each QString would wait for memory every time.
+void ValueRanker::storeText(int index, const QString &text)
 {
-    const QChar unit = text.at(position);
-    if (m_caseSensitive)
-        return unit.unicode();
-    if (unit.unicode() < 0x80)
-        return unit.unicode() >= 'A' && unit.unicode() <= 'Z' ? unit.unicode() + ('a' - 'A') : unit.unicode();
-    if (unit.isLowSurrogate() && position > 0 && text.at(position - 1).isHighSurrogate())
-        return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(position - 1), unit)));
-    return unit.toCaseFolded().unicode();
+    if (m_texts.empty()) {
+        m_firstText = text;
+        appendSortUnits(m_units, text, 0, m_caseSensitive);
+    }
+    const auto difference = std::mismatch(text.begin(), text.end(), m_firstText.cbegin(), m_firstText.cend());
+    const int shared = int(difference.first - text.begin());
+    m_texts.resize(index);
+    m_texts.push_back({m_units.size(), shared, text.size()});
+    appendSortUnits(m_units, text, shared, m_caseSensitive);
+}
+
+inline char16_t ValueRanker::unitAt(const Text &text, int position) const
+{
+    return m_units[position < text.shared ? size_t(position) : text.offset + (position - text.shared)];
 }
 
 int ValueRanker::commonPrefix(const Entries &entries, const TextRun &run) const
 {
-    const QString &first = m_texts[entries[run.begin].index];
-    int length = first.size();
+    const Text &first = m_texts[entries[run.begin].index];
+    int length = first.length;
     for (int i = run.begin + 1; i < run.end && length > run.depth; ++i) {
-        const QString &text = m_texts[entries[i].index];
-        length = std::min(length, text.size());
-        if (std::memcmp(first.constData() + run.depth, text.constData() + run.depth,
-                        (length - run.depth) * sizeof(QChar))
-            == 0)
-            continue;
-        int position = run.depth;
-        while (position < length && sortUnit(first, position) == sortUnit(text, position))
-            ++position;
-        length = position;
+        const Text &text = m_texts[entries[i].index];
+        const int limit = std::min(length, text.length);
+        length = std::max(run.depth, std::min({limit, first.shared, text.shared}));
+        while (length < limit && unitAt(first, length) == unitAt(text, length))
+            ++length;
     }
     return length;
 }
 
 void ValueRanker::loadTextKey(Entry &entry, int depth) const
 {
-    const QString &text = m_texts[entry.index];
-    const int remaining = text.size() - depth;
-    entry.key = 0;
+    const Text &text = m_texts[entry.index];
+    const int remaining = text.length - depth;
+    quint64 key = 0;
     for (int i = 0; i < unitsPerKey; ++i)
-        entry.key = entry.key << 16 | (i < remaining ? sortUnit(text, depth + i) : 0);
+        key = key << 16 | (i < remaining ? unitAt(text, depth + i) : 0);
+    entry.key = key;
     entry.subkey = std::min(quint32(remaining), textContinues);
 }
 

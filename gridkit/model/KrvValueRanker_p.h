@@ -2,13 +2,16 @@
 
 #include "KrvVariantCompare_p.h"
 
+#include <QHash>
+
 #include <array>
 #include <vector>
 
 namespace Korvan {
 
 /// Orders the values of a column as krv_variant_order() does, but reads each only once: values become integer keys,
-/// texts four characters at a time, and the keys are sorted by radix.
+/// texts four characters at a time, and the keys are sorted by radix. As long as the different values are
+/// few, each is kept only once.
 class ValueRanker
 {
 public:
@@ -16,8 +19,9 @@ public:
 
     void add(const QVariant &value);
 
-    /// For each value in the order added, the number of values that order before it. Call it once.
+    /// For each value in the order added, a number below rankCount() that orders as the value does. Call it once.
     std::vector<int> takeRanks();
+    int rankCount() const { return m_entryCount; }
 
 private:
     struct Entry
@@ -28,6 +32,14 @@ private:
     };
     using Entries = std::vector<Entry>;
 
+    /// A text as it is compared, folded if case is ignored. What it shares with the first text is not stored again.
+    struct Text
+    {
+        size_t offset; ///< Of the rest, in m_units.
+        int shared;
+        int length;
+    };
+
     /// Entries whose texts are known to agree in their first `depth` characters.
     struct TextRun
     {
@@ -36,6 +48,8 @@ private:
         int depth;
     };
 
+    template <typename Key>
+    bool addIfSeen(QHash<Key, int> &seen, const Key &key);
     bool isCompared(ValueKind kind) const;
     void sortByKey(Entry *begin, Entry *end);
     template <typename Visit>
@@ -45,19 +59,25 @@ private:
     void rankByKey(Entries &entries, int firstRank);
     void rankByComparison(Entries &entries, int firstRank);
     void rankTexts(Entries &entries, int firstRank);
-    char16_t sortUnit(const QString &text, int position) const;
+    void storeText(int index, const QString &text);
+    char16_t unitAt(const Text &text, int position) const;
     int commonPrefix(const Entries &entries, const TextRun &run) const;
     void loadTextKey(Entry &entry, int depth) const;
 
     const int m_count;
     const bool m_caseSensitive;
     const bool m_localeAware;
-    int m_added = 0;
+    int m_entryCount = 0;
+    std::vector<int> m_entryByValue;
+    QHash<QPair<quint64, quint64>, int> m_seenKeys;
+    QHash<QString, int> m_seenTexts;
     std::array<Entries, int(ValueKind::Other) + 1> m_entries;
-    std::vector<QString> m_texts;
+    QString m_firstText;
+    std::vector<Text> m_texts;
+    std::vector<char16_t> m_units;
     std::vector<QVariant> m_compared;
     Entries m_scratch;
-    std::vector<int> m_ranks;
+    std::vector<int> m_ranks; ///< By entry.
 };
 
 } // namespace Korvan

@@ -68,14 +68,14 @@ qint64 compareAs(ValueKind kind, const QVariant &left, const QVariant &right, bo
 
 bool areInts(const QVariant &left, const QVariant &right)
 {
-    return left.userType() == QMetaType::Int && right.userType() == QMetaType::Int;
+    return typeOf(left) == QMetaType::Int && typeOf(right) == QMetaType::Int;
 }
 
 } // namespace
 
 ValueKind valueKind(const QVariant &value)
 {
-    switch (value.userType()) {
+    switch (typeOf(value)) {
     case QMetaType::UnknownType:
         return ValueKind::Invalid;
     case QMetaType::Bool:
@@ -110,7 +110,7 @@ ValueKind valueKind(const QVariant &value)
 
 ExactNumber exactNumber(const QVariant &value)
 {
-    switch (value.userType()) {
+    switch (typeOf(value)) {
     case QMetaType::Int:
         return payload<int>(value);
     case QMetaType::Float:

@@ -21,11 +21,19 @@ ExactNumber exactNumber(const QVariant &value);
 /// The position of a value among those of its kind, for characters, dates, times and date-times.
 qint64 ordinal(const QVariant &value, ValueKind kind);
 
-/// The payload of a variant that is known to hold a T.
+// QVariant::userType() and constData(), but inline: called for every cell, they took a good part of a filter's time.
+
+inline int typeOf(const QVariant &value)
+{
+    return int(value.data_ptr().type);
+}
+
+/// The variant must hold a T.
 template <typename T>
 const T &payload(const QVariant &value)
 {
-    return *static_cast<const T *>(value.constData());
+    const QVariant::DataPtr &d = value.data_ptr();
+    return *static_cast<const T *>(d.is_shared ? d.data.shared->ptr : static_cast<const void *>(&d.data));
 }
 
 } // namespace Korvan

@@ -197,15 +197,22 @@ private slots:
                                    QPoint(1, 2),
                                    QPoint(2, 1)};
         QVariantList values;
-        for (int i = 0; i < 1500; ++i)
-            values.append(pool[below(pool.size())]);
+        // So many different values that equal ones end up sorted one by one too.
+        for (int i = 0; i < 5000; ++i) {
+            values << pool[below(pool.size())];
+            values << (below(2) ? QVariant(m_random.generateDouble() - 0.5)
+                                : randomValue(Word).toString() + QString::number(i));
+        }
         Table table("v", column(values));
         TestGrid grid(&table);
         for (int flags = 0; flags < 8; ++flags) {
             grid.setSortOrder(grid.getDataBinding(0), -1, flags & 1 ? SortAscending : SortDescending, flags & 2,
                               flags & 4);
-            for (int row = 0; row < values.size(); ++row)
-                QVERIFY2(grid.findRecordByModelRow(row) != -1, qPrintable(values[row].toString()));
+            const QVector<int> rows = grid.records();
+            QCOMPARE(rows.size(), values.size());
+            for (int i = 1; i < rows.size(); ++i)
+                QVERIFY2(TestGrid::compareModelRows(&grid, rows[i - 1], rows[i]) < 0,
+                         qPrintable(values[rows[i]].toString()));
         }
     }
 
