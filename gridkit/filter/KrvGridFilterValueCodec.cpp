@@ -1,5 +1,7 @@
 #include "KrvGridFilterValueCodec_p.h"
 
+#include "KrvVariantCompare_p.h"
+
 #include <QDataStream>
 #include <QIODevice>
 
@@ -14,20 +16,6 @@ bool isPlainType(quint32 type)
 {
     switch (type) {
     case QMetaType::UnknownType:
-    case QMetaType::Bool:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
     case QMetaType::QChar:
     case QMetaType::QString:
     case QMetaType::QByteArray:
@@ -48,7 +36,7 @@ bool isPlainType(quint32 type)
     case QMetaType::QLineF:
         return true;
     default:
-        return false;
+        return isNumberType(int(type));
     }
 }
 

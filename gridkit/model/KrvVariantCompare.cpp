@@ -73,11 +73,9 @@ bool areInts(const QVariant &left, const QVariant &right)
 
 } // namespace
 
-ValueKind valueKind(const QVariant &value)
+bool isNumberType(int type)
 {
-    switch (typeOf(value)) {
-    case QMetaType::UnknownType:
-        return ValueKind::Invalid;
+    switch (type) {
     case QMetaType::Bool:
     case QMetaType::Char:
     case QMetaType::SChar:
@@ -92,7 +90,17 @@ ValueKind valueKind(const QVariant &value)
     case QMetaType::ULongLong:
     case QMetaType::Float:
     case QMetaType::Double:
-        return ValueKind::Number;
+        return true;
+    default:
+        return false;
+    }
+}
+
+ValueKind valueKind(const QVariant &value)
+{
+    switch (typeOf(value)) {
+    case QMetaType::UnknownType:
+        return ValueKind::Invalid;
     case QMetaType::QChar:
         return ValueKind::Character;
     case QMetaType::QDate:
@@ -104,7 +112,7 @@ ValueKind valueKind(const QVariant &value)
     case QMetaType::QString:
         return payload<QString>(value).isEmpty() ? ValueKind::EmptyText : ValueKind::Text;
     default:
-        return ValueKind::Other;
+        return isNumberType(typeOf(value)) ? ValueKind::Number : ValueKind::Other;
     }
 }
 

@@ -9,6 +9,7 @@ namespace Korvan {
 /// The kinds of values, in their sort order.
 enum class ValueKind { Invalid, EmptyText, Number, Character, Date, Time, DateTime, Text, Other };
 
+bool isNumberType(int type);
 ValueKind valueKind(const QVariant &value);
 
 /// Holds every 64-bit integer and every double exactly.
