@@ -255,6 +255,8 @@ private:
     void setError(const QString &message);
     /// Makes \a output the current one, runs the report into it and drops it again.
     bool runInto(VedadoOutput *output);
+    /// Whether a run may write the file. If not, the reason is the report's error.
+    bool checkTargetFile(const QString &fileName, bool overwrite);
 
     void createDirector();
     void deleteDirector();

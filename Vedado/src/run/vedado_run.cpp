@@ -252,6 +252,7 @@ bool Vedado::produceCopies()
     bool done = true;
     for (int copy = 0; copy < m_forceCopies && done && !hasError(); ++copy) {
         m_director->setCurrentForceCopy(copy);
+        m_output->setFlagLastCopy(copy == m_forceCopies - 1);
         done = m_director->reportProcess();
     }
     if (showsCursor)

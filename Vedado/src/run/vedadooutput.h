@@ -142,6 +142,9 @@ public:
     bool flagFirst() const { return m_flagFirst; }
     void setFlagLast(bool on) { m_flagLast = on; }
     bool flagLast() const { return m_flagLast; }
+    /// Off while further forced copies of the current report are still to come.
+    void setFlagLastCopy(bool on) { m_flagLastCopy = on; }
+    bool flagLastCopy() const { return m_flagLastCopy; }
     void setFlagPrintStarted(bool on) { m_flagPrintStarted = on; }
     bool flagPrintStarted() const { return m_flagPrintStarted; }
     void setReportNum(int number) { m_reportNum = number; }
@@ -176,6 +179,7 @@ private:
     bool m_batchMode = false;
     bool m_flagFirst = false;
     bool m_flagLast = false;
+    bool m_flagLastCopy = true;
     bool m_flagPrintStarted = false;
     QString m_fileName;
     QPointF m_finalPosMM;

@@ -1,0 +1,175 @@
+#include "vedadopaging_p.h"
+
+#include "vedadooutput.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+/// The paper table is in whole millimetres.
+constexpr double paperToleranceMM = 1;
+
+bool isAbout(const QSizeF &a, const QSizeF &b)
+{
+    return std::abs(a.width() - b.width()) < paperToleranceMM && std::abs(a.height() - b.height()) < paperToleranceMM;
+}
+
+} // namespace
+
+bool VedadoPaging::isTurned(VedadoOutput &output)
+{
+    const int angle = output.rotationAngle();
+    return output.hasValidRotationAngle() && (angle == 90 || angle == 270 || angle == -90);
+}
+
+QSizeF VedadoPaging::sheetSizeMM(VedadoOutput &output)
+{
+    const QSizeF size = output.option()->pageSizeMM();
+    return isTurned(output) ? size.transposed() : size;
+}
+
+QSize VedadoPaging::sheetSize(VedadoOutput &output)
+{
+    return output.scale()->mmToSize(sheetSizeMM(output)).toSize();
+}
+
+QPageLayout VedadoPaging::pageLayout(const QSizeF &sizeMM, VedadoPrinter::PageSize paper,
+                                     VedadoPrinter::Orientation orientation)
+{
+    const bool landscape = orientation != VedadoPrinter::Portrait;
+    const QSizeF upright = landscape ? sizeMM.transposed() : sizeMM;
+
+    // The B papers of reports are larger than Qt's of the same id.
+    QPageSize pageSize = VedadoPrinter::pageSize(paper);
+    if (!pageSize.isValid() || !isAbout(pageSize.size(QPageSize::Millimeter), upright))
+        pageSize = QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+
+    QPageLayout layout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+QPageLayout VedadoPaging::pageLayout(const VedadoOutput &output)
+{
+    const VedadoPageOption *option = output.option();
+    return pageLayout(option->pageSizeMM(), option->paperSize(), option->pageOrientation());
+}
+
+void VedadoPaging::applyLayout(QPrinter &printer, const QPageLayout &layout)
+{
+    // One by one: a real printer refuses a whole layout for any one part that it does not support.
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageSize(layout.pageSize());
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+}
+
+void VedadoPaging::swapOrientation(QPagedPaintDevice &device)
+{
+    const bool portrait = device.pageLayout().orientation() == QPageLayout::Portrait;
+    device.setPageOrientation(portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void VedadoPaging::fitEndlessPage(VedadoOutput &output, QPagedPaintDevice &device, double heightMM)
+{
+    if (heightMM <= 0)
+        return;
+    output.option()->setPageHeightMM(heightMM);
+
+    const QPageLayout layout = device.pageLayout();
+    QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
+    const bool runsAlongWidth = (layout.orientation() == QPageLayout::Landscape) != isTurned(output);
+    (runsAlongWidth ? size.rwidth() : size.rheight()) = heightMM;
+    device.setPageSize(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+}
+
+void VedadoPaging::checkEndlessPage(VedadoOutput &output)
+{
+    const VedadoPageOption *option = output.option();
+    if (option->isEndless() && !option->isDoublePassMode() && output.finalPosMM().y() > option->pageHeightMM()
+        && !output.hasError())
+        output.setError(VedadoOutput::tr("The endless report is longer than its page. Run it in double-pass mode."));
+}
+
+bool VedadoPaging::isActive(const VedadoOutput &output)
+{
+    return output.painter() && output.painter()->isActive();
+}
+
+bool VedadoPaging::beginPass(VedadoOutput &output, QPaintDevice *device)
+{
+    if (!output.painter()) {
+        output.setPainter(new QPainter);
+        if (!output.beginPainter(device))
+            return false;
+        output.painter()->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    } else {
+        if (output.flagPrintStarted())
+            output.newPage();
+        // The next report may have another paper, and the rotation depends on it.
+        if (!isActive(output) || !output.hasValidRotationAngle())
+            return false;
+    }
+    output.rotatePainter(output.painter());
+    return true;
+}
+
+bool VedadoPaging::isLastReport(const VedadoOutput &output)
+{
+    return !output.batchMode() || output.flagLast();
+}
+
+std::optional<QPagedPaintDevice::PdfVersion> VedadoPaging::toQtPdfVersion(Vedado::PdfVersion version)
+{
+    switch (version) {
+    case Vedado::PdfVersion_1_4:
+        return QPagedPaintDevice::PdfVersion_1_4;
+    case Vedado::PdfVersion_A1b:
+        return QPagedPaintDevice::PdfVersion_A1b;
+    case Vedado::PdfVersion_1_6:
+        return QPagedPaintDevice::PdfVersion_1_6;
+    }
+    return std::nullopt;
+}
+
+bool VedadoPaging::isWholePdf(const QString &fileName)
+{
+    // What went into a pipe, or into a file that may only be written, cannot be read back.
+    QFile file(fileName);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return file.exists();
+
+    // The last lines give the position of the cross-reference table, which holds only if no byte before it was lost.
+    constexpr qint64 tailLength = 64;
+    static const QRegularExpression trailer(QStringLiteral(R"(startxref\s+(\d+)\s+%%EOF\s*$)"));
+    file.seek(qMax<qint64>(0, file.size() - tailLength));
+    const QRegularExpressionMatch match = trailer.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() && file.seek(match.captured(1).toLongLong()) && file.read(4) == "xref";
+}
+
+QString VedadoPaging::pageFileName(const QString &pattern, int page, const QString &suffix)
+{
+    const QFileInfo file(pattern);
+    return QStringLiteral("%1_p%2.%3").arg(file.path() + '/' + file.baseName(), QString::number(page), suffix);
+}
+
+QImage VedadoPaging::imageWithResolution(const QSize &size, QImage::Format format, double dpi)
+{
+    const int dotsPerMeter = VedadoScale(dpi).mmToPixel(1000);
+    QImage image(size, format);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+QString VedadoPaging::writeError(const QString &fileName, const QString &reason)
+{
+    return reason.isEmpty() ? VedadoOutput::tr("Cannot write file %1").arg(fileName)
+                            : VedadoOutput::tr("Cannot write file %1: %2").arg(fileName, reason);
+}

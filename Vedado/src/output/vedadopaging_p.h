@@ -1,0 +1,54 @@
+#pragma once
+
+#include "vedado.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+
+#include <optional>
+
+class QPrinter;
+class VedadoOutput;
+
+/// What the outputs that paint pages have in common.
+namespace VedadoPaging {
+
+/// Whether the output's rotation lays the page on its side.
+bool isTurned(VedadoOutput &output);
+/// The page of the output's options after the rotation, in millimetres.
+QSizeF sheetSizeMM(VedadoOutput &output);
+/// The same in the output's pixels.
+QSize sheetSize(VedadoOutput &output);
+
+/// A page without margins that lies as \a sizeMM. The paper only gives it its name, if it is of that size.
+QPageLayout pageLayout(const QSizeF &sizeMM, VedadoPrinter::PageSize paper, VedadoPrinter::Orientation orientation);
+/// The page of the output's options, before the rotation.
+QPageLayout pageLayout(const VedadoOutput &output);
+/// For a printer that is printing, the layout holds from the next page.
+void applyLayout(QPrinter &printer, const QPageLayout &layout);
+void swapOrientation(QPagedPaintDevice &device);
+/// Gives the device and the output's options the height of an endless report.
+void fitEndlessPage(VedadoOutput &output, QPagedPaintDevice &device, double heightMM);
+/// Leaves an error when an endless report has run off a page that was not fitted to it.
+void checkEndlessPage(VedadoOutput &output);
+
+bool isActive(const VedadoOutput &output);
+/// Begins the one painter of a run, or with that painter the sheet of a further report or copy.
+/// True when the painter's transform has been set anew.
+bool beginPass(VedadoOutput &output, QPaintDevice *device);
+/// Whether no further report of a batch follows.
+bool isLastReport(const VedadoOutput &output);
+
+std::optional<QPagedPaintDevice::PdfVersion> toQtPdfVersion(Vedado::PdfVersion version);
+/// Whether a PDF file that Qt has written by name, which reports no write errors, is whole.
+bool isWholePdf(const QString &fileName);
+
+/// "out/sales.png" gives "out/sales_p2.<suffix>" for page 2.
+QString pageFileName(const QString &pattern, int page, const QString &suffix);
+/// An image on which a point is as large as on paper of that resolution.
+QImage imageWithResolution(const QSize &size, QImage::Format format, double dpi);
+
+QString writeError(const QString &fileName, const QString &reason = {});
+
+} // namespace VedadoPaging

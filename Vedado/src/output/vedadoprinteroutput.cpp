@@ -1,0 +1,173 @@
+#include "vedadoprinteroutput.h"
+
+#include "vedadopaging_p.h"
+
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+VedadoPrinterOutput::VedadoPrinterOutput(QObject *parent)
+    : VedadoPrinterOutput(VedadoPrinter::HighResolution, -1, parent)
+{}
+
+VedadoPrinterOutput::VedadoPrinterOutput(VedadoPrinter::PrinterMode mode, int resolution, QObject *parent)
+    : VedadoOutput(parent), m_printer(VedadoPrinterOutput::createPrinter(mode, resolution))
+{
+    VedadoOutput::setOutput(Printer);
+}
+
+VedadoPrinterOutput::VedadoPrinterOutput(const QPrinterInfo &info, VedadoPrinter::PrinterMode mode, int resolution,
+                                         QObject *parent)
+    : VedadoOutput(parent), m_printer(VedadoPrinterOutput::createPrinter(info, mode, resolution))
+{
+    VedadoOutput::setOutput(Printer);
+}
+
+VedadoPrinterOutput::~VedadoPrinterOutput()
+{
+    VedadoOutput::deletePainter();
+}
+
+QPrinter *VedadoPrinterOutput::createPrinter(VedadoPrinter::PrinterMode mode, int resolution)
+{
+    return withResolution(new QPrinter(VedadoPrinter::toQtPrinterMode(mode)), resolution);
+}
+
+QPrinter *VedadoPrinterOutput::createPrinter(const QPrinterInfo &info, VedadoPrinter::PrinterMode mode, int resolution)
+{
+    return withResolution(new QPrinter(info, VedadoPrinter::toQtPrinterMode(mode)), resolution);
+}
+
+QPrinter *VedadoPrinterOutput::withResolution(QPrinter *printer, int resolution)
+{
+    if (resolution > 0) {
+        scale()->setDpi(resolution);
+        printer->setResolution(resolution);
+    }
+    return printer;
+}
+
+void VedadoPrinterOutput::setPrinter(QPrinter *printer)
+{
+    static_cast<void>(m_printer.release());
+    m_printer.reset(printer);
+}
+
+QPaintDevice *VedadoPrinterOutput::device() const
+{
+    return printer();
+}
+
+int VedadoPrinterOutput::resolution() const
+{
+    return m_printer ? m_printer->resolution() : VedadoOutput::resolution();
+}
+
+void VedadoPrinterOutput::setResolution(int dpi)
+{
+    if (m_printer && !VedadoPaging::isActive(*this))
+        withResolution(printer(), dpi);
+}
+
+void VedadoPrinterOutput::setCopies(int copies)
+{
+    VedadoOutput::setCopies(copies);
+    if (m_printer)
+        m_printer->setCopyCount(copies);
+}
+
+void VedadoPrinterOutput::initPrinter()
+{
+    if (!m_printer)
+        return;
+    VedadoPaging::applyLayout(*m_printer, VedadoPaging::pageLayout(*this));
+    if (!VedadoPaging::isActive(*this))
+        m_printer->setCopyCount(copies());
+    scale()->setDpi(m_printer->resolution());
+    rotatePrinter(printer());
+    customizePrinter(printer());
+}
+
+void VedadoPrinterOutput::customizePrinter(QPrinter *) {}
+
+void VedadoPrinterOutput::rotatePrinter(QPrinter *printer)
+{
+    if (VedadoPaging::isTurned(*this))
+        VedadoPaging::swapOrientation(*printer);
+}
+
+bool VedadoPrinterOutput::setup()
+{
+    initPrinter();
+    return !m_printer || !showPrintDialog() || m_dialogDone || askForPrinter();
+}
+
+bool VedadoPrinterOutput::askForPrinter()
+{
+    QGuiApplication::restoreOverrideCursor();
+    QPrintDialog dialog(printer(), parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    VedadoOutput::setCopies(m_printer->copyCount());
+    if (dialog.printRange() == QAbstractPrintDialog::AllPages)
+        setPageFromTo(1, LastOfAllPages);
+    else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+        setPageFromTo(dialog.fromPage(), dialog.toPage());
+    scale()->setDpi(m_printer->resolution());
+
+    // The options describe the page before its rotation.
+    const QPageLayout layout = m_printer->pageLayout();
+    const bool landscape = (layout.orientation() == QPageLayout::Landscape) != VedadoPaging::isTurned(*this);
+    const auto paper = static_cast<QPagedPaintDevice::PageSize>(layout.pageSize().id());
+    option()->setPaperSize(VedadoPrinter::toRdxPaperSize(paper),
+                           VedadoPrinter::toRdxOrientation(landscape ? QPrinter::Landscape : QPrinter::Portrait));
+    m_dialogDone = true;
+    return true;
+}
+
+void VedadoPrinterOutput::adjustEndlessHeight(double heightMM)
+{
+    if (m_printer)
+        VedadoPaging::fitEndlessPage(*this, *m_printer, heightMM);
+}
+
+void VedadoPrinterOutput::begin()
+{
+    if (VedadoPaging::beginPass(*this, printer()))
+        customizePainter(painter());
+}
+
+void VedadoPrinterOutput::newPage()
+{
+    if ((!m_printer || !m_printer->newPage()) && !hasError())
+        setError(tr("Device painter cannot create new page"));
+}
+
+void VedadoPrinterOutput::end()
+{
+    VedadoPaging::checkEndlessPage(*this);
+    if (flagLastCopy() && VedadoPaging::isLastReport(*this))
+        finishJob();
+}
+
+void VedadoPrinterOutput::cleanup()
+{
+    // A run that failed has not come to its last copy.
+    if (painter() && VedadoPaging::isLastReport(*this))
+        finishJob();
+}
+
+void VedadoPrinterOutput::finishJob()
+{
+    // While Qt previews a printer, another engine takes the pages and no file is written.
+    const bool writesFile = VedadoPaging::isActive(*this) && m_printer
+                            && m_printer->paintEngine()->type() == QPaintEngine::Pdf
+                            && !m_printer->outputFileName().isEmpty();
+    deletePainter();
+    if (writesFile && !VedadoPaging::isWholePdf(m_printer->outputFileName()))
+        setError(VedadoPaging::writeError(m_printer->outputFileName()));
+    if (batchMode())
+        m_dialogDone = true;
+}

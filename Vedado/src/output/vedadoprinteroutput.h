@@ -1,0 +1,63 @@
+#pragma once
+
+#include "vedadooutput.h"
+#include "vedadoprinter.h"
+
+#include <memory>
+
+class QPrinterInfo;
+
+/// Paints the pages on a printer that it sets up from the report's page options.
+/// A run is one print job, with all its reports and forced copies.
+class VedadoPrinterOutput : public VedadoOutput
+{
+    Q_OBJECT
+public:
+    explicit VedadoPrinterOutput(QObject *parent = nullptr);
+    /// Unless \a resolution is above 0, the printer has that of its mode.
+    VedadoPrinterOutput(VedadoPrinter::PrinterMode mode, int resolution, QObject *parent = nullptr);
+    VedadoPrinterOutput(const QPrinterInfo &info, VedadoPrinter::PrinterMode mode, int resolution,
+                        QObject *parent = nullptr);
+    ~VedadoPrinterOutput() override;
+
+    QPrinter *printer() const { return m_printer.get(); }
+    /// The output owns \a printer from then on, and the caller the former one.
+    void setPrinter(QPrinter *printer);
+    /// Once the print dialog has been accepted, setup() does not show it again.
+    void setDialogDone(bool done) { m_dialogDone = done; }
+    bool dialogDone() const { return m_dialogDone; }
+
+    /// False when the user rejects the print dialog.
+    bool setup() override;
+    void cleanup() override;
+    void begin() override;
+    void end() override;
+    void newPage() override;
+    void adjustEndlessHeight(double heightMM) override;
+    void setCopies(int copies) override;
+    int resolution() const override;
+    /// A job keeps the resolution that it began with.
+    void setResolution(int dpi) override;
+    QPaintDevice *device() const override;
+
+    /// The printer is the caller's.
+    virtual QPrinter *createPrinter(VedadoPrinter::PrinterMode mode, int resolution);
+    virtual QPrinter *createPrinter(const QPrinterInfo &info, VedadoPrinter::PrinterMode mode, int resolution);
+    virtual void initPrinter();
+    /// Lets a subclass adjust the printer at the end of initPrinter().
+    virtual void customizePrinter(QPrinter *printer);
+    /// Swaps the printer's orientation when the rotation lays the page on its side.
+    virtual void rotatePrinter(QPrinter *printer);
+
+protected:
+    /// The last page of the range when the user asks for all pages.
+    static constexpr int LastOfAllPages = 9999;
+
+private:
+    QPrinter *withResolution(QPrinter *printer, int resolution);
+    bool askForPrinter();
+    void finishJob();
+
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_dialogDone = false;
+};

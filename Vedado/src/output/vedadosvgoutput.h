@@ -1,0 +1,40 @@
+#pragma once
+
+#include "vedadooutput.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QSaveFile;
+class QSvgGenerator;
+
+/// Writes every page as an SVG file at 96 dpi: "out/sales.svg" gives "out/sales_p1.svg" and so on.
+class VedadoSvgOutput : public VedadoOutput
+{
+    Q_OBJECT
+public:
+    explicit VedadoSvgOutput(QObject *parent = nullptr);
+    ~VedadoSvgOutput() override;
+
+    bool setup() override;
+    void cleanup() override;
+    void begin() override;
+    void end() override;
+    void newPage() override;
+    void adjustEndlessHeight(double heightMM) override;
+    /// Stands for the pages when text is measured.
+    QPaintDevice *device() const override;
+
+    /// Makes the generator for the file of the current page. There is none if that file cannot be opened.
+    void createPageGenerator();
+    void deletePageGenerator();
+
+private:
+    void finishPage();
+
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QSvgGenerator> m_generator;
+    mutable QImage m_measuringDevice;
+    int m_pageNumber = 0;
+};
