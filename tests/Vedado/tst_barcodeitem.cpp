@@ -183,7 +183,8 @@ private slots:
     {
         VedadoDef def;
         VedadoBarcodeItem item(&def);
-        rewritten(item, R"(<barcode barcodeType="25" code="A 'B'; `C`" whiteSpace="12" showText="false"/>)");
+        rewritten(item, R"(<barcode barcodeType="25" whiteSpace="12" showText="false"/>)");
+        item.setValue("A 'B'; `C`");
         QVERIFY(item.updateBarcodeCL());
         const QImage upright = item.toImage({1000, 300});
         QCOMPARE(decoded(upright), QStringList{"A 'B'; `C`"});
@@ -205,7 +206,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QRect>("within");
         const auto text = [](const QByteArray &anchor) {
-            return R"(<text x="100" y="60" font-size="40" text-anchor=")" + anchor + R"("> 88 </text>)";
+            return "<text x='100' y='60' font-size='40' text-anchor='" + anchor + "'> 88 </text>";
         };
         QTest::newRow("rect") << QByteArray(R"(<rect x="20" y="40" width="60" height="20"/>)") << QRect(10, 20, 30, 10);
         QTest::newRow("start") << text("start") << QRect(50, 10, 30, 22);
