@@ -4,9 +4,27 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
+
+/// Marks a value that setData() put in place of all before it.
+constexpr int replacing = std::numeric_limits<int>::min();
+
+double combined(double soFar, double value, int aggregation)
+{
+    switch (aggregation) {
+    case VedadoPivotTableModel::Minimum:
+        return std::min(soFar, value);
+    case VedadoPivotTableModel::Maximum:
+        return std::max(soFar, value);
+    default:
+        return soFar + value;
+    }
+}
 
 bool isValueRole(int role)
 {
@@ -51,23 +69,39 @@ VedadoPivotTableModel::VedadoPivotTableModel(QObject *parent) : QAbstractItemMod
 bool VedadoPivotTableModel::addData(const QVariant &rowKey, const QVariant &columnKey, double value)
 {
     const int row = m_rowKeys.findOrAppend(rowKey);
-    const int column = m_columnKeys.findOrAppend(columnKey);
-    m_cellData.resize(m_rowKeys.size());
-
-    QHash<int, PivotTableData> &cells = m_cellData[row];
-    const int filled = cells.size();
-    PivotTableData &cell = cells[column];
-    if (cells.size() > filled)
-        cell.value = value;
-    else if (m_aggregation == Minimum)
-        cell.value = std::min(cell.value, value);
-    else if (m_aggregation == Maximum)
-        cell.value = std::max(cell.value, value);
-    else
-        cell.value += value;
-    ++cell.count;
-    cell.values.append(value);
+    append(row, {value, m_columnKeys.findOrAppend(columnKey), m_aggregation});
     return true;
+}
+
+void VedadoPivotTableModel::append(int row, const Entry &entry)
+{
+    m_rows.resize(size_t(m_rowKeys.size()));
+    m_rows[size_t(row)].entries.push_back(entry);
+    m_rows[size_t(row)].sortedByColumn = false;
+}
+
+VedadoPivotTableModel::PivotTableData VedadoPivotTableModel::cellData(int row, int column) const
+{
+    PivotTableData cell;
+    if (size_t(row) >= m_rows.size())
+        return cell;
+    auto &[entries, sortedByColumn] = m_rows[size_t(row)];
+    const auto byColumn = [](const Entry &left, const Entry &right) { return left.column < right.column; };
+    if (!std::exchange(sortedByColumn, true))
+        std::stable_sort(entries.begin(), entries.end(), byColumn);
+
+    const auto [first, last] = std::equal_range(entries.cbegin(), entries.cend(), Entry{0, column, 0}, byColumn);
+    for (auto entry = first; entry != last; ++entry) {
+        if (entry->aggregation == replacing) {
+            cell = {entry->value, 0, {}};
+            continue;
+        }
+        cell.value = entry == first ? entry->value : combined(cell.value, entry->value, entry->aggregation);
+        ++cell.count;
+        if (m_aggregation == StandardDeviation)
+            cell.values.append(entry->value);
+    }
+    return cell;
 }
 
 QModelIndex VedadoPivotTableModel::index(int row, int column, const QModelIndex &) const
@@ -94,7 +128,7 @@ QVariant VedadoPivotTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isValueRole(role) || !isValidIndex(index))
         return {};
-    const PivotTableData cell = m_cellData.value(index.row()).value(index.column());
+    const PivotTableData cell = cellData(index.row(), index.column());
     switch (m_aggregation) {
     case Count:
         return cell.count;
@@ -111,8 +145,7 @@ bool VedadoPivotTableModel::setData(const QModelIndex &index, const QVariant &va
 {
     if (!isValueRole(role) || !isValidIndex(index))
         return false;
-    m_cellData.resize(m_rowKeys.size());
-    m_cellData[index.row()].insert(index.column(), {value.toDouble(), 0, {}});
+    append(index.row(), {value.toDouble(), index.column(), replacing});
     return true;
 }
 

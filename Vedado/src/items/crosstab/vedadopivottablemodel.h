@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <vector>
+
 /// Collects values under a row key and a column key, and shows one aggregate for each pair of keys.
 /// Keys keep the order of their first appearance. It emits no change signals: fill it before anything reads it.
 class VedadoPivotTableModel : public QAbstractItemModel
@@ -56,9 +58,25 @@ private:
         QMultiHash<uint, int> m_positions;
     };
 
+    struct Entry
+    {
+        double value;
+        int column;
+        int aggregation; ///< The one in force when the value was added.
+    };
+
+    /// A row's values in one block, which is far quicker to fill than a node for each cell.
+    struct Row
+    {
+        std::vector<Entry> entries;
+        bool sortedByColumn = true;
+    };
+
+    void append(int row, const Entry &entry);
+    PivotTableData cellData(int row, int column) const;
+
     int m_aggregation = Summary;
     KeyList m_rowKeys;
     KeyList m_columnKeys;
-    /// For each row, its filled cells by column.
-    QVector<QHash<int, PivotTableData>> m_cellData;
+    mutable std::vector<Row> m_rows;
 };
