@@ -7,6 +7,7 @@
 #include <vedadoxmlreader.h>
 #include <vedadoxmlwriter.h>
 
+#include <QDebug>
 #include <QTemporaryDir>
 
 /// Runs an A4 report with margins of 10 mm that holds the items under test.

@@ -45,18 +45,6 @@ Sample sampleFor(unsigned int type)
     return type >= 130 && type <= 139 ? Sample{extra, "72527270270"} : Sample{"123456"};
 }
 
-QStringList decoded(const QImage &picture)
-{
-    QTemporaryDir folder;
-    picture.save(folder.filePath("code.png"));
-    const QString report = runTool("ZXingReader", {folder.filePath("code.png")}).output;
-    QStringList texts;
-    for (auto it = QRegularExpression("Text: +\"(.*)\"").globalMatch(report); it.hasNext();)
-        texts << it.next().captured(1);
-    texts.sort();
-    return texts;
-}
-
 QImage painted(VedadoZint &zint, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -78,6 +66,19 @@ QRect darkArea(const QImage &image, QRect within = {})
         }
     }
     return area;
+}
+
+QStringList decoded(const QImage &picture)
+{
+    QTemporaryDir folder;
+    // The decoder looks for a Data Matrix only in the middle of the picture.
+    picture.copy(darkArea(picture).adjusted(-70, -70, 70, 70) & picture.rect()).save(folder.filePath("code.png"));
+    const QString report = runTool("ZXingReader", {"-noscale", folder.filePath("code.png")}).output;
+    QStringList texts;
+    for (auto it = QRegularExpression("Text: +\"(.*)\"").globalMatch(report); it.hasNext();)
+        texts << it.next().captured(1);
+    texts.sort();
+    return texts;
 }
 
 } // namespace
@@ -282,11 +283,12 @@ private slots:
         const QString html = readFile(report.path("report.html"));
         auto pictures = QRegularExpression("<img[^>]* src=\"([^\"]+)\"").globalMatch(html);
 
+        const auto upperHalf = [](const QImage &page) { return page.copy(0, 0, page.width(), page.height() / 2); };
         QCOMPARE(pages.size(), values.size());
         for (int row = 0; row < values.size(); ++row) {
             const QStringList expected{values[row]};
-            QCOMPARE(decoded(pdf.picture(row + 1, 150)), expected);
-            QCOMPARE(decoded(QImage(folder.filePath(pages[row]))), expected);
+            QCOMPARE(decoded(upperHalf(pdf.picture(row + 1, 150))), expected);
+            QCOMPARE(decoded(upperHalf(QImage(folder.filePath(pages[row])))), expected);
             QVERIFY(pictures.hasNext());
             const QString source = pictures.next().captured(1);
             const QImage picture = source.startsWith("data:")

@@ -119,6 +119,7 @@ private slots:
         QTreeView view;
         ItemReport report;
         defineTable(report, model, view, R"(width="150")");
+        view.header()->setStretchLastSection(false);
         view.header()->moveSection(1, 0);
         view.expand(model.index(0, 0));
         view.expand(model.index(2, 0));
