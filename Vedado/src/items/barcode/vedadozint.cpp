@@ -112,7 +112,7 @@ void VedadoZint::render(QPainter &painter, const QRectF &rect, AspectRatioMode)
     encode();
     if (m_result >= ZINT_ERROR) {
         painter.setFont(QFont(QStringLiteral("Arial"), messagePointSize));
-        painter.drawText(rect, Qt::AlignCenter, m_message);
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, m_message);
         return;
     }
 
