@@ -69,6 +69,10 @@ bool Vedado::runReport()
 
 bool Vedado::runInto(VedadoOutput *output)
 {
+    if (m_director) { // The running report still needs its output.
+        delete output;
+        return false;
+    }
     setOutput(output, true);
     const bool done = runReport();
     setOutput(nullptr, true);

@@ -120,8 +120,7 @@ bool VedadoDirector::runPass()
 
     resetFields();
     prepareFirstRecord();
-    output()->setReportNum(m_reportNumber);
-    output()->begin();
+    beginOutput();
     const bool done = m_subReportDataSource ? runSubReports() : reportSubProcess(true, true);
     // An error ends the batch with this report, so the output must close its document now.
     if (output()->batchMode() && hasError())
@@ -134,6 +133,23 @@ bool VedadoDirector::runPass()
     return done;
 }
 
+void VedadoDirector::beginOutput()
+{
+    // An output whose painter goes on from the last copy or report turns to a new sheet in begin(), once printing has
+    // started. That must wait for a page in the range, since this pass may have none.
+    VedadoOutput *target = output();
+    const bool sheetWaits =
+        target->painter() && target->flagPrintStarted() && !target->isPageInRange(m_globalPageNum + 1);
+    if (sheetWaits)
+        target->setFlagPrintStarted(false);
+    target->setReportNum(m_reportNumber);
+    target->begin();
+    if (sheetWaits) {
+        target->setFlagPrintStarted(true);
+        m_outputPageBegun = true;
+    }
+}
+
 void VedadoDirector::resetPass()
 {
     m_processState = Started;
@@ -144,6 +160,7 @@ void VedadoDirector::resetPass()
     m_pageStatus = PageInRange;
     m_pageNum = 0;
     m_pagesBegun = 0;
+    m_sectionsBeforeBreak = 0;
     if (m_passState != SecondPass)
         m_pageCount = 0;
     m_pageIsOpen = false;

@@ -54,6 +54,7 @@ public:
     struct PageInfo
     {
         bool blank = false;
+        int sectionsBefore = 0; ///< The section counter at the break that led to the page.
     };
 
     /// A rendered section, recorded for the second pass and for the table of contents.
@@ -186,9 +187,9 @@ public:
     void setLastPrintedSection(VedadoSection *section) { m_lastPrintedSection = section; }
     int sectionCounter() const { return m_sectionCounter; }
     /// The sections of this pass that are needed later: those of the table of contents and, in the first pass, the
-    /// last of each page. Keeping all would take memory for every row.
+    /// "notAlone" headers that ended a page. Keeping all would take memory for every row.
     const QList<SectionInfo> &sectionInfoList() const { return m_sectionInfoList; }
-    const QList<PageInfo> &pageInfoList() const { return m_pageInfoList; }
+    const QVector<PageInfo> &pageInfoList() const { return m_pageInfoList; }
     /// The pages of the first pass that were not blank.
     int countPages() const;
     bool getPageInfo(int index, PageInfo &info) const;
@@ -232,6 +233,7 @@ private:
     bool runCountingPass();
     bool runPass();
     void resetPass();
+    void beginOutput();
     void finishPass();
     void rewindDetails();
     void prepareFirstRecord();
@@ -297,6 +299,7 @@ private:
     int m_globalPageNum = 0;
     int m_pageCount = 0;
     int m_pagesBegun = 0; ///< In this pass, with the skipped ones: the next page's index in the page info list.
+    int m_sectionsBeforeBreak = 0;
     bool m_pageIsOpen = false;
     bool m_pageIsBlank = true;
     bool m_pageHoldsOnlyHeaders = false; ///< It counts as blank until the record that the headers belong to is done.
@@ -320,7 +323,7 @@ private:
     VedadoSection *m_lastPrintedSection = nullptr;
     int m_sectionCounter = 0;
     QList<SectionInfo> m_sectionInfoList;
-    QList<PageInfo> m_pageInfoList;
+    QVector<PageInfo> m_pageInfoList;
     QHash<int, SectionInfo> m_lastSectionsOfFirstPass; ///< By index.
 
     QSet<QString> m_contentsFiles;               ///< Those written in this run.

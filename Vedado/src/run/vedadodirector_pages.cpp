@@ -148,7 +148,7 @@ void VedadoDirector::pageEnd()
     m_pageIsOpen = false;
     m_report->setLastPagePositionMM(m_paintPos);
     if (m_passState == FirstPass)
-        m_pageInfoList.append({m_pageIsBlank});
+        m_pageInfoList.append({m_pageIsBlank, m_sectionsBeforeBreak});
     if (output()->isEndless() || hasError())
         return;
 
@@ -200,7 +200,7 @@ bool VedadoDirector::skipBlankPage()
 {
     PageInfo next;
     if (m_passState != SecondPass || !getPageInfo(m_pagesBegun, next) || !next.blank
-        || m_lastSectionsOfFirstPass.value(m_sectionCounter - 1).globalPageNumber != m_globalPageNum)
+        || next.sectionsBefore != m_sectionCounter)
         return false;
     m_blankPageSkipped = true;
     m_pageIsBlank = true;
@@ -215,7 +215,9 @@ void VedadoDirector::turnPage(bool trim)
 
     if (m_passState == FirstPass && !m_sectionInfoList.isEmpty())
         m_sectionInfoList.last().lastOnPage = true;
+    const int sections = m_sectionCounter;
     pageEnd();
+    m_sectionsBeforeBreak = sections;
     pageBegin();
     insertEvenOddPage(false);
 
@@ -275,7 +277,9 @@ bool VedadoDirector::getPageInfo(int index, PageInfo &info) const
 
 void VedadoDirector::recordSection(const SectionInfo &info)
 {
-    const auto isNeeded = [this](const SectionInfo &entry) { return entry.lastOnPage || isContentsEntry(entry); };
+    const auto isNeeded = [this](const SectionInfo &entry) {
+        return (entry.lastOnPage && entry.section->notAlone()) || isContentsEntry(entry);
+    };
     if (m_sectionInfoList.isEmpty() || isNeeded(m_sectionInfoList.constLast()))
         m_sectionInfoList.append(info);
     else

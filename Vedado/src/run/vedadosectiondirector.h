@@ -92,6 +92,7 @@ private:
     void collectZones();
     bool breakZone(VedadoZone &zone, double space);
     void unbreakZone(VedadoZone &zone);
+    void breakPageInsideSection();
     void fitZoneAfterBreak(VedadoZone &zone);
     void continueBrokenItems(const VedadoZone &zone);
     double breakContinuations(const VedadoZone &zone);

@@ -160,7 +160,7 @@ bool VedadoSectionDirector::renderZonesBreakable()
 {
     for (VedadoZone &zone : m_zones) {
         if (!m_pageBreakStop && !zone.fits) {
-            m_director->pageBreak(false, true);
+            breakPageInsideSection();
             increaseTotalZoneHeight(zone, -1);
             m_pageBreakStop = true;
         }
@@ -174,6 +174,13 @@ bool VedadoSectionDirector::renderZonesBreakable()
     return true;
 }
 
+void VedadoSectionDirector::breakPageInsideSection()
+{
+    // Otherwise a group header that was printed just before would not be repeated.
+    m_director->setLastPrintedSection(m_section);
+    m_director->pageBreak(false, true);
+}
+
 /// What was found for the section's first page no longer holds. A zone that would run off this one is broken or moved.
 void VedadoSectionDirector::fitZoneAfterBreak(VedadoZone &zone)
 {
@@ -184,7 +191,7 @@ void VedadoSectionDirector::fitZoneAfterBreak(VedadoZone &zone)
     unbreakZone(zone);
     zone.fits = fitsHere();
     if (!zone.fits) {
-        m_director->pageBreak(false, true);
+        breakPageInsideSection();
         zone.fits = fitsHere();
     }
 }
@@ -213,8 +220,7 @@ void VedadoSectionDirector::continueBrokenItems(const VedadoZone &zone)
 {
     while (hasBrokenItem(zone)) {
         m_pageBreakStop = true;
-        m_director->setLastPrintedSection(m_section);
-        m_director->pageBreak(false, true);
+        breakPageInsideSection();
         const double height = breakContinuations(zone);
         if (height <= 0) {
             if (!m_director->hasError())
