@@ -1,0 +1,5 @@
+#include "ZCDrag.h"
+
+#include <QWidget>
+
+ZCDrag::ZCDrag(QWidget *pWidgetSource) : QDrag(pWidgetSource) {}
