@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "PdfFile.h"
 #include "PostgresServer.h"
 #include "RecordingOutput.h"
 #include "ReportXml.h"
@@ -9,15 +10,14 @@
 #include <vedadodef.h>
 #include <vedadogroup.h>
 #include <vedadosection.h>
-#include <vedadoshapeitem.h>
 #include <vedadosource.h>
 #include <vedadostringlistdatasource.h>
 #include <vedadovariable.h>
 #include <vedadoxmldefreader.h>
 #include <vedadoxmldefwriter.h>
 
-#include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 using namespace ReportXml;
@@ -78,21 +78,18 @@ struct Document
     VedadoSource source;
 };
 
-QString printed(VedadoSource *source)
+PdfFile print(VedadoSource *source, const QString &path)
 {
-    QStandardItemModel sales(1, 1);
-    sales.setData(sales.index(0, 0), 5);
-    RecordingOutput output;
+    QStandardItemModel sales(2, 2);
+    sales.setData(sales.index(0, 0), 555);
+    QTableView view;
+    view.setModel(&sales);
     Vedado vedado;
     vedado.setReportSource(source);
     vedado.addItemModel("sales", &sales);
-    vedado.setOutput(&output);
-    vedado.runReport();
-
-    QString result = vedado.lastErrorMsg();
-    for (const RecordingOutput::Mark &mark : qAsConst(output.marks))
-        QDebug(&result) << mark.text << mark.boxMM;
-    return result;
+    vedado.addItemView("sales", &view);
+    vedado.runReportToPdf(path);
+    return PdfFile(path);
 }
 
 } // namespace
@@ -149,9 +146,9 @@ void TestReportFiles::everyItemSurvivesSaving()
     Document original;
     original.source.setFileName("everyitem.rdx");
     QCOMPARE(original.load(), "");
-    const QString expected = printed(&original.source);
-    QVERIFY2(expected.contains("Limón") && expected.contains("€ 日本"), qPrintable(expected));
-    original.source.setReportDef(&original.def);
+    const PdfFile expected = print(&original.source, m_folder.filePath(place + ".pdf"));
+    for (const char *text : {"Limón", "€", "12345678", "555"})
+        QVERIFY2(expected.text().contains(QString::fromUtf8(text)), text);
 
     const QString path = m_folder.filePath("saved.rdx");
     original.source.setFileName(path);
@@ -175,7 +172,7 @@ void TestReportFiles::everyItemSurvivesSaving()
     for (const char *tag : {"label", "field", "text", "line", "rectangle", "ellipse", "image", "barcode", "graph",
                             "graphicsview", "crosstab", "table"})
         QVERIFY2(copy.text().contains('<' + QLatin1String(tag) + ' '), tag);
-    QCOMPARE(printed(&copy.source), expected);
+    QCOMPARE(print(&copy.source, m_folder.filePath(place + "-copy.pdf")).picture(), expected.picture());
 }
 
 void TestReportFiles::readsDefinition()
