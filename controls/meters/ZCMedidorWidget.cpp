@@ -8,6 +8,8 @@ namespace {
 
 constexpr double smallestRange = 0.00001;
 constexpr int divisions = ZCMedidorWidget::ScaleDivisions;
+/// A division is a multiple of this.
+constexpr double step = 5;
 
 struct Interval
 {
@@ -36,14 +38,14 @@ double scaleOrigin(const Interval &range)
     return range.low - std::fmod(low, float(divisions));
 }
 
-/// The scale with the smallest whole division whose top is the first mark from the origin that reaches the range's
-/// maximum, and whose bottom reaches its minimum. Everything is measured in base steps.
-Interval scaleInSteps(const Interval &range, double origin)
+/// The scale with the smallest division whose top is the first mark from the origin that reaches the range's maximum,
+/// and whose bottom reaches its minimum.
+Interval wholeScale(const Interval &range, double origin)
 {
     // Only a range close to the limits of a double's precision needs more; it is shown as it is.
     constexpr int mostAttempts = 100000;
 
-    double division = roundedUp((range.high - range.low) / divisions);
+    double division = roundedUp((range.high - range.low) / divisions / step) * step;
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         const double marks = std::max(0.0, roundedUp((range.high - origin) / division));
         const Interval scale = {origin + (marks - divisions) * division, origin + marks * division};
@@ -60,22 +62,21 @@ Interval scaleInSteps(const Interval &range, double origin)
             next = origin = 0;
         else if (origin != 0 && marks > 0)
             next = std::min(next, -origin / marks);
-        division = std::max(division + 1, roundedUp(next));
+        division = std::max(division + step, roundedUp(next / step) * step);
     }
     return range;
 }
 
 Interval roundScale(const Interval &range)
 {
-    // The base step is 5, 0.5, 0.05... Dividing by the power of ten last keeps decimal marks exact.
-    constexpr double largestStep = 5;
+    // A small range is magnified instead of being given a step of 0.5 or 0.05, so decimal marks come out exact.
     double power = 1;
-    while (snapped((range.high - range.low) * power) < divisions * largestStep)
+    while (snapped((range.high - range.low) * power) < divisions * step)
         power *= 10;
-    const auto toSteps = [power](double value) { return snapped(value * power / largestStep); };
+    const auto magnified = [power](double value) { return snapped(value * power); };
 
-    const Interval steps = scaleInSteps({toSteps(range.low), toSteps(range.high)}, toSteps(scaleOrigin(range)));
-    const Interval scale = {steps.low * largestStep / power, steps.high * largestStep / power};
+    const Interval whole = wholeScale({magnified(range.low), magnified(range.high)}, magnified(scaleOrigin(range)));
+    const Interval scale = {whole.low / power, whole.high / power};
     const double span = scale.high - scale.low;
     return std::isfinite(span) && span > 0 ? scale : range;
 }

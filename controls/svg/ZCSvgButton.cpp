@@ -46,9 +46,12 @@ QRect ZCSvgButton::buttonRect() const
 
 void ZCSvgButton::paintEvent(QPaintEvent *)
 {
+    const QPicture &picture = isDown() ? m_picturePressed : underMouse() ? m_pictureHovered : m_pictureNormal;
     const QRect target = buttonRect();
     QPainter painter(this);
     painter.translate(target.topLeft());
     painter.scale(target.width(), target.height());
-    painter.drawPicture(0, 0, isDown() ? m_picturePressed : underMouse() ? m_pictureHovered : m_pictureNormal);
+    // A picture is played scaled from the default resolution to that of the widget's screen.
+    painter.scale(double(picture.logicalDpiX()) / logicalDpiX(), double(picture.logicalDpiY()) / logicalDpiY());
+    painter.drawPicture(0, 0, picture);
 }
