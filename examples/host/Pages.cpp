@@ -8,6 +8,9 @@ std::vector<Page> hostPages()
     return {
         {"kit-widgets", "Kit widgets", createKitWidgetsPage},
         {"small-widgets", QObject::tr("Small widgets"), createSmallWidgetsPage},
+        {"dashboard", QObject::tr("Dashboard"), createDashboardPage},
+        {"charts", QObject::tr("Charts"), createChartsPage},
+        {"cover-flow", QObject::tr("Cover flow"), createCoverFlowPage},
         {"dialogs", QObject::tr("Dialogs and wizards"), createDialogsPage},
         {"painting", QObject::tr("Painting helpers"), createPaintingPage},
     };

@@ -18,6 +18,9 @@ std::vector<Page> hostPages();
 
 // Each is defined in a file of its own in pages/.
 QWidget *createKitWidgetsPage();
+QWidget *createChartsPage();
+QWidget *createCoverFlowPage();
+QWidget *createDashboardPage();
 QWidget *createDialogsPage();
 QWidget *createPaintingPage();
 QWidget *createSmallWidgetsPage();
