@@ -51,7 +51,7 @@ function(zcl_sources)
     list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
     target_sources(${ZCL_MODULE} PRIVATE ${files})
     # AUTOMOC watches only the list of the folder that made the target, and would miss a header added here.
-    set_property(TARGET ${ZCL_MODULE} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_LIST_FILE})
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_FILE})
     target_include_directories(${ZCL_MODULE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_include_directories(ZCLGui INTERFACE $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
 
