@@ -14,8 +14,8 @@ class ZDateTimeEdit : public QDateTimeEdit
     Q_OBJECT
     Q_PROPERTY(ZFont *font READ scriptFont WRITE setScriptFont)
     // Declared again so that scripts and item delegates reach the functions below.
-    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime NOTIFY dateTimeChanged USER true)
-    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime USER true)
+    Q_PROPERTY(QDate date READ date WRITE setDate)
     Q_PROPERTY(bool calendarPopup READ calendarPopup WRITE setCalendarPopup)
 public:
     /// Starts empty.
