@@ -179,6 +179,8 @@ public:
 
     /// A window for this report, application-modal and deleted when closed.
     VedadoPreviewWindow *createPreviewWindow(QWidget *parent = nullptr);
+    /// Shows a preview output, which the window takes over, until the user closes the window.
+    /// The window that is returned lives until control returns to the event loop.
     VedadoPreviewWindow *execPreview(VedadoOutput *output, QWidget *parent = nullptr, bool maximized = false);
 
 public slots:
@@ -257,6 +259,8 @@ private:
     bool runInto(VedadoOutput *output);
     /// Whether a run may write the file. If not, the reason is the report's error.
     bool checkTargetFile(const QString &fileName, bool overwrite);
+    /// Runs the report and shows its pages. Returns the closed window, or null after an error.
+    VedadoPreviewWindow *runAndShowPreview(QWidget *parent, bool maximized);
 
     void createDirector();
     void deleteDirector();

@@ -1,0 +1,104 @@
+#include "vedadopreviewoutput.h"
+
+#include "vedadoitem.h"
+#include "vedadolog.h"
+#include "vedadopaging_p.h"
+#include "vedadopreviewpage.h"
+
+#include <QPainter>
+#include <QPicture>
+
+VedadoPreviewOutput::VedadoPreviewOutput(QObject *parent) : VedadoOutput(parent)
+{
+    VedadoOutput::setOutput(Preview);
+}
+
+VedadoPreviewOutput::~VedadoPreviewOutput()
+{
+    VedadoOutput::deletePainter();
+    qCDebug(lcVedado, "VedadoPreviewOutput deleted.");
+}
+
+void VedadoPreviewOutput::deletePages()
+{
+    m_pages.clear();
+    m_pageSizes.clear();
+    m_startPages.clear();
+    m_lastNotedReport = 0;
+}
+
+bool VedadoPreviewOutput::setup()
+{
+    return true;
+}
+
+void VedadoPreviewOutput::cleanup() {}
+
+void VedadoPreviewOutput::adjustEndlessHeight(double heightMM)
+{
+    option()->setPageHeightMM(heightMM);
+}
+
+void VedadoPreviewOutput::begin()
+{
+    setPainter(new QPainter);
+    if (openPicture() && m_lastNotedReport < reportNum()) {
+        m_startPages.append(m_pages.size());
+        m_lastNotedReport = reportNum();
+    }
+}
+
+void VedadoPreviewOutput::newPage()
+{
+    endPage();
+    beginPage();
+}
+
+void VedadoPreviewOutput::end()
+{
+    endPage();
+    deletePainter();
+}
+
+void VedadoPreviewOutput::beginPage()
+{
+    // The run would stop at the last page of the range.
+    if (openPicture() && m_pages.size() >= pageRangeTo())
+        setPageTo(m_pages.size() + 1);
+}
+
+bool VedadoPreviewOutput::openPicture()
+{
+    if (m_picture)
+        endPage();
+    m_picture = std::make_unique<QPicture>();
+    m_pages.append(QByteArray());
+    m_pageSizes.append(VedadoPaging::sheetSizeMM(*this));
+    if (!beginPainter(m_picture.get()))
+        return false;
+    rotatePainter(painter());
+    m_rotation = painter()->transform();
+    return true;
+}
+
+void VedadoPreviewOutput::endPage()
+{
+    if (VedadoPaging::isActive(*this))
+        endPainter();
+    if (m_picture && !m_pages.isEmpty())
+        VedadoPreviewPage::savePicture(*m_picture, m_pages.last());
+    m_picture.reset();
+}
+
+bool VedadoPreviewOutput::renderItem(VedadoItem *item, const QRectF &rect)
+{
+    const bool isText = item->objectType() == VedadoItem::Label || item->objectType() == VedadoItem::Field;
+    if (!isText || !item->isClickable())
+        return false;
+
+    // Each edge is rounded by itself, so areas that touch on the page touch in pixels too.
+    const QRectF area = m_rotation.mapRect(rect);
+    clickables(m_pages.size())
+        .insert(item->id(), QRect(area.topLeft().toPoint(), area.bottomRight().toPoint() - QPoint(1, 1)));
+    return true;
+}

@@ -1,0 +1,270 @@
+// Printing and exporting from the preview window.
+
+#include "vedadopaging_p.h"
+#include "vedadopreviewpage.h"
+#include "vedadopreviewwindow_p.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QProgressDialog>
+#include <QScopeGuard>
+
+namespace {
+
+[[nodiscard]] auto showWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+}
+
+QPageLayout recordedLayout(const VedadoPreviewOutput &output, int page)
+{
+    const QSizeF size = output.pageSizeMM(page);
+    const auto orientation = size.width() > size.height() ? VedadoPrinter::Landscape : VedadoPrinter::Portrait;
+    return VedadoPaging::pageLayout(size, output.option()->paperSize(), orientation);
+}
+
+} // namespace
+
+void VedadoPreviewWindow::activatePrint()
+{
+    if (!d->replays()) {
+        const auto print = [this](Vedado &report) {
+            report.runReportToPrinter(1, d->usePrintDialog, this, d->printerName);
+        };
+        if (exportByRun(d->donePrint, print))
+            emit runPrinterDone();
+        return;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (!d->printerName.isEmpty())
+        printer.setPrinterName(d->printerName);
+    initPrinter(&printer);
+    if (!d->usePrintDialog || QPrintDialog(&printer, this).exec() == QDialog::Accepted)
+        d->donePrint = printPicturePages(&printer);
+}
+
+void VedadoPreviewWindow::activatePdf()
+{
+    const QString fileName = askForExportFile(tr("Save PDF File"), tr("Pdf files (*.pdf)"), QStringLiteral("pdf"));
+    if (fileName.isEmpty())
+        return;
+
+    bool ran = false;
+    setEnabled(false);
+    if (d->replays()) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        initPrinter(&printer);
+        d->donePdf = printPicturePages(&printer);
+    } else {
+        ran = exportByRun(d->donePdf, [&](Vedado &report) {
+            report.runReportToPdfWriter(fileName, d->defaultPdfDpi, true, d->pdfVersion, d->pdfCreator);
+        });
+    }
+    setEnabled(true);
+    d->scrollArea->setFocus(); // Disabling took it away.
+    if (ran)
+        emit runPdfDone();
+}
+
+void VedadoPreviewWindow::activateSvg()
+{
+    if (!d->report)
+        return;
+    const QString fileName =
+        askForExportFile(tr("Save to SVG File(s)"), tr("Svg files (*.svg)"), QStringLiteral("svg"));
+    if (!fileName.isEmpty() && exportByRun(d->doneSvg, [&](Vedado &report) { report.runReportToSVG(fileName); }))
+        emit runSvgDone();
+}
+
+void VedadoPreviewWindow::activateXls()
+{
+    if (!d->report)
+        return;
+    const QString fileName =
+        askForExportFile(tr("Save to Excel/HTML File"), tr("Xls files (*.xls *.html)"), QStringLiteral("xls"));
+    if (!fileName.isEmpty() && exportByRun(d->doneXls, [&](Vedado &report) { report.runReportToExcelHtml(fileName); }))
+        emit runXlsDone();
+}
+
+QString VedadoPreviewWindow::genOutputFileName(const QString &extension) const
+{
+    QString name = d->defaultOutputFileName.isEmpty() ? QStringLiteral("report") : d->defaultOutputFileName;
+    name.replace(QLatin1String("{DT}"), QDateTime::currentDateTime().toString(Qt::TextDate));
+    return (d->lastDir.isEmpty() ? name : d->lastDir + '/' + name) + '.' + extension;
+}
+
+QString VedadoPreviewWindow::askForExportFile(const QString &title, const QString &filter, const QString &extension)
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, title, genOutputFileName(extension), filter);
+    if (!fileName.isEmpty())
+        d->lastDir = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
+bool VedadoPreviewWindow::exportByRun(bool &done, const std::function<void(Vedado &)> &run)
+{
+    if (!d->report)
+        return false;
+    const auto waitCursor = showWaitCursor();
+    const QPointer<VedadoPreviewWindow> alive(this); // A run can process events, and the user close the window.
+    d->report->reset(false);
+    run(*d->report);
+    if (!alive || !d->report)
+        return false;
+
+    // A run that neither took place nor failed was called off in the print dialog, which changes nothing.
+    if (!d->report->reportDone() && !d->report->hasError())
+        return false;
+    done = !d->report->hasError();
+    return done;
+}
+
+void VedadoPreviewWindow::reRun()
+{
+    if (!d->report)
+        return;
+    const auto waitCursor = showWaitCursor();
+    const QPointer<VedadoPreviewWindow> alive(this);
+    d->report->reset(false);
+    d->report->runReportToPreview();
+    if (alive && d->report)
+        setOutput(qobject_cast<VedadoPreviewOutput *>(d->report->output()));
+}
+
+void VedadoPreviewWindow::initProgress(QProgressDialog *dialog)
+{
+    dialog->setLabelText(tr("Printing report..."));
+    dialog->setWindowModality(Qt::WindowModal);
+    if (!d->report)
+        return;
+    connect(d->report, &Vedado::dataRowCount, dialog, &QProgressDialog::setMaximum);
+    connect(d->report, qOverload<int>(&Vedado::dataRowProgress), dialog, &QProgressDialog::setValue);
+    connect(d->report, qOverload<const QString &>(&Vedado::pageProgress), dialog, &QProgressDialog::setLabelText);
+    connect(dialog, &QProgressDialog::canceled, d->report, &Vedado::cancel);
+}
+
+void VedadoPreviewWindow::initPrinter(QPrinter *printer)
+{
+    if (pageCount() > 0)
+        VedadoPaging::applyLayout(*printer, recordedLayout(*d->output, 1));
+}
+
+bool VedadoPreviewWindow::printPicturePages(QPrinter *printer)
+{
+    const bool ranged = printer->printRange() == QPrinter::PageRange;
+    const int first = ranged ? qMax(1, printer->fromPage()) : 1;
+    const int last = ranged ? qMin(printer->toPage(), pageCount()) : pageCount();
+    if (first > last)
+        return false;
+
+    // The paper that the user has chosen stays until a page has another size than the one before.
+    QSizeF paperSize = d->output->pageSizeMM(1);
+    const double rate = printer->resolution() / d->output->scale()->dpi();
+    QPainter painter;
+    for (int page = first; page <= last; ++page) {
+        if (std::exchange(paperSize, d->output->pageSizeMM(page)) != d->output->pageSizeMM(page))
+            VedadoPaging::applyLayout(*printer, recordedLayout(*d->output, page));
+        if (!(page == first ? painter.begin(printer) : printer->newPage()))
+            return false;
+        VedadoPreviewPage::drawPage(painter, d->output->page(page - 1), rate);
+    }
+    return painter.end()
+           && (printer->outputFileName().isEmpty() || VedadoPaging::isWholePdf(printer->outputFileName()));
+}
+
+void VedadoPreviewWindow::setDefaultOutputDir(const QString &dir)
+{
+    d->lastDir = dir;
+}
+
+QString VedadoPreviewWindow::defaultOutputDir() const
+{
+    return d->lastDir;
+}
+
+void VedadoPreviewWindow::setDefaultOutputFileName(const QString &name)
+{
+    d->defaultOutputFileName = name;
+}
+
+QString VedadoPreviewWindow::defaultOutputFileName() const
+{
+    return d->defaultOutputFileName;
+}
+
+void VedadoPreviewWindow::setPrinterName(const QString &name)
+{
+    d->printerName = name;
+}
+
+QString VedadoPreviewWindow::printerName() const
+{
+    return d->printerName;
+}
+
+void VedadoPreviewWindow::setUsePrintDialog(bool on)
+{
+    d->usePrintDialog = on;
+}
+
+bool VedadoPreviewWindow::usePrintDialog() const
+{
+    return d->usePrintDialog;
+}
+
+void VedadoPreviewWindow::setDefaultPdfDpi(int dpi)
+{
+    d->defaultPdfDpi = dpi;
+}
+
+int VedadoPreviewWindow::defaultPdfDpi() const
+{
+    return d->defaultPdfDpi;
+}
+
+void VedadoPreviewWindow::setInternalPrinting(bool on)
+{
+    d->internalPrinting = on;
+}
+
+bool VedadoPreviewWindow::isInternalPrinting() const
+{
+    return d->internalPrinting;
+}
+
+void VedadoPreviewWindow::setPdfVersion(Vedado::PdfVersion version)
+{
+    d->pdfVersion = version;
+}
+
+void VedadoPreviewWindow::setPdfCreator(const QString &creator)
+{
+    d->pdfCreator = creator;
+}
+
+bool VedadoPreviewWindow::donePrint() const
+{
+    return d->donePrint;
+}
+
+bool VedadoPreviewWindow::donePDF() const
+{
+    return d->donePdf;
+}
+
+bool VedadoPreviewWindow::doneSVG() const
+{
+    return d->doneSvg;
+}
+
+bool VedadoPreviewWindow::doneXLS() const
+{
+    return d->doneXls;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "vedadopreviewoutput.h"
+#include "vedadopreviewscrollarea.h"
+#include "vedadopreviewwindow.h"
+
+class QComboBox;
+class QEventLoop;
+class QSpinBox;
+
+class VedadoPreviewWindowPrivate
+{
+    Q_DISABLE_COPY_MOVE(VedadoPreviewWindowPrivate)
+public:
+    struct Actions
+    {
+        QAction *open = nullptr;
+        QAction *about = nullptr;
+        QAction *aboutQt = nullptr;
+        QAction *adjustSize = nullptr;
+        QAction *print = nullptr;
+        QAction *pdf = nullptr;
+        QAction *svg = nullptr;
+        QAction *xls = nullptr;
+        QAction *close = nullptr;
+        QAction *firstPage = nullptr;
+        QAction *nextPage = nullptr;
+        QAction *previousPage = nullptr;
+        QAction *lastPage = nullptr;
+        QAction *goToPage = nullptr;
+        QAction *zoomIn = nullptr;
+        QAction *zoomOut = nullptr;
+        QAction *zoomOff = nullptr;
+        QAction *nextReport = nullptr;
+        QAction *previousReport = nullptr;
+        QAction *viewSingle = nullptr;
+        QAction *viewDouble = nullptr;
+        QAction *viewContinuous = nullptr;
+    };
+
+    VedadoPreviewWindowPrivate() = default;
+    ~VedadoPreviewWindowPrivate();
+
+    std::unique_ptr<QSettings> openSettings() const;
+    bool replays() const { return !report || internalPrinting; }
+    /// Indexed by show type.
+    QList<QAction *> viewModes() const { return {actions.viewSingle, actions.viewDouble, actions.viewContinuous}; }
+
+    QPointer<QEventLoop> eventLoop;
+    VedadoPreviewScrollArea *scrollArea = nullptr;
+    VedadoPreviewPageContainer *container = nullptr;
+    QPointer<VedadoPreviewOutput> output; ///< Owned, though it may have a parent that dies first.
+    QPointer<Vedado> report;
+
+    Actions actions;
+    QToolBar *fileToolBar = nullptr;
+    QToolBar *viewToolBar = nullptr;
+    QToolBar *navigationToolBar = nullptr;
+    QComboBox *zoomBox = nullptr;
+    QSpinBox *pageBox = nullptr;
+    bool hasMenu = true;
+    bool hasStatusBar = true;
+
+    double zoomLevel = 1; ///< What each new output starts with.
+    int currentPage = 1;
+    int currentReport = 1;
+
+    bool keepsSettings = true;
+    QString settingsOrganization;
+    QString settingsApplication;
+
+    QString lastDir;
+    QString defaultOutputFileName;
+    QString printerName;
+    bool usePrintDialog = true;
+    bool internalPrinting = false;
+    int defaultPdfDpi = 600;
+    Vedado::PdfVersion pdfVersion = Vedado::PdfVersion_1_4;
+    QString pdfCreator;
+    bool donePrint = false;
+    bool donePdf = false;
+    bool doneSvg = false;
+    bool doneXls = false;
+
+    QString title;
+    QString currentFile;
+};
