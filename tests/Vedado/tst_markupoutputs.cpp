@@ -159,6 +159,19 @@ private slots:
                                                                      + "</body>\n</html>");
     }
 
+    void aLongDocumentKeepsEveryRow()
+    {
+        QStringList rows;
+        for (int row = 0; row < 5000; ++row)
+            rows << "ñ" + QString::number(row);
+        MarkupReport markup(details(detail(field("$D{rows.0}"))), rows);
+        const QString html = markup.html();
+        const QVariantMap document = parsed(html);
+        QCOMPARE(document["faults"].toStringList(), QStringList());
+        QCOMPARE(document["cells"].toStringList(), rows);
+        QCOMPARE(html.count("body{"), 1);
+    }
+
     void itemsFallIntoRowsByPosition()
     {
         MarkupReport markup(details(detail(placed("e", 25.9, 12.41) + placed("b", 40, 12.34) + placed("a", 0.5, 12.39)

@@ -75,4 +75,6 @@ private:
     ImageMode m_imageMode = InlineImage;
     /// By a hash of the pixels, so that a picture on every row is encoded once.
     QCache<uint, EncodedImage> m_encodedImages;
+    /// Those hashes by QImage::cacheKey().
+    QCache<qint64, uint> m_imageHashes;
 };

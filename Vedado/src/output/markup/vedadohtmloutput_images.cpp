@@ -63,7 +63,10 @@ QByteArray VedadoHtmlOutput::imageToHtml(const QPixmap &pixmap, const QSize &siz
 
 QByteArray VedadoHtmlOutput::toPng(const QImage &image)
 {
-    const uint key = qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+    const uint *knownKey = m_imageHashes.object(image.cacheKey());
+    const uint key = knownKey ? *knownKey : qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+    if (!knownKey)
+        m_imageHashes.insert(image.cacheKey(), new uint(key));
     if (const EncodedImage *known = m_encodedImages.object(key); known && known->image == image)
         return known->png;
 

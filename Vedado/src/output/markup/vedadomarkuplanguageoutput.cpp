@@ -13,6 +13,7 @@
 #include "vedadoutils.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextDocumentWriter>
 
 #include <climits>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int stepsPerMM = 10;
+constexpr int pieceLength = 32 * 1024;
 
 constexpr NameTable<int> borderStyles = {{Qt::SolidLine, "solid"},       {Qt::DashLine, "dashed"},
                                          {Qt::DotLine, "dotted"},        {Qt::DashDotLine, "dotted"},
@@ -47,15 +49,27 @@ short gridSteps(double mm)
     return static_cast<short>(static_cast<int>(qBound<double>(INT_MIN, mm * stepsPerMM, INT_MAX)));
 }
 
-bool appendToFile(const QString &path, const QString &text, const char *codec)
+bool writePieces(QIODevice &file, const QStringList &pieces, const char *codec)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return false;
     QTextStream stream(&file);
     stream.setCodec(codec);
-    stream << text << Qt::flush;
+    for (const QString &piece : pieces)
+        stream << piece;
+    stream.flush();
     return stream.status() == QTextStream::Ok;
+}
+
+bool replaceFile(const QString &path, const QStringList &pieces, const char *codec)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && writePieces(file, pieces, codec) && file.commit();
+}
+
+bool appendToFile(const QString &path, const QStringList &pieces, const char *codec)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append | QIODevice::Text) && writePieces(file, pieces, codec);
 }
 
 } // namespace
@@ -77,7 +91,7 @@ bool VedadoMarkupLanguageOutput::setup()
     m_rowCounter = 0;
     if (!batchMode() || flagFirst()) {
         m_fileCounter = 0;
-        m_finishedContent.clear();
+        m_finishedPieces.clear();
         m_filesOfRun.clear();
     }
     return true;
@@ -178,6 +192,15 @@ void VedadoMarkupLanguageOutput::finishRendering()
     }
     writeRowEnd(section);
     m_sectionItems.clear();
+    if (m_content.size() >= pieceLength)
+        finishPiece();
+}
+
+void VedadoMarkupLanguageOutput::finishPiece()
+{
+    m_contentStream.flush();
+    m_pieces.append(QString(m_content.constData(), m_content.size()));
+    m_content.truncate(0);
 }
 
 void VedadoMarkupLanguageOutput::writeItem(VedadoItem *item)
@@ -216,22 +239,22 @@ void VedadoMarkupLanguageOutput::end()
 
     for (auto rule = m_cssItems.cbegin(); rule != m_cssItems.cend(); ++rule)
         m_styleStream << rule.key() << '{' << rule.value() << '}' << crlf();
-    m_contentStream.flush();
     m_styleStream.flush();
+    finishPiece();
     placeStyleSheet();
     m_style.clear();
 
     // A file has one encoding, and readers take it from the first document in it.
     if (!m_filesOfRun.contains(fileName()))
         m_encoding = option()->encoding().toLatin1();
-    writeFile(fileName(), m_content, m_encoding);
-    m_finishedContent += std::exchange(m_content, QString());
+    writeFile(fileName(), m_pieces, m_encoding);
+    m_finishedPieces += std::exchange(m_pieces, {});
 }
 
 void VedadoMarkupLanguageOutput::placeStyleSheet()
 {
     if (m_styleSheetFile.isEmpty()) {
-        m_content.replace(styleSheetMarker(), m_style);
+        m_pieces.replaceInStrings(styleSheetMarker(), m_style);
         return;
     }
 
@@ -242,8 +265,8 @@ void VedadoMarkupLanguageOutput::placeStyleSheet()
     }
     const bool absolute = QFileInfo(m_styleSheetFile).isAbsolute();
     const QString link = QLatin1String(absolute ? "file:///" : "") + VedadoMarkup::urlPath(m_styleSheetFile);
-    m_content.replace(styleSheetMarker(), styleSheetReference(link));
-    writeFile(absolute ? m_styleSheetFile : document.path() + u'/' + m_styleSheetFile, m_style, "UTF-8");
+    m_pieces.replaceInStrings(styleSheetMarker(), styleSheetReference(link));
+    writeFile(absolute ? m_styleSheetFile : document.path() + u'/' + m_styleSheetFile, {m_style}, "UTF-8");
 }
 
 QString VedadoMarkupLanguageOutput::siblingFile(const char *extension) const
@@ -253,10 +276,10 @@ QString VedadoMarkupLanguageOutput::siblingFile(const char *extension) const
 }
 
 /// Replaces the file the first time in a run, and adds to it from then on.
-void VedadoMarkupLanguageOutput::writeFile(const QString &path, const QString &text, const QByteArray &codec)
+void VedadoMarkupLanguageOutput::writeFile(const QString &path, const QStringList &pieces, const QByteArray &codec)
 {
-    const auto write = m_filesOfRun.contains(path) ? appendToFile : VedadoUtils::stringToFile;
-    if (write(path, text, codec.constData()))
+    const auto write = m_filesOfRun.contains(path) ? appendToFile : replaceFile;
+    if (write(path, pieces, codec.constData()))
         m_filesOfRun.insert(path);
     else
         setWriteError(path);
@@ -271,7 +294,7 @@ void VedadoMarkupLanguageOutput::setWriteError(const QString &path)
 void VedadoMarkupLanguageOutput::writeDocumentFormats()
 {
     QTextDocument document;
-    document.setHtml(m_finishedContent + m_content);
+    document.setHtml((m_finishedPieces + m_pieces).join(QString()) + m_content);
     for (const auto &[format, extension] : {std::pair("odf", ".odt"), std::pair("plaintext", ".txt")}) {
         const QString path = siblingFile(extension);
         if (!QTextDocumentWriter(path, format).write(&document))

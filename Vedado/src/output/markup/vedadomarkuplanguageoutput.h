@@ -108,9 +108,10 @@ protected:
 private:
     void startRendering(VedadoSection *section);
     void finishRendering();
+    void finishPiece();
     void placeStyleSheet();
     QString siblingFile(const char *extension) const;
-    void writeFile(const QString &path, const QString &text, const QByteArray &codec);
+    void writeFile(const QString &path, const QStringList &pieces, const QByteArray &codec);
 
     SpreadStrategy m_strategy = TablePerSection;
     QString m_styleSheetFile;
@@ -127,12 +128,14 @@ private:
     QMultiMap<int, VedadoItem *> m_sectionItems;
 
     QHash<QString, QString> m_cssItems;
+    /// The document so far, cut between rows: a long one outgrows a single string, and is slow to copy as one.
+    QStringList m_pieces;
     QString m_content;
     QString m_style;
     QTextStream m_contentStream;
     QTextStream m_styleStream;
 
-    QString m_finishedContent;
+    QStringList m_finishedPieces;
     QSet<QString> m_filesOfRun;
     QByteArray m_encoding;
 };
