@@ -22,32 +22,6 @@ QWidget *nativeWindowOf(QWidget *widget)
     return widget->isWindow() ? widget : widget->nativeParentWidget();
 }
 
-Qt::Edges edgesOf(Qt::WindowFrameSection section)
-{
-    switch (section) {
-    case Qt::LeftSection:
-        return Qt::LeftEdge;
-    case Qt::TopLeftSection:
-        return Qt::TopEdge | Qt::LeftEdge;
-    case Qt::TopSection:
-        return Qt::TopEdge;
-    case Qt::TopRightSection:
-        return Qt::TopEdge | Qt::RightEdge;
-    case Qt::RightSection:
-        return Qt::RightEdge;
-    case Qt::BottomRightSection:
-        return Qt::BottomEdge | Qt::RightEdge;
-    case Qt::BottomSection:
-        return Qt::BottomEdge;
-    case Qt::BottomLeftSection:
-        return Qt::BottomEdge | Qt::LeftEdge;
-    case Qt::NoSection:
-    case Qt::TitleBarArea:
-        break;
-    }
-    return {};
-}
-
 // The name ends at the first "=": a value may hold more of them.
 int indexOfVariable(const QStringList &environment, const QString &name)
 {
@@ -198,6 +172,32 @@ bool krv_blurBehindSupported()
     return supported;
 }
 
+Qt::Edges krv_frameSectionEdges(Qt::WindowFrameSection section)
+{
+    switch (section) {
+    case Qt::LeftSection:
+        return Qt::LeftEdge;
+    case Qt::TopLeftSection:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case Qt::TopSection:
+        return Qt::TopEdge;
+    case Qt::TopRightSection:
+        return Qt::TopEdge | Qt::RightEdge;
+    case Qt::RightSection:
+        return Qt::RightEdge;
+    case Qt::BottomRightSection:
+        return Qt::BottomEdge | Qt::RightEdge;
+    case Qt::BottomSection:
+        return Qt::BottomEdge;
+    case Qt::BottomLeftSection:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case Qt::NoSection:
+    case Qt::TitleBarArea:
+        break;
+    }
+    return {};
+}
+
 bool krv_window_start_native_drag_linux(QWidget *window, const QPoint &, Qt::WindowFrameSection section)
 {
     QWindow *handle = window ? window->window()->windowHandle() : nullptr;
@@ -206,7 +206,7 @@ bool krv_window_start_native_drag_linux(QWidget *window, const QPoint &, Qt::Win
         return false;
     if (section == Qt::TitleBarArea)
         return handle->startSystemMove();
-    const Qt::Edges edges = edgesOf(section);
+    const Qt::Edges edges = krv_frameSectionEdges(section);
     return edges && handle->startSystemResize(edges);
 }
 

@@ -54,6 +54,8 @@ bool krv_setBlurBehindWindow(QWidget *widget);
 bool krv_blurBehindEnabled(QWidget *widget);
 bool krv_blurBehindSupported();
 
+/// The edges of a window that a drag of `section` resizes.
+Qt::Edges krv_frameSectionEdges(Qt::WindowFrameSection section);
 /// Hands a move (Qt::TitleBarArea) or a resize to the window manager while the left button is held.
 /// False when it did not take over, so that the caller has to drag the window itself.
 bool krv_window_start_native_drag_linux(QWidget *window, const QPoint &globalPos, Qt::WindowFrameSection section);
