@@ -515,6 +515,11 @@ void BackstageWidget::send_contextMenuEvent(QContextMenuEvent *event)
 {
     if (!canForward(event))
         return;
+    // A proxy without the focus would accept the request and keep it from the widget.
+    if (!hasFocusItem()) {
+        event->ignore();
+        return;
+    }
     QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
     request.setScenePos(event->pos() - geometry().topLeft());
     request.setScreenPos(event->globalPos());
