@@ -1,0 +1,117 @@
+// What a tree of primitives adds to the drawing itself.
+
+#include "Figures.h"
+
+#include <KrvGraphicControl.h>
+#include <KrvGraphicPrimitive.h>
+
+#include <QApplication>
+#include <QPainter>
+
+using namespace Korvan;
+
+namespace {
+
+constexpr int Rows = 50;
+constexpr int Columns = 40;
+constexpr QSize CellSize(48, 20);
+constexpr QSize ViewSize = {CellSize.width() * Columns, CellSize.height() * Rows};
+constexpr int ClippedAway = 100000;
+constexpr int Paints = 10;
+constexpr int Rounds = 15;
+constexpr int Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+QString cellText(int row, int column)
+{
+    return QString::number(row * 1000 + column);
+}
+
+class TextPrimitive : public GraphicPrimitive
+{
+public:
+    TextPrimitive(GraphicPrimitive *parent, const QString &text) : GraphicPrimitive(parent), m_text(text) {}
+
+    void paintEvent(QPainter &painter) override { painter.drawText(boundedRect(), Alignment, m_text); }
+
+private:
+    QString m_text;
+};
+
+class PrimitiveView : public GraphicControl
+{
+public:
+    explicit PrimitiveView(int clippedAway)
+    {
+        resize(ViewSize);
+        setRoot(new GraphicPrimitive(this, nullptr));
+        for (int row = 0; row < Rows; ++row)
+            addRow(row, Columns);
+        if (clippedAway > 0)
+            addRow(Rows, clippedAway);
+    }
+    ~PrimitiveView() override { setRoot(nullptr); }
+
+private:
+    void addRow(int row, int cells)
+    {
+        auto *line = new GraphicPrimitive(rootPrimitive());
+        line->setRect(QRect(0, row * CellSize.height(), width(), CellSize.height()));
+        for (int column = 0; column < cells; ++column) {
+            auto *cell = new TextPrimitive(line, cellText(row, column));
+            cell->setRect(QRect(QPoint(column % Columns * CellSize.width(), 0), CellSize));
+        }
+    }
+};
+
+class PlainView : public QWidget
+{
+public:
+    PlainView()
+    {
+        resize(ViewSize);
+        for (int i = 0; i < Rows * Columns; ++i)
+            m_texts << cellText(i / Columns, i % Columns);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int i = 0; i < m_texts.size(); ++i) {
+            const QPoint corner(i % Columns * CellSize.width(), i / Columns * CellSize.height());
+            painter.drawText(QRect(corner, CellSize), Alignment, m_texts.at(i));
+        }
+    }
+
+private:
+    QStringList m_texts;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    PlainView plain;
+    PrimitiveView visible(0);
+    PrimitiveView crowded(ClippedAway);
+    QWidget *views[] = {&plain, &visible, &crowded};
+
+    // In turns, so that a busy moment of the machine does not fall on one side only.
+    QPixmap picture(ViewSize);
+    std::vector<double> times(std::size(views), std::numeric_limits<double>::max());
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t i = 0; i < times.size(); ++i) {
+            const double time = millisecondsFor([&] {
+                for (int paint = 0; paint < Paints; ++paint)
+                    views[i]->render(&picture);
+            });
+            times[i] = std::min(times[i], time / Paints);
+        }
+    }
+
+    Figures figures;
+    figures.atMost("repainting 2,000 text primitives", times[1], times[0], 1.3);
+    figures.atMost("with 100,000 more that are clipped away", times[2], times[1], 1.05);
+    return figures.exitCode();
+}
