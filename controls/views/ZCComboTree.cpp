@@ -101,6 +101,7 @@ QModelIndex ZCComboTree::getCurrentModelIndexFirstCol() const
 
 void ZCComboTree::showPopup()
 {
+    m_pressedSinceOpening = false;
     QComboBox::showPopup();
     m_tree->setCurrentIndex(m_selected);
     m_tree->resizeColumnToContents(0);
@@ -112,9 +113,22 @@ void ZCComboTree::showPopup()
 
 bool ZCComboTree::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
-    if (pEvent->type() == QEvent::MouseMove && (pWatched == m_tree || pWatched == m_tree->viewport()))
+    if (pWatched != m_tree && pWatched != m_tree->viewport())
+        return QComboBox::eventFilter(pWatched, pEvent);
+
+    switch (pEvent->type()) {
+    case QEvent::MouseMove:
         return true;
-    return QComboBox::eventFilter(pWatched, pEvent);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_pressedSinceOpening = true;
+        return false;
+    case QEvent::MouseButtonRelease:
+        // The tree would take the end of the click that opened it for another click on the node last pressed.
+        return !m_pressedSinceOpening;
+    default:
+        return false;
+    }
 }
 
 void ZCComboTree::onCurrentChanged(const QModelIndex &)

@@ -59,4 +59,5 @@ private:
     QPersistentModelIndex m_selected;
     bool m_parentsSelectable = false;
     bool m_expandRootsOnPopup = false;
+    bool m_pressedSinceOpening = false;
 };

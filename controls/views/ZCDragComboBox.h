@@ -16,7 +16,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
+    void watchPopup(bool watch);
+
     QPoint m_pressPoint;
 };
