@@ -11,6 +11,7 @@ std::vector<Page> hostPages()
         {"dashboard", QObject::tr("Dashboard"), createDashboardPage},
         {"charts", QObject::tr("Charts"), createChartsPage},
         {"cover-flow", QObject::tr("Cover flow"), createCoverFlowPage},
+        {"item-views", QObject::tr("Item views"), createItemViewsPage},
         {"dialogs", QObject::tr("Dialogs and wizards"), createDialogsPage},
         {"painting", QObject::tr("Painting helpers"), createPaintingPage},
     };

@@ -22,5 +22,6 @@ QWidget *createChartsPage();
 QWidget *createCoverFlowPage();
 QWidget *createDashboardPage();
 QWidget *createDialogsPage();
+QWidget *createItemViewsPage();
 QWidget *createPaintingPage();
 QWidget *createSmallWidgetsPage();
