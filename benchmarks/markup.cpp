@@ -10,6 +10,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <climits>
+#include <malloc.h>
+
 namespace {
 
 const QString fields = R"(
@@ -57,6 +60,10 @@ QByteArray toPng(const QImage &image)
 
 int main(int argc, char **argv)
 {
+    // Otherwise only the short runs find their memory still mapped, and the long ones pay the kernel for every page.
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_MMAP_MAX, 0);
+
     const QApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vedado.debug=false");
     const QTemporaryDir folder;
