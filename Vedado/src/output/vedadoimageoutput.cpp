@@ -110,7 +110,7 @@ bool VedadoImageOutput::save(const QImage &image, const QString &name)
     }
 
     QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly) && QImageWriter(&file, format).write(image) && file.commit())
+    if (file.open(QIODevice::WriteOnly) && QImageWriter(&file, format).write(image) && VedadoPaging::commit(file))
         return true;
     setError(VedadoPaging::writeError(name, file.errorString()));
     return false;

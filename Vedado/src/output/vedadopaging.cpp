@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -166,6 +167,11 @@ QImage VedadoPaging::imageWithResolution(const QSize &size, QImage::Format forma
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
+}
+
+bool VedadoPaging::commit(QSaveFile &file)
+{
+    return file.flush() && file.commit();
 }
 
 QString VedadoPaging::writeError(const QString &fileName, const QString &reason)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QPrinter;
+class QSaveFile;
 class VedadoOutput;
 
 /// What the outputs that paint pages have in common.
@@ -49,6 +50,8 @@ QString pageFileName(const QString &pattern, int page, const QString &suffix);
 /// An image on which a point is as large as on paper of that resolution.
 QImage imageWithResolution(const QSize &size, QImage::Format format, double dpi);
 
+/// Use it in place of QSaveFile::commit(), which overlooks a failure to write the last buffer.
+bool commit(QSaveFile &file);
 QString writeError(const QString &fileName, const QString &reason = {});
 
 } // namespace VedadoPaging

@@ -24,19 +24,16 @@ public:
         return target() && target()->isWritable();
     }
 
-    bool endDocument()
+    /// The error, if there was one.
+    QString endDocument()
     {
-        if (m_file)
-            return m_file->commit();
+        if (const std::unique_ptr<QSaveFile> file = std::move(m_file))
+            return VedadoPaging::commit(*file) ? QString()
+                                               : VedadoPaging::writeError(file->fileName(), file->errorString());
         auto *file = qobject_cast<QFileDevice *>(m_device);
-        return !m_failed && (!file || file->flush());
-    }
-
-    QString failure() const
-    {
-        if (m_file)
-            return VedadoPaging::writeError(m_file->fileName(), m_file->errorString());
-        return VedadoPdfWriterOutput::tr("Cannot write the PDF document to its device");
+        if (m_failed || (file && !file->flush()))
+            return VedadoPdfWriterOutput::tr("Cannot write the PDF document to its device");
+        return {};
     }
 
 protected:
@@ -139,6 +136,6 @@ void VedadoPdfWriterOutput::deletePainter()
 {
     const bool wasWriting = VedadoPaging::isActive(*this);
     VedadoOutput::deletePainter();
-    if (wasWriting && !m_sink->endDocument())
-        setError(m_sink->failure());
+    if (const QString error = wasWriting ? m_sink->endDocument() : QString(); !error.isEmpty())
+        setError(error);
 }

@@ -73,7 +73,7 @@ void VedadoSvgOutput::end()
 
 void VedadoSvgOutput::finishPage()
 {
-    if (VedadoPaging::isActive(*this) && endPainter() && !m_file->commit())
+    if (VedadoPaging::isActive(*this) && endPainter() && !VedadoPaging::commit(*m_file))
         setError(VedadoPaging::writeError(m_file->fileName(), m_file->errorString()));
     deletePageGenerator();
 }
