@@ -1,0 +1,356 @@
+#include "Files.h"
+#include "PagedReport.h"
+#include "PdfFile.h"
+#include "RealInput.h"
+
+#include <vedadopreviewoutput.h>
+#include <vedadopreviewpage.h>
+#include <vedadopreviewwindow.h>
+
+#include <QPrintDialog>
+#include <QtTest>
+
+namespace {
+
+using Container = VedadoPreviewPageContainer;
+
+VedadoPreviewOutput *record(Vedado &report)
+{
+    report.runReportToPreview();
+    return qobject_cast<VedadoPreviewOutput *>(report.output());
+}
+
+/// A window on the recorded pages of a report.
+class Preview : public VedadoPreviewWindow
+{
+public:
+    explicit Preview(Vedado &report, bool settings = false) : VedadoPreviewWindow("Tests", "Preview", nullptr, settings)
+    {
+        setReport(&report);
+        setOutput(record(report));
+        if (!settings)
+            resize(1100, 700);
+    }
+
+    bool appear()
+    {
+        show();
+        return QTest::qWaitForWindowActive(this);
+    }
+
+    Container *container() const { return findChild<Container *>(); }
+    QScrollArea *area() const { return findChild<QScrollArea *>(); }
+    QScrollBar *bar() const { return area()->verticalScrollBar(); }
+    QComboBox *zoomBox() const { return findChild<QComboBox *>(); }
+    int page() const { return findChild<QSpinBox *>()->value(); }
+    QImage view() const { return area()->viewport()->grab().toImage(); }
+};
+
+int rowsFor(int pages)
+{
+    return pages * PagedReport::RowsPerPage;
+}
+
+} // namespace
+
+class PreviewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsPagesAndClickableTexts()
+    {
+        PagedReport report(rowsFor(2));
+        report.setReportBatch(
+            {PagedReport::definition(), PagedReport::definition("<orientation>landscape</orientation>")});
+        const std::unique_ptr<VedadoPreviewOutput> output(record(report));
+        QCOMPARE(output->pages().size(), 5);
+        QCOMPARE(output->startPagesOfReports(), QList<int>({1, 3}));
+        QCOMPARE(output->pageSizeMM(2), QSizeF(210, 297));
+        QCOMPARE(output->pageSizeMM(3), QSizeF(297, 210));
+        QCOMPARE(output->pageSizeMM(0), QSizeF(-1, -1));
+        QVERIFY(output->page(-1).isEmpty() && output->page(5).isEmpty());
+
+        // Of the lines, which share their id, the last one counts.
+        QCOMPARE(output->clickables(2).keys(), QStringList("line"));
+        const QRect line = output->clickables(2).value("line");
+        QCOMPARE(line.topLeft(), output->scale()->mmToPoint({10, 270}).toPoint());
+
+        report.setRotationAngle(90);
+        const std::unique_ptr<VedadoPreviewOutput> turned(record(report));
+        QCOMPARE(turned->clickables(2).value("line").size(), line.size().transposed());
+    }
+
+    void laysOutThePages()
+    {
+        PagedReport report(rowsFor(3));
+        Preview window(report);
+        Container *container = window.container();
+        const QSize size(997, 1408);
+        QCOMPARE(container->page(0)->geometry(), QRect({10, 20}, size));
+        QCOMPARE(container->size(), size + QSize(20, 40));
+        QVERIFY(!container->page(1));
+
+        window.actionViewDoubleMode()->trigger();
+        QCOMPARE(container->page(1)->pos(), QPoint(1017, 20));
+        QCOMPARE(container->size(), QSize(2034, 1448));
+        window.lastPage();
+        QCOMPARE(container->page(0)->content(), static_cast<VedadoPreviewOutput *>(report.output())->page(2));
+        QVERIFY(container->page(1)->isHidden());
+
+        window.setScale(0.5);
+        window.actionViewContinousMode()->trigger();
+        QCOMPARE(container->numPagesOnScreen(), 3);
+        QCOMPARE(container->page(2)->geometry(), QRect(10, 20 + 2 * 717, 501, 707));
+        QCOMPARE(container->size(), QSize(521, 40 + 3 * 717));
+        QCOMPARE(window.page(), 3);
+    }
+
+    void turnsPagesByKeys()
+    {
+        PagedReport report(rowsFor(3));
+        Preview window(report);
+        QVERIFY(window.appear());
+        QVERIFY(!window.actionPreviousPage()->isEnabled());
+        QVERIFY(!window.menuBar()->isVisible());
+
+        RealInput::key("ctrl+Right");
+        QTRY_COMPARE(window.statusBar()->currentMessage(), "Page: 2/3");
+        RealInput::key("Prior");
+        QTRY_COMPARE(window.page(), 1);
+        QCOMPARE(window.bar()->value(), window.bar()->maximum());
+        RealInput::key("Next");
+        QTRY_COMPARE(window.page(), 2);
+        QCOMPARE(window.bar()->value(), 0);
+        RealInput::key("ctrl+End");
+        QTRY_COMPARE(window.findChild<QSpinBox *>()->text(), "Page: 3/3");
+        QVERIFY(!window.actionNextPage()->isEnabled());
+
+        RealInput::key("ctrl+a");
+        QTRY_COMPARE(window.width(), 1037);
+        whenModal<QInputDialog>([](QInputDialog *dialog) {
+            dialog->setIntValue(2);
+            dialog->accept();
+        });
+        window.actionGoToPage()->trigger();
+        QCOMPARE(window.page(), 2);
+    }
+
+    void movesBetweenTheReportsOfABatch()
+    {
+        PagedReport report(rowsFor(2));
+        const QString landscape = PagedReport::definition("<orientation>landscape</orientation>");
+        report.setReportBatch({PagedReport::definition(), landscape, PagedReport::definition()});
+        Preview window(report);
+        window.actionNrurIvozav()->trigger();
+        QCOMPARE(window.page(), 3);
+        QCOMPARE(window.container()->size(), QSize(1428, 1037));
+        window.actionNrurIvozav()->trigger();
+        QCOMPARE(window.page(), 6);
+        QVERIFY(!window.actionNrurIvozav()->isEnabled());
+        window.actionPreviousReport()->trigger();
+        QCOMPARE(window.page(), 3);
+
+        const QPointer<VedadoOutput> former = report.output();
+        report.clearBatch();
+        window.setScale(2);
+        window.reRun();
+        QVERIFY(!former);
+        QCOMPARE(window.pageCount(), 2);
+        QCOMPARE(window.zoomBox()->currentText(), "100 %");
+        QVERIFY(!window.actionPreviousReport()->isEnabled());
+
+        window.setOutput(nullptr);
+        QCOMPARE(window.container()->numPagesOnScreen(), 0);
+        QVERIFY(!window.actionNextPage()->isEnabled());
+    }
+
+    void zooms()
+    {
+        PagedReport report;
+        Preview window(report);
+        QVERIFY(window.appear());
+        QCOMPARE(window.zoomBox()->count(), 23);
+        QVERIFY(qAbs(boundsOf(window.view(), isRed).width() - 472) <= 1);
+
+        RealInput::key("plus");
+        QTRY_COMPARE(window.zoomBox()->currentText(), "110 %");
+        window.zoomChanged(QStringLiteral("50 %"));
+        window.setScale(8);
+        window.setScale(0.05);
+        QCOMPARE(window.zoomBox()->currentText(), "50 %");
+        QVERIFY(qAbs(boundsOf(window.view(), isRed).width() - 236) <= 1);
+
+        window.zoomChanged(200);
+        window.zoomPlus();
+        QCOMPARE(window.zoomBox()->currentIndex(), -1);
+        window.setScale(7);
+        window.zoomPlus();
+        QCOMPARE(window.currentScale(), 7.0);
+
+        // Too large to be kept as a picture, and repainted in part only.
+        const QImage part = window.container()->page(0)->grab(QRect(300, 300, 100, 100)).toImage();
+        QCOMPARE(boundsOf(part, isRed), QRect(29, 29, 71, 71));
+    }
+
+    void aClickReportsTheElementOfThePageInSight()
+    {
+        PagedReport report(PagedReport::RowsPerPage + 1);
+        Preview window(report);
+        QSignalSpy clicked(&window, &VedadoPreviewWindow::elementClicked);
+        QVERIFY(window.appear());
+        window.setScale(2);
+        window.nextPage();
+
+        const VedadoPreviewPage *page = window.container()->page(0);
+        const QPoint onLine = VedadoScale().mmToPoint(QPointF(20, 32) * 2).toPoint();
+        RealInput::moveTo(page, onLine / 2);
+        RealInput::click();
+        RealInput::moveTo(page, onLine);
+        QTRY_COMPARE(page->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(clicked.size(), 0);
+        RealInput::click();
+        QTRY_COMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.at(0).at(0).toString(), "line");
+
+        // On the first page the area lies elsewhere.
+        window.prevPage();
+        QTest::mouseClick(window.container()->page(0), Qt::LeftButton, {}, onLine);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    void scrollsThroughThousandsOfPages()
+    {
+        PagedReport report(2000, "<bottommargin>255</bottommargin>");
+        Preview window(report);
+        QCOMPARE(window.pageCount(), 2000);
+        QVERIFY(window.appear());
+        window.setViewContinous();
+
+        window.bar()->setValue(window.bar()->maximum() / 4 * 3 + 10);
+        QCOMPARE(window.page(), 1501);
+        window.setScale(0.2);
+        QCOMPARE(window.page(), 1501);
+        window.gotoPage(1999);
+
+        const QList<VedadoPreviewPage *> widgets = window.findChildren<VedadoPreviewPage *>();
+        QVERIFY(widgets.size() < 10);
+        const VedadoPreviewPage *page = window.container()->page(1998);
+        QVERIFY(widgets.contains(const_cast<VedadoPreviewPage *>(page)));
+        QVERIFY(page->visibleRegion().boundingRect().contains(page->rect()));
+        QVERIFY(!boundsOf(window.view(), isRed).isEmpty());
+    }
+
+    void exportsByRunningTheReportAgain()
+    {
+        PagedReport report(rowsFor(2));
+        Preview window(report);
+        QVERIFY(window.appear());
+        QSignalSpy pdfDone(&window, &VedadoPreviewWindow::runPdfDone);
+        QSignalSpy svgDone(&window, &VedadoPreviewWindow::runSvgDone);
+        QSignalSpy xlsDone(&window, &VedadoPreviewWindow::runXlsDone);
+        window.setDefaultOutputDir(QDir::tempPath());
+        window.setDefaultOutputFileName("inv_{DT}");
+
+        QString proposal;
+        chooseFile({}, &proposal);
+        window.actionPdf()->trigger();
+        QVERIFY(QRegularExpression("/inv_.*\\d{4}\\.pdf$").match(proposal).hasMatch());
+        QCOMPARE(window.defaultOutputDir(), QDir::tempPath());
+
+        const auto closing = connect(&report, &Vedado::reportStarts, &window, &QWidget::close);
+        chooseFile(report.path("out.pdf"));
+        window.actionPdf()->trigger();
+        disconnect(closing);
+        QVERIFY(window.isVisible() && window.donePDF());
+        QCOMPARE(PdfFile(report.path("out.pdf")).pageCount(), 2);
+        QCOMPARE(window.defaultOutputDir() + "/out.pdf", report.path("out.pdf"));
+
+        chooseFile(report.path("out.svg"));
+        window.actionSvg()->trigger();
+        chooseFile(report.path("out.xls"));
+        window.activateXls();
+        QVERIFY(window.doneSVG() && window.doneXLS());
+        QCOMPARE(report.files(), QStringList({"out.pdf", "out.xls", "out_p1.svg", "out_p2.svg"}));
+
+        connect(&report, qOverload<int>(&Vedado::pageProgress), &report, &Vedado::cancel);
+        chooseFile(report.path("cancelled.pdf"));
+        window.actionPdf()->trigger();
+        QVERIFY(!window.donePDF());
+        QCOMPARE(QList<int>({pdfDone.size(), svgDone.size(), xlsDone.size()}), QList<int>({1, 1, 1}));
+        QCOMPARE(window.pageCount(), 2);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void printsTheChosenPagesAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("replay");
+        QTest::newRow("run") << false;
+        QTest::newRow("replay") << true;
+    }
+
+    void printsTheChosenPagesAndSaysSo()
+    {
+        QFETCH(bool, replay);
+        PagedReport report(rowsFor(4));
+        QPointer<VedadoPreviewWindow> shown;
+        int signalled = 0;
+        whenModal<VedadoPreviewWindow>([&](VedadoPreviewWindow *window) {
+            shown = window;
+            connect(window, &VedadoPreviewWindow::runPrinterDone, [&] { ++signalled; });
+            window->setInternalPrinting(replay);
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                dialog->printer()->setOutputFileName(report.path("job.pdf"));
+                dialog->printer()->setPrintRange(QPrinter::PageRange);
+                dialog->printer()->setFromTo(2, 3);
+                dialog->QDialog::done(QDialog::Accepted);
+            });
+            window->actionPrint()->trigger();
+            whenModal<QPrintDialog>([](QPrintDialog *dialog) { dialog->reject(); });
+            window->actionPrint()->trigger();
+            window->actionClose()->trigger();
+        });
+        QVERIFY(report.runReportToShowPreviewDonePrint());
+        QVERIFY(!shown);
+        QCOMPARE(signalled, replay ? 0 : 1);
+        const PdfFile job(report.path("job.pdf"));
+        QCOMPARE(job.pageCount(), 2);
+        QCOMPARE(job.word("row26").page, 1);
+
+        report.setReportDefXml("no report");
+        QVERIFY(!report.runReportToShowPreviewDonePrint());
+    }
+
+    void keepsItsSettings()
+    {
+        PagedReport report(rowsFor(2));
+        {
+            Preview window(report, true);
+            QVERIFY(window.appear());
+            QTRY_VERIFY(window.isMaximized() && window.width() > 1200);
+            window.showNormal();
+            QTRY_VERIFY(window.width() < 1200);
+            window.resize(900, 600);
+            QTRY_COMPARE(window.windowHandle()->size(), QSize(900, 600));
+            window.setViewContinous();
+            window.setScale(0.7);
+            window.setDefaultOutputDir("/exports");
+            window.toolBarView()->hide();
+            RealInput::key("Escape");
+            QTRY_VERIFY(!window.isVisible());
+        }
+        QCOMPARE(QSettings("Tests", "Preview").value("preview/viewmode").toInt(), 2);
+
+        Preview window(report, true);
+        QVERIFY(window.appear());
+        QCOMPARE(window.size(), QSize(900, 600));
+        QVERIFY(window.actionViewContinousMode()->isChecked());
+        QCOMPARE(window.container()->numPagesOnScreen(), 2);
+        QCOMPARE(window.zoomBox()->currentText(), "70 %");
+        QCOMPARE(window.defaultOutputDir(), "/exports");
+        QVERIFY(window.toolBarView()->isHidden());
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "tst_preview.moc"
