@@ -107,8 +107,10 @@ void ZTextEdit::SetReadOnly(bool bReadOnly)
         return;
     m_editor->setReadOnly(bReadOnly);
 
-    for (QAction *action : m_styles->actions() + m_alignments->actions() + m_lists->actions() << m_undo << m_redo)
+    for (QAction *action : m_styles->actions() + m_alignments->actions() + m_lists->actions())
         action->setEnabled(!bReadOnly);
+    m_undo->setEnabled(!bReadOnly);
+    m_redo->setEnabled(!bReadOnly);
     onCopyAvailable(m_copy->isEnabled());
     clipboardDataChanged();
     m_family->setEnabled(!bReadOnly);
