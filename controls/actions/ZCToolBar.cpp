@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -18,6 +19,7 @@ QAction *ZCToolBar::addWidget(QWidget *pWidget)
     if (auto *button = qobject_cast<QToolButton *>(pWidget); button && (m_flags & MenusAlPasar)) {
         button->setPopupMode(QToolButton::InstantPopup);
         button->installEventFilter(this);
+        m_hoverButtons.append(button);
         if (button->menu())
             button->menu()->installEventFilter(this);
     }
@@ -44,18 +46,32 @@ void ZCToolBar::OnOrientationChanged(Qt::Orientation orientacion)
 bool ZCToolBar::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (auto *button = qobject_cast<QToolButton *>(pWatched)) {
-        // A disabled button is told of the mouse too.
-        if (pEvent->type() == QEvent::Enter && button->isEnabled() && button->menu() && !button->menu()->isVisible())
-            setCurrentButton(button);
-    } else if (qobject_cast<QMenu *>(pWatched)) {
-        onMenuEvent(pEvent);
+        if (pEvent->type() == QEvent::Enter)
+            onButtonEntered(button);
+    } else if (const auto *menu = qobject_cast<QMenu *>(pWatched)) {
+        onMenuEvent(menu, pEvent);
     }
     return false;
 }
 
-void ZCToolBar::onMenuEvent(const QEvent *pEvent)
+void ZCToolBar::onButtonEntered(QToolButton *pButton)
+{
+    // A disabled button is told of the mouse too.
+    if (pButton->isEnabled() && pButton->menu() && !pButton->menu()->isVisible())
+        setCurrentButton(pButton);
+}
+
+void ZCToolBar::onMenuEvent(const QMenu *pMenu, const QEvent *pEvent)
 {
     switch (pEvent->type()) {
+    case QEvent::MouseMove: {
+        // An open menu holds the mouse, so the other buttons are not told when it enters them.
+        const auto *move = static_cast<const QMouseEvent *>(pEvent);
+        auto *button = qobject_cast<QToolButton *>(childAt(mapFromGlobal(move->globalPos())));
+        if (button && m_hoverButtons.contains(button) && !pMenu->rect().contains(move->pos()))
+            onButtonEntered(button);
+        break;
+    }
     case QEvent::Leave:
         if (const QWidget *under = QApplication::widgetAt(QCursor::pos());
             !isAncestorOf(under) && !qobject_cast<const QMenu *>(under))

@@ -30,8 +30,10 @@ protected slots:
 private:
     QList<QToolButton *> menuButtons() const;
     void setCurrentButton(QToolButton *pButton);
-    void onMenuEvent(const QEvent *pEvent);
+    void onButtonEntered(QToolButton *pButton);
+    void onMenuEvent(const QMenu *pMenu, const QEvent *pEvent);
 
     uint m_flags;
+    QList<QPointer<QToolButton>> m_hoverButtons;
     QPointer<QToolButton> m_currentButton;
 };
