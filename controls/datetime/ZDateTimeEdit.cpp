@@ -30,11 +30,16 @@ ZDateTimeEdit::ZDateTimeEdit(QWidget *pParent) : QDateTimeEdit(pParent)
 ZDateTimeEdit::ZDateTimeEdit(const QDateTime &dateTime, QWidget *pParent) : QDateTimeEdit(dateTime, pParent)
 {
     Init();
+    // QDateTimeEdit puts a date of its own in place of an invalid one.
+    if (!dateTime.isValid())
+        SetIsValidDate(false);
 }
 
 ZDateTimeEdit::ZDateTimeEdit(const QDate &date, QWidget *pParent) : QDateTimeEdit(date, pParent)
 {
     Init();
+    if (!date.isValid())
+        SetIsValidDate(false);
 }
 
 ZDateTimeEdit::ZDateTimeEdit(const QTime &time, QWidget *pParent) : QDateTimeEdit(time, pParent)
@@ -46,6 +51,8 @@ ZDateTimeEdit::ZDateTimeEdit(const QVariant &value, QVariant::Type parserType, Q
     : QDateTimeEdit(value, parserType, pParent)
 {
     Init();
+    if (value.isNull())
+        SetIsValidDate(false);
 }
 
 void ZDateTimeEdit::Init()
@@ -236,18 +243,31 @@ void ZDateTimeEdit::keyPressEvent(QKeyEvent *pEvent)
     QDateTimeEdit::keyPressEvent(pEvent);
 }
 
+// The day is typed before its month, so the month on show must not limit it.
+bool ZDateTimeEdit::isLateDay(const QString &input) const
+{
+    const QString format = displayFormat();
+    if (currentSection() != DaySection || !format.startsWith(QLatin1Char('d'))
+        || format.startsWith(QLatin1String("ddd")))
+        return false;
+    if (date().month() == February && (input.startsWith(QLatin1Char('3')) || input.startsWith(QLatin1String("29"))))
+        return true;
+    return input.startsWith(QLatin1String("31"));
+}
+
 QValidator::State ZDateTimeEdit::validate(QString &input, int &pos) const
 {
-    // The day is typed before its month, so the month on show must not limit it.
-    const QString format = displayFormat();
-    if (currentSection() == DaySection && format.startsWith(QLatin1Char('d'))
-        && !format.startsWith(QLatin1String("ddd"))) {
-        const bool lateFebruary =
-            date().month() == February && (input.startsWith(QLatin1Char('3')) || input.startsWith(QLatin1String("29")));
-        if (lateFebruary || input.startsWith(QLatin1String("31")))
-            return QValidator::Acceptable;
-    }
-    return QDateTimeEdit::validate(input, pos);
+    return isLateDay(input) ? QValidator::Acceptable : QDateTimeEdit::validate(input, pos);
+}
+
+QDateTime ZDateTimeEdit::dateTimeFromText(const QString &text) const
+{
+    // A text that validate() lets pass may still be no date, such as the 35th of February.
+    QString input = text;
+    int pos = lineEdit()->cursorPosition();
+    if (isLateDay(text) && QDateTimeEdit::validate(input, pos) == QValidator::Invalid)
+        return QDateTimeEdit::dateTime();
+    return QDateTimeEdit::dateTimeFromText(text);
 }
 
 void ZDateTimeEdit::stepBy(int steps)
@@ -279,6 +299,8 @@ void ZDateTimeEdit::focusInEvent(QFocusEvent *pEvent)
         && !(calendarWidget() && calendarWidget()->isVisible()))
         ShowCalendar(true);
     QDateTimeEdit::focusInEvent(pEvent);
+    if (!m_hasValue)
+        blankText();
 }
 
 void ZDateTimeEdit::wheelEvent(QWheelEvent *pEvent)

@@ -18,7 +18,7 @@ class ZDateTimeEdit : public QDateTimeEdit
     Q_PROPERTY(QDate date READ date WRITE setDate)
     Q_PROPERTY(bool calendarPopup READ calendarPopup WRITE setCalendarPopup)
 public:
-    /// Starts empty.
+    /// Without a valid date, the editor starts empty.
     explicit ZDateTimeEdit(QWidget *pParent = nullptr);
     explicit ZDateTimeEdit(const QDateTime &dateTime, QWidget *pParent = nullptr);
     explicit ZDateTimeEdit(const QDate &date, QWidget *pParent = nullptr);
@@ -51,6 +51,7 @@ protected:
     void Init();
 
     QValidator::State validate(QString &input, int &pos) const override;
+    QDateTime dateTimeFromText(const QString &text) const override;
     void wheelEvent(QWheelEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
     void focusInEvent(QFocusEvent *pEvent) override;
@@ -63,6 +64,7 @@ private slots:
 private:
     bool isDateOnly() const;
     bool isAllSelected() const;
+    bool isLateDay(const QString &input) const;
     void announce(const QDateTime &dateTime);
     void startFromNow();
     void blankText();
