@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPieSlice>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
@@ -18,8 +20,8 @@ using Generator = std::unique_ptr<ZCGeneradorSeriesChart>;
 
 Generator quarterlySales(Kind::SeriesType kind)
 {
-    const std::pair<QString, QVector<double>> regions[] = {{QObject::tr("North"), {40, 55, 45, 80}},
-                                                           {QObject::tr("South"), {20, 35, 60, 50}}};
+    const std::pair<QString, QVector<double>> regions[] = {{QObject::tr("North"), {30, 40, 35, 55}},
+                                                           {QObject::tr("South"), {15, 25, 45, 35}}};
     auto generator = std::make_unique<ZCGeneradorSeriesChart>(kind);
     for (const auto &[region, sales] : regions) {
         for (int i = 0; i < sales.size(); ++i) {
@@ -38,7 +40,9 @@ Generator costs(Kind::SeriesType kind)
     for (const auto &[name, share] : items)
         generator->AddDato(name, name, share, "costs", QObject::tr("Year"));
     generator->m_bEtiquetasVisibles = true;
-    generator->m_dHuecoTarta = 0.5;
+    generator->m_nPosEtiquetasTarta = QtCharts::QPieSlice::LabelInsideHorizontal;
+    generator->m_colorEtiquetas = Qt::white;
+    generator->m_dHuecoTarta = 0.4;
     return generator;
 }
 
@@ -64,10 +68,16 @@ public:
         shown->m_bLeyendaInteractiva = true;
         shown->m_bCursorMano = true;
         shown->setTitle(title);
-        shown->setMargins(QMargins(6, 6, 6, 0));
+        shown->setMargins(QMargins(6, 6, 14, 0));
         shown->layout()->setContentsMargins(0, 0, 0, 0);
         shown->legend()->setAlignment(Qt::AlignBottom);
         shown->RepresentaGeneradoresSeries({m_generator.get()});
+        for (QtCharts::QAbstractAxis *axis : shown->axes()) {
+            if (auto *values = qobject_cast<QtCharts::QValueAxis *>(axis)) {
+                values->setLabelFormat("%g");
+                values->applyNiceNumbers();
+            }
+        }
         setRenderHint(QPainter::Antialiasing);
 
         connect(shown, &ZCChart::seriesClicked, status,
