@@ -102,6 +102,8 @@ void GraphicControl::cancelDrag()
 {
     m_dragObject->m_cancelled = true;
     m_dragObject->setTarget(nullptr);
+    // Wipes what the object has painted.
+    update();
     // The press ends with the drag, or the real release would count as a click.
     emulateMouseReleaseEvent(Qt::NoButton);
 }
