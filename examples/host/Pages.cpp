@@ -7,6 +7,7 @@ std::vector<Page> hostPages()
     // clang-format off
     return {
         {"kit-widgets", "Kit widgets", createKitWidgetsPage},
+        {"grid-scene", QObject::tr("Grid scene"), createGridScenePage},
         {"small-widgets", QObject::tr("Small widgets"), createSmallWidgetsPage},
         {"dashboard", QObject::tr("Dashboard"), createDashboardPage},
         {"charts", QObject::tr("Charts"), createChartsPage},

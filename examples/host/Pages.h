@@ -21,6 +21,7 @@ QWidget *createKitWidgetsPage();
 QWidget *createChartsPage();
 QWidget *createCoverFlowPage();
 QWidget *createDashboardPage();
+QWidget *createGridScenePage();
 QWidget *createDialogsPage();
 QWidget *createItemViewsPage();
 QWidget *createPaintingPage();
