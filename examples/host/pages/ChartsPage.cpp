@@ -2,6 +2,7 @@
 
 #include <ZCChartView.h>
 
+#include <QAbstractBarSeries>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -100,6 +101,7 @@ QWidget *createChartsPage()
     auto *status = new QLabel(QObject::tr("Click a bar, a slice or a point. A legend entry switches its data off."));
     Generator bars = quarterlySales(Kind::SeriesTypeBar);
     bars->m_bEtiquetasVisibles = true;
+    bars->m_nPosEtiquetasBarra = QtCharts::QAbstractBarSeries::LabelsInsideEnd;
     bars->m_dAnchoBarra = 0.8;
     Generator ranking = quarterlySales(Kind::SeriesTypeHorizontalStackedBar);
     ranking->m_nOrdenacion = ZCGeneradorSeriesChart::OrdenPorValor;
