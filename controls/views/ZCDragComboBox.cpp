@@ -31,9 +31,10 @@ bool ZCDragComboBox::eventFilter(QObject *pWatched, QEvent *pEvent)
     if (pWatched != view()->window() && pWatched != view()->viewport())
         return QComboBox::eventFilter(pWatched, pEvent);
 
-    if (pEvent->type() == QEvent::MouseButtonRelease || pEvent->type() == QEvent::Hide) {
+    const QEvent::Type type = pEvent->type();
+    if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonPress || type == QEvent::Hide) {
         watchPopup(false);
-    } else if (pEvent->type() == QEvent::MouseMove) {
+    } else if (type == QEvent::MouseMove) {
         QMouseEvent move(*static_cast<QMouseEvent *>(pEvent));
         move.setLocalPos(mapFromGlobal(move.globalPos()));
         if (startsDrag(&move, m_pressPoint)) {
