@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QStandardItemModel>
 
+#include <optional>
+
 namespace {
 
 /// Top-level rows with so many children each.
@@ -56,28 +58,35 @@ public:
     }
 };
 
-/// The standard model is filled before the clock starts; the lazy one loads while it runs.
-template <typename Model, typename Expand>
-double millisecondsToExpandAndWalk(Shape shape, Expand expand)
-{
-    return bestOf(7, [&] {
-        Model model(shape);
-        ZCTreeView view;
-        view.setUniformRowHeights(true);
-        view.setModel(&model);
-        view.show();
+enum class Nodes { MadeBefore, MadeOnTheClock };
 
-        int nodes = 0;
-        const double milliseconds = millisecondsFor([&] {
-            expand(view);
-            QApplication::processEvents();
-            for (QModelIndex node = model.index(0, 0); node.isValid(); node = view.indexBelow(node))
-                nodes += node.data().isValid() && model.index(node.row(), 0, node.parent()) == node;
-        });
-        if (nodes != shape.branches * (shape.leaves + 1))
-            qFatal("The walk met %d nodes", nodes);
-        return milliseconds;
+void loadAll(const QAbstractItemModel &model, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        loadAll(model, model.index(row, 0, parent));
+}
+
+template <typename Model>
+double millisecondsToExpandAndWalk(Shape shape, Nodes nodes)
+{
+    std::optional<Model> model;
+    if (nodes == Nodes::MadeBefore)
+        loadAll(model.emplace(shape));
+    ZCTreeView view;
+    view.setUniformRowHeights(true);
+    view.show();
+
+    int met = 0;
+    const double milliseconds = millisecondsFor([&] {
+        view.setModel(model ? &*model : &model.emplace(shape));
+        view.expandWhithChilds({});
+        QApplication::processEvents();
+        for (QModelIndex node = model->index(0, 0); node.isValid(); node = view.indexBelow(node))
+            met += node.data().isValid() && model->index(node.row(), 0, node.parent()) == node;
     });
+    if (met != shape.branches * (shape.leaves + 1))
+        qFatal("The walk met %d nodes", met);
+    return milliseconds;
 }
 
 } // namespace
@@ -88,14 +97,17 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
 
     Figures figures;
-    const auto compare = [&](const QString &way, auto expand) {
+    for (const Nodes nodes : {Nodes::MadeBefore, Nodes::MadeOnTheClock}) {
         for (const Shape shape : {Shape{100, 999}, Shape{50'000, 1}}) {
-            figures.atMost(QString("%1, %2 branches").arg(way).arg(shape.branches),
-                           millisecondsToExpandAndWalk<LazyModel>(shape, expand),
-                           millisecondsToExpandAndWalk<StandardModel>(shape, expand), 1);
+            // The two take turns, so that a busy moment slows both.
+            double standard = std::numeric_limits<double>::max();
+            const double lazy = bestOf(11, [&] {
+                standard = std::min(standard, millisecondsToExpandAndWalk<StandardModel>(shape, nodes));
+                return millisecondsToExpandAndWalk<LazyModel>(shape, nodes);
+            });
+            const QString name = nodes == Nodes::MadeBefore ? "%1 branches, loaded" : "%1 branches, loading included";
+            figures.atMost(name.arg(shape.branches), lazy, standard, 1);
         }
-    };
-    compare("expandAll", [](ZCTreeView &view) { view.expandAll(); });
-    compare("expandWhithChilds", [](ZCTreeView &view) { view.expandWhithChilds({}); });
+    }
     return figures.exitCode();
 }
