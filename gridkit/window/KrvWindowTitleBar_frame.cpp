@@ -188,8 +188,11 @@ void WindowTitleBarPrivate::syncContentsMargins()
 {
     if (!options.wizardSupport || !qobject_cast<QWizard *>(m_window))
         return;
-    if (auto *content = m_window->findChild<QWidget *>())
+    if (auto *content = m_window->findChild<QWidget *>()) {
         content->setContentsMargins(m_window->contentsMargins());
+        // It covers the whole window, so a style sheet's background on it would hide the frame.
+        content->setAttribute(Qt::WA_NoSystemBackground, m_shown);
+    }
 }
 
 void WindowTitleBarPrivate::resizeNonClientEvent(const QSize &size)

@@ -355,6 +355,11 @@ void WindowTitleBarPrivate::mousePressNonClientEvent(QMouseEvent *event)
 
 void WindowTitleBarPrivate::pressWidget(QMouseEvent *event)
 {
+    // Widgets are given the double click that follows in place of the second press.
+    if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+        event->accept();
+        return;
+    }
     // A move without buttons ends a grab whose release went elsewhere.
     if (m_host->hasMouseGrabber()) {
         QMouseEvent move(QEvent::MouseMove, event->pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

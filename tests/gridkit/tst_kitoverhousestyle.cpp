@@ -1,3 +1,5 @@
+#include "FramedWindow.h"
+
 #include <KrvCommonStyle.h>
 #include <KrvPopupMenu.h>
 #include <ZCApplication.h>
@@ -41,6 +43,23 @@ private slots:
             QCOMPARE(qApp->findChildren<QProxyStyle *>().size(), 2);
             QVERIFY2(menuWith("Sort") != menuWith("Find"), name);
         }
+    }
+
+    void titleBarButtonsAreHitWhereTheyArePainted_data() { menusPaintTheirItems_data(); }
+
+    void titleBarButtonsAreHitWhereTheyArePainted()
+    {
+        QFETCH(QString, sheet);
+        ZCApplication application("Test");
+        qApp->setStyleSheet(sheet);
+        QVERIFY(application.SetCurrentEstilo("Fusion"));
+        FramedWindow window;
+        QVERIFY(window.open());
+
+        const QPoint closeEdge(window.width() - 38, 12);
+        QCOMPARE(window.grab().toImage().pixelColor(closeEdge), QColor(0xC71E1E));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, closeEdge);
+        QVERIFY(!window.isVisible());
     }
 };
 

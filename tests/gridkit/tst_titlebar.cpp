@@ -192,7 +192,9 @@ private slots:
             WindowTitleBar *bar = WindowTitleBar::get(&wizard);
             bar->setQWizardSupports(supported);
             bar->show();
+            wizard.setStyleSheet("QWidget { background: white }");
             wizard.show();
+            QCOMPARE(pixelOf(wizard, 100, 0) != Qt::white, supported);
             const auto *content = wizard.findChild<QWidget *>();
             QCOMPARE(content->contentsMargins(), supported ? styleFrame : QMargins());
             bar->hide();
@@ -351,6 +353,19 @@ private slots:
         drag(window, {150, 20}, {-140, 6});
         QCOMPARE(field->selectedText(), "bñ");
         QCOMPARE(window.geometry(), FramedWindow::place);
+    }
+
+    void aDoubleClickOnTheWidgetCountsTwice()
+    {
+        FramedWindow window;
+        auto *counter = new QSpinBox;
+        window.bar->setWidget(counter, WindowTitleBar::WidgetAlignLeft);
+        QVERIFY(window.open());
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, {counter->geometry().right() - 5, 7});
+        QCOMPARE(counter->value(), 2);
+        QVERIFY(!window.isMaximized());
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, onTitle);
+        QVERIFY(window.isMaximized());
     }
 
     void buttonsAct()

@@ -52,6 +52,20 @@ private slots:
         }
     }
 
+    void framesAMaximizedWindow()
+    {
+        FramedWindow window;
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(window.width() > FramedWindow::place.width());
+        window.bar->show();
+        QTRY_COMPARE(window.geometry(), window.screen()->availableGeometry());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        RealInput::moveTo(&window, window.centerOf(QStyle::SC_TitleBarNormalButton));
+        RealInput::click();
+        QTRY_COMPARE(window.size(), FramedWindow::place.size());
+    }
+
     void isResizedAtItsGrips_data() { addGripRows(); }
 
     void isResizedAtItsGrips()
