@@ -8,6 +8,7 @@ std::vector<Page> hostPages()
     return {
         {"kit-widgets", "Kit widgets", createKitWidgetsPage},
         {"grid-scene", QObject::tr("Grid scene"), createGridScenePage},
+        {"kit-window", QObject::tr("Window frame"), createKitWindowPage},
         {"small-widgets", QObject::tr("Small widgets"), createSmallWidgetsPage},
         {"dashboard", QObject::tr("Dashboard"), createDashboardPage},
         {"charts", QObject::tr("Charts"), createChartsPage},

@@ -18,6 +18,7 @@ std::vector<Page> hostPages();
 
 // Each is defined in a file of its own in pages/.
 QWidget *createKitWidgetsPage();
+QWidget *createKitWindowPage();
 QWidget *createChartsPage();
 QWidget *createCoverFlowPage();
 QWidget *createDashboardPage();
