@@ -65,21 +65,21 @@ void WindowTitleBarPrivateQt::resetWindow()
 void WindowTitleBarPrivateQt::changeWindowFlags(Qt::WindowFlags flags)
 {
     QWidget *window = m_window;
-    const bool visible = window->isVisible();
+    QWindow *handle = window->windowHandle();
     const QRect geometry = window->geometry();
+    // Some window managers decide on the decoration only when a window appears. But one that is taken away and
+    // brought back at once may lose its maximised state.
+    const bool reappear = handle && window->isVisible() && !(window->windowState() & ~Qt::WindowActive);
 
-    // Some window managers decide on the decoration only when a window appears.
-    if (visible)
+    if (reappear)
         window->QWidget::setVisible(false);
     window->overrideWindowFlags(flags);
-    QWindow *handle = window->windowHandle();
     if (handle)
         handle->setFlags(flags);
-    if (!visible)
-        return;
-    if (handle && !window->isMaximized() && !window->isFullScreen())
+    if (reappear) {
         handle->setGeometry(geometry);
-    window->QWidget::setVisible(true);
+        window->QWidget::setVisible(true);
+    }
 }
 
 void WindowTitleBarPrivateQt::updateFrame(bool force)

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+class QInputMethodQueryEvent;
+
 namespace Korvan {
 
 class BackstageWidget;

@@ -56,6 +56,25 @@ public:
     Korvan::WindowTitleBar *const bar = Korvan::WindowTitleBar::get(this);
 };
 
+/// Counts the events of one type that an object gets.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    const QEvent::Type m_type;
+};
+
 /// A row for each grip: its edges, a drag inwards past the minimum size, the geometry that leaves, and the cursor.
 inline void addGripRows()
 {

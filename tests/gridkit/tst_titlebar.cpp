@@ -53,25 +53,6 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::green); }
 };
 
-/// Counts the events of one type that an object gets.
-class EventCount : public QObject
-{
-public:
-    EventCount(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
-
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == m_type;
-        return false;
-    }
-
-private:
-    const QEvent::Type m_type;
-};
-
 void click(QWidget &window, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mouseClick(window.windowHandle(), button, {}, pos);

@@ -19,8 +19,9 @@ void drag(const QWidget &window, const QPoint &from, const QPoint &by)
 {
     const QPoint start = window.mapToGlobal(from);
     RealInput::moveTo(start);
+    const EventCount presses(window.windowHandle(), QEvent::MouseButtonPress);
     RealInput::press();
-    QVERIFY(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::LeftButton; }));
+    QTRY_COMPARE(presses.count, 1);
     QCoreApplication::sendPostedEvents();
     RealInput::glideTo(start + by);
     // The window would hold the mouse if it were dragging itself.
