@@ -3,6 +3,7 @@
 #include <KrvMaterialWidget.h>
 #include <KrvWindowTitleBar.h>
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,7 @@ QPixmap pictureOf(const Sample &sample)
     const std::unique_ptr<QWidget> window(framedWindow(sample, nullptr));
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
+    QApplication::setActiveWindow(window.get());
     return window->grab();
 }
 
