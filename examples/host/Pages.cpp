@@ -14,6 +14,7 @@ std::vector<Page> hostPages()
         {"charts", QObject::tr("Charts"), createChartsPage},
         {"cover-flow", QObject::tr("Cover flow"), createCoverFlowPage},
         {"item-views", QObject::tr("Item views"), createItemViewsPage},
+        {"editors", QObject::tr("Editors"), createEditorsPage},
         {"dialogs", QObject::tr("Dialogs and wizards"), createDialogsPage},
         {"painting", QObject::tr("Painting helpers"), createPaintingPage},
     };

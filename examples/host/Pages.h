@@ -25,5 +25,6 @@ QWidget *createDashboardPage();
 QWidget *createGridScenePage();
 QWidget *createDialogsPage();
 QWidget *createItemViewsPage();
+QWidget *createEditorsPage();
 QWidget *createPaintingPage();
 QWidget *createSmallWidgetsPage();
