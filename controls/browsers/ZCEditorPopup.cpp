@@ -236,12 +236,15 @@ bool ZCEditorPopup::eventFilter(QObject *pWatched, QEvent *pEvent)
 
 void ZCEditorPopup::passKeyToFocusKeeper(QKeyEvent *pEvent)
 {
+    const QPointer<QWidget> self = this;
     const QPointer<QWidget> form = m_focusKeeper->window();
     const QWidget *focusedBefore = form->focusWidget();
 
     // Delivered directly: sendEvent() would pass an unwanted Escape or Return on to the keeper's dialog.
     m_keepingFocus = false;
     static_cast<QObject *>(m_focusKeeper)->event(pEvent);
+    if (!self)
+        return;
     m_keepingFocus = true;
 
     const bool focusMovedOn = form && form->focusWidget() != focusedBefore;

@@ -169,9 +169,13 @@ void ZDateTimeEdit::setCalendarPopup(bool bOn)
 
 void ZDateTimeEdit::onCalendarPicked(const QDate &date)
 {
-    if (!m_hasValue && date == QDateTimeEdit::date())
-        announce(QDateTimeEdit::dateTime());
-    setDate(date);
+    if (m_hasValue || date != QDateTimeEdit::date()) {
+        setDate(date);
+        return;
+    }
+    SetIsValidDate(true);
+    emit dateTimeChanged(dateTime());
+    emit dateChanged(date);
 }
 
 bool ZDateTimeEdit::ShowCalendar(bool)

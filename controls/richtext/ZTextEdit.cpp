@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFontComboBox>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextList>
 #include <QToolBar>
 
@@ -274,7 +275,8 @@ void ZTextEdit::alignmentChanged(Qt::Alignment alignment)
 
 void ZTextEdit::clipboardDataChanged()
 {
-    m_paste->setEnabled(!isReadOnly() && !QApplication::clipboard()->text().isEmpty());
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    m_paste->setEnabled(!isReadOnly() && data && data->hasText());
 }
 
 void ZTextEdit::onCopyAvailable(bool bAvail)
