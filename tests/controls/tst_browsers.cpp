@@ -351,8 +351,8 @@ private slots:
         EditorForm form{files, folders};
         QSignalSpy edited(files, &ZLineEditBrowser::textEdited);
         files->setDialogDir(folder.path());
-        files->setDialogFilter("Text (*.txt);;Tables (*.csv)");
-        files->setDialogSelectedFilter("Tables (*.csv)");
+        Script script(files);
+        script("it.setDialogFilter('Text (*.txt);;Tables (*.csv)'); it.setDialogSelectedFilter('Tables (*.csv)')");
 
         inNextDialog<QFileDialog>([&](QFileDialog *dialog) {
             dialog->reject();

@@ -115,7 +115,8 @@ private slots:
     {
         EditorForm form{};
         ZCCalendar calendar(form.next, QDate(2024, 4, 2), true);
-        calendar.show();
+        Script script(&calendar);
+        script("var day; it.fechaSelected.connect(function(date) { day = date.getUTCDate(); }); it.show()");
         // The offscreen platform gives even a pop-up a thin frame.
         QVERIFY((calendar.pos() - form.next->mapToGlobal(form.next->rect().bottomLeft())).manhattanLength() <= 4);
         press(Qt::Key_Return);
@@ -125,6 +126,7 @@ private slots:
         calendar.show();
         QTest::mouseClick(cell(calendar, 9), Qt::LeftButton);
         QVERIFY(!calendar.isVisible());
+        QCOMPARE(script("day"), "10");
     }
 
     void theDropDownCalendarOpensOnTodayUnlessItHasADate()

@@ -98,7 +98,8 @@ private slots:
 
     void theKeypadsPeriodIsTheDecimalPoint()
     {
-        m_box->setNumericFormat(ZNumberSpinBox::NFormatLocal);
+        Script script(m_box);
+        QCOMPARE(script("it.setNumericFormat(1); it.numericFormat()"), "1");
         m_box->setFocus(Qt::TabFocusReason);
         type("12345");
         press(Qt::Key_Period, Qt::KeypadModifier);
