@@ -157,23 +157,25 @@ QWidget *createEditorsPage()
     auto *fonts = new ZCListBoxFont;
     fonts->addFont(QFont("Sans Serif"));
     fonts->addFont(QFont("Monospace"));
+    for (QWidget *list : std::initializer_list<QWidget *>{cities, fonts})
+        list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *letter = new ZTextEdit;
-    letter->SetText(QObject::tr("<p>Your order has <b>left our warehouse</b>. It holds:</p>"
-                                "<ol><li>Forty boxes of screws</li><li>Two <i>cordless</i> drills</li></ol>"));
+    letter->SetText(QObject::tr("Your order has <b>left our warehouse</b> and is due <i>on Monday</i>."));
 
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(titled(QObject::tr("Cities"), cities));
-    lists->addWidget(titled(QObject::tr("Fonts"), fonts));
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(numbersAndDates(calendar), 1);
+    middle->addWidget(titled(QObject::tr("Cities"), cities), 1);
+    middle->addWidget(titled(QObject::tr("Fonts"), fonts), 1);
 
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     grid->setMenuBar(toolBar(letter));
     grid->addWidget(browsers(), 0, 0);
-    grid->addWidget(numbersAndDates(calendar), 0, 1);
-    grid->addWidget(titled(QObject::tr("Calendar"), calendar), 0, 2);
-    grid->addWidget(titled(QObject::tr("Letter"), letter), 1, 0, 1, 3);
-    grid->addLayout(lists, 2, 0, 1, 3);
-    grid->setRowStretch(1, 1);
+    grid->addWidget(titled(QObject::tr("Calendar"), calendar), 0, 1);
+    grid->addLayout(middle, 1, 0, 1, 2);
+    grid->addWidget(letter, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
     grid->setRowStretch(2, 1);
     return page;
 }
