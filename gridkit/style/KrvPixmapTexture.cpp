@@ -31,7 +31,7 @@ void krv_draw_pixmap_texture(QPainter *painter, const QRect &rect, const QPixmap
     };
 
     painter->save();
-    painter->setClipRect(rect);
+    painter->setClipRect(rect, Qt::IntersectClip);
 
     drawCorner({0, 0, left, top}, rect.topLeft());
     drawCorner({0, fromBottom, left, bottom}, {rect.left(), toBottom});

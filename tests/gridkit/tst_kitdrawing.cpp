@@ -198,6 +198,14 @@ private slots:
         QCOMPARE(inkBounds(texture({10, 10, 3, 4}, {2, 3, 4, 5})), QRect(10, 10, 3, 4));
         QCOMPARE(texture({0, 0, 10, 12}, {0, 3, 0, 0}).copy(source.rect()).convertToFormat(QImage::Format_RGB32),
                  source.toImage());
+
+        // A row that is half scrolled out of view must not paint over the header.
+        const QRect shown(0, 30, 120, 30);
+        const QImage clipped = painted({120, 60}, [&](QPainter *painter) {
+            painter->setClipRect(shown);
+            krv_draw_pixmap_texture(painter, {0, 10, 120, 50}, source, 2, 2, 2, 2);
+        });
+        QCOMPARE(inkBounds(clipped), shown);
     }
 
     void titleBar()
