@@ -1,6 +1,7 @@
 #include "KrvCommonStylePrivate.h"
 
 #include "KrvPaintHelpers.h"
+#include "KrvStyleHelper.h"
 #include "KrvStyleOption.h"
 #include "KrvStyleSupport_p.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 /// Marks the text of an item that has a separate popup part at its right end.
 const QLatin1String SplitActionMark("SplitActionPopup_");
+const QLatin1String Image_NameMenuCheckMark("indicator_menucheckmark");
 
 bool isSelected(const QStyleOption *option)
 {
@@ -23,7 +25,7 @@ QPalette captionPalette(const QPalette &palette, int darkness)
     return withWindowText(palette, palette.dark().color().darker(darkness));
 }
 
-/// Paints what stands on the background of one menu item: its icon, texts and arrow.
+/// Paints what stands on the background of one menu item: its icon or check mark, texts and arrow.
 class MenuItemContents
 {
 public:
@@ -39,6 +41,8 @@ public:
         const PainterState state(m_painter);
         if (!m_item->icon.isNull())
             drawIcon();
+        else if (isChecked())
+            drawCheckMark();
         drawTexts();
         if (m_item->menuItemType == QStyleOptionMenuItem::SubMenu)
             drawArrow();
@@ -47,6 +51,8 @@ public:
 private:
     int metric(QStyle::PixelMetric which) const { return m_style->pixelMetric(which, m_item, m_menu); }
     QRect mirrored(const QRect &rect) const { return QStyle::visualRect(m_item->direction, m_rect, rect); }
+    QRect iconRect() const { return mirrored(QRect(m_rect.topLeft(), QSize(m_iconColumn, m_rect.height()))); }
+    bool isChecked() const { return m_item->checkType != QStyleOptionMenuItem::NotCheckable && m_item->checked; }
 
     int iconColumnWidth() const
     {
@@ -59,12 +65,19 @@ private:
     void drawIcon() const
     {
         const int side = metric(QStyle::PM_SmallIconSize);
-        const bool checked = m_item->checkType != QStyleOptionMenuItem::NotCheckable && m_item->checked;
         const QIcon::Mode mode = isSelected(m_item) && isEnabled(m_item) ? QIcon::Active : enabledIconMode(m_item);
         const QPixmap pixmap = CommonStylePrivate::preparePixmap(m_item->icon, QSize(side, side), mode,
-                                                                 checked ? QIcon::On : QIcon::Off, m_menu);
-        m_style->drawItemPixmap(m_painter, mirrored(QRect(m_rect.topLeft(), QSize(m_iconColumn, m_rect.height()))),
-                                Qt::AlignCenter, pixmap);
+                                                                 isChecked() ? QIcon::On : QIcon::Off, m_menu);
+        m_style->drawItemPixmap(m_painter, iconRect(), Qt::AlignCenter, pixmap);
+    }
+
+    void drawCheckMark() const
+    {
+        const QColor color =
+            m_item->palette.color(isEnabled(m_item) ? QPalette::Current : QPalette::Disabled, QPalette::WindowText);
+        const QPixmap glyph = CommonStylePrivate::loadIcon(Image_NameMenuCheckMark, m_menu);
+        m_style->drawItemPixmap(m_painter, iconRect(), Qt::AlignCenter,
+                                KrvPrivate::krv_ColorizedImage(glyph, Qt::black, color));
     }
 
     void drawTexts() const

@@ -257,6 +257,12 @@ private slots:
         QCOMPARE(withShortcut.copy(0, 0, 125, 24), label.copy(0, 0, 125, 24));
         QVERIFY(inkBounds(withShortcut).right() > 125);
 
+        const QRect iconColumn(0, 0, 16, 24);
+        item.checkType = QStyleOptionMenuItem::NonExclusive;
+        QCOMPARE(withText("Open"), label);
+        item.checked = true;
+        QVERIFY2(isBlank(label.copy(iconColumn)) && !isBlank(withText("Open").copy(iconColumn)), "the mark shows");
+
         item.state |= QStyle::State_Selected;
         const QImage selected = withText("SplitActionPopup_Open");
         QCOMPARE(selected.pixel(100, 12), highlight(false, false));
