@@ -13,6 +13,7 @@ using namespace StyleSupport;
 namespace {
 
 constexpr int MinMenuItemHeight = 22;
+constexpr int SystemMenuSeparatorHeight = 9;
 
 int twoLineCaptionWidth(const QStyle *style, const QStyleOptionToolButton *button, const QWidget *widget)
 {
@@ -40,7 +41,8 @@ int boldTextWidth(const QStyleOptionMenuItem *item)
 
 int systemMenuItemWidth(const QStyleOptionMenuItem *item, int contentsWidth)
 {
-    int width = item->icon.isNull() ? contentsWidth - 6 : contentsWidth;
+    const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
+    int width = item->icon.isNull() && !separator ? contentsWidth - 6 : contentsWidth;
     if (item->text.contains(QLatin1Char('\t')))
         width += 20;
     else if (item->menuItemType == QStyleOptionMenuItem::SubMenu)
@@ -75,10 +77,9 @@ QSize menuItemSize(const CommonStyle *style, const QStyleOption *option, const Q
 
     const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
     if (systemMenu) {
-        if (separator)
-            return {size.width(), 9};
         return {systemMenuItemWidth(item, contents.width()),
-                systemMenuItemHeight(style->proxy(), item, size.height(), widget)};
+                separator ? SystemMenuSeparatorHeight
+                          : systemMenuItemHeight(style->proxy(), item, size.height(), widget)};
     }
     if (officeMenu)
         return separator ? QSize(size.width(), contents.height()) : size;

@@ -300,7 +300,7 @@ private slots:
         item.text.clear();
         item.menuItemType = QStyleOptionMenuItem::Separator;
         QCOMPARE(size(kit), size(kit->baseStyle()));
-        QCOMPARE(size(kit, &systemMenu).height(), 9);
+        QCOMPARE(size(kit, &systemMenu), QSize(40 + 16 + 27, 9));
     }
 
     void recolorsGlyphs()
