@@ -64,7 +64,7 @@ public:
     static QImage updateImage(const QImage &image, QRgb base, QRgb tone);
     /// Shifts the pixels whose hue is near that of `from` by the difference between `from` and `to`.
     static QImage addaptColors(const QImage &image, QRgb from, QRgb to, bool keepLightness);
-    /// Fully transparent pixels stay so.
+    /// Black becomes white and keeps its alpha; every other colour becomes opaque.
     static QImage invertColors(const QImage &image);
 
     /// The largest difference in hue that addaptColors() treats as the same colour.

@@ -170,6 +170,10 @@ public:
     QIcon icon;
 };
 
+/// Marks a menu item that has a separate pop-up part at its right end: the name of its action's property, and the
+/// prefix of its option's text.
+inline constexpr char SplitActionMark[] = "SplitActionPopup_";
+
 class StyleOptionMenuScrollItem : public QStyleOptionMenuItem
 {
 public:
@@ -225,9 +229,9 @@ public:
     DockMarkerStyleOption(const DockMarkerStyleOption &other);
     DockMarkerStyleOption &operator=(const DockMarkerStyleOption &) = default;
 
-    int markerType = static_cast<int>(0xf000000c);
-    QPointF position;         ///< the top-left corner of a cross marker
-    bool highlighted = false; ///< host
+    int markerType = static_cast<int>(0xf000000c); ///< a CommonStyle::DockMarkerType; the basis cross
+    QPointF position;                              ///< the top-left corner of a cross marker
+    bool highlighted = false;                      ///< host
 };
 
 /// The translucent preview of where a dragged dock panel will land.

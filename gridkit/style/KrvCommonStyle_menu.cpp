@@ -11,8 +11,6 @@ using namespace StyleSupport;
 
 namespace {
 
-/// Marks the text of an item that has a separate popup part at its right end.
-const QLatin1String SplitActionMark("SplitActionPopup_");
 const QLatin1String Image_NameMenuCheckMark("indicator_menucheckmark");
 
 bool isSelected(const QStyleOption *option)
@@ -82,7 +80,7 @@ private:
 
     void drawTexts() const
     {
-        QString text = QString(m_item->text).remove(SplitActionMark);
+        QString text = QString(m_item->text).remove(QLatin1String(SplitActionMark));
         if (isA(m_menu, "Korvan::RibbonPageSystemPopup"))
             text += QLatin1Char('\n') + static_cast<const StyleOptionMenuScrollItem *>(m_item)->toolTip;
         const QString caption = text.section(QLatin1Char('\n'), 0, 0);
@@ -166,7 +164,7 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
     if (isSelected(item)) {
         const QColor border = buttonHighlightColor(item->palette, false, true, widget);
         drawPanel(painter, rect, buttonHighlightColor(item->palette, false, false, widget), border);
-        if (item->text.contains(SplitActionMark)) {
+        if (item->text.contains(QLatin1String(SplitActionMark))) {
             const int x = 2 * rect.left() + rect.width() - 8 - (rect.height() - 4) / 2;
             drawLine(painter, {x, rect.top()}, {x, rect.bottom() - 1}, border);
         }

@@ -16,14 +16,12 @@ namespace {
 
 constexpr int slideDuration = 300;
 constexpr int splitPartWidth = 20;
-// Both the action's property and the prefix by which the style knows a split item.
-constexpr char splitMark[] = "SplitActionPopup_";
 // QWidget keeps its contents margins in 16 bits.
 constexpr int lowestMargin = std::numeric_limits<short>::min();
 
 bool isSplit(const QAction *action)
 {
-    return action && action->property(splitMark).toBool();
+    return action && action->property(SplitActionMark).toBool();
 }
 
 /// QMenu starts a new column at the bottom of the screen, less this margin.
@@ -229,7 +227,7 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
         option.rect = rect;
         option.toolTip = action->toolTip();
         if (isSplit(action)) {
-            option.text.prepend(QLatin1String(splitMark));
+            option.text.prepend(QLatin1String(SplitActionMark));
             if (rect.adjusted(0, 0, -splitPartWidth, 0).contains(mapFromGlobal(QCursor::pos())))
                 option.checkType = QStyleOptionMenuItem::Exclusive;
         }
