@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QStylePainter>
 
 #include <limits>
 #include <utility>
@@ -122,7 +122,15 @@ void PopupMenu::keyPressEvent(QKeyEvent *event)
         d->m_bar->keyPressEvent(event);
 }
 
-void PopupMenu::paintEvent(QPaintEvent *) {}
+void PopupMenu::paintEvent(QPaintEvent *)
+{
+    // Without a frame the menu could not be told from the window beneath it.
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.state = QStyle::State_None;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_MenuPanelWidth, &frame, this);
+    QStylePainter(this).drawPrimitive(QStyle::PE_FrameMenu, frame);
+}
 
 void PopupMenu::resizeEvent(QResizeEvent *)
 {

@@ -15,8 +15,8 @@ class PopupMenuPrivate;
 /// A menu whose items slide a page at a time, with room for a preview widget at their right. The kit's style draws
 /// the items. An action whose property "SplitActionPopup_" is true has a separate pop-up part at its right end.
 ///
-/// QMenu still lays the items out and handles the input, but paints nothing: its contents margins are shifted to
-/// follow the PopupMenuView that does.
+/// QMenu still lays the items out and handles the input, but only the frame is painted here: the contents margins
+/// are shifted to follow the PopupMenuView that paints the items.
 class PopupMenu : public QMenu
 {
     Q_OBJECT

@@ -69,6 +69,8 @@ private slots:
         for (int x = 0; x < row.width(); ++x)
             inked += qGray(row.pixel(x, row.height() / 2)) < 128;
         QVERIFY(inked > 3);
+        QVERIFY2(menu.grab().toImage().pixelColor(0, menu.height() / 2) != menu.palette().window().color(),
+                 "the frame shows");
     }
 
     void scrollsAndTriggersTheItemUnderThePointer()
