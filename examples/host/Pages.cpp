@@ -6,6 +6,7 @@ std::vector<Page> hostPages()
 {
     // clang-format off
     return {
+        {"report-list", QObject::tr("Reports"), createReportsPage},
         {"kit-widgets", "Kit widgets", createKitWidgetsPage},
         {"grid-scene", QObject::tr("Grid scene"), createGridScenePage},
         {"kit-window", QObject::tr("Window frame"), createKitWindowPage},

@@ -27,4 +27,5 @@ QWidget *createDialogsPage();
 QWidget *createItemViewsPage();
 QWidget *createEditorsPage();
 QWidget *createPaintingPage();
+QWidget *createReportsPage();
 QWidget *createSmallWidgetsPage();

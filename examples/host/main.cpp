@@ -1,10 +1,12 @@
 #include "HostWindow.h"
+#include "SampleReport.h"
 
 #include <ZCApplication.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -14,6 +16,10 @@ int writeSamples(HostWindow &window, const QDir &folder)
 {
     if (!folder.mkpath(".") || !window.savePictures(folder)) {
         std::fprintf(stderr, "Cannot write into %s\n", qPrintable(folder.absolutePath()));
+        return 1;
+    }
+    if (QString error; !writeSampleReports(folder, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     std::printf("The samples are in %s\n", qPrintable(folder.absolutePath()));
@@ -28,6 +34,7 @@ int main(int argc, char *argv[])
     if (!hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    QLoggingCategory::setFilterRules("vedado.debug=false");
     ZCApplication::OnInitMain();
     QApplication application(argc, argv);
     ZCApplication platform("zclhost");
