@@ -104,25 +104,27 @@ void VedadoDataFormat::formatNumber(QString &text) const
 void VedadoDataFormat::formatDate(QString &text) const
 {
     const QDate date = value.toDate();
-    text = dateFormat.isEmpty() ? QLocale().toString(date, QLocale::ShortFormat) : date.toString(evaluatedDateFormat());
+    text = dateFormat.isEmpty() ? QLocale().toString(date, QLocale::ShortFormat)
+                                : QLocale().toString(date, evaluatedDateFormat());
 }
 
 void VedadoDataFormat::formatDateTime(QString &text) const
 {
     const QDateTime moment = value.toDateTime();
     text = dateFormat.isEmpty() ? QLocale().toString(moment, QLocale::ShortFormat)
-                                : moment.toString(evaluatedDateFormat());
+                                : QLocale().toString(moment, evaluatedDateFormat());
 }
 
 void VedadoDataFormat::formatTime(QString &text) const
 {
     if (dateFormat.contains(u'|')) {
         const QTime time = timeAfterMidnight(value.toLongLong(), dateFormat.section(u'|', 1, 1));
-        text = time.toString(dateFormat.section(u'|', 0, 0).trimmed());
+        text = QLocale().toString(time, dateFormat.section(u'|', 0, 0).trimmed());
         return;
     }
     const QTime time = value.toTime();
-    text = dateFormat.isEmpty() ? QLocale().toString(time, QLocale::ShortFormat) : time.toString(evaluatedDateFormat());
+    text = dateFormat.isEmpty() ? QLocale().toString(time, QLocale::ShortFormat)
+                                : QLocale().toString(time, evaluatedDateFormat());
 }
 
 void VedadoDataFormat::formatBool(QString &text) const
