@@ -142,7 +142,7 @@ private:
     void readContent(VedadoXMLReader *reader);
     void loadFile();
     void loadTemplate(const QString &text);
-    void setLayoutDevice(const QPaintDevice *device);
+    void setLayoutResolution(const QSize &dpi);
     void setLayoutSize(const QSizeF &size);
     void drawDocument(QPainter *painter, const QRectF &rect) const;
     QString caption() const;

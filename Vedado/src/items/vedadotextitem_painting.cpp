@@ -25,11 +25,13 @@ void VedadoTextItem::adjustSize(VedadoOutput *output)
     if (isSizeAdjusted())
         return;
 
+    // Without a device the layout's resolution does the scaling, which also reaches the sizes inside the text.
     QFont outputFont = font();
-    adjustFont(outputFont, output);
+    if (output->device())
+        adjustFont(outputFont, output);
     if (document()->defaultFont() != outputFont)
         document()->setDefaultFont(outputFont);
-    setLayoutDevice(output->device());
+    setLayoutResolution(output->textResolution());
 
     const VedadoScale *scale = output->scale();
     QSizeF size = scale->mmToSize(metricSize());
@@ -46,22 +48,15 @@ void VedadoTextItem::adjustSize(VedadoOutput *output)
 
 /// The layout needs only the resolution of the device, but holds on to the device, which may end with the page.
 /// So it gets one of the item's own that has the same resolution.
-void VedadoTextItem::setLayoutDevice(const QPaintDevice *device)
+void VedadoTextItem::setLayoutResolution(const QSize &dpi)
 {
-    const auto resolution = [](const QPaintDevice *of) {
-        return of ? QSize(of->logicalDpiX(), of->logicalDpiY()) : QSize();
-    };
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    if (resolution(device) == resolution(layout->paintDevice()))
+    if (const QPaintDevice *device = layout->paintDevice();
+        device && dpi == QSize(device->logicalDpiX(), device->logicalDpiY()))
         return;
 
-    if (device) {
-        constexpr double MetresPerInch = 0.0254;
-        m_layoutDevice = QImage(1, 1, QImage::Format_RGB32);
-        m_layoutDevice.setDotsPerMeterX(qRound(device->logicalDpiX() / MetresPerInch));
-        m_layoutDevice.setDotsPerMeterY(qRound(device->logicalDpiY() / MetresPerInch));
-    }
-    layout->setPaintDevice(device ? &m_layoutDevice : nullptr);
+    m_layoutDevice = VedadoOutput::measuringDevice(dpi);
+    layout->setPaintDevice(&m_layoutDevice);
     document()->markContentsDirty(0, document()->characterCount());
 }
 

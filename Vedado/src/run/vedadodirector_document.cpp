@@ -24,16 +24,6 @@ double heightOf(const VedadoSection *section)
     return section ? section->height() : 0;
 }
 
-/// A device that measures text as the given one does. Some outputs replace theirs with every page.
-QImage measuringDevice(const QPaintDevice *device)
-{
-    constexpr double inchesPerMeter = 1000 / 25.4;
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(device->logicalDpiX() * inchesPerMeter));
-    image.setDotsPerMeterY(qRound(device->logicalDpiY() * inchesPerMeter));
-    return image;
-}
-
 QString htmlOf(VedadoTextItem *item, VedadoEvaluator *evaluator, const VedadoOutput *output)
 {
     QString text;
@@ -68,7 +58,8 @@ bool VedadoDirector::documentReportProcess()
     double xOffset = 0;
     bool sizeTaken = false;
 
-    QImage device = measuringDevice(output()->painter()->device());
+    // Some outputs replace their device with every page.
+    QImage device = VedadoOutput::measuringDevice(output()->textResolution());
     QTextDocument document;
     QString html;
     QTextStream stream(&html);

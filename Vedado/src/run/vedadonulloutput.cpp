@@ -4,8 +4,11 @@ VedadoNullOutput::VedadoNullOutput(VedadoOutput *output, QObject *parent) : Veda
 {
     VedadoOutput::setOutput(Null);
     setPageFromTo(0, 0);
-    if (output)
-        scale()->setDpi(output->scale()->dpi());
+    if (!output)
+        return;
+    scale()->setDpi(output->scale()->dpi());
+    // HTML and text have no end of the page, so there is none to count.
+    setGeneratingMode(output->isDocumentTemplateBased() ? ItemsOnly : output->generatingMode());
 }
 
 bool VedadoNullOutput::setup()
@@ -24,4 +27,10 @@ void VedadoNullOutput::newPage() {}
 QPaintDevice *VedadoNullOutput::device() const
 {
     return m_output ? m_output->device() : nullptr;
+}
+
+void VedadoNullOutput::adjustFont(QFont &font) const
+{
+    if (m_output)
+        m_output->adjustFont(font);
 }

@@ -16,6 +16,8 @@ public:
     void end() override;
     void newPage() override;
     QPaintDevice *device() const override;
+    using VedadoOutput::adjustFont;
+    void adjustFont(QFont &font) const override;
 
 private:
     QPointer<VedadoOutput> m_output;

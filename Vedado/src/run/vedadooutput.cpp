@@ -65,6 +65,22 @@ QPaintDevice *VedadoOutput::device() const
     return nullptr;
 }
 
+QSize VedadoOutput::textResolution() const
+{
+    if (const QPaintDevice *target = device())
+        return {target->logicalDpiX(), target->logicalDpiY()};
+    return QSizeF(m_scale.dpi(), m_scale.dpi()).toSize();
+}
+
+QImage VedadoOutput::measuringDevice(const QSize &dpi)
+{
+    constexpr double inchesPerMeter = 1000 / 25.4;
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi.width() * inchesPerMeter));
+    image.setDotsPerMeterY(qRound(dpi.height() * inchesPerMeter));
+    return image;
+}
+
 void VedadoOutput::adjustFont(QFont &font) const
 {
     if (m_outputType == Preview)

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class QFont;
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QRectF;
@@ -88,11 +89,15 @@ public:
     virtual int resolution() const;
     virtual void setResolution(int dpi);
     virtual QPaintDevice *device() const;
+    /// The dots per inch, across and down, at which rich text is laid out: the device's, or else the scale's.
+    QSize textResolution() const;
+    /// A device that is good for nothing but measuring text at this resolution.
+    static QImage measuringDevice(const QSize &dpi);
     VedadoScale *scale() { return &m_scale; }
     const VedadoScale *scale() const { return &m_scale; }
 
     /// Scales the font for the screen when this is the preview output.
-    void adjustFont(QFont &font) const;
+    virtual void adjustFont(QFont &font) const;
     static void adjustFont(QFont &font, const VedadoScale &scale);
 
     /// The output owns the painter from then on.
