@@ -78,6 +78,8 @@ void GridModelController::endUpdate()
 {
     if (m_updateCount > 0)
         --m_updateCount;
+    if (!isDataUpdating())
+        m_newRowAwaited = false;
     applyChanges();
 }
 

@@ -41,7 +41,7 @@ uint qHash(const RecordMapKey &key, uint seed = 0);
 /// what is shown: pinned rows, group rows and the data rows of expanded groups.
 ///
 /// Every operation only marks what is pending and then calls applyChanges(), which does nothing between beginUpdate()
-/// and endUpdate(). So a batch costs one rebuild and one notification, and until it ends the rows are the old ones.
+/// and endUpdate(). So a batch costs one rebuild and one notification, and until it ends the grid rows are stale.
 class GridModelController : public QObject
 {
     Q_OBJECT
@@ -203,14 +203,15 @@ public:
 
     // Editing
     /// The row being added passes every filter. The mode also ends with that row, a reset or another model.
-    /// Inside an update its number does not shift, so that it can be announced before it is inserted.
-    void beginAddRow(int modelRow) { m_newModelRow = modelRow; }
-    void endAddRow() { m_newModelRow = -1; }
+    /// Inside an update it can be announced before it is inserted; once it is there, its number follows it.
+    void beginAddRow(int modelRow);
+    void endAddRow() { beginAddRow(-1); }
     bool isNewRowMode() const { return m_newModelRow != -1; }
     int addingModelRowIndex() const { return m_newModelRow; }
     EditStrategy editStrategy() const { return m_editStrategy; }
     void setEditStrategy(EditStrategy strategy) { m_editStrategy = strategy; }
-    /// Inserts a row and writes the bindings' default values into it.
+    /// Inserts a row and writes the bindings' default values into it. A model that sorts itself may put the row
+    /// elsewhere: for an announced row, addingModelRowIndex() tells where. False too when the model hides it.
     bool insertModelRow(int modelRow);
     bool removeModelRows(int modelRow, int count);
     /// Submits if anything was written through the controller since the last successful submit.
@@ -303,6 +304,8 @@ private:
     bool setGroupExpanded(GridModelGroup *group, bool expanded, bool postpone);
     void setAllGroupsExpanded(bool expanded);
 
+    void writeDefaultValues(const QPersistentModelIndex &row);
+
     void dropSelection();
     void followSelection();
     void updateSelection();
@@ -350,6 +353,7 @@ private:
     std::unique_ptr<GridSelection> m_selection;
 
     int m_newModelRow = -1;
+    bool m_newRowAwaited = false; ///< Announced in this update and not inserted yet.
     EditStrategy m_editStrategy = OnRowChange;
     bool m_submitPending = false;
 

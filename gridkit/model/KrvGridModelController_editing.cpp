@@ -48,21 +48,53 @@ bool GridModelController::setModelValue(int column, int modelRow, Qt::ItemDataRo
     return true;
 }
 
+void GridModelController::beginAddRow(int modelRow)
+{
+    m_newModelRow = modelRow;
+    m_newRowAwaited = isNewRowMode() && isDataUpdating();
+}
+
 bool GridModelController::insertModelRow(int modelRow)
 {
-    if (!m_model || isParentLost() || !m_model->insertRows(modelRow, 1, m_parentIndex))
+    if (!m_model || isParentLost())
         return false;
-    // A model that sorts itself moves the row as its values arrive.
-    const QPersistentModelIndex newRow = modelIndex(modelRow, 0);
+    const bool isAnnounced = m_newRowAwaited && modelRow == m_newModelRow;
+    const int oldCount = modelRowCount();
+
+    // A model that sorts itself puts the row where it likes, and moves it again as its values arrive.
+    QPersistentModelIndex newRow;
+    const auto noteArrival = [&](const QModelIndex &parent, int start) {
+        if (m_parentIndex == parent && !newRow.isValid())
+            newRow = modelIndex(start, 0);
+    };
+    const QMetaObject::Connection watch = connect(m_model, &QAbstractItemModel::rowsInserted, this, noteArrival);
+    const bool inserted = m_model->insertRows(modelRow, 1, m_parentIndex);
+    disconnect(watch);
+    if (!inserted || (!newRow.isValid() && modelRowCount() <= oldCount))
+        return false;
+    if (!newRow.isValid())
+        newRow = modelIndex(modelRow, 0);
+
+    if (isAnnounced && m_newRowAwaited) {
+        m_newRowAwaited = false;
+        m_newModelRow = newRow.row();
+        // The filters have taken it for an ordinary row.
+        refresh();
+    }
+    writeDefaultValues(newRow);
+    return true;
+}
+
+void GridModelController::writeDefaultValues(const QPersistentModelIndex &row)
+{
     for (int column = 0; column < m_bindings.size(); ++column) {
         const GridModelDataBinding *binding = m_bindings.at(column);
         if (!binding || binding->isAutoValue())
             continue;
         const QHash<Qt::ItemDataRole, QVariant> defaults = binding->defaultValues();
         for (auto value = defaults.begin(); value != defaults.end(); ++value)
-            setModelValue(column, newRow.row(), value.key(), value.value());
+            setModelValue(column, row.row(), value.key(), value.value());
     }
-    return true;
 }
 
 bool GridModelController::removeModelRows(int modelRow, int count)

@@ -139,8 +139,10 @@ void GridModelController::modelRowsInserted(const QModelIndex &parent, int start
     if (!followsSignalFor(parent))
         return;
     const auto newRow = afterInsertion(start, end);
-    if (!isDataUpdating())
+    if (!m_newRowAwaited)
         renumberNewRow(newRow);
+    else if (m_newModelRow >= start && m_newModelRow <= end)
+        m_newRowAwaited = false;
 
     const GridUpdateScope update(this);
     m_changes |= RowSetChanged;
@@ -159,7 +161,7 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
     if (!followsSignalFor(parent))
         return;
     const auto newRow = afterRemoval(start, end);
-    if (!isDataUpdating() || m_newModelRow <= end)
+    if (!m_newRowAwaited || m_newModelRow <= end)
         renumberNewRow(newRow);
 
     const GridUpdateScope update(this);

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -483,7 +484,12 @@ private slots:
         grid.endUpdate();
         QCOMPARE(table.rows[5], QVariantList({"new", QVariant(), QVariant()}));
         table.insertRows(1, 2);
-        table.move(7, 1, 0);
+        grid.beginUpdate();
+        table.insertRows(7, 2);
+        table.removeRows(1, 1);
+        grid.endUpdate();
+        QCOMPARE(grid.addingModelRowIndex(), 8);
+        table.move(8, 1, 0);
         QCOMPARE(grid.addingModelRowIndex(), 0);
         QCOMPARE(grid.shown(), "new c");
 
@@ -500,6 +506,31 @@ private slots:
             ending();
             QVERIFY(!grid.isNewRowMode());
         }
+    }
+
+    void addsARowToASortingModel()
+    {
+        Table table("n", column({"b", "d", "f"}));
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&table);
+        proxy.sort(0);
+        TestGrid grid(&proxy);
+        grid.filterBy(0, Condition::NotEqual, {"c"});
+        grid.getDataBinding(0)->setDefaultValue("c", Qt::EditRole);
+        const auto add = [&](int row) {
+            const GridUpdateScope update(&grid);
+            grid.beginAddRow(row);
+            return grid.insertModelRow(row);
+        };
+
+        QVERIFY(add(0));
+        QCOMPARE(grid.shown(), "b c d f");
+        QCOMPARE(grid.addingModelRowIndex(), 1);
+        QVERIFY(grid.removeModelRows(1, 1));
+
+        proxy.setFilterRegularExpression(".");
+        QVERIFY(!add(0));
+        QCOMPARE(grid.shown(), "b d f");
     }
 
     void dragDataDropsIntoQtModels()
