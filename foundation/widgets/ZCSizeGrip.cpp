@@ -32,6 +32,8 @@ QSize growthFor(const QKeyEvent *event)
 ZCSizeGrip::ZCSizeGrip(QWidget *pParent) : QWidget(pParent), m_side(style()->pixelMetric(QStyle::PM_SizeGripSize))
 {
     setCursor(Qt::SizeFDiagCursor);
+    // Qt leaves a child at its default size when the parent has a layout, and the grip would be drawn out of sight.
+    resize(ZCSizeGrip::sizeHint());
     moveToCorner();
     if (pParent)
         pParent->installEventFilter(this);

@@ -107,8 +107,10 @@ private slots:
         QWidget window;
         QWidget panel(&window);
         panel.resize(400, 300);
+        panel.setLayout(new QVBoxLayout);
         ZCSizeGrip grip(&panel);
         window.show();
+        QVERIFY(panel.rect().contains(grip.geometry().center()));
         const int inset = 1 + grip.style()->pixelMetric(QStyle::PM_SizeGripSize);
 
         QTest::keyClick(&panel, Qt::Key_Right, Qt::ControlModifier);
