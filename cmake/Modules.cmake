@@ -55,7 +55,13 @@ function(zcl_sources)
     target_include_directories(${ZCL_MODULE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_include_directories(ZCLGui INTERFACE $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
 
-    list(FILTER files INCLUDE REGEX "\\.h$")
-    list(FILTER files EXCLUDE REGEX "_p\\.h$")
+    zcl_keep_public_headers(files)
     install(FILES ${files} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZCLGui)
+endfunction()
+
+# zcl_keep_public_headers(<list>): removes all other files from the named list.
+function(zcl_keep_public_headers listName)
+    list(FILTER ${listName} INCLUDE REGEX "\\.h$")
+    list(FILTER ${listName} EXCLUDE REGEX "_p\\.h$")
+    set(${listName} ${${listName}} PARENT_SCOPE)
 endfunction()

@@ -1,0 +1,338 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="es">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ean13</source>
+        <translation>EAN-13 码</translation>
+    </message>
+    <message>
+        <source>Ean8</source>
+        <translation>EAN-8 码</translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation>UPC 码</translation>
+    </message>
+    <message>
+        <source>Code39</source>
+        <translation>39 码</translation>
+    </message>
+    <message>
+        <source>Code39ext</source>
+        <translation>扩展 39 码</translation>
+    </message>
+    <message>
+        <source>Interleaved25</source>
+        <translation>交叉 25 码</translation>
+    </message>
+    <message>
+        <source>Codabar</source>
+        <translation>库德巴码</translation>
+    </message>
+    <message>
+        <source>Code128</source>
+        <translation>128 码</translation>
+    </message>
+    <message>
+        <source>Code11</source>
+        <translation>11 码</translation>
+    </message>
+</context>
+<context>
+    <name>ZAbstractBrowser</name>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ZCApplication</name>
+    <message>
+        <source>No se ha podido cargar hoja de estilo WASM</source>
+        <translation>无法加载 WASM 样式表</translation>
+    </message>
+</context>
+<context>
+    <name>ZCBaseWizard</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Retroceder</source>
+        <translation>&lt; 上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Siguiente &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finalizar</source>
+        <translation>完成(&amp;F)</translation>
+    </message>
+</context>
+<context>
+    <name>ZCDialog</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZCDockWidget</name>
+    <message>
+        <source>Docks izquierda</source>
+        <translation>左侧停靠窗口</translation>
+    </message>
+    <message>
+        <source>Docks derecha</source>
+        <translation>右侧停靠窗口</translation>
+    </message>
+    <message>
+        <source>Docks arriba</source>
+        <translation>顶部停靠窗口</translation>
+    </message>
+    <message>
+        <source>Docks abajo</source>
+        <translation>底部停靠窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ZCEditBrowserTexto</name>
+    <message>
+        <source>Editor de texto enriquecido</source>
+        <translation>富文本编辑器</translation>
+    </message>
+    <message>
+        <source>Editor de texto</source>
+        <translation>文本编辑器</translation>
+    </message>
+</context>
+<context>
+    <name>ZCEditorPopup</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZCInputPasswordDialog</name>
+    <message>
+        <source>Proyecto protegido</source>
+        <translation>受保护的项目</translation>
+    </message>
+    <message>
+        <source>Introduzca contraseña</source>
+        <translation>请输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>ZCListBoxString</name>
+    <message>
+        <source>Nuevo</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>下移</translation>
+    </message>
+</context>
+<context>
+    <name>ZCMainWindow</name>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Personalizar</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Estilos</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Sistema (%1)</source>
+        <translation>系统（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>ZCPaginadorToolbar</name>
+    <message>
+        <source>Registro:</source>
+        <translation>记录：</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
+    <name>ZCProgressWidget</name>
+    <message>
+        <source>Iniciando...</source>
+        <translation>正在启动...</translation>
+    </message>
+    <message>
+        <source>Calculando...</source>
+        <translation>正在计算...</translation>
+    </message>
+    <message>
+        <source>Cargando...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Finalizando...</source>
+        <translation>正在完成...</translation>
+    </message>
+</context>
+<context>
+    <name>ZCSimpleWizard</name>
+    <message>
+        <source>%1 - Paso %2 de %3</source>
+        <translation>%1 - 第 %2 步，共 %3 步</translation>
+    </message>
+</context>
+<context>
+    <name>ZClockWidget</name>
+    <message>
+        <source>Reloj</source>
+        <translation>时钟</translation>
+    </message>
+</context>
+<context>
+    <name>ZGaugeWidget</name>
+    <message>
+        <source>Manómetro</source>
+        <translation>压力表</translation>
+    </message>
+</context>
+<context>
+    <name>ZTextEdit</name>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cor&amp;tar</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Pegar</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Negrita</source>
+        <translation>加粗(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Cursiva</source>
+        <translation>倾斜(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Subrayado</source>
+        <translation>下划线(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>颜色(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Iz&amp;quierda</source>
+        <translation>左对齐(&amp;L)</translation>
+    </message>
+    <message>
+        <source>C&amp;entro</source>
+        <translation>居中(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Derecha</source>
+        <translation>右对齐(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Justificado</source>
+        <translation>两端对齐(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;Numeración</source>
+        <translation>编号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Viñetas</source>
+        <translation>项目符号(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Edición</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Alineacion</source>
+        <translation>对齐方式</translation>
+    </message>
+    <message>
+        <source>Numeración y viñetas</source>
+        <translation>项目符号和编号</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>格式</translation>
+    </message>
+</context>
+<context>
+    <name>ZThermometerWidget</name>
+    <message>
+        <source>Termómetro</source>
+        <translation>温度计</translation>
+    </message>
+</context>
+</TS>
