@@ -17,6 +17,7 @@ std::vector<Page> hostPages()
         {"item-views", QObject::tr("Item views"), createItemViewsPage},
         {"editors", QObject::tr("Editors"), createEditorsPage},
         {"dialogs", QObject::tr("Dialogs and wizards"), createDialogsPage},
+        {"script", QObject::tr("Script editor"), createScriptPage},
         {"painting", QObject::tr("Painting helpers"), createPaintingPage},
     };
     // clang-format on

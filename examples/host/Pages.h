@@ -28,4 +28,5 @@ QWidget *createItemViewsPage();
 QWidget *createEditorsPage();
 QWidget *createPaintingPage();
 QWidget *createReportsPage();
+QWidget *createScriptPage();
 QWidget *createSmallWidgetsPage();

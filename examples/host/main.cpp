@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -38,6 +39,11 @@ int main(int argc, char *argv[])
     ZCApplication::OnInitMain();
     QApplication application(argc, argv);
     ZCApplication platform("zclhost");
+
+    // The widgets' own texts are Spanish, and this host speaks English.
+    QTranslator english;
+    if (english.load(":/translations/zclgui_en.qm"))
+        QApplication::installTranslator(&english);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Shows the widgets and reports of libZCLGui.");
