@@ -1,4 +1,5 @@
 #include "ItemReport.h"
+#include "ReportXml.h"
 
 #include <vedadodef.h>
 #include <vedadoscale.h>
@@ -92,6 +93,24 @@ private slots:
 
         report.setPageRanges("2");
         QCOMPARE(report.toPdf().text(), second);
+    }
+
+    void aTableInTheReportFooterIsWhole()
+    {
+        using namespace ReportXml;
+        QStandardItemModel model;
+        fill(model, 40);
+        QTableView view;
+        ItemReport report;
+        defineTable(report, model, view, {});
+        report.addStringList("rows", {"once"});
+        report.setReportDefXml(
+            ReportXml::report(details(detail({}))
+                              + band("reportfooter", element("table", box(0, 80) + "model='model' tableView='view'"))));
+
+        const PdfFile pdf = report.toPdf();
+        QVERIFY(pdf.pageCount() > 1);
+        QCOMPARE(pdf.word("a39").page, pdf.pageCount());
     }
 
     void rowsGoOnDownAnEndlessPage()

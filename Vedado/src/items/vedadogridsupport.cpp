@@ -41,9 +41,9 @@ bool isOnOutputPage(const VedadoItem &item, const VedadoOutput *output)
            && (!director || director->currentPageStatus() == VedadoDirector::PageInRange);
 }
 
-bool isRunFinished(const VedadoItem &item)
+bool isRunStopped(const VedadoItem &item)
 {
-    return item.director() && item.director()->isFinished();
+    return item.director() && item.director()->isStopped();
 }
 
 double spaceBelow(const VedadoItem &item, const VedadoOutput *output, double y)
@@ -57,7 +57,7 @@ double spaceBelow(const VedadoItem &item, const VedadoOutput *output, double y)
 bool breakPage(const VedadoItem &item, const VedadoOutput *output, double &y)
 {
     VedadoDirector *director = item.director();
-    if (!director)
+    if (!director || director->currentProcessState() == VedadoDirector::InPageFooter)
         return false;
     const int page = director->globalPageNum();
     director->pageBreak(false, false);

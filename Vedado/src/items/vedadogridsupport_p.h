@@ -18,12 +18,13 @@ void paintPlaceholder(QPainter *painter, const QSizeF &size, const QPen &pen, co
 bool isLaidOut(const VedadoOutput *output);
 /// Whether the current page is one that the output produces.
 bool isOnOutputPage(const VedadoItem &item, const VedadoOutput *output);
-bool isRunFinished(const VedadoItem &item);
+bool isRunStopped(const VedadoItem &item);
 
 /// The room between `y` and the page footer, in the output's pixels.
 double spaceBelow(const VedadoItem &item, const VedadoOutput *output, double y);
 /// Asks the director for a new page and moves `y` to its first free line.
-/// False, with `y` unchanged, when it refuses: on an endless output, and on a page that is still blank.
+/// False, with `y` unchanged, when it refuses: on an endless output, in the page footer and on a page that is still
+/// blank.
 bool breakPage(const VedadoItem &item, const VedadoOutput *output, double &y);
 void markPageUsed(const VedadoItem &item);
 /// Lets the report go on at `y`.

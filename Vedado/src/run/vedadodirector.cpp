@@ -57,7 +57,13 @@ void VedadoDirector::setError(const QString &message)
 void VedadoDirector::fatalError(const QString &message)
 {
     setError(message);
+    stop();
+}
+
+void VedadoDirector::stop()
+{
     finish();
+    m_stopped = true;
     m_processState = Stopped;
 }
 
@@ -195,6 +201,7 @@ void VedadoDirector::finishPass()
 void VedadoDirector::rewindDetails()
 {
     m_flags.fill(false);
+    m_stopped = false;
     setFlag(ReportHeaderPending, true);
     setFlag(ReportFooterPending, true);
     setFlag(FirstRecord, true);

@@ -108,6 +108,9 @@ public:
 
     void finish() { setFlag(Finished, true); }
     bool isFinished() const { return flag(Finished); }
+    /// Finished early: by a cancel, a fatal error or the end of the page range. The end of the data is no stop, for
+    /// the report footer is still to come.
+    bool isStopped() const { return m_stopped; }
     void fatalError(const QString &message);
     bool flag(Flags flag) const { return m_flags[flag]; }
     void setFlag(Flags flag, bool on) { m_flags[flag] = on; }
@@ -227,6 +230,7 @@ private:
     const VedadoPageOption &option() const;
     bool hasError() const;
     void setError(const QString &message);
+    void stop();
     void processEvents() const;
 
     // The process
@@ -287,6 +291,7 @@ private:
     PageStatus m_pageStatus = PageInRange;
     PassState m_passState = SinglePass;
     std::array<bool, DataExhausted + 1> m_flags{};
+    bool m_stopped = false;
     bool m_processEvents = false;
     int m_reportNumber = 0;
     int m_reportCount = 0;

@@ -159,10 +159,8 @@ void VedadoDirector::pageEnd()
     m_paintPos = {option().leftMarginMM(), option().pageHeightMM() - option().bottomMarginMM() - footer->height()};
     if (m_printPageFooter)
         renderPageFooter(footer);
-    if (m_passState != FirstPass && m_pageNum == output()->pageRangeTo()) {
-        finish();
-        m_processState = Stopped;
-    }
+    if (m_passState != FirstPass && m_pageNum == output()->pageRangeTo())
+        stop();
 }
 
 void VedadoDirector::renderPageFooter(VedadoSection *footer)

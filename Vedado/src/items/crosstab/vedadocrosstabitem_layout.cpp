@@ -86,7 +86,7 @@ void VedadoCrossTabItem::paintBands(VedadoOutput *output, const QRectF &origin)
         paintTableHeaderRow(output, cellRect, origin, start);
         paintTableDataRow(output, cellRect, origin, start);
         paintTableFooterRow(output, cellRect, origin, start);
-        if (m_pass.finished || isRunFinished(*this))
+        if (m_pass.finished || isRunStopped(*this))
             break;
         if (m_pass.lastIndex.column == start.column) {
             qCWarning(lcVedado, "Cross-tab %s is cut short: its next column has no room.", qUtf8Printable(id()));
@@ -204,7 +204,7 @@ bool VedadoCrossTabItem::paintCell(VedadoOutput *output, VedadoCrossTabItemCell:
         if (cellRect.left() == origin.left() && breakPage(*this, output, top))
             cellRect.moveTop(top);
     }
-    if (isRunFinished(*this))
+    if (isRunStopped(*this))
         return false;
 
     if (isOnOutputPage(*this, output))

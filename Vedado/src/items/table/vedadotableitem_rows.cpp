@@ -81,7 +81,7 @@ void VedadoTableItem::paintTableRows(VedadoOutput *output, QPointF &pos)
 {
     for (int row = 0; row < rowCount(); ++row) {
         paintRow(output, pos, DataRow, rowIndexes(row, QModelIndex()), 0);
-        if (isRunFinished(*this))
+        if (isRunStopped(*this))
             break;
     }
 }
@@ -90,7 +90,7 @@ void VedadoTableItem::paintTreeRows(VedadoOutput *output, QPointF &pos, const QM
 {
     const auto *tree = qobject_cast<QTreeView *>(view());
     m_treeIndentation = tree->indentation();
-    for (int row = 0; row < model()->rowCount(parent) && !isRunFinished(*this); ++row) {
+    for (int row = 0; row < model()->rowCount(parent) && !isRunStopped(*this); ++row) {
         const QModelIndexList indexes = rowIndexes(row, parent);
         if (indexes.value(0).isValid())
             paintRow(output, pos, DataRow, indexes, level);
@@ -113,7 +113,7 @@ void VedadoTableItem::paintRow(VedadoOutput *output, QPointF &pos, RowType type,
     const QRectF rect(pos, QSizeF(m_tableRect.width(), rowHeightPixel(type, first)));
     if (rect.height() > spaceToBottom(output, rect)) {
         const bool isOnNewPage = breakPage(*this, output, pos.ry());
-        if (isRunFinished(*this))
+        if (isRunStopped(*this))
             return;
         if (isOnNewPage && type == DataRow && isHorizontalHeaderVisible())
             paintRowCells(output, pos, HeaderRow, indexes, 0);
