@@ -1,4 +1,5 @@
 #include "ItemReport.h"
+#include "ReportXml.h"
 
 #include <vedadocrosstabitem.h>
 #include <vedadodef.h>
@@ -168,6 +169,28 @@ private slots:
         const QString second = report.toPdf().text(2);
         report.setPageRanges("2,99");
         QCOMPARE(report.toPdf().text(), second);
+    }
+
+    void aSummaryOfTheDetailsSourceLosesNoRecord_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("before") << "reportheader"
+                                << "A B C 1 2 3 row1 row2 row3";
+        QTest::newRow("after") << "reportfooter"
+                               << "row1 row2 row3 A B C 1 2 3";
+    }
+    void aSummaryOfTheDetailsSourceLosesNoRecord()
+    {
+        using namespace ReportXml;
+        QFETCH(QString, section);
+        const QString table = element("crosstab", box(0, 80)
+                                                      + "datasource='rows' showColHeader='0' showRowHeader='0' "
+                                                        "showBottomSummary='0' showSideSummary='0'");
+        ItemReport report;
+        report.addStringList("rows", keyedRows("ABC"));
+        report.setReportDefXml(ReportXml::report(band(section, table) + details(detail(field("row$D{col1}")))));
+        QTEST(report.toPdf().text().simplified(), "expected");
     }
 
     void rowsGoOnDownAnEndlessPage()

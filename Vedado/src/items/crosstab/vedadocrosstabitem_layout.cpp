@@ -1,9 +1,11 @@
 #include "vedadocrosstabitem.h"
 
 #include "vedadodef.h"
+#include "vedadodirector.h"
 #include "vedadogridsupport_p.h"
 #include "vedadolog.h"
 #include "vedadooutput.h"
+#include "vedadosection.h"
 
 #include <numeric>
 
@@ -16,6 +18,29 @@ constexpr int regionsPerSide = 3;
 VedadoCrossTabItemCell::CellType cellTypeAt(VedadoCrossTabItem::TableRegion row, VedadoCrossTabItem::TableRegion column)
 {
     return VedadoCrossTabItemCell::CellType(regionsPerSide * (row - VedadoCrossTabItem::HeaderRow) + column);
+}
+
+/// Whether the report goes on with the source's records after the item. A cross-tab in a detail uses them up instead,
+/// which is what makes it print once.
+bool isStillNeeded(const VedadoDataSource *source, const VedadoItem &item)
+{
+    const VedadoSection *section = item.engineSection();
+    return item.director() && item.director()->currentDataSource() == source && source->isValid() && section
+           && section->type() != VedadoSection::Detail;
+}
+
+/// Moves the source to its end, since it cannot be asked where it stands.
+int findCurrentRecord(VedadoDataSource *source)
+{
+    const auto stepsToEnd = [source] {
+        int steps = 0;
+        while (source->next())
+            ++steps;
+        return steps;
+    };
+    const int ahead = stepsToEnd();
+    source->first();
+    return stepsToEnd() - ahead;
 }
 
 } // namespace
@@ -37,6 +62,7 @@ void VedadoCrossTabItem::paint(VedadoOutput *output, const QPointF &origin)
     if (!isLaidOut(output) || !source || !source->isOpened() || dataSourceRowCount() == 0)
         return;
 
+    const int record = isStillNeeded(source, *this) ? findCurrentRecord(source) : -1;
     if (createPivotTable(source))
         setDataSource(crossTabData()->pivotDataSource.get());
     if (beginPass(output)) {
@@ -45,6 +71,8 @@ void VedadoCrossTabItem::paint(VedadoOutput *output, const QPointF &origin)
     }
     if (deletePivotTable())
         setDataSource(source);
+    if (record >= 0)
+        source->seek(record);
 }
 
 /// False when the source has no records, which not every kind can tell by its count.
