@@ -39,7 +39,8 @@ qreal VedadoWidgetRenderer::calculateHeightMM(VedadoOutput *output) const
 
 QSizeF VedadoWidgetRenderer::calculateSizeMM(VedadoOutput *output, const QSizeF &sizeMM) const
 {
-    if (!output->isPainting())
+    // The counting pass must find the size that is then printed.
+    if (!output->isPainting() && output->outputType() != VedadoOutput::Null)
         return {-1, -1};
     const VedadoScale *scale = output->scale();
     const QSizeF ownSize = m_widget ? QSizeF(m_widget->size()) : m_baseSize;

@@ -3,7 +3,7 @@
 #include "vedadooutput.h"
 
 /// The output of the counting pass of a double-pass run. No page is in its range, so nothing is painted, but text is
-/// measured with the resolution and on the device of the output it stands for.
+/// measured with the resolution and the font sizes and on the device of the output it stands for.
 class VedadoNullOutput : public VedadoOutput
 {
     Q_OBJECT
