@@ -195,6 +195,18 @@ private slots:
         QVERIFY(pageOf(target, report.path("out"), 7).isNull());
     }
 
+    void copiesOutsideTheRangeLeaveNoSheet_data() { addTargets(allTargets); }
+    void copiesOutsideTheRangeLeaveNoSheet()
+    {
+        QFETCH(QString, target);
+        PagedReport report;
+        report.setForceCopies(3);
+        report.setPageRanges("2");
+        QVERIFY(produce(report, target, report.path("out")));
+        QVERIFY(!boundsOf(pageOf(target, report.path("out"), 1), isRed).isEmpty());
+        QVERIFY(pageOf(target, report.path("out"), 2).isNull());
+    }
+
     void aBatchThatFailsLeavesAReadableDocument_data() { addTargets({"pdf", "writer"}); }
     void aBatchThatFailsLeavesAReadableDocument()
     {

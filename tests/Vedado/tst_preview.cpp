@@ -81,6 +81,17 @@ private slots:
         QCOMPARE(turned->clickables(2).value("line").size(), line.size().transposed());
     }
 
+    void recordsNoPageOutsideTheRange()
+    {
+        PagedReport report;
+        report.setReportBatch({PagedReport::definition(), PagedReport::definition(), PagedReport::definition()});
+        report.setForceCopies(2);
+        report.setPageRanges("2,6");
+        const std::unique_ptr<VedadoPreviewOutput> output(record(report));
+        QCOMPARE(output->pages().size(), 2);
+        QCOMPARE(output->startPagesOfReports(), QList<int>({1, 2}));
+    }
+
     void laysOutThePages()
     {
         PagedReport report(rowsFor(3));

@@ -64,6 +64,12 @@ void VedadoImageOutput::newPage()
     customizePainter(painter());
 }
 
+void VedadoImageOutput::discardSheet()
+{
+    deletePainter();
+    m_canvas = {};
+}
+
 void VedadoImageOutput::end()
 {
     finishPage();

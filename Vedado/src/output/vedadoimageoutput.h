@@ -33,6 +33,7 @@ public:
     void begin() override;
     void end() override;
     void newPage() override;
+    void discardSheet() override;
     /// Stands for the pages when text is measured.
     QPaintDevice *device() const override;
 

@@ -64,6 +64,12 @@ void VedadoSvgOutput::newPage()
     painter()->drawRect(QRectF(QPointF(), scale()->mmToSize(option()->pageSizeMM())));
 }
 
+void VedadoSvgOutput::discardSheet()
+{
+    deletePageGenerator();
+    --m_pageNumber;
+}
+
 void VedadoSvgOutput::end()
 {
     finishPage();

@@ -22,6 +22,7 @@ public:
     void begin() override;
     void end() override;
     void newPage() override;
+    void discardSheet() override;
     void adjustEndlessHeight(double heightMM) override;
     /// Stands for the pages when text is measured.
     QPaintDevice *device() const override;

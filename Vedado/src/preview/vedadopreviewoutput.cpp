@@ -54,6 +54,17 @@ void VedadoPreviewOutput::newPage()
     beginPage();
 }
 
+void VedadoPreviewOutput::discardSheet()
+{
+    if (!m_picture || m_pages.isEmpty())
+        return;
+    endPage();
+    if (m_startPages.removeOne(m_pages.size()))
+        m_lastNotedReport = reportNum() - 1;
+    m_pages.removeLast();
+    m_pageSizes.removeLast();
+}
+
 void VedadoPreviewOutput::end()
 {
     endPage();

@@ -39,6 +39,7 @@ public:
     void begin() override;
     void end() override;
     void newPage() override;
+    void discardSheet() override;
     bool renderItem(VedadoItem *item, const QRectF &rect) override;
     void adjustEndlessHeight(double heightMM) override;
 

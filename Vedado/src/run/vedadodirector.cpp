@@ -128,10 +128,7 @@ bool VedadoDirector::runPass()
     prepareFirstRecord();
     beginOutput();
     const bool done = m_subReportDataSource ? runSubReports() : reportSubProcess(true, true);
-    // An error ends the batch with this report, so the output must close its document now.
-    if (output()->batchMode() && hasError())
-        output()->setFlagLast(true);
-    output()->end();
+    endOutput();
 
     closeDataSources(true); // One of them may be reading the table of contents.
     writeTableOfContents();
@@ -154,6 +151,20 @@ void VedadoDirector::beginOutput()
         target->setFlagPrintStarted(true);
         m_outputPageBegun = true;
     }
+}
+
+void VedadoDirector::endOutput()
+{
+    // An error ends the batch with this report, so the output must close its document now.
+    VedadoOutput *target = output();
+    if (target->batchMode() && hasError())
+        target->setFlagLast(true);
+
+    // A run without any page in the range keeps its last sheet, so that it still leaves a document.
+    const bool isLastPass = target->flagLastCopy() && (!target->batchMode() || target->flagLast());
+    if (!m_outputPageBegun && (target->flagPrintStarted() || !isLastPass))
+        target->discardSheet();
+    target->end();
 }
 
 void VedadoDirector::resetPass()

@@ -238,6 +238,7 @@ private:
     bool runPass();
     void resetPass();
     void beginOutput();
+    void endOutput();
     void finishPass();
     void rewindDetails();
     void prepareFirstRecord();

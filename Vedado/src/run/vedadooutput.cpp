@@ -14,6 +14,8 @@ VedadoOutput::~VedadoOutput()
     VedadoOutput::deletePainter();
 }
 
+void VedadoOutput::discardSheet() {}
+
 bool VedadoOutput::renderItem(VedadoItem *, const QRectF &)
 {
     return false;

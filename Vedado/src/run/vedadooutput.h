@@ -59,6 +59,8 @@ public:
     virtual void begin() = 0;
     virtual void end() = 0;
     virtual void newPage() = 0;
+    /// Comes before end() when no page of the pass lay in the range: a sheet that begin() has opened is not wanted.
+    virtual void discardSheet();
 
     /// Called by every item after it painted itself, with its rectangle in output pixels.
     virtual bool renderItem(VedadoItem *item, const QRectF &rect);
