@@ -141,11 +141,24 @@ void TestReportLayout::pages_data()
     row("orphan tolerance", report(grouped(groupHeader("orphanedTolerance='70'"))), "AAB", "[A 1 2 / [B 3");
     row("not alone", report(pageOfPages + grouped(groupHeader("notAlone='true'"), {}, high), doublePass), "AABBC",
         "[A 1 2 1of3 / [B 3 4 2of3 / [C 5 3of3");
-    row("not alone above a measured detail",
-        report(details(detail(element("field", "width='20' height='30' ftype='tpl'", "$D{col1}"), "autoHeight='true'",
-                              group("col0", groupHeader("notAlone='true'")))),
-               doublePass),
-        "AAB", "[A 1 2 / [B 3");
+    const auto aboveMeasured = [](const QString &groupAttributes) {
+        return report(
+            pageOfPages
+                + details(detail(element("field", "width='20' height='30' ftype='tpl'", "$D{col1}"),
+                                 "autoHeight='true'", group("col0", groupHeader("notAlone='true'"), groupAttributes))),
+            doublePass);
+    };
+    row("not alone above a measured detail", aboveMeasured({}), "AABBBCD",
+        "[A 1 2 1of4 / [B 3 4 2of4 / 5 [C 6 3of4 / [D 7 4of4");
+    row("not alone and repeated", aboveMeasured("reprintHeader='true'"), "AABBBBC",
+        "[A 1 2 1of4 / [B 3 4 2of4 / [B 5 6 3of4 / [C 7 4of4");
+    row("a header is not alone above a detail's first zone",
+        report(pageOfPages
+                   + details(detail(element("label", "zoneID='1' width='20' height='10'", "a")
+                                        + element("label", "zoneID='2' width='20' height='50'", "b"),
+                                    "autoHeight='true'", group("col0", groupHeader("notAlone='true'")))),
+               doublePass + "<zoneBreak>true</zoneBreak>"),
+        "AB", "[A a b [B a 1of2 / b 2of2");
 
     const QString pageSum = sum("total", "col1", "page") + band("pagefooter", field("=$V{total}"));
     row("page sums", report(pageSum + details(detail(number, "height='40'"))), "AAAAA", "1 2 =3 / 3 4 =7 / 5 =5");

@@ -83,7 +83,7 @@ bool VedadoDirector::reportProcess()
     const bool twoPasses = option().reportType() == Vedado::Report && option().isDoublePassMode();
     const bool done = (!twoPasses || runCountingPass()) && runPass();
     m_passState = SinglePass;
-    m_lastSectionsOfFirstPass.clear();
+    m_headersToMove.clear();
     m_firstPassContentsAt.reset();
     return done;
 }
@@ -201,11 +201,7 @@ void VedadoDirector::finishPass()
     m_currentSection = nullptr;
     m_lastPrintedSection = nullptr;
     m_evaluator->setSection(nullptr);
-
-    for (const SectionInfo &info : qAsConst(m_sectionInfoList)) {
-        if (info.lastOnPage)
-            m_lastSectionsOfFirstPass.insert(info.index, info);
-    }
+    m_loneHeader.reset();
     m_sectionInfoList.clear();
 }
 

@@ -161,7 +161,7 @@ public:
     void pageBreak(bool trim = false, bool reprintHeaders = false);
     /// The next page break that is asked for is ignored.
     void setPageBreakStop() { m_pageBreakStop = true; }
-    void setPageIsBlank(bool blank) { m_pageIsBlank = blank; }
+    void setPageIsBlank(bool blank);
     bool pageBreakRunning() const { return m_pageBreakRunning; }
     /// Whether a page inside the range has been begun on the output.
     bool outputPageBegun() const { return m_outputPageBegun; }
@@ -189,8 +189,8 @@ public:
     VedadoSection *lastPrintedSection() const { return m_lastPrintedSection; }
     void setLastPrintedSection(VedadoSection *section) { m_lastPrintedSection = section; }
     int sectionCounter() const { return m_sectionCounter; }
-    /// The sections of this pass that are needed later: those of the table of contents and, in the first pass, the
-    /// "notAlone" headers that ended a page. Keeping all would take memory for every row.
+    /// The sections of this pass that are needed later: those of the table of contents, and the last one.
+    /// Keeping all would take memory for every row.
     const QList<SectionInfo> &sectionInfoList() const { return m_sectionInfoList; }
     const QVector<PageInfo> &pageInfoList() const { return m_pageInfoList; }
     /// The pages of the first pass that were not blank.
@@ -227,6 +227,13 @@ private:
     /// Who has taken the current record back out of the variables, and alone may put it in again.
     enum CorrectionTag { NoCorrection = -1, ReportHeaderTag = 100, GroupHeaderTag = 200, PageBreakTag = 300 };
 
+    /// A "notAlone" group header of the first pass below which nothing has been painted so far.
+    struct LoneHeader
+    {
+        SectionInfo info;
+        double extent = 0; ///< How far it moved the paint position.
+    };
+
     const VedadoPageOption &option() const;
     bool hasError() const;
     void setError(const QString &message);
@@ -259,9 +266,10 @@ private:
     void updateGroups(VedadoSection *detail);
     bool groupOut(bool atEnd);
     bool groupIn();
+    bool renderGroupHeader(VedadoGroup *group);
     bool groupBreaksPage(const VedadoGroup *group, bool alreadyBroken);
     void resetGroup(VedadoGroup *group);
-    bool renderRepeatedGroupHeaders();
+    bool renderRepeatedGroupHeaders(const VedadoSection *except);
     void variableCorrections(bool undo, CorrectionTag tag);
     bool holds(const QString &condition);
 
@@ -276,7 +284,10 @@ private:
     void insertEvenOddPage(bool atEnd);
     bool isContentsEntry(const SectionInfo &info) const;
     void recordSection(const SectionInfo &info);
+    std::optional<LoneHeader> takeBackLoneHeader();
+    void placeLoneHeader(LoneHeader header);
     bool stoodAloneInFirstPass(const VedadoSection *header) const;
+    void breakBeforeLoneHeader();
 
     void updateParameterItems();
     void refreshSourcesForSubReport();
@@ -330,7 +341,8 @@ private:
     int m_sectionCounter = 0;
     QList<SectionInfo> m_sectionInfoList;
     QVector<PageInfo> m_pageInfoList;
-    QHash<int, SectionInfo> m_lastSectionsOfFirstPass; ///< By index.
+    std::optional<LoneHeader> m_loneHeader;
+    QHash<int, const VedadoSection *> m_headersToMove; ///< Found by the first pass, by the section counter before them.
 
     QSet<QString> m_contentsFiles;               ///< Those written in this run.
     std::optional<qint64> m_firstPassContentsAt; ///< Where the lines begin that the second pass replaces.

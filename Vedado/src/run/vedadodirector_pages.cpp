@@ -175,6 +175,13 @@ void VedadoDirector::renderPageFooter(VedadoSection *footer)
         reportSectionFailure(footer);
 }
 
+void VedadoDirector::setPageIsBlank(bool blank)
+{
+    m_pageIsBlank = blank;
+    if (!blank)
+        m_loneHeader.reset();
+}
+
 void VedadoDirector::pageBreak(bool trim, bool reprintHeaders)
 {
     if (output()->isEndless() || m_pageBreakRunning || m_pageIsBlank)
@@ -185,9 +192,12 @@ void VedadoDirector::pageBreak(bool trim, bool reprintHeaders)
     const QScopedValueRollback<bool> running(m_pageBreakRunning, true);
     const QScopedValueRollback<VedadoSection *> interruptedSection(m_currentSection);
     beforePageBreak();
+    const std::optional<LoneHeader> lone = takeBackLoneHeader();
     turnPage(trim && option().isDataTrimming());
-    if (reprintHeaders && !hasError())
-        renderRepeatedGroupHeaders();
+    if ((reprintHeaders || lone) && !hasError())
+        renderRepeatedGroupHeaders(lone ? lone->info.section : nullptr);
+    if (lone)
+        placeLoneHeader(*lone);
     afterPageBreak();
     m_contentTop = m_paintPos.y();
     m_pageIsBlank = true;
@@ -275,18 +285,41 @@ bool VedadoDirector::getPageInfo(int index, PageInfo &info) const
 
 void VedadoDirector::recordSection(const SectionInfo &info)
 {
-    const auto isNeeded = [this](const SectionInfo &entry) {
-        return (entry.lastOnPage && entry.section->notAlone()) || isContentsEntry(entry);
-    };
-    if (m_sectionInfoList.isEmpty() || isNeeded(m_sectionInfoList.constLast()))
+    if (m_sectionInfoList.isEmpty() || isContentsEntry(m_sectionInfoList.constLast()))
         m_sectionInfoList.append(info);
     else
         m_sectionInfoList.last() = info;
 }
 
+/// The second pass breaks the page before a "notAlone" header that would end it. The first pass learns of one only at
+/// the break after it. As it paints nothing, it can still take the header along, and so counts the same pages.
+std::optional<VedadoDirector::LoneHeader> VedadoDirector::takeBackLoneHeader()
+{
+    std::optional<LoneHeader> header = std::exchange(m_loneHeader, std::nullopt);
+    if (!header || header->info.index != m_sectionCounter - 1)
+        return std::nullopt;
+    m_headersToMove.insert(--m_sectionCounter, header->info.section);
+    m_sectionInfoList.removeLast();
+    return header;
+}
+
+void VedadoDirector::placeLoneHeader(LoneHeader header)
+{
+    header.info.index = m_sectionCounter++;
+    header.info.pageNumber = m_pageNum;
+    header.info.globalPageNumber = m_globalPageNum;
+    recordSection(header.info);
+    translatePaintPosY(header.extent);
+    m_pageHoldsOnlyHeaders = true;
+}
+
 bool VedadoDirector::stoodAloneInFirstPass(const VedadoSection *header) const
 {
-    // An earlier break may have pushed the header on to another page, where it has company.
-    const SectionInfo info = m_lastSectionsOfFirstPass.value(m_sectionCounter);
-    return info.section == header && info.globalPageNumber == m_globalPageNum;
+    return m_passState == SecondPass && m_headersToMove.value(m_sectionCounter) == header;
+}
+
+void VedadoDirector::breakBeforeLoneHeader()
+{
+    pageBreak(false, true);
+    m_pageHoldsOnlyHeaders = true;
 }

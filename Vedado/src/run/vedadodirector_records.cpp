@@ -195,19 +195,35 @@ bool VedadoDirector::groupIn()
         if (std::exchange(m_restartPageNumbers, false))
             m_pageNum = 1;
 
-        const bool wasBlank = m_pageIsBlank;
-        variableCorrections(true, GroupHeaderTag);
-        const bool rendered = renderSection(group->header(), group);
-        variableCorrections(false, GroupHeaderTag);
-        if (!rendered)
+        if (!renderGroupHeader(group))
             return false;
-
         m_groupStackOut.append(m_groupStackIn.takeLast());
         group->setInitialPrintDone(true);
-        if (wasBlank && !m_pageIsBlank) {
-            m_pageIsBlank = true;
-            m_pageHoldsOnlyHeaders = true;
-        }
+    }
+    return true;
+}
+
+bool VedadoDirector::renderGroupHeader(VedadoGroup *group)
+{
+    VedadoSection *header = group->header();
+    const bool wasBlank = m_pageIsBlank;
+    const int page = m_globalPageNum;
+    const int index = m_sectionCounter;
+    const double top = m_paintPos.y();
+
+    variableCorrections(true, GroupHeaderTag);
+    const bool rendered = renderSection(header, group);
+    variableCorrections(false, GroupHeaderTag);
+    if (!rendered)
+        return false;
+
+    const bool onSamePage = m_globalPageNum == page;
+    const bool movedWithLoneHeader = !onSamePage && m_pageHoldsOnlyHeaders;
+    if ((wasBlank || movedWithLoneHeader) && !m_pageIsBlank) {
+        m_pageIsBlank = true;
+        m_pageHoldsOnlyHeaders = true;
+    } else if (m_passState == FirstPass && !wasBlank && onSamePage && m_sectionCounter > index && header->notAlone()) {
+        m_loneHeader = LoneHeader{m_sectionInfoList.constLast(), m_paintPos.y() - top};
     }
     return true;
 }
@@ -219,13 +235,13 @@ bool VedadoDirector::groupBreaksPage(const VedadoGroup *group, bool alreadyBroke
     return !alreadyBroken && (group->startsOnNewPage() || holds(group->pageBreakExp()));
 }
 
-bool VedadoDirector::renderRepeatedGroupHeaders()
+bool VedadoDirector::renderRepeatedGroupHeaders(const VedadoSection *except)
 {
     if (m_pagesBegun <= 1 || flag(FirstRecord))
         return true;
     for (VedadoGroup *group : qAsConst(m_groupStackOut)) {
         VedadoSection *header = group->header();
-        if (!header || !group->repeatHeaderOnNextPage())
+        if (!header || header == except || !group->repeatHeaderOnNextPage())
             continue;
         header->setPrintLock(false); // Still set when a single section has filled the whole page before.
         if (!renderSection(header, group))

@@ -14,11 +14,6 @@ namespace {
 /// Heights that add up to exactly a page must not fail on the rounding of their sum.
 constexpr double roundingMM = 1e-6;
 
-bool hasFixedHeight(const VedadoSection *section)
-{
-    return section->isShown() && !section->autoHeight();
-}
-
 } // namespace
 
 VedadoSectionDirector::VedadoSectionDirector(VedadoDirector *director, VedadoSection *section, VedadoGroup *group)
@@ -107,31 +102,8 @@ bool VedadoSectionDirector::checkSpace(double height)
 
 void VedadoSectionDirector::aloneSectionProtection()
 {
-    if (m_director->currentPassState() == VedadoDirector::SinglePass || m_section->type() != VedadoSection::GroupHeader
-        || !m_section->notAlone())
-        return;
-
-    // Where the heights already tell, both passes break the page, and so agree on the page count.
-    if (wouldStandAlone() || m_director->stoodAloneInFirstPass(m_section))
-        m_director->pageBreak(false, true);
-}
-
-/// Whether this header fits and the section that is certain to follow it does not.
-bool VedadoSectionDirector::wouldStandAlone() const
-{
-    const VedadoSection *next = m_group ? m_group->detail() : nullptr;
-    if (!next)
-        return false;
-    const QList<VedadoGroup *> &groups = m_group->detail()->groups();
-    for (int level = groups.size() - 1; level >= 0 && groups.at(level) != m_group; --level) {
-        if (groups.at(level)->header())
-            next = groups.at(level)->header();
-    }
-    if (!hasFixedHeight(m_section) || !hasFixedHeight(next) || !next->printWhen().isEmpty())
-        return false;
-
-    const double left = m_director->spaceToBottomMM() + roundingMM - m_section->height();
-    return left >= 0 && left - m_director->option().sectionSpacing() < next->height();
+    if (m_director->stoodAloneInFirstPass(m_section))
+        m_director->breakBeforeLoneHeader();
 }
 
 void VedadoSectionDirector::addSectionInfo(double height)

@@ -49,7 +49,7 @@ public:
 
     /// Whether a section of this height fits under its break role.
     bool checkSpace(double height);
-    /// Moves a "notAlone" group header of a double-pass run to the next page when nothing could follow it on this one.
+    /// Moves a "notAlone" group header to the next page when nothing followed it on this one in the first pass.
     void aloneSectionProtection();
     void addSectionInfo(double height);
 
@@ -85,7 +85,6 @@ public:
 
 private:
     bool isRepeat() const;
-    bool wouldStandAlone() const;
     bool layOutAndPaint();
     bool paintAtDesignedPlaces();
 
