@@ -4,7 +4,7 @@
 
 namespace Korvan {
 
-inline constexpr QLatin1String groupConditionElement("Korvan:GroupCondition");
-inline constexpr QLatin1String historyElement("Korvan:FilterHistory");
+inline const QLatin1String groupConditionElement("Korvan:GroupCondition");
+inline const QLatin1String historyElement("Korvan:FilterHistory");
 
 } // namespace Korvan
