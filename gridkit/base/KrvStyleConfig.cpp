@@ -17,6 +17,9 @@ Q_LOGGING_CATEGORY(lcStyleConfig, "zclgui.gridkit.styleconfig")
 
 const QLatin1String namespacePrefix("Korvan::");
 
+/// The style multiplies metrics and makes pictures of their size.
+constexpr int largestMetric = 4096;
+
 /// Follows the keys through nested tables without copying them; null as soon as one is missing.
 template <typename Table, typename Key>
 const typename Table::mapped_type *find(const Table &table, const Key &key)
@@ -133,7 +136,8 @@ int StyleConfig::pixelMetric(const QWidget *widget, const QString &className, co
             continue;
         if (found)
             *found = true;
-        return metric->scalableDpi ? krv_DPIScaled(metric->value, widget) : metric->value;
+        const int value = qBound(-largestMetric, metric->value, largestMetric);
+        return metric->scalableDpi ? krv_DPIScaled(value, widget) : value;
     }
     return defaultValue;
 }

@@ -360,6 +360,7 @@ private slots:
         StyleConfig config = configOf(R"(
             <global>
               <pixelMetric><metric number='A'>8</metric><metric number='B' scalableDpi='TRUE'>8</metric></pixelMetric>
+              <pixelMetric><metric number='Huge' scalableDpi='false'>2147483647</metric></pixelMetric>
               <styleHint><hint number='H'>3</hint></styleHint>
               <palette theme='Dark'>)" + colors("All", "Base", "red")
                                       + colors("Active", "Text", "red") + R"(</palette>
@@ -377,6 +378,7 @@ private slots:
         QVERIFY(found);
         QCOMPARE(config.pixelMetric(nullptr, "QFrame", "B", -1), 0);
         QCOMPARE(config.pixelMetric(nullptr, "QLabel", "B", -1), 8);
+        QCOMPARE(config.pixelMetric(nullptr, "QLabel", "Huge", -1), 4096);
         QCOMPARE(config.pixelMetric(nullptr, "QFrame", "C", -1, &found), -1);
         QVERIFY(!found);
         QCOMPARE(config.styleHint("QLabel", "H", -1), 4);
