@@ -415,6 +415,37 @@ private slots:
         QTEST(first + '|' + report.shown(field), "shown");
     }
 
+    void fieldsThatRunAwayGiveAnError_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text"); // Of each field: %1 is its own number and %2 that of the next.
+        QTest::addColumn<bool>("error");
+        QTest::newRow("chain") << 150 << "%1$F{%2}" << false;
+        QTest::newRow("chain deeper than the stack") << 10000 << "%1$F{%2}" << true;
+        QTest::newRow("doubling work") << 60 << "$F{%2}$F{%2}$F{no%1}" << true;
+        QTest::newRow("doubling text") << 1 << "%2$F{%1}$F{%1}" << true;
+    }
+
+    void fieldsThatRunAwayGiveAnError()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        Report report;
+        report.def.option()->setEmptyValue({});
+        for (int id = 0; id < count; ++id)
+            report.field(VedadoItem::Template, text.arg(id).arg(id + 1), QString::number(id));
+        for (int record = 0; record < 40 && !report.def.error()->error(); ++record)
+            report.shown(report.def.fieldItems().first());
+        QTEST(report.def.error()->errorMsg().contains("refer to each other"), "error");
+    }
+
+    void aSourceMayAskForItsOwnUpdate()
+    {
+        Report report;
+        report.source->setSpecText("$D{t.update()}");
+        QCOMPARE(report.evaluated("$D{t.name,1}$D{t.update()}$D{t.name}"), "Jones~Smith");
+    }
+
     void fieldsTakeTheirLookFromTheModel()
     {
         Report report;
@@ -602,6 +633,18 @@ private slots:
         report.def.addParameter("pattern", "yyyy/MM");
         format.evaluator = &report.evaluator;
         QCOMPARE(format.formattedData(), QTest::currentDataTag());
+    }
+
+    void hugeCountsAreBounded()
+    {
+        for (const auto count :
+             {&VedadoDataFormat::fieldWidth, &VedadoDataFormat::precision, &VedadoDataFormat::numCharacters}) {
+            VedadoDataFormat format = formatOf(VedadoData::Numeric, 1.5);
+            format.numFormat = true;
+            format.alignment = Qt::AlignLeft;
+            format.*count = std::numeric_limits<int>::max();
+            QVERIFY(format.formattedData().contains("1.5"));
+        }
     }
 };
 

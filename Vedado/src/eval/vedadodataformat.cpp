@@ -7,7 +7,16 @@
 #include <QLocale>
 #include <QObject>
 
+#include <algorithm>
+
 namespace {
+
+/// No page shows more, and Qt ends the program over a count for which it has no memory.
+int boundedCount(int characters)
+{
+    constexpr int MostCharacters = 32767;
+    return std::clamp(characters, -MostCharacters, MostCharacters);
+}
 
 QTime timeAfterMidnight(qint64 count, const QString &unit)
 {
@@ -79,9 +88,9 @@ void VedadoDataFormat::formatData(QString &text) const
     if (arg.contains(u'%'))
         text = arg.arg(text);
     if (numCharacters > 0 && alignment.testFlag(Qt::AlignLeft))
-        text = text.leftJustified(numCharacters, fillChar);
+        text = text.leftJustified(boundedCount(numCharacters), fillChar);
     else if (numCharacters > 0 && alignment.testFlag(Qt::AlignRight))
-        text = text.rightJustified(numCharacters, fillChar);
+        text = text.rightJustified(boundedCount(numCharacters), fillChar);
 }
 
 void VedadoDataFormat::formatString(QString &text) const
@@ -95,7 +104,7 @@ void VedadoDataFormat::formatNumber(QString &text) const
         text.clear();
     } else if (numFormat) {
         const QString place = localized ? QStringLiteral("%L1") : QStringLiteral("%1");
-        text = place.arg(value.toDouble(), fieldWidth, format, precision, fillChar);
+        text = place.arg(value.toDouble(), boundedCount(fieldWidth), format, boundedCount(precision), fillChar);
     } else {
         text = value.toString();
     }

@@ -2,6 +2,8 @@
 
 #include "vedadodatasource.h"
 #include "vedadodef.h"
+#include "vedadodirector.h"
+#include "vedadoerror.h"
 #include "vedadopageoption.h"
 
 #include <QRegularExpression>
@@ -9,6 +11,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int MaxTextFromFields = 1 << 24;
 
 struct TokenKind
 {
@@ -143,6 +147,12 @@ bool VedadoEvaluatorPrivate::replaceTokens(QString &text, VedadoItem::SourceType
         const bool multiLine = takeMultiLineWrapper(content);
         QString value;
         ok = tokenValue(content, type, value);
+        // A field that names itself twice doubles with every record.
+        if (type == VedadoItem::FieldDisplayValue && output.text().size() > MaxTextFromFields - value.size()) {
+            reportRunaway();
+            text.clear();
+            return false;
+        }
 
         output.append(QStringView(input).mid(done, start - done));
         if (value.isEmpty())
@@ -239,6 +249,37 @@ bool VedadoEvaluatorPrivate::appendScan(VedadoDataSource *source, const QString 
             break;
     } while (source->next());
     return ok;
+}
+
+void VedadoEvaluatorPrivate::runNested(const std::function<void()> &refresh)
+{
+    constexpr int MaxDepth = 200;
+    // The first levels are not counted: a scan repeats them for each of its rows.
+    constexpr int FreeLevels = 3;
+    constexpr int MaxDeepRefreshes = 100000;
+
+    // While the error stands, the section's other fields must not each run into the limit again.
+    const bool givenUp = m_deepRefreshes >= MaxDeepRefreshes && q->reportDef() && q->reportDef()->error()->error();
+    if (m_nestingDepth == 0 && !givenUp)
+        m_deepRefreshes = 0;
+    if (m_nestingDepth >= MaxDepth || m_deepRefreshes >= MaxDeepRefreshes) {
+        m_deepRefreshes = MaxDeepRefreshes;
+        reportRunaway();
+        return;
+    }
+    if (++m_nestingDepth > FreeLevels)
+        ++m_deepRefreshes;
+    refresh();
+    --m_nestingDepth;
+}
+
+void VedadoEvaluatorPrivate::reportRunaway()
+{
+    const QString message = QObject::tr("Fields or data sources refer to each other too often to be evaluated.");
+    if (q->director())
+        q->director()->fatalError(message);
+    else if (q->reportDef())
+        q->reportDef()->error()->setError(message, -1);
 }
 
 QString VedadoEvaluatorPrivate::emptyValue() const

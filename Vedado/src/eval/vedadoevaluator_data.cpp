@@ -73,7 +73,7 @@ std::optional<int> takeRowSuffix(QString &column)
 }
 
 void applyDataSourceFunction(const QString &function, QVariant &value, VedadoDataSource *source,
-                             VedadoEvaluator *evaluator)
+                             VedadoEvaluatorPrivate *evaluator)
 {
     if (function == QLatin1String("rowCount()")) {
         value = source->rowCount();
@@ -87,9 +87,7 @@ void applyDataSourceFunction(const QString &function, QVariant &value, VedadoDat
         value = source->rowCount() > 0;
     } else if (function == QLatin1String("update()")) {
         value = QString();
-        source->evaluate(evaluator);
-        if (source->update())
-            source->first();
+        evaluator->updateSource(source);
     }
 }
 
@@ -133,6 +131,20 @@ VedadoDataSource *VedadoEvaluatorPrivate::dataSource(const QString &id) const
     if (!id.isEmpty())
         return q->reportDef() ? q->reportDef()->dataSource(id) : nullptr;
     return q->director() ? q->director()->currentDataSource() : nullptr;
+}
+
+void VedadoEvaluatorPrivate::updateSource(VedadoDataSource *source)
+{
+    // The source's own text may ask for the update that is under way.
+    if (sourcesInProgress.contains(source))
+        return;
+    sourcesInProgress.append(source);
+    runNested([&] {
+        source->evaluate(q);
+        if (source->update())
+            source->first();
+    });
+    sourcesInProgress.removeLast();
 }
 
 QString VedadoEvaluatorPrivate::withColumnFromParameter(QString expression)
@@ -237,7 +249,7 @@ void VedadoEvaluator::evaluateFunctionValue(const QString &function, int type, Q
                                             VedadoDataSource *source)
 {
     if (type == DataSourceFunction && source)
-        applyDataSourceFunction(function, value, source, this);
+        applyDataSourceFunction(function, value, source, d.get());
     else if (type == ValueFunction)
         applyValueFunction(function, value, source);
 }

@@ -107,7 +107,7 @@ QString VedadoEvaluator::getFieldDisplayValue(const QString &id)
         return {};
     if (!field->isValueConstant() && !d->fieldsInProgress.contains(field)) {
         const FieldInProgress guard(d->fieldsInProgress, field);
-        field->updateValue(nullptr, this);
+        d->runNested([&] { field->updateValue(nullptr, this); });
     }
     return field->displayValue();
 }

@@ -9,6 +9,7 @@
 #include <QScriptProgram>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 /// A text with the values of its tokens filled in, built from left to right.
@@ -67,6 +68,7 @@ public:
     Expression expression(const QString &text);
     /// An empty id means the source of the current detail.
     VedadoDataSource *dataSource(const QString &id) const;
+    void updateSource(VedadoDataSource *source);
     /// An expression that begins with a parameter token lets that parameter name the column.
     QString withColumnFromParameter(QString expression);
     QString emptyValue() const;
@@ -74,6 +76,12 @@ public:
     VedadoFieldItem *findField(const QString &id) const;
     void evaluateParameterField(const QString &name, VedadoFieldItem *field);
     bool evaluateTemplate(QString text, QVariant &value);
+
+    /// Runs the refresh of a field or a source that a token asks for. Such refreshes lead to further ones, and are
+    /// given up with an error before they overflow the stack or multiply without end.
+    void runNested(const std::function<void()> &refresh);
+    /// Ends the run.
+    void reportRunaway();
 
     /// Half of an embedded script's opening counts too: the text next to the value may supply the other half.
     static bool mayOpenBlock(const QString &value);
@@ -85,6 +93,7 @@ public:
     bool engineHoldsBlock = false;
 
     QVector<const VedadoFieldItem *> fieldsInProgress;
+    QVector<const VedadoDataSource *> sourcesInProgress;
 
     std::unique_ptr<QScriptEngine> engine;
     static constexpr int MaxCachedPrograms = 256;
@@ -97,4 +106,6 @@ private:
 
     VedadoEvaluator *q;
     QHash<QString, Expression> m_expressions;
+    int m_nestingDepth = 0;
+    int m_deepRefreshes = 0;
 };
