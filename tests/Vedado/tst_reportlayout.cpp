@@ -237,6 +237,15 @@ void TestReportLayout::failures_data()
         report(rows, {}, "<datasource id='t' type='txt' source='file'>missing</datasource>"), false,
         "Cannot open datasource \"t\"\nError: ");
     row("label sheet without rows", report(rows, {}, listSource("rows"), "label"), false, "Invalid label layout");
+    row("labels that rewind their source",
+        report(details(detail({}, "printWhen='$D{col1,0}'")),
+               "<labelRowCount>2000000</labelRowCount><labelColumnCount>1</labelColumnCount>", listSource("rows"),
+               "label"),
+        true, "Too much processed data records.");
+    row("sub-reports that rewind their source",
+        report(band("reportheader", {}, "printWhen='$D{other.col9,0}'"), "<emptyValue>0</emptyValue>",
+               listSource("none") + listSource("other", "openRole='sub'")),
+        true, "Too much processed data records.");
     row("text document without a painter", report(rows, {}, listSource("rows"), "textdoc"), false,
         "The current report does not support this output type.");
 }

@@ -232,7 +232,8 @@ bool VedadoDirector::runSubReports()
 {
     const bool ownPages = option().subReportOnNewPage();
     bool done = reportSubProcess(true, ownPages);
-    while (!hasError() && m_subReportDataSource && m_subReportDataSource->next()) {
+    int records = 0;
+    while (!hasError() && m_subReportDataSource && checkRecordCount(records++) && m_subReportDataSource->next()) {
         rewindDetails();
         refreshSourcesForSubReport();
         prepareFirstRecord();

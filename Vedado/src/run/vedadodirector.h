@@ -250,9 +250,10 @@ private:
     void rewindDetails();
     void prepareFirstRecord();
     bool runSubReports();
+    bool checkRecordCount(int records);
     void renderReportHeader(bool keepBlank);
     void renderReportFooter();
-    void placeLabels();
+    void placeLabels(int &placed);
     void paintDocument(QTextDocument &document, const QRectF &contentMM);
 
     // Records and groups

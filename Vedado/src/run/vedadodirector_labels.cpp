@@ -20,8 +20,9 @@ bool VedadoDirector::labelProcess()
     pageBegin();
     if (!m_currentDataSource->isValid())
         finish();
+    int placed = 0;
     while (!isFinished() && !hasError()) {
-        placeLabels();
+        placeLabels(placed);
         if (!isFinished())
             pageBreak(false, false);
     }
@@ -29,8 +30,8 @@ bool VedadoDirector::labelProcess()
     return true;
 }
 
-/// Fills one sheet.
-void VedadoDirector::placeLabels()
+/// Fills one sheet, and adds its labels to the count.
+void VedadoDirector::placeLabels(int &placed)
 {
     const VedadoPageOption &sheet = option();
     const qint64 rows = sheet.labelRowCount();
@@ -42,7 +43,7 @@ void VedadoDirector::placeLabels()
         const auto row = static_cast<double>(byRows ? label / columns : label % rows);
         const auto column = static_cast<double>(byRows ? label % columns : label / rows);
         m_paintPos = {sheet.leftMarginMM() + column * pitch.width(), sheet.topMarginMM() + row * pitch.height()};
-        if (!renderSection(m_currentDetail) || !nextRecord())
+        if (!renderSection(m_currentDetail) || !checkRecordCount(placed++) || !nextRecord())
             finish();
     }
 }

@@ -128,13 +128,19 @@ void VedadoDirector::refreshSourcesForSubReport()
         node->open();
 }
 
+/// An expression can move a source back, so that a walk through it never ends.
+bool VedadoDirector::checkRecordCount(int records)
+{
+    if (records <= maximumRecordsOfDetail)
+        return true;
+    fatalError(tr("Too much processed data records. Endless loop is probably happening."));
+    return false;
+}
+
 bool VedadoDirector::nextRecord(VedadoDataSource *source)
 {
-    if (m_currentRow > maximumRecordsOfDetail) {
-        fatalError(tr("Too much processed data records. Endless loop is probably happening."));
-        return false;
-    }
-    return m_sourceTree && m_sourceTree->nextRecord(source ? source : currentDataSource());
+    return checkRecordCount(m_currentRow) && m_sourceTree
+           && m_sourceTree->nextRecord(source ? source : currentDataSource());
 }
 
 bool VedadoDirector::previousRecord(VedadoDataSource *source)
