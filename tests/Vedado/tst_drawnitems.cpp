@@ -439,6 +439,13 @@ private slots:
         QCOMPARE(server.requests().size(), 2);
     }
 
+    void hugeSmoothImagesPrint()
+    {
+        Report report("<image width='30000' height='30000' transformMode='smooth'>" + png(Qt::red).toBase64()
+                      + "</image>");
+        QVERIFY(!boundsOf(report.print(), Qt::red).isEmpty());
+    }
+
     void imagesAreAligned()
     {
         const std::pair<const char *, QRect> cases[] = {{"alignment='66'", {100, 400, 400, 200}},
@@ -548,6 +555,16 @@ private slots:
         item->breakTo(12, &output);
         QCOMPARE(report.print(), whole);
         QCOMPARE(changes.size(), 0);
+    }
+
+    void deeplyNestedTablesAreRefused()
+    {
+        Report report("<text/>");
+        auto *item = report.item<VedadoTextItem>();
+        item->setHtml(QString("<table><tr><td>cell</table>").repeated(40));
+        QCOMPARE(item->document()->toPlainText().count("cell"), 40);
+        item->setHtml(QString("<table><tr><td><!-- </table> -->").repeated(40));
+        QCOMPARE(item->document()->toPlainText(), "The text has tables nested more than 12 deep.");
     }
 
     void rewritesFontSizes()

@@ -120,6 +120,9 @@ void TestReportRun::outputTakesOptions()
     RecordingOutput output;
     output.setPageOption(option);
     QCOMPARE(output.resolution(), 254);
+    option.setPrintResolution(std::numeric_limits<int>::max());
+    output.setPageOption(option);
+    QCOMPARE(output.resolution(), 32767);
     option.setPrintResolution(300);
     output.setPageOption(option);
     QCOMPARE(output.resolution(), 300);

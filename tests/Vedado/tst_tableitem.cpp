@@ -41,6 +41,18 @@ class TableItemTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void anAbsurdSizeDoesNotStopTheReport()
+    {
+        for (const QString width : {"nan", "1e300", "-1e300"}) {
+            QStandardItemModel model;
+            fill(model, 2);
+            QTableView view;
+            ItemReport report;
+            defineTable(report, model, view, "elidedMode='true' width='" + width + "'");
+            QVERIFY(report.toPdf().text().contains("END"));
+        }
+    }
+
     void aLongTableHasItsHeaderOnEachPageAndStaysInTheItem()
     {
         QStandardItemModel model;

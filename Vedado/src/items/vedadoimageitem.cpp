@@ -5,6 +5,7 @@
 #include "vedadoevaluator.h"
 #include "vedadohttpclient.h"
 #include "vedadooutput.h"
+#include "vedadoraster_p.h"
 #include "vedadoutils.h"
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
@@ -328,12 +329,12 @@ void VedadoImageItem::paint(VedadoOutput *output, const QPointF &origin)
 void VedadoImageItem::drawImage(QPainter *painter, const QRectF &target)
 {
     const QPixmap &picture = imageData()->image;
-    if (transformMode() != Qt::SmoothTransformation) {
+    if (transformMode() != Qt::SmoothTransformation || affordableRaster(target.size()) != roundedSize(target.size())) {
         painter->drawPixmap(target, picture, picture.rect());
         return;
     }
 
-    const QSize size = picture.size().scaled(target.size().toSize(), aspectRatioMode());
+    const QSize size = picture.size().scaled(roundedSize(target.size()), aspectRatioMode());
     if (m_scaledImageKey != picture.cacheKey() || m_scaledImage.size() != size) {
         m_scaledImage = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaledImage.setDevicePixelRatio(1);

@@ -4,6 +4,7 @@
 #include "vedadohttpclient.h"
 #include "vedadolog.h"
 #include "vedadooutput.h"
+#include "vedadorichtext_p.h"
 #include "vedadoutils.h"
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
@@ -75,7 +76,12 @@ void VedadoTextItem::setHtml(const QString &html)
         doc->setDefaultTextOption(QTextOption(alignment()));
         doc->setDocumentMargin(0);
     }
-    doc->setHtml(isPlainText() ? convertPlainTextToHtml(html) : html);
+    if (isPlainText()) {
+        doc->setHtml(convertPlainTextToHtml(html));
+    } else {
+        const QString problem = richTextProblem(html);
+        doc->setHtml(problem.isEmpty() ? html : problem);
+    }
     m_content = Content{html, isPlainText(), isUsedDefaultFont(), textData()->textStyle};
     setSizeAdjusted(false);
 }

@@ -6,6 +6,7 @@
 #include "vedadoevaluator.h"
 #include "vedadoimageitem.h"
 #include "vedadooutput.h"
+#include "vedadorichtext_p.h"
 #include "vedadosection.h"
 #include "vedadosectiondirector.h"
 #include "vedadotextitem.h"
@@ -83,6 +84,10 @@ bool VedadoDirector::documentReportProcess()
 
     if (size.isEmpty()) {
         fatalError(tr("The page has no room for the text document."));
+        return false;
+    }
+    if (const QString problem = richTextProblem(html); !problem.isEmpty()) {
+        fatalError(problem);
         return false;
     }
     document.setHtml(html);

@@ -48,8 +48,10 @@ void VedadoOutput::setPageOption(const VedadoPageOption &option)
     m_option = option;
     if (option.isEndless())
         m_endless = true;
+    // No device has more, and the sizes that Qt derives from the resolution overflow.
+    constexpr int HighestResolution = 32767;
     if (option.printResolution() >= 0 && m_outputType > QtPreview)
-        setResolution(option.printResolution());
+        setResolution(std::min(option.printResolution(), HighestResolution));
 }
 
 int VedadoOutput::resolution() const

@@ -1,5 +1,7 @@
 #include "vedadobarcoderenderer.h"
 
+#include "vedadonumbers_p.h"
+
 #include <QPainter>
 
 VedadoBarcodeRenderer::VedadoBarcodeRenderer(QPainter *painter, const QByteArray &svg, const QRectF &rect)
@@ -89,7 +91,7 @@ void VedadoBarcodeRenderer::paintText(const QString &text, QPointF &position, co
 {
     const QString shown = text.trimmed();
     QFont font(fontFamily);
-    font.setPixelSize(std::max(1, int(fontSize * m_scale)));
+    font.setPixelSize(std::max(1, truncatedToInt(fontSize * m_scale)));
     const int width = QFontMetrics(font, m_painter->device()).horizontalAdvance(shown);
 
     position = position * m_scale + m_target.topLeft();

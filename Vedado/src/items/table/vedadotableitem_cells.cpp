@@ -3,6 +3,7 @@
 #include "vedadodef.h"
 #include "vedadogridsupport_p.h"
 #include "vedadooutput.h"
+#include "vedadoraster_p.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -98,7 +99,8 @@ QString VedadoTableItem::cellText(CellType type, const QVariant &value) const
 QFont VedadoTableItem::cellFont(const QVariant &value, double availableHeight) const
 {
     auto font = value.value<QFont>();
-    const int pixels = int(std::min(QFontMetricsF(font).height() * fontSizeFactor * m_scale, availableHeight));
+    const int pixels =
+        truncatedToInt(std::min(QFontMetricsF(font).height() * fontSizeFactor * m_scale, availableHeight));
     if (pixels > 0)
         font.setPixelSize(pixels);
     return font;
@@ -109,7 +111,7 @@ VedadoTableItem::CellImage VedadoTableItem::paintCellImage(VedadoOutput *output,
 {
     const QSizeF iconSize = QSizeF(iconSide, iconSide) * m_scale;
     if (decoration.canConvert<QIcon>()) {
-        const QPixmap pixmap = decoration.value<QIcon>().pixmap(iconSize.toSize());
+        const QPixmap pixmap = decoration.value<QIcon>().pixmap(affordableRaster(iconSize));
         output->painter()->drawPixmap(QRectF(rect.topLeft(), iconSize), pixmap, pixmap.rect());
         return IconImage;
     }
@@ -150,11 +152,11 @@ void VedadoTableItem::paintElitedText(QPainter *painter, const QString &text, co
     layout.setTextOption(option);
 
     layout.beginLayout();
-    int y = int(rect.top());
+    double y = std::trunc(rect.top());
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), y += lineSpacing) {
         line.setLineWidth(rect.width());
         if (rect.bottom() >= y + 2 * lineSpacing) {
-            line.draw(painter, QPointF(int(rect.left()), y));
+            line.draw(painter, QPointF(std::trunc(rect.left()), y));
             continue;
         }
         // The last line that there is room for takes what is left of the text.

@@ -46,7 +46,8 @@ void VedadoTableItem::paint(VedadoOutput *output, const QPointF &origin)
 
 void VedadoTableItem::chooseScale(const VedadoOutput *output)
 {
-    const double fitting = m_tableRect.width() / calculateSourceTableWidth();
+    // A negative width would move the paint position up and off the page.
+    const double fitting = std::max(0.0, m_tableRect.width() / calculateSourceTableWidth());
     const double natural = output->scale()->dpi() / VedadoScale::desktopDpi();
     m_scale = isForcedAspectRatio() ? fitting : std::min(fitting, natural);
 }

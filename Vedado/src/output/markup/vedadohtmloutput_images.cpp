@@ -3,6 +3,7 @@
 #include "vedadobarcodeitem.h"
 #include "vedadoimageitem.h"
 #include "vedadomarkup_p.h"
+#include "vedadoraster_p.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,15 +31,18 @@ QPixmap svgPixmap(const QByteArray &svg, const QSize &size, Qt::AspectRatioMode 
 
 void VedadoHtmlOutput::writeImage(VedadoImageItem *item)
 {
-    const QSize size = item->paintRect().size().toSize();
+    const QSize size = roundedSize(item->paintRect().size());
     const bool isDrawing = item->imageFormat() == VedadoImageItem::Svg;
-    const QPixmap pixmap = isDrawing ? svgPixmap(item->svgData(), size, item->aspectRatioMode()) : item->image();
+    const QPixmap pixmap =
+        isDrawing ? svgPixmap(item->svgData(), affordableRaster(size), item->aspectRatioMode()) : item->image();
     *contentStream() << imageToHtml(pixmap, size, m_imageMode);
 }
 
 void VedadoHtmlOutput::writeBarcode(VedadoBarcodeItem *item)
 {
-    *contentStream() << imageToHtml(item->toPixmap(item->paintRect().size().toSize()), QSize(), m_imageMode);
+    const QSize size = roundedSize(item->paintRect().size());
+    const QSize raster = affordableRaster(size);
+    *contentStream() << imageToHtml(item->toPixmap(raster), raster == size ? QSize() : size, m_imageMode);
 }
 
 QByteArray VedadoHtmlOutput::imageToHtml(const QPixmap &pixmap, const QSize &size, ImageMode mode)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+/// Why Qt cannot lay this HTML out; empty when it can. The time that it takes doubles with every level of tables.
+QString richTextProblem(const QString &html);
