@@ -161,8 +161,8 @@ bool SampleReport::write(const QDir &folder, QString &error) const
         return false;
     // The same picture whatever size and zoom the user has left the window with.
     window->showNormal();
-    window->resize(1100, 1200);
-    window->setScale(0.75);
+    window->resize(1100, 1130);
+    window->zoom(0.7);
     QCoreApplication::processEvents();
     return save(window->grab().toImage(), base + "_preview.png", error);
 }
