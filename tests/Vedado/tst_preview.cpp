@@ -92,6 +92,31 @@ private slots:
         QCOMPARE(output->startPagesOfReports(), QList<int>({1, 2}));
     }
 
+    void recordsRepeatedPicturesAsQtWould()
+    {
+        QPixmap logo(300, 200);
+        logo.fill(Qt::blue);
+        const QPixmap dot = logo.copy(0, 0, 2, 1);
+        const auto pagesOf = [&](auto draw) {
+            VedadoPreviewOutput output;
+            output.begin();
+            for (int row = 0; row < 6; ++row) {
+                output.painter()->setOpacity(1.0 / (row + 1));
+                draw(output, QRectF(0.5, 20 * row, 30, 20), logo);
+                output.painter()->drawLine(0, 0, row, 9);
+                draw(output, QRectF(40, 20 * row, 5 * row, 5), dot);
+                if (row == 2)
+                    output.newPage();
+            }
+            output.end();
+            return output.pages();
+        };
+        const auto byPainter = [](VedadoOutput &output, const QRectF &target, const QPixmap &pixmap) {
+            output.painter()->drawPixmap(target, pixmap, pixmap.rect());
+        };
+        QCOMPARE(pagesOf(std::mem_fn(&VedadoOutput::drawPixmap)), pagesOf(byPainter));
+    }
+
     void laysOutThePages()
     {
         PagedReport report(rowsFor(3));

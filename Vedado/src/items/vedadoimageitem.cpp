@@ -321,16 +321,16 @@ void VedadoImageItem::paint(VedadoOutput *output, const QPointF &origin)
         else if (image().isNull())
             return;
         else
-            drawImage(painter, target);
+            drawImage(output, target);
     }
     output->renderItem(this, target);
 }
 
-void VedadoImageItem::drawImage(QPainter *painter, const QRectF &target)
+void VedadoImageItem::drawImage(VedadoOutput *output, const QRectF &target)
 {
     const QPixmap &picture = imageData()->image;
     if (transformMode() != Qt::SmoothTransformation || affordableRaster(target.size()) != roundedSize(target.size())) {
-        painter->drawPixmap(target, picture, picture.rect());
+        output->drawPixmap(target, picture);
         return;
     }
 
@@ -340,7 +340,7 @@ void VedadoImageItem::drawImage(QPainter *painter, const QRectF &target)
         m_scaledImage.setDevicePixelRatio(1);
         m_scaledImageKey = picture.cacheKey();
     }
-    painter->drawPixmap(target.topLeft(), m_scaledImage);
+    output->drawPixmap(QRectF(target.topLeft(), size), m_scaledImage);
 }
 
 void VedadoImageItem::drawSvg(QPainter *painter, const QPointF &topLeft, const QSizeF &space)

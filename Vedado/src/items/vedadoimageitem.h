@@ -91,7 +91,7 @@ private:
     bool isLoaded() const;
 
     QRectF targetRect(const QRectF &rect) const;
-    void drawImage(QPainter *painter, const QRectF &target);
+    void drawImage(VedadoOutput *output, const QRectF &target);
     void drawSvg(QPainter *painter, const QPointF &topLeft, const QSizeF &space);
 
     /// currentSource() at the last load; invalid before it.

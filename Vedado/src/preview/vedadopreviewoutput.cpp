@@ -3,12 +3,14 @@
 #include "vedadoitem.h"
 #include "vedadolog.h"
 #include "vedadopaging_p.h"
+#include "vedadopixmaprecorder_p.h"
 #include "vedadopreviewpage.h"
 
 #include <QPainter>
 #include <QPicture>
 
-VedadoPreviewOutput::VedadoPreviewOutput(QObject *parent) : VedadoOutput(parent)
+VedadoPreviewOutput::VedadoPreviewOutput(QObject *parent)
+    : VedadoOutput(parent), m_pixmaps(std::make_unique<VedadoPixmapRecorder>())
 {
     VedadoOutput::setOutput(Preview);
 }
@@ -96,9 +98,21 @@ void VedadoPreviewOutput::endPage()
 {
     if (VedadoPaging::isActive(*this))
         endPainter();
-    if (m_picture && !m_pages.isEmpty())
-        VedadoPreviewPage::savePicture(*m_picture, m_pages.last());
+    if (!m_picture)
+        return;
+
+    QByteArray bytes;
+    VedadoPreviewPage::savePicture(*m_picture, bytes);
+    m_pixmaps->complete(bytes);
     m_picture.reset();
+    if (!m_pages.isEmpty())
+        m_pages.last() = bytes;
+}
+
+void VedadoPreviewOutput::drawPixmap(const QRectF &target, const QPixmap &pixmap)
+{
+    if (m_picture)
+        m_pixmaps->draw(*painter(), *m_picture, target, pixmap);
 }
 
 bool VedadoPreviewOutput::renderItem(VedadoItem *item, const QRectF &rect)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QPicture;
+class VedadoPixmapRecorder;
 
 /// Records the pages for the preview window, each as the bytes of a QPicture in the pixels of scale().
 class VedadoPreviewOutput : public VedadoOutput
@@ -40,6 +41,7 @@ public:
     void end() override;
     void newPage() override;
     void discardSheet() override;
+    void drawPixmap(const QRectF &target, const QPixmap &pixmap) override;
     bool renderItem(VedadoItem *item, const QRectF &rect) override;
     void adjustEndlessHeight(double heightMM) override;
 
@@ -48,6 +50,7 @@ private:
 
     int m_lastNotedReport = 0;
     std::unique_ptr<QPicture> m_picture;
+    std::unique_ptr<VedadoPixmapRecorder> m_pixmaps;
     QTransform m_rotation;
     QList<QByteArray> m_pages;
     QList<QSizeF> m_pageSizes;

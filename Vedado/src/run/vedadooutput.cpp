@@ -131,6 +131,11 @@ void VedadoOutput::deletePainter()
     m_painter = nullptr;
 }
 
+void VedadoOutput::drawPixmap(const QRectF &target, const QPixmap &pixmap)
+{
+    m_painter->drawPixmap(target, pixmap, pixmap.rect());
+}
+
 void VedadoOutput::customizePainter(QPainter *) {}
 
 void VedadoOutput::rotatePainter(QPainter *painter)

@@ -13,6 +13,7 @@ class QFont;
 class QImage;
 class QPaintDevice;
 class QPainter;
+class QPixmap;
 class QRectF;
 class QWidget;
 class VedadoEvaluator;
@@ -108,6 +109,8 @@ public:
     bool beginPainter(QPaintDevice *device);
     bool endPainter();
     virtual void deletePainter();
+    /// Draws the whole pixmap with painter(). Items do it here so that an output can make use of repeated pictures.
+    virtual void drawPixmap(const QRectF &target, const QPixmap &pixmap);
     virtual void customizePainter(QPainter *painter);
     /// Replaces the painter's transform by one that turns the page by the rotation angle.
     virtual void rotatePainter(QPainter *painter);

@@ -112,7 +112,7 @@ VedadoTableItem::CellImage VedadoTableItem::paintCellImage(VedadoOutput *output,
     const QSizeF iconSize = QSizeF(iconSide, iconSide) * m_scale;
     if (decoration.canConvert<QIcon>()) {
         const QPixmap pixmap = decoration.value<QIcon>().pixmap(affordableRaster(iconSize));
-        output->painter()->drawPixmap(QRectF(rect.topLeft(), iconSize), pixmap, pixmap.rect());
+        output->drawPixmap(QRectF(rect.topLeft(), iconSize), pixmap);
         return IconImage;
     }
     if (!decoration.canConvert<QPixmap>())
@@ -123,7 +123,7 @@ VedadoTableItem::CellImage VedadoTableItem::paintCellImage(VedadoOutput *output,
     QSizeF size = QSizeF(pixmap.size()).scaled(box.size(), Qt::KeepAspectRatio);
     if (size.width() < iconSize.width() && size.height() < iconSize.height())
         size = iconSize;
-    output->painter()->drawPixmap(QRectF(box.topLeft(), size), pixmap, pixmap.rect());
+    output->drawPixmap(QRectF(box.topLeft(), size), pixmap);
     return PixmapImage;
 }
 
