@@ -6,6 +6,7 @@
 #include <vedadopreviewoutput.h>
 #include <vedadopreviewpage.h>
 #include <vedadopreviewwindow.h>
+#include <vedadostringlistdatasource.h>
 
 #include <QPrintDialog>
 #include <QtTest>
@@ -316,6 +317,28 @@ private slots:
         QCOMPARE(QList<int>({pdfDone.size(), svgDone.size(), xlsDone.size()}), QList<int>({1, 1, 1}));
         QCOMPARE(window.pageCount(), 2);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void runsAgainWithTheDataSourcesOfTheHost()
+    {
+        PagedReport report;
+        const QPointer<VedadoStringListDataSource> source = new VedadoStringListDataSource;
+        source->setID("rows");
+        source->setUseApiOnly(true);
+        source->setStringList(ReportXml::numberedRows(rowsFor(2)));
+        report.addDataSource(source);
+        report.setReportDefXml(PagedReport::definition().replace("type='list'", "type='list' enabled='true'"));
+        Preview window(report);
+        QCOMPARE(window.pageCount(), 2);
+
+        chooseFile(report.path("out.pdf"));
+        window.activatePdf();
+        QVERIFY(source);
+        QCOMPARE(PdfFile(report.path("out.pdf")).pageCount(), 2);
+
+        source->setStringList(ReportXml::numberedRows(rowsFor(3)));
+        window.reRun();
+        QCOMPARE(window.pageCount(), 3);
     }
 
     void printsTheChosenPagesAndSaysSo_data()

@@ -114,7 +114,7 @@ bool VedadoPreviewWindow::exportByRun(bool &done, const std::function<void(Vedad
         return false;
     const auto waitCursor = showWaitCursor();
     const QPointer<VedadoPreviewWindow> alive(this); // A run can process events, and the user close the window.
-    d->report->reset(false);
+    // No Vedado::reset(): a run clears away its own document, and a reset would free the host's data sources too.
     run(*d->report);
     if (!alive || !d->report)
         return false;
@@ -132,7 +132,6 @@ void VedadoPreviewWindow::reRun()
         return;
     const auto waitCursor = showWaitCursor();
     const QPointer<VedadoPreviewWindow> alive(this);
-    d->report->reset(false);
     d->report->runReportToPreview();
     if (alive && d->report)
         setOutput(qobject_cast<VedadoPreviewOutput *>(d->report->output()));
