@@ -118,6 +118,16 @@ private slots:
         QCOMPARE(pagesOf(std::mem_fn(&VedadoOutput::drawPixmap)), pagesOf(byPainter));
     }
 
+    void showsAnEndlessReportWholeAndTheNextOneInPages()
+    {
+        PagedReport report(rowsFor(2));
+        report.setReportBatch({PagedReport::definition("<endless>true</endless>"), PagedReport::definition()});
+        const std::unique_ptr<VedadoPreviewOutput> output(record(report));
+        QCOMPARE(output->pageSizeMM(1), QSizeF(210, 540));
+        QCOMPARE(output->pages().size(), 3);
+        QCOMPARE(output->pageSizeMM(3), QSizeF(210, 297));
+    }
+
     void laysOutThePages()
     {
         PagedReport report(rowsFor(3));

@@ -69,6 +69,11 @@ void VedadoPreviewOutput::discardSheet()
 
 void VedadoPreviewOutput::end()
 {
+    // A picture has no edges, so an endless page can still grow. Not a turned one: it was placed by its height.
+    if (hasValidRotationAngle())
+        VedadoPaging::checkEndlessPage(*this);
+    else if (isEndless() && m_picture && !m_pageSizes.isEmpty() && finalPosMM().y() > m_pageSizes.last().height())
+        m_pageSizes.last().setHeight(finalPosMM().y() + option()->bottomMarginMM());
     endPage();
     deletePainter();
 }

@@ -46,8 +46,6 @@ void VedadoOutput::setOutput(OutputType type)
 void VedadoOutput::setPageOption(const VedadoPageOption &option)
 {
     m_option = option;
-    if (option.isEndless())
-        m_endless = true;
     // No device has more, and the sizes that Qt derives from the resolution overflow.
     constexpr int HighestResolution = 32767;
     if (option.printResolution() >= 0 && m_outputType > QtPreview)

@@ -81,10 +81,11 @@ public:
     GeneratingMode generatingMode() const { return m_generatingMode; }
     void setDocumentTemplateBased(bool on) { m_documentTemplateBased = on; }
     bool isDocumentTemplateBased() const { return m_documentTemplateBased; }
+    /// Makes every report endless, whatever its options say.
     void setEndless(bool on) { m_endless = on; }
-    bool isEndless() const { return m_endless; }
+    bool isEndless() const { return m_endless || m_option.isEndless(); }
 
-    /// Takes a copy of the options, and from them the endless flag and, except for previews, the print resolution.
+    /// Takes a copy of the options, and from them, except for previews, the print resolution.
     void setPageOption(const VedadoPageOption &option);
     VedadoPageOption *option() { return &m_option; }
     const VedadoPageOption *option() const { return &m_option; }
