@@ -198,7 +198,11 @@ private slots:
             item->setText(item->text().repeated(10));
             item->adjustSize();
         }
-        QVERIFY(surface.label->currentSize().width() > 300);
+        QFont drawn = surface.label->font();
+        drawn.setPointSizeF(drawn.pointSizeF() * VedadoScale().screenFontFactor());
+        QVERIFY(
+            qAbs(surface.label->currentSize().width() - QFontMetricsF(drawn).horizontalAdvance(surface.label->text()))
+            < 2);
         QCOMPARE(field->currentSize(), QSizeF(120, 18));
     }
 };

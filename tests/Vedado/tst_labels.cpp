@@ -139,6 +139,17 @@ private slots:
         field.updateValue(&output, &evaluator);
         field.adjustSize(&output);
         QVERIFY(field.realMetricSize().height() > 2 * oneLine);
+
+        VedadoLabelItem label(VedadoItem::Label, &def);
+        place(label, "one", {0, 0, 40, 4});
+        label.setAutoHeight(true);
+        label.setCode("font-size: $P{size}");
+        for (const int size : {10, 30}) {
+            def.addParameter("size", size);
+            label.updateValue(&output, &evaluator);
+            label.adjustSize(&output);
+        }
+        QVERIFY(label.realMetricSize().height() > 2 * oneLine);
     }
 
     void followsDynamicGeometry()

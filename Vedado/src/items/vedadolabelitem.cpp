@@ -15,6 +15,12 @@ namespace {
 constexpr QSizeF defaultSize(120, 18);
 constexpr double extraTextHeightMM = 0.7;
 
+QFont screenFont(QFont font)
+{
+    VedadoOutput::adjustFont(font, VedadoScale());
+    return font;
+}
+
 } // namespace
 
 VedadoLabelItem::VedadoLabelItem(int objectType, VedadoDef *def, QGraphicsItem *parent) : VedadoItem(parent)
@@ -78,8 +84,12 @@ int VedadoLabelItem::textFlags() const
 
 void VedadoLabelItem::updateValue(VedadoOutput *output, VedadoEvaluator *evaluator)
 {
-    if (hasCode())
+    if (hasCode()) {
+        const QFont measuredFont = font();
         applyConditionalFormat(evaluator);
+        if (font() != measuredFont)
+            setSizeAdjusted(false);
+    }
     VedadoItem::updateValue(output, evaluator);
 }
 
@@ -209,7 +219,8 @@ void VedadoLabelItem::adjustSize()
 
 QRectF VedadoLabelItem::screenRect() const
 {
-    return QFontMetricsF(font()).boundingRect(QRectF(QPointF(), currentSize()), textFlags(), printableText());
+    return QFontMetricsF(screenFont(font()))
+        .boundingRect(QRectF(QPointF(), currentSize()), textFlags(), printableText());
 }
 
 void VedadoLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -220,9 +231,8 @@ void VedadoLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
 void VedadoLabelItem::paintInDesigner(QPainter *painter, const QColor &frameColor, const QString &caption)
 {
     const VedadoTextStyle &style = textStyle();
-    QFont screenFont = style.font;
-    VedadoOutput::adjustFont(screenFont, VedadoScale());
-    painter->setFont(screenFont);
+    const QFont captionFont = screenFont(style.font);
+    painter->setFont(captionFont);
 
     const QRectF frame(QPointF(), currentSize());
     const bool filled = style.backgroundMode == VedadoTextStyle::Filled || style.designerBackground;
@@ -236,7 +246,7 @@ void VedadoLabelItem::paintInDesigner(QPainter *painter, const QColor &frameColo
     if (textRotation() != 0) {
         painter->setClipRect(textRect);
         // By the size of what is drawn here; with any other it would leave the frame.
-        rotateText(painter, QPointF(), QFontMetricsF(screenFont).boundingRect(frame, textFlags(), caption).size());
+        rotateText(painter, QPointF(), QFontMetricsF(captionFont).boundingRect(frame, textFlags(), caption).size());
     }
     painter->drawText(textRect, textFlags(), caption);
     painter->restore();
