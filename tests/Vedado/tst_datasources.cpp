@@ -12,6 +12,7 @@
 #include "vedadoxmldefreader.h"
 #include "vedadoxmlwriter.h"
 
+#include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -296,6 +297,23 @@ private slots:
         source->setLocationType(download ? VedadoDataSource::Http : VedadoDataSource::File);
         QVERIFY(!open("missing"));
         QCOMPARE(m_def->error()->errorMsg().left(error.size()), error);
+    }
+
+    void aModelThatFetchesOnDemandGivesAllItsRows()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "onDemand");
+        QVERIFY(database.open());
+        const QString counting = "WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n LIMIT %1) SELECT i FROM n";
+        QSqlQueryModel model;
+        model.setQuery(counting.arg(1000), database);
+        auto *source = add<VedadoItemModelDataSource>();
+        source->setItemModel(&model);
+        QVERIFY(source->open());
+        QCOMPARE(source->rowCount(), 1000);
+
+        model.setQuery(counting.arg(700), database);
+        QVERIFY(source->update());
+        QCOMPARE(rowsOf(*source).size(), 700);
     }
 
     void aModelThatIsMissingOrDeletedIsAnError()

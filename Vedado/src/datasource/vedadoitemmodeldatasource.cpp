@@ -58,6 +58,7 @@ bool VedadoItemModelDataSource::open()
     setOpened(true);
     emit updateRequestFKey(id(), foreignKeyValue());
     emit updateRequest(id(), m_updateText);
+    fetchAllRows();
     return true;
 }
 
@@ -82,6 +83,7 @@ bool VedadoItemModelDataSource::first()
 {
     if (!checkModel())
         return false;
+    fetchAllRows();
     flagEnd() = false;
     recno() = 0;
     return true;
@@ -207,6 +209,15 @@ int VedadoItemModelDataSource::columnIndexByName(const QString &column) const
     const QString name = column.left(column.indexOf(':')); // Without a role suffix that the caller has left on it.
     const int index = VedadoDataSource::columnIndexByName(name);
     return index != NoColumn ? index : numberedColumn(name);
+}
+
+/// Some models, such as Qt's SQL models, count only the rows that they have been asked for.
+void VedadoItemModelDataSource::fetchAllRows()
+{
+    for (int known = -1; rowCount() > known && m_model->canFetchMore({});) {
+        known = rowCount();
+        m_model->fetchMore({});
+    }
 }
 
 QModelIndex VedadoItemModelDataSource::cellIndex(int column) const

@@ -52,6 +52,7 @@ public:
     int columnIndexByName(const QString &column) const override;
 
 private:
+    void fetchAllRows();
     QVariant columnHeader(int column, Qt::ItemDataRole role) const;
     QModelIndex cellIndex(int column) const;
 
