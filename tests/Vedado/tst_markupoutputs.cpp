@@ -221,6 +221,33 @@ private slots:
         QTEST(between(markup.sheet(), "<td", "</td>\n"), "sheetCell");
     }
 
+    void aPercentageOfLetterSpacingBecomesPixels()
+    {
+        const QString content = "<tr>x</tr><cf>letter-spacing: $D{rows.0}</cf>";
+        MarkupReport markup(details(detail(label(content, 0, "id='l' cf='1' fontSize='10'"), "id='s'")),
+                            {"100", "150"});
+        const QString html = markup.html();
+        QVERIFY(!between(html, "td.s_item_l_row0{", "}").contains("letter-spacing"));
+        const double added = between(html, "letter-spacing:", "px").toDouble();
+        QVERIFY2(added > 1 && added < 8, qPrintable(html));
+    }
+
+    void aModelColoursEachOfItsRows()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem("loss"));
+        model.appendRow(new QStandardItem("gain"));
+        model.item(0)->setForeground(Qt::red);
+        MarkupReport markup({});
+        markup.addItemModel("m", &model);
+        markup.setReportDefXml(
+            report(details(detail(element("field", box(0) + "id='f' usedsapproles='true'", "col0"), "id='s'")), {},
+                   element("datasource", "id='rows' type='model' modelID='m' useFormatRoles='true'")));
+        const QString html = markup.html();
+        COMPARE_PART(between(html, "td.s_item_f_row0{", "}"), "color:#ff0000");
+        QVERIFY(html.contains("td.s_item_f_row1{") && html.count("#ff0000") == 1);
+    }
+
     void aConditionalFormatGetsARuleForEachRecord()
     {
         const QString content = "<tr>x</tr><cf>color: { $D{rows.1} == 2 ? 'red' : 'black' }</cf>";

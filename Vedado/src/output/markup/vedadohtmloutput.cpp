@@ -6,6 +6,8 @@
 #include "vedadosection.h"
 #include "vedadotextitem.h"
 
+#include <QFontMetricsF>
+
 using namespace VedadoMarkup;
 
 namespace {
@@ -30,6 +32,14 @@ const char *verticalAlign(Qt::Alignment alignment)
     if (alignment & Qt::AlignVCenter)
         return "middle;";
     return alignment & Qt::AlignBottom ? "bottom;" : "top;";
+}
+
+/// In pixels. A conditional format gives the spacing in percent of the letters' width, which CSS does not know.
+double addedLetterSpacing(const QFont &font)
+{
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing || font.letterSpacing() == 0)
+        return font.letterSpacing();
+    return (font.letterSpacing() / 100 - 1) * QFontMetricsF(font).averageCharWidth();
 }
 
 void writeColor(QTextStream &style, const QColor &color)
@@ -214,8 +224,8 @@ void VedadoHtmlOutput::writeLabelStyle(const VedadoLabelItem *item, QTextStream 
         style << "font-style:italic;";
     if (font.underline())
         style << "text-decoration:underline;";
-    if (font.letterSpacing() != 0)
-        style << "letter-spacing:" << font.letterSpacing() << "px;";
+    if (const double spacing = addedLetterSpacing(font); spacing != 0)
+        style << "letter-spacing:" << spacing << "px;";
     if (font.strikeOut())
         style << "text-decoration:line-through;";
     if (font.capitalization() == QFont::SmallCaps)

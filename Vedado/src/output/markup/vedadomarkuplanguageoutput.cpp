@@ -2,9 +2,10 @@
 
 #include "nametable_p.h"
 #include "vedadobarcodeitem.h"
+#include "vedadodatasource.h"
 #include "vedadodirector.h"
+#include "vedadofielditem.h"
 #include "vedadoimageitem.h"
-#include "vedadolabelitem.h"
 #include "vedadolog.h"
 #include "vedadomarkup_p.h"
 #include "vedadosection.h"
@@ -42,6 +43,17 @@ bool getsCell(const VedadoItem *item)
     default:
         return true;
     }
+}
+
+bool isStyledByRecord(const VedadoItem *item)
+{
+    if (item->objectType() == VedadoItem::Label)
+        return static_cast<const VedadoLabelItem *>(item)->hasCode();
+    if (item->objectType() != VedadoItem::Field)
+        return false;
+    const auto *field = static_cast<const VedadoFieldItem *>(item);
+    const VedadoDataSource *source = field->dataSource();
+    return field->hasCode() || (field->useDataSourceAppearanceRoles() && source && source->useAppearanceRoles());
 }
 
 short gridSteps(double mm)
@@ -333,8 +345,7 @@ QString VedadoMarkupLanguageOutput::itemClassId(VedadoItem *item) const
 {
     const VedadoSection *section = item->engineSection();
     QString name = QLatin1String("%1_item_%2").arg(fixedID(section ? section->id() : QString()), fixedID(item->id()));
-    const bool isLabel = item->objectType() == VedadoItem::Label || item->objectType() == VedadoItem::Field;
-    if (isLabel && static_cast<VedadoLabelItem *>(item)->hasCode() && item->director())
+    if (isStyledByRecord(item) && item->director())
         name += QLatin1String("_row") + QString::number(item->director()->currentRow());
     return name;
 }

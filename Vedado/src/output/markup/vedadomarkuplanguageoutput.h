@@ -55,7 +55,7 @@ public:
     virtual QString fixedID(const QString &id) const;
     /// The CSS border style for a Qt::PenStyle.
     virtual QString penStyleName(int penStyle) const;
-    /// The class of the item's cell. A conditionally formatted item has one for each record.
+    /// The class of the item's cell. An item that its code or its data source styles has one for each record.
     virtual QString itemClassId(VedadoItem *item) const;
     /// The markup that links the document to a style sheet.
     virtual QString styleSheetReference(const QString &link) const;
