@@ -32,7 +32,7 @@ public:
     VedadoData::DataType dataType = VedadoData::Text;
     QVariant value;
     VedadoEvaluator *evaluator;
-    /// Whether the next five members apply to numbers, as the arguments of QString::arg().
+    /// Whether numbers go through QString::arg() with the next five members. Padding uses the fill character anyway.
     bool numFormat = false;
     bool localized = false;
     int fieldWidth = 0;

@@ -1,5 +1,6 @@
 #include "vedadoevaluator_p.h"
 
+#include "vedado.h"
 #include "vedadodef.h"
 #include "vedadodirector.h"
 #include "vedadogroup.h"
@@ -20,7 +21,6 @@ struct SystemVariable
 };
 
 const QLatin1String engineName("Vedado");
-const QLatin1String engineVersion("2.24.2");
 
 template <int (VedadoDirector::*Counter)() const>
 QVariant counter(Evaluator evaluator)
@@ -57,8 +57,8 @@ constexpr SystemVariable systemVariables[] = {
     {"coreorgdomain", [](Evaluator) { return QVariant(QCoreApplication::organizationDomain()); }},
     {"appname", [](Evaluator) { return QVariant(engineName); }},
     {"applongname", [](Evaluator) { return QVariant(QStringLiteral("%1 report engine").arg(engineName)); }},
-    {"appinfo", [](Evaluator) { return QVariant(QStringLiteral("%1 %2").arg(engineName, engineVersion)); }},
-    {"appversion", [](Evaluator) { return QVariant(engineVersion); }},
+    {"appinfo", [](Evaluator) { return QVariant(QStringLiteral("%1 %2").arg(engineName, Vedado::version())); }},
+    {"appversion", [](Evaluator) { return QVariant(Vedado::version()); }},
     {"appcopyright",
      [](Evaluator) { return QVariant(QStringLiteral("Copyright (C) the %1 authors").arg(engineName)); }},
     {"qtversion", [](Evaluator) { return QVariant(QString::fromLatin1(qVersion())); }},

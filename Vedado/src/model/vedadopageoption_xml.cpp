@@ -1,10 +1,9 @@
 #include "vedadopageoption.h"
 
 #include "nametable_p.h"
+#include "vedadoutils.h"
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -53,20 +52,13 @@ constexpr NameTable<Setter<bool>> flagOptions = {
     {&VedadoPageOption::setEndless, "endless"},
 };
 
+/// Unlike VedadoUtils::stringToIntList() it reads an empty part as 0.
 QList<int> splitNumbers(const QString &text)
 {
     QList<int> numbers;
     for (const QStringRef &part : text.splitRef(QLatin1Char(',')))
         numbers.append(part.toInt());
     return numbers;
-}
-
-QString joinNumbers(const QList<int> &numbers)
-{
-    QStringList parts;
-    for (int number : numbers)
-        parts.append(QString::number(number));
-    return parts.join(QLatin1Char(','));
 }
 
 void applyOption(VedadoPageOption &option, const QString &name, const QString &text)
@@ -165,7 +157,7 @@ void VedadoPageOption::write(VedadoXMLWriter *writer) const
     flagIfOn("tocGen", m_tocGeneration);
     flagIfOn("tocReset", m_tocReset);
     textIfAny("tocFile", m_tocFileName);
-    textIfAny("tocSectionTypes", joinNumbers(m_tocSectionTypes));
+    textIfAny("tocSectionTypes", VedadoUtils::intListToString(m_tocSectionTypes));
     number("labelColumnCount", m_labelColumnCount);
     number("labelRowCount", m_labelRowCount);
     number("labelHGap", m_labelHorizontalGap);
