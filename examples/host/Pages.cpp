@@ -7,18 +7,18 @@ std::vector<Page> hostPages()
     // clang-format off
     return {
         {"report-list", QObject::tr("Reports"), createReportsPage},
-        {"kit-widgets", "Kit widgets", createKitWidgetsPage},
-        {"grid-scene", QObject::tr("Grid scene"), createGridScenePage},
-        {"kit-window", QObject::tr("Window frame"), createKitWindowPage},
-        {"small-widgets", QObject::tr("Small widgets"), createSmallWidgetsPage},
+        {"editors", QObject::tr("Editors"), createEditorsPage},
+        {"item-views", QObject::tr("Item views"), createItemViewsPage},
         {"dashboard", QObject::tr("Dashboard"), createDashboardPage},
         {"charts", QObject::tr("Charts"), createChartsPage},
         {"cover-flow", QObject::tr("Cover flow"), createCoverFlowPage},
-        {"item-views", QObject::tr("Item views"), createItemViewsPage},
-        {"editors", QObject::tr("Editors"), createEditorsPage},
+        {"small-widgets", QObject::tr("Small widgets"), createSmallWidgetsPage},
         {"dialogs", QObject::tr("Dialogs and wizards"), createDialogsPage},
-        {"script", QObject::tr("Script editor"), createScriptPage},
         {"painting", QObject::tr("Painting helpers"), createPaintingPage},
+        {"script", QObject::tr("Script editor"), createScriptPage},
+        {"kit-widgets", QObject::tr("Kit widgets"), createKitWidgetsPage},
+        {"kit-window", QObject::tr("Window frame"), createKitWindowPage},
+        {"grid-scene", QObject::tr("Grid scene"), createGridScenePage},
     };
     // clang-format on
 }
