@@ -54,7 +54,7 @@ class Session(SMTP):
             await asyncio.sleep(0.001)
 
     async def smtp_EHLO(self, hostname):
-        await (self.push('502 Not implemented') if NO_EHLO else super().smtp_EHLO(hostname))
+        await (self.push('502 Unknown command') if NO_EHLO else super().smtp_EHLO(hostname))
 
     async def smtp_QUIT(self, argument):
         if NO_BYE:
