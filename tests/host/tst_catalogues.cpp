@@ -193,7 +193,8 @@ private slots:
 
         Vedado report;
         report.setReportFile("/missing.rdx");
-        report.runReportToPreview();
+        const QTemporaryDir scratch;
+        report.runReportToPdf(scratch.filePath("report.pdf"));
         QCOMPARE(report.lastErrorMsg(), error + "/missing.rdx");
     }
 };
