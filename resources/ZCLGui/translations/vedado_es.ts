@@ -101,6 +101,14 @@ Modelo: %1 Vista: %2</translation>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>El texto tiene tablas anidadas a más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Fields or data sources refer to each other too often to be evaluated.</source>
+        <translation>Los campos u orígenes de datos tienen demasiadas referencias entre sí para poder evaluarse.</translation>
+    </message>
 </context>
 <context>
     <name>Vedado</name>

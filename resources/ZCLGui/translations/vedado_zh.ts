@@ -101,6 +101,14 @@ Model: %1 View: %2</source>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>文本中的表格嵌套超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>Fields or data sources refer to each other too often to be evaluated.</source>
+        <translation>字段或数据源之间的相互引用过多，无法求值。</translation>
+    </message>
 </context>
 <context>
     <name>Vedado</name>
