@@ -163,13 +163,38 @@ private slots:
     {
         QStringList rows;
         for (int row = 0; row < 5000; ++row)
-            rows << "ñ" + QString::number(row);
+            rows << "ñ😀" + QString::number(row);
         MarkupReport markup(details(detail(field("$D{rows.0}"))), rows);
         const QString html = markup.html();
         const QVariantMap document = parsed(html);
         QCOMPARE(document["faults"].toStringList(), QStringList());
         QCOMPARE(document["cells"].toStringList(), rows);
         QCOMPARE(html.count("body{"), 1);
+
+        // The second copy's head has to be fetched from the temporary file to get its CSS.
+        markup.setForceCopies(2);
+        QVERIFY(markup.html() == html + html);
+
+        const QByteArray temporaryFolder = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporaryFolder); });
+        qputenv("TMPDIR", markup.path("missing").toLocal8Bit());
+        QVERIFY(markup.html() == html + html);
+    }
+
+    void aLongDocumentSurvivesAFullTemporaryFolder()
+    {
+        // In this encoding the document has half the size of the temporary file, which is UTF-8.
+        const QStringList rows = QVector<QString>(1000, QString(1000, u'ñ')).toList();
+        MarkupReport markup(details(detail(field("$D{rows.0}"))), rows, "<encoding>ISO-8859-1</encoding>");
+        markup.runReportToHtml(markup.path("roomy.html"));
+        const QByteArray expected = readFile(markup.path("roomy.html"));
+        {
+            const FullDisk disk(expected.size());
+            markup.runReportToHtml(markup.path("tight.html"));
+        }
+        QCOMPARE(markup.lastErrorMsg(), "");
+        QCOMPARE(expected.count('\xf1'), 1000 * 1000);
+        QVERIFY(readFile(markup.path("tight.html")) == expected);
     }
 
     void itemsFallIntoRowsByPosition()

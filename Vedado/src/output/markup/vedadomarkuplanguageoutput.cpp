@@ -11,6 +11,7 @@
 #include "vedadosection.h"
 #include "vedadotableitem.h"
 #include "vedadotextitem.h"
+#include "vedadotextspool_p.h"
 #include "vedadoutils.h"
 
 #include <QFileInfo>
@@ -61,32 +62,43 @@ short gridSteps(double mm)
     return static_cast<short>(static_cast<int>(qBound<double>(INT_MIN, mm * stepsPerMM, INT_MAX)));
 }
 
-bool writePieces(QIODevice &file, const QStringList &pieces, const char *codec)
+bool writePieces(QTextStream &stream, const VedadoTextSpool &text, int firstPiece)
 {
-    QTextStream stream(&file);
-    stream.setCodec(codec);
-    for (const QString &piece : pieces)
-        stream << piece;
+    for (int index = firstPiece; index < text.count(); ++index) {
+        const std::optional<QString> piece = text.at(index);
+        if (!piece)
+            return false;
+        stream << *piece;
+    }
     stream.flush();
     return stream.status() == QTextStream::Ok;
 }
 
-bool replaceFile(const QString &path, const QStringList &pieces, const char *codec)
+bool writePieces(QIODevice &file, const VedadoTextSpool &text, int firstPiece, const char *codec)
+{
+    QTextStream stream(&file);
+    stream.setCodec(codec);
+    return writePieces(stream, text, firstPiece);
+}
+
+bool replaceFile(const QString &path, const VedadoTextSpool &text, int firstPiece, const char *codec)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) && writePieces(file, pieces, codec) && file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && writePieces(file, text, firstPiece, codec)
+           && file.commit();
 }
 
-bool appendToFile(const QString &path, const QStringList &pieces, const char *codec)
+bool appendToFile(const QString &path, const VedadoTextSpool &text, int firstPiece, const char *codec)
 {
     QFile file(path);
-    return file.open(QIODevice::Append | QIODevice::Text) && writePieces(file, pieces, codec);
+    return file.open(QIODevice::Append | QIODevice::Text) && writePieces(file, text, firstPiece, codec);
 }
 
 } // namespace
 
-VedadoMarkupLanguageOutput::VedadoMarkupLanguageOutput(QObject *parent) : VedadoOutput(parent)
+VedadoMarkupLanguageOutput::VedadoMarkupLanguageOutput(QObject *parent)
+    : VedadoOutput(parent), m_documents(std::make_unique<VedadoTextSpool>())
 {
     VedadoOutput::setOutput(Null);
     setGeneratingMode(ItemsOnly);
@@ -103,7 +115,9 @@ bool VedadoMarkupLanguageOutput::setup()
     m_rowCounter = 0;
     if (!batchMode() || flagFirst()) {
         m_fileCounter = 0;
-        m_finishedPieces.clear();
+        *m_documents = {};
+        m_firstPieceOfDocument = 0;
+        m_piecesWithMarker.clear();
         m_filesOfRun.clear();
     }
     return true;
@@ -211,7 +225,9 @@ void VedadoMarkupLanguageOutput::finishRendering()
 void VedadoMarkupLanguageOutput::finishPiece()
 {
     m_contentStream.flush();
-    m_pieces.append(QString(m_content.constData(), m_content.size()));
+    if (m_content.contains(styleSheetMarker()))
+        m_piecesWithMarker.append(m_documents->count());
+    m_documents->append(m_content);
     m_content.truncate(0);
 }
 
@@ -259,14 +275,14 @@ void VedadoMarkupLanguageOutput::end()
     // A file has one encoding, and readers take it from the first document in it.
     if (!m_filesOfRun.contains(fileName()))
         m_encoding = option()->encoding().toLatin1();
-    writeFile(fileName(), m_pieces, m_encoding);
-    m_finishedPieces += std::exchange(m_pieces, {});
+    writeFile(fileName(), *m_documents, m_firstPieceOfDocument, m_encoding);
+    m_firstPieceOfDocument = m_documents->count();
 }
 
 void VedadoMarkupLanguageOutput::placeStyleSheet()
 {
     if (m_styleSheetFile.isEmpty()) {
-        m_pieces.replaceInStrings(styleSheetMarker(), m_style);
+        replaceMarkers(m_style);
         return;
     }
 
@@ -277,8 +293,20 @@ void VedadoMarkupLanguageOutput::placeStyleSheet()
     }
     const bool absolute = QFileInfo(m_styleSheetFile).isAbsolute();
     const QString link = QLatin1String(absolute ? "file:///" : "") + VedadoMarkup::urlPath(m_styleSheetFile);
-    m_pieces.replaceInStrings(styleSheetMarker(), styleSheetReference(link));
-    writeFile(absolute ? m_styleSheetFile : document.path() + u'/' + m_styleSheetFile, {m_style}, "UTF-8");
+    replaceMarkers(styleSheetReference(link));
+    VedadoTextSpool styleSheet;
+    styleSheet.append(m_style);
+    writeFile(absolute ? m_styleSheetFile : document.path() + u'/' + m_styleSheetFile, styleSheet, 0, "UTF-8");
+}
+
+void VedadoMarkupLanguageOutput::replaceMarkers(const QString &text)
+{
+    for (const int index : std::exchange(m_piecesWithMarker, {})) {
+        if (std::optional<QString> piece = m_documents->at(index))
+            m_documents->replace(index, piece->replace(styleSheetMarker(), text));
+        else
+            setWriteError(fileName());
+    }
 }
 
 QString VedadoMarkupLanguageOutput::siblingFile(const char *extension) const
@@ -288,10 +316,11 @@ QString VedadoMarkupLanguageOutput::siblingFile(const char *extension) const
 }
 
 /// Replaces the file the first time in a run, and adds to it from then on.
-void VedadoMarkupLanguageOutput::writeFile(const QString &path, const QStringList &pieces, const QByteArray &codec)
+void VedadoMarkupLanguageOutput::writeFile(const QString &path, const VedadoTextSpool &text, int firstPiece,
+                                           const QByteArray &codec)
 {
     const auto write = m_filesOfRun.contains(path) ? appendToFile : replaceFile;
-    if (write(path, pieces, codec.constData()))
+    if (write(path, text, firstPiece, codec.constData()))
         m_filesOfRun.insert(path);
     else
         setWriteError(path);
@@ -305,11 +334,14 @@ void VedadoMarkupLanguageOutput::setWriteError(const QString &path)
 
 void VedadoMarkupLanguageOutput::writeDocumentFormats()
 {
+    QString html;
+    QTextStream stream(&html);
+    const bool isWhole = writePieces(stream, *m_documents, 0);
     QTextDocument document;
-    document.setHtml((m_finishedPieces + m_pieces).join(QString()) + m_content);
+    document.setHtml(html + m_content);
     for (const auto &[format, extension] : {std::pair("odf", ".odt"), std::pair("plaintext", ".txt")}) {
         const QString path = siblingFile(extension);
-        if (!QTextDocumentWriter(path, format).write(&document))
+        if (!isWhole || !QTextDocumentWriter(path, format).write(&document))
             setWriteError(path);
     }
 }

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <memory>
+
 class VedadoBarcodeItem;
 class VedadoChartItem;
 class VedadoImageItem;
@@ -15,6 +17,7 @@ class VedadoLineItem;
 class VedadoRectItem;
 class VedadoTableItem;
 class VedadoTextItem;
+class VedadoTextSpool;
 
 /// The base of outputs that write a document of blocks, rows and cells in place of painting pages.
 ///
@@ -110,8 +113,9 @@ private:
     void finishRendering();
     void finishPiece();
     void placeStyleSheet();
+    void replaceMarkers(const QString &text);
     QString siblingFile(const char *extension) const;
-    void writeFile(const QString &path, const QStringList &pieces, const QByteArray &codec);
+    void writeFile(const QString &path, const VedadoTextSpool &text, int firstPiece, const QByteArray &codec);
 
     SpreadStrategy m_strategy = TablePerSection;
     QString m_styleSheetFile;
@@ -128,14 +132,16 @@ private:
     QMultiMap<int, VedadoItem *> m_sectionItems;
 
     QHash<QString, QString> m_cssItems;
-    /// The document so far, cut between rows: a long one outgrows a single string, and is slow to copy as one.
-    QStringList m_pieces;
+    /// The documents of the run, cut between rows. None can be written before its end, when its CSS is known.
+    std::unique_ptr<VedadoTextSpool> m_documents;
+    int m_firstPieceOfDocument = 0;
+    QVector<int> m_piecesWithMarker;
+    /// What follows the last piece.
     QString m_content;
     QString m_style;
     QTextStream m_contentStream;
     QTextStream m_styleStream;
 
-    QStringList m_finishedPieces;
     QSet<QString> m_filesOfRun;
     QByteArray m_encoding;
 };
