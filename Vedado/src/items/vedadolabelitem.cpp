@@ -163,7 +163,9 @@ void VedadoLabelItem::drawText(VedadoOutput *output, const QRectF &rect)
     const VedadoTextStyle &style = textStyle();
     QFont outputFont = style.font;
     adjustFont(outputFont, output);
-    painter->setFont(outputFont);
+    // A painter takes every font for a new one: it looks its engine up again, and a preview page records it.
+    if (painter->font() != outputFont)
+        painter->setFont(outputFont);
 
     const bool rotated = textRotation() != 0;
     if (rotated) {
