@@ -1,15 +1,13 @@
-// The paged outputs and the preview window, each against the least that would do the job.
+// The image output and the preview window do not pay for the number of pages.
 
 #include "Figures.h"
+#include "Processes.h"
 
 #include <vedado.h>
 #include <vedadopreviewoutput.h>
 #include <vedadopreviewwindow.h>
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QPainter>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -18,7 +16,6 @@ namespace {
 
 constexpr int columns = 5;
 constexpr int rowsPerPage = 53;
-constexpr double rowHeightMM = 5;
 constexpr double columnWidthMM = 34;
 
 QStringList makeRows(int count)
@@ -50,84 +47,22 @@ void define(Vedado &report, const QStringList &rows)
                            + fields + "</items></detail></details></Vedado>");
 }
 
-void paintBarePdf(const QStringList &rows, const QString &file)
+int writeImages(int pages, const QString &file)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(file);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    QPainter painter(&printer);
-    painter.setFont(QFont("Arial", 9));
-    const double mm = printer.resolution() / 25.4;
-    for (int row = 0; row < rows.size(); ++row) {
-        if (row > 0 && row % rowsPerPage == 0)
-            printer.newPage();
-        const QStringList cells = rows.at(row).split('|');
-        for (int column = 0; column < columns; ++column) {
-            const QRect cell(qRound((20 + column * columnWidthMM) * mm),
-                             qRound((15 + row % rowsPerPage * rowHeightMM) * mm), qRound(columnWidthMM * mm),
-                             qRound(rowHeightMM * mm));
-            painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, cells.at(column));
-        }
-    }
-}
-
-/// Does one job and prints its milliseconds and the megabytes that this process needed at most.
-int runJob(const QString &job, int rowCount, const QString &file)
-{
-    const QStringList rows = makeRows(rowCount);
     Vedado report;
-    const double time = millisecondsFor([&] {
-        if (job == "bare")
-            return paintBarePdf(rows, file);
-        define(report, rows);
-        job == "pdf" ? report.runReportToPdf(file) : report.runReportToImage(file);
-    });
-
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    const QList<QByteArray> words = status.readAll().simplified().split(' ');
-    std::printf("%f %f", time, words.value(words.indexOf("VmHWM:") + 1).toDouble() / 1024);
+    define(report, makeRows(pages * rowsPerPage));
+    report.runReportToImage(file);
+    reportPeakMemory();
     return report.hasError() ? 1 : 0;
 }
 
-struct Cost
-{
-    double time = std::numeric_limits<double>::max();
-    double memory = 0;
-
-    /// Each run has a process of its own, so that its memory can be told.
-    void measure(const QString &job, int rows, const QString &file)
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {job, QString::number(rows), file});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0)
-            qFatal("The job %s failed.", qPrintable(job));
-        const QList<QByteArray> figures = process.readAllStandardOutput().split(' ');
-        time = std::min(time, figures.value(0).toDouble());
-        memory = figures.value(1).toDouble();
-    }
-};
-
-void measureFiles(Figures &figures)
+void measureImages(Figures &figures)
 {
     const QTemporaryDir folder;
-    const auto megabytes = [&](const QString &name) { return double(QFileInfo(folder.filePath(name)).size()) / 1e6; };
-    Cost bare;
-    Cost pdf;
-    for (int run = 0; run < 3; ++run) {
-        bare.measure("bare", 100'000, folder.filePath("bare.pdf"));
-        pdf.measure("pdf", 100'000, folder.filePath("report.pdf"));
-    }
-    figures.atMost("PDF of 100,000 rows: time", pdf.time, bare.time, 1.3);
-    figures.atMost("PDF of 100,000 rows: memory", pdf.memory, bare.memory, 1.5, "MB");
-    figures.atMost("PDF of 100,000 rows: size", megabytes("report.pdf"), megabytes("bare.pdf"), 1.5, "MB");
-
-    Cost few;
-    Cost many;
-    few.measure("image", 2 * rowsPerPage, folder.filePath("few.jpg"));
-    many.measure("image", 200 * rowsPerPage, folder.filePath("many.jpg"));
-    figures.atMost("Images of 200 pages against 2: memory", many.memory, few.memory, 1.5, "MB");
+    Job few({"2", folder.filePath("few.jpg")});
+    Job many({"200", folder.filePath("many.jpg")});
+    runByTurns(few, many, 1);
+    figures.atMost("Images of 200 pages against 2: memory", many.mebibytes(), few.mebibytes(), 1.5, "MiB");
 }
 
 /// The time of 15 steps in continuous mode, each with its repaint.
@@ -180,11 +115,11 @@ void measurePreview(Figures &figures)
 int main(int argc, char **argv)
 {
     const QApplication application(argc, argv);
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() == 4)
-        return runJob(arguments.at(1), arguments.at(2).toInt(), arguments.at(3));
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() == 3)
+        return writeImages(arguments.at(1).toInt(), arguments.at(2));
 
     Figures figures;
-    measureFiles(figures);
+    measureImages(figures);
     measurePreview(figures);
     return figures.exitCode();
 }

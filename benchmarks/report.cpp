@@ -1,0 +1,297 @@
+// Reports as a host runs them, each in a process of its own: a listing against a hand-written loop, and a grouped
+// report from a database as it grows. To profile one job, give its arguments:
+//
+//     bench_report by-hand|listing ROWS FILE
+//     bench_report buffered|streamed ROWS FILE FORMAT DATABASE
+
+#include "Figures.h"
+#include "Processes.h"
+
+#include <vedado.h>
+#include <vedadooutput.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int manyRows = 100'000;
+constexpr int fewRows = 10'000;
+constexpr int runs = 3;
+
+constexpr int columns = 6;
+constexpr int marginMM = 15;
+constexpr int columnWidthMM = 30;
+constexpr int rowHeightMM = 5;
+constexpr int headerHeightMM = 7;
+constexpr int rowsOnPage = (297 - 2 * marginMM - headerHeightMM) / rowHeightMM;
+
+class Listing : public QAbstractTableModel
+{
+public:
+    explicit Listing(int rows)
+    {
+        m_cells.reserve(rows * columns);
+        for (int row = 0; row < rows; ++row) {
+            m_cells << QString::number(row + 1) << "Customer " + QString::number(row % 997)
+                    << "Article " + QString::number(row % 89)
+                    << QDate(2020, 1, 1).addDays(row % 365).toString(Qt::ISODate) << QString::number(row % 12 + 1)
+                    << QString::number(row % 5000) + ".50";
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_cells.size() / columns;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const bool isText = role == Qt::DisplayRole || role == Qt::EditRole;
+        return isText ? m_cells.at(index.row() * columns + index.column()) : QVariant();
+    }
+
+private:
+    QStringList m_cells;
+};
+
+void printByHand(const Listing &model, const QString &file)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    QPainter painter(&printer);
+    painter.setFont(QFont("DejaVu Sans", 9));
+    const double mm = printer.resolution() / 25.4;
+    const auto draw = [&](int column, int y, const QString &text) {
+        const QRect cell(qRound((marginMM + column * columnWidthMM) * mm), qRound((marginMM + y) * mm),
+                         qRound(columnWidthMM * mm), qRound(rowHeightMM * mm));
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, text);
+    };
+
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (row % rowsOnPage == 0) {
+            if (row > 0)
+                printer.newPage();
+            draw(0, 0, QString::number(row / rowsOnPage + 1));
+        }
+        for (int column = 0; column < columns; ++column)
+            draw(column, headerHeightMM + row % rowsOnPage * rowHeightMM, model.index(row, column).data().toString());
+    }
+}
+
+QString field(int column, const QString &source, const QString &attributes = {})
+{
+    return QString("<field id='f%1' posX='%2' posY='0' width='%3' height='%4' fontName='DejaVu Sans' fontSize='9' "
+                   "%5>%6</field>")
+        .arg(column)
+        .arg(column * columnWidthMM)
+        .arg(columnWidthMM)
+        .arg(rowHeightMM)
+        .arg(attributes, source);
+}
+
+QString definition(const QString &options, const QString &source, const QString &pageNumber, const QString &body)
+{
+    return QString("<Vedado version='2.0'><options><pagesize>A4</pagesize><topmargin>%1</topmargin>"
+                   "<bottommargin>%1</bottommargin><leftmargin>%1</leftmargin><rightmargin>%1</rightmargin>%3</options>"
+                   "<datasources>%4</datasources><pageheader height='%2'>%5</pageheader>%6</Vedado>")
+        .arg(marginMM)
+        .arg(headerHeightMM)
+        .arg(options, source, pageNumber, body);
+}
+
+QString detail(const QString &items, const QString &groups = {})
+{
+    return QString("<details><detail id='rows' height='%1' datasource='rows'><items>%2</items><groups>%3</groups>"
+                   "</detail></details>")
+        .arg(rowHeightMM)
+        .arg(items, groups);
+}
+
+void check(const Vedado &report)
+{
+    if (report.hasError())
+        qFatal("%s", qPrintable(report.lastErrorMsg()));
+}
+
+void printListing(Listing &model, const QString &file)
+{
+    QString fields;
+    for (int column = 0; column < columns; ++column)
+        fields += field(column, QString("col%1").arg(column));
+    Vedado report;
+    report.setReportDefXml(definition({}, "<datasource id='rows' type='model' modelID='rows'/>",
+                                      field(0, "pageno", "ftype='sys'"), detail(fields)));
+    report.addItemModel("rows", &model);
+    int pages = 0;
+    QObject::connect(&report, qOverload<int>(&Vedado::pageProgress), [&pages](int page) { pages = page; });
+    report.runReportToPdf(file);
+    check(report);
+    if (pages != (model.rowCount() + rowsOnPage - 1) / rowsOnPage)
+        qFatal("The listing has %d pages, unlike the hand-written one.", pages);
+}
+
+QString salesDefinition(int rows, bool forwardOnly)
+{
+    const QString money = "type='num' formatting='1' precision='2' alignmentH='right' ";
+    QString sums = "<variable id='total' funcType='sum' scope='report'>amount</variable>";
+    QString groups;
+    for (const QLatin1String key : {QLatin1String("region"), QLatin1String("town")}) {
+        sums += QString("<variable id='%1Sum' funcType='sum' scope='group'>amount</variable>").arg(key);
+        groups += QString("<group id='%1' groupExp='%1' resetVariables='%1Sum'><groupheader height='6'>%2</groupheader>"
+                          "<groupfooter height='6'>%3</groupfooter></group>")
+                      .arg(key, field(0, key, "fontWeight='bold'"), field(4, key + "Sum", money + "ftype='var'"));
+    }
+    // The amounts all differ, so no two rows give the script engine the same text.
+    const QString items = field(0, "id") + field(1, "customer") + field(2, "article") + field(3, "quantity")
+                          + field(4, "amount", money)
+                          + field(5, "town", "printWhen='$D{amount} / $D{quantity} &gt; 500'");
+    const QString source = QString("<datasource id='rows' type='sql' connection='internal' fwOnly='%1'>"
+                                   "SELECT * FROM sales WHERE id &lt;= %2 ORDER BY id</datasource>")
+                               .arg(forwardOnly ? "true" : "false")
+                               .arg(rows);
+    return definition("<doublePass>true</doublePass>", source,
+                      field(0, "Page $V{pageno} of $V{pagecount}", "ftype='tpl'"),
+                      "<variables>" + sums + "</variables><reportfooter height='6'>"
+                          + field(4, "total", money + "ftype='var'") + "</reportfooter>" + detail(items, groups));
+}
+
+constexpr char salesTemplate[] = R"(<!-- BEGIN {GH.rows.region} -->
+$D{region}
+<!-- END -->
+<!-- BEGIN {GH.rows.town} -->
+$D{town}
+<!-- END -->
+<!-- BEGIN {D.rows} -->
+$D{id};$D{customer};$D{article};$D{quantity};$F{f4};<% $D{amount} / $D{quantity} > 500 ? "$D{town}" : "" %>
+<!-- END -->
+<!-- BEGIN {GF.rows.town} -->
+$V{townSum}
+<!-- END -->
+<!-- BEGIN {GF.rows.region} -->
+$V{regionSum}
+<!-- END -->
+<!-- BEGIN {RF} -->
+$V{total}
+<!-- END -->
+)";
+
+/// Opens the default connection, and fills the database if it is new.
+void openSales(const QString &file)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
+    database.setDatabaseName(file);
+    if (database.open() && database.tables().contains("sales"))
+        return;
+    QSqlQuery query;
+    if (!query.exec("CREATE TABLE sales (id INTEGER PRIMARY KEY, region, town, customer, article, quantity, amount)")
+        || !query.exec(QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
+                               "INSERT INTO sales SELECT i + 1, 'Region ' || (i / 1000), 'Town ' || (i / 40), "
+                               "'Customer ' || (i % 997), 'Nuts & bolts ' || (i % 89), i % 12 + 1, "
+                               "i * 7919 % 1000003 / 100.0 FROM n")
+                           .arg(manyRows)))
+        qFatal("%s", qPrintable(query.lastError().text()));
+}
+
+void printSales(const QString &definition, const QString &format, const QString &file)
+{
+    Vedado report;
+    report.setReportDefXml(definition);
+    if (format == "PDF") {
+        report.runReportToPdf(file);
+    } else if (format == "HTML") {
+        report.runReportToHtml(file);
+    } else if (format == "spreadsheet") {
+        report.runReportToExcelHtml(file);
+    } else if (format == "text") {
+        QFile blocks(file + ".template");
+        blocks.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        blocks.write(salesTemplate);
+        report.runReportToText(file, blocks.fileName());
+    } else if (format == "preview") {
+        report.runReportToPreview();
+        delete report.output();
+    } else {
+        qFatal("There is no format %s.", qPrintable(format));
+    }
+    check(report);
+}
+
+void runJob(const QStringList &arguments)
+{
+    const QString job = arguments.value(0);
+    const int rows = arguments.value(1).toInt();
+    const QString file = arguments.value(2);
+    if (job == "by-hand") {
+        printByHand(Listing(rows), file);
+    } else if (job == "listing") {
+        Listing model(rows);
+        printListing(model, file);
+    } else {
+        openSales(arguments.value(4));
+        printSales(salesDefinition(rows, job == "streamed"), arguments.value(3), file);
+    }
+    reportPeakMemory();
+}
+
+void measureListing(Figures &figures, const QTemporaryDir &folder)
+{
+    const QString handFile = folder.filePath("by-hand.pdf");
+    const QString listingFile = folder.filePath("listing.pdf");
+    Job byHand({"by-hand", QString::number(manyRows), handFile});
+    Job listing({"listing", QString::number(manyRows), listingFile});
+    runByTurns(byHand, listing, runs);
+
+    const auto sizeOf = [](const QString &file) { return double(QFileInfo(file).size()) / (1 << 20); };
+    figures.atMost("listing of 100,000 rows: time", listing.milliseconds(), byHand.milliseconds(), 1.3);
+    figures.atMost("listing of 100,000 rows: peak memory", listing.mebibytes(), byHand.mebibytes(), 1.5, "MiB");
+    figures.atMost("listing of 100,000 rows: size of the PDF", sizeOf(listingFile), sizeOf(handFile), 1.5, "MiB");
+}
+
+void measureGrowth(Figures &figures, const QTemporaryDir &folder)
+{
+    const QString database = folder.filePath("sales.sqlite");
+    openSales(database);
+    const auto fewAndMany = [&](const QString &job, const QString &format, int runCount) {
+        std::pair jobs(Job({job, QString::number(fewRows), folder.filePath("few"), format, database}),
+                       Job({job, QString::number(manyRows), folder.filePath("many"), format, database}));
+        runByTurns(jobs.first, jobs.second, runCount);
+        return jobs;
+    };
+
+    for (const QString format : {"PDF", "HTML", "spreadsheet", "text", "preview"}) {
+        const auto [few, many] = fewAndMany("buffered", format, runs);
+        figures.atMost("100,000 rows against 10,000: " + format, many.milliseconds(), few.milliseconds(), 12);
+    }
+    // With a forward-only query nothing has to hold the rows: not the run, and not these outputs.
+    for (const QString format : {"HTML", "text"}) {
+        const auto [few, many] = fewAndMany("streamed", format, 1);
+        figures.atMost("the same, forward only: memory for " + format, many.mebibytes(), few.mebibytes(), 1.2, "MiB");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QApplication application(argc, argv);
+    if (const QStringList arguments = QApplication::arguments().mid(1); !arguments.isEmpty()) {
+        runJob(arguments);
+        return 0;
+    }
+
+    const QTemporaryDir folder;
+    Figures figures;
+    measureListing(figures, folder);
+    measureGrowth(figures, folder);
+    return figures.exitCode();
+}
