@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -45,6 +46,9 @@ public:
     int typeId() const { return m_typeId; }
 
     virtual bool isTrue(int modelRow) const = 0;
+    /// Removes from an ascending list the model rows for which isTrue() is false. The grid's own conditions do that
+    /// faster than row by row; for a class derived from one of them, isTrue() is asked.
+    virtual void keepTrueRows(std::vector<int> &modelRows) const;
     /// The caller owns the copy.
     virtual GridFilterCondition *clone() const = 0;
     /// The condition in words, as it reads inside another. For a whole sentence see GridFilter::getPresentation().

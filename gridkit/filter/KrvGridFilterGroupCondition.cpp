@@ -7,6 +7,10 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <iterator>
+#include <typeinfo>
+
 namespace Korvan {
 
 namespace {
@@ -19,6 +23,22 @@ constexpr const char *separatorTexts[] = {KrvGridFilterORString, KrvGridFilterAN
 
 /// Far more than anyone builds, and far less than would exhaust the stack.
 constexpr int deepestGroup = 200;
+
+/// Both lists ascend.
+void subtract(std::vector<int> &rows, const std::vector<int> &unwanted)
+{
+    std::vector<int> rest;
+    rest.reserve(rows.size());
+    std::set_difference(rows.begin(), rows.end(), unwanted.begin(), unwanted.end(), std::back_inserter(rest));
+    rows = std::move(rest);
+}
+
+void keepFalseRows(const GridFilterCondition &condition, std::vector<int> &modelRows)
+{
+    std::vector<int> trueRows = modelRows;
+    condition.keepTrueRows(trueRows);
+    subtract(modelRows, trueRows);
+}
 
 } // namespace
 
@@ -100,6 +120,26 @@ bool GridFilterGroupCondition::isTrue(int modelRow) const
     for (size_t i = 1; i < m_items.size() && holds != (m_operator == OR); ++i)
         holds = m_items[i]->isTrue(modelRow) != (m_operator == ANDNOT);
     return holds;
+}
+
+void GridFilterGroupCondition::keepTrueRows(std::vector<int> &modelRows) const
+{
+    if (typeid(*this) != typeid(GridFilterGroupCondition) || m_operator < OR || m_operator > ANDNOT)
+        return GridFilterCondition::keepTrueRows(modelRows);
+
+    if (m_operator == OR && m_items.size() > 1) {
+        std::vector<int> falseRows = modelRows;
+        for (const Item &item : m_items)
+            keepFalseRows(*item, falseRows);
+        subtract(modelRows, falseRows);
+        return;
+    }
+    for (const Item &item : m_items) {
+        if (m_operator == ANDNOT && item != m_items.front())
+            keepFalseRows(*item, modelRows);
+        else
+            item->keepTrueRows(modelRows);
+    }
 }
 
 QString GridFilterGroupCondition::createPresentation() const

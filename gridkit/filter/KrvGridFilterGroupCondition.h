@@ -34,6 +34,7 @@ public:
 
     void setFilter(GridFilter *filter) override;
     bool isTrue(int modelRow) const override;
+    void keepTrueRows(std::vector<int> &modelRows) const override;
     GridFilterGroupCondition *clone() const override { return new GridFilterGroupCondition(*this); }
     QString createPresentation() const override;
     int conditionCount() const override;

@@ -9,6 +9,7 @@
 #include "KrvVariantCompare_p.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Korvan {
 
@@ -46,6 +47,41 @@ bool contains(const QString &text, const QString &part)
             return true;
     }
     return false;
+}
+
+/// Lets a value be read straight into its place in a list.
+struct Cell
+{
+    Cell(const GridModelDataBinding &binding, int modelRow, Qt::ItemDataRole role)
+        : value(binding.value(modelRow, role))
+    {}
+
+    QVariant value;
+};
+
+/// Where a cell's text is stored, or 0 for any other value. Finding it out touches nothing but the variant.
+quintptr textAddress(const Cell &cell)
+{
+    return typeOf(cell.value) == QMetaType::QString ? quintptr(cell.value.data_ptr().data.ptr) : 0;
+}
+
+/// Most of a text filter's time goes in waiting for memory. This fetches the characters of the last cell, and the
+/// place where a coming cell is likely to be: a model that was filled row by row has its texts at nearly even
+/// distances. A wrong guess does no harm. Unless it is inlined, GCC drops the call as one without effect.
+Q_ALWAYS_INLINE void prefetchTexts(const std::vector<Cell> &cells)
+{
+    constexpr size_t rowsAhead = 8;
+    constexpr quintptr cacheLine = 64;
+    const quintptr last = textAddress(cells.back());
+    if (!last)
+        return;
+    __builtin_prefetch(reinterpret_cast<const void *>(last + cacheLine - 1));
+    if (cells.size() > rowsAhead) {
+        const quintptr guess = last + (last - textAddress(cells[cells.size() - 1 - rowsAhead]));
+        __builtin_prefetch(reinterpret_cast<const void *>(guess - cacheLine));
+        __builtin_prefetch(reinterpret_cast<const void *>(guess));
+        __builtin_prefetch(reinterpret_cast<const void *>(guess + cacheLine));
+    }
 }
 
 QString quoted(const QString &text)
@@ -94,14 +130,45 @@ GridFilterValueCondition::Operands GridFilterValueCondition::makeOperands() cons
     return made;
 }
 
-bool GridFilterValueCondition::isTrue(int modelRow) const
+const GridModelDataBinding *GridFilterValueCondition::binding() const
 {
     const GridModelController *controller = filter() ? filter()->controller() : nullptr;
-    const GridModelDataBinding *binding = controller ? controller->getDataBinding(m_column) : nullptr;
-    if (!binding)
-        return true;
-    const QVariant cell = binding->value(modelRow, modelRole());
+    return controller ? controller->getDataBinding(m_column) : nullptr;
+}
 
+bool GridFilterValueCondition::isTrue(int modelRow) const
+{
+    const GridModelDataBinding *column = binding();
+    return !column || accepts(column->value(modelRow, modelRole()));
+}
+
+void GridFilterValueCondition::keepTrueRows(std::vector<int> &modelRows) const
+{
+    if (typeid(*this) != typeid(GridFilterValueCondition))
+        return GridFilterCondition::keepTrueRows(modelRows);
+    const GridModelDataBinding *column = binding();
+    if (!column)
+        return;
+
+    // All are read before any is tested, which gives their texts time to arrive.
+    std::vector<Cell> cells;
+    cells.reserve(modelRows.size());
+    for (const int modelRow : modelRows) {
+        cells.emplace_back(*column, modelRow, modelRole());
+        prefetchTexts(cells);
+    }
+
+    size_t kept = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        // Without a branch, which would be as unpredictable as the filter.
+        modelRows[kept] = modelRows[i];
+        kept += accepts(cells[i].value);
+    }
+    modelRows.resize(kept);
+}
+
+inline bool GridFilterValueCondition::accepts(const QVariant &cell) const
+{
     switch (m_operator) {
     case Equal:
     case NotEqual:

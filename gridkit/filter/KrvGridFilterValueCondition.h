@@ -17,6 +17,8 @@ inline uint qHash(const QVariant &value, uint seed = 0)
 
 namespace Korvan {
 
+class GridModelDataBinding;
+
 /// Tests one model column against a set of values, in which an invalid value stands for "blank".
 ///
 /// Equal and NotEqual ask whether the set holds the cell's value. The relational operators must hold for every value,
@@ -41,6 +43,7 @@ public:
     void clearValues();
 
     bool isTrue(int modelRow) const override;
+    void keepTrueRows(std::vector<int> &modelRows) const override;
     GridFilterValueCondition *clone() const override { return new GridFilterValueCondition(*this); }
     QString createPresentation() const override;
     int conditionCount() const override { return m_values.size(); }
@@ -60,6 +63,8 @@ private:
 
     const Operands &operands() const;
     Operands makeOperands() const;
+    const GridModelDataBinding *binding() const;
+    bool accepts(const QVariant &cell) const;
     bool isAmongValues(const QVariant &cell) const;
     bool isRelatedToValues(const QVariant &cell) const;
     bool isLike(const QVariant &cell) const;

@@ -285,7 +285,8 @@ private:
     void restoreParentIndex(const QVector<QPair<int, int>> &path);
 
     bool isFiltering() const;
-    bool admitModelRow(int modelRow, bool useMainFilter);
+    void admitModelRows(int first, int count, bool useMainFilter, QVector<int> &admitted);
+    void keepRowsInRelation(std::vector<int> &modelRows);
     void setInRelation(int modelRow, bool inRelation);
     bool addRecords(int first, int last);
     void removeRecords(int first, int last);

@@ -17,10 +17,13 @@ namespace {
 /// When more than one in this many records is new, sorting them all is quicker than searching for each new one's place.
 constexpr int resortShare = 16;
 constexpr int rowsPerProgressStep = 1024;
+/// The rows that are filtered together: few enough for their cells to stay in the processor's cache.
+constexpr int rowsPerBlock = 256;
 
-bool rejects(const GridFilter &filter, int modelRow)
+void keepPassingRows(const GridFilter &filter, std::vector<int> &modelRows)
 {
-    return filter.isActive() && !filter.validateRow(modelRow);
+    if (filter.isActive() && filter.condition())
+        filter.condition()->keepTrueRows(modelRows);
 }
 
 /// Sorts positions by their ranks, which lie below \a rankCount. Equal ones keep their order.
@@ -94,17 +97,17 @@ void GridModelController::fillRecords()
     m_frozenTopCount = 0;
 
     // Collected apart, so that a view which paints on a progress signal finds a whole list.
-    QVector<int> records(rowCount);
-    int *next = records.data();
+    QVector<int> records;
+    records.reserve(rowCount);
     ProgressContext progress(this, &GridModelController::filterProgress, rowCount);
-    for (int row = 0; row < rowCount; ++row) {
-        // Without a branch, which would be as unpredictable as the filter.
-        *next = row;
-        next += admitModelRow(row, useMainFilter);
+    // No block holds more than one percent, so that each is reported.
+    const int blockSize = qBound(1, rowCount / 100, rowsPerBlock);
+    for (int first = 0, count = 0; first < rowCount; first += count) {
+        count = qMin(blockSize, rowCount - first);
+        admitModelRows(first, count, useMainFilter, records);
         if (useMainFilter)
-            progress.step();
+            progress.step(count);
     }
-    records.resize(int(next - records.constData()));
     m_records = std::move(records);
     if (useMainFilter) {
         progress.finish();
@@ -113,24 +116,46 @@ void GridModelController::fillRecords()
     sortRecords();
 }
 
-/// Whether a model row passes the filters. Takes it out of the pure row count or pins it, as they say.
-inline bool GridModelController::admitModelRow(int modelRow, bool useMainFilter)
+/// Appends those of a run of model rows that pass the filters. Takes rows out of the pure row count or pins them, as
+/// the filters say.
+void GridModelController::admitModelRows(int first, int count, bool useMainFilter, QVector<int> &admitted)
 {
-    bool admitted = true;
-    if (modelRow != m_newModelRow) {
-        if (rejects(*m_relationFilter, modelRow)) {
-            setInRelation(modelRow, false);
-            return false;
-        }
-        admitted = !useMainFilter || !rejects(*m_filter, modelRow);
-        if (m_findFilter->isActive())
-            admitted = admitted && m_findFilter->validateRow(modelRow);
+    std::vector<int> rows(count);
+    std::iota(rows.begin(), rows.end(), first);
+    const int newRow = m_newModelRow;
+    const bool hasNewRow = newRow >= first && newRow - first < count;
+    if (hasNewRow)
+        rows.erase(rows.begin() + (newRow - first));
+
+    if (m_relationFilter->isActive())
+        keepRowsInRelation(rows);
+    if (useMainFilter)
+        keepPassingRows(*m_filter, rows);
+    keepPassingRows(*m_findFilter, rows);
+    if (hasNewRow)
+        rows.insert(std::lower_bound(rows.begin(), rows.end(), newRow), newRow);
+
+    admitted.resize(admitted.size() + int(rows.size()));
+    std::copy_backward(rows.begin(), rows.end(), admitted.end());
+
+    if (const GridFilterFrozenValueCondition *pins = m_frozenRowsFilter->isActive() ? frozenCondition() : nullptr) {
+        keepPassingRows(*m_frozenRowsFilter, rows);
+        for (const int row : rows)
+            addFrozenModelRow(row, pins->getFrozenPosition(row));
     }
-    if (m_frozenRowsFilter->isActive() && m_frozenRowsFilter->validateRow(modelRow) && admitted) {
-        if (const GridFilterFrozenValueCondition *pins = frozenCondition())
-            addFrozenModelRow(modelRow, pins->getFrozenPosition(modelRow));
+}
+
+void GridModelController::keepRowsInRelation(std::vector<int> &modelRows)
+{
+    const std::vector<int> candidates = modelRows;
+    keepPassingRows(*m_relationFilter, modelRows);
+    auto kept = modelRows.cbegin();
+    for (const int row : candidates) {
+        if (kept != modelRows.cend() && *kept == row)
+            ++kept;
+        else
+            setInRelation(row, false);
     }
-    return admitted;
 }
 
 void GridModelController::setInRelation(int modelRow, bool inRelation)
@@ -234,11 +259,12 @@ bool GridModelController::addModelRowToMap(int modelRow)
 /// Merges those of a run of model rows that pass the filters into the records. False when none does.
 bool GridModelController::addRecords(int first, int last)
 {
-    QVector<int> added;
-    for (int row = first; row <= last; ++row) {
+    for (int row = first; row <= last; ++row)
         setInRelation(row, true);
-        if (admitModelRow(row, true))
-            added.append(row);
+    QVector<int> added;
+    for (int row = first, count = 0; row <= last; row += count) {
+        count = qMin(rowsPerBlock, last - row + 1);
+        admitModelRows(row, count, true, added);
     }
     if (added.isEmpty())
         return false;

@@ -235,8 +235,31 @@ private slots:
             grid.filter()->setActive(true);
             grid.endUpdate();
             const QString sql = QString("SELECT id FROM t WHERE %1 ORDER BY %2").arg(where, (order << "id").join(','));
-            QVERIFY2(grid.records() == ids(sql), qPrintable(sql));
+            const auto expected = ids(sql);
+            QVERIFY2(grid.records() == expected, qPrintable(sql));
+            for (int row = 0; row < m_model->rowCount(); row += 7)
+                QVERIFY2(grid.filter()->validateRow(row) == expected.contains(row), qPrintable(sql));
         }
+    }
+
+    void derivedConditionsDecideForThemselves()
+    {
+        // Their base classes, as they are here, pass every row.
+        struct EvenRows : GridFilterValueCondition
+        {
+            bool isTrue(int modelRow) const override { return modelRow % 2 == 0; }
+        };
+        struct FirstRows : GridFilterGroupCondition
+        {
+            bool isTrue(int modelRow) const override { return modelRow < 5; }
+        };
+        TestGrid grid(m_model.get());
+        auto *root = new GridFilterGroupCondition;
+        root->addCondition(new EvenRows);
+        root->addCondition(new FirstRows);
+        grid.filter()->setCondition(root, false);
+        grid.filter()->setActive(true);
+        QCOMPARE(grid.records(), ids("SELECT id FROM t WHERE id IN (0, 2, 4) ORDER BY id"));
     }
 
     void groupsAsSql()
