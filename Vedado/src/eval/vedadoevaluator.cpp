@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int MaxTextFromFields = 1 << 24;
+constexpr int MaxTextFromFields = 1 << 20;
 
 struct TokenKind
 {
@@ -138,6 +138,7 @@ bool VedadoEvaluatorPrivate::replaceTokens(QString &text, VedadoItem::SourceType
     VedadoExpansion output(this, script);
     bool ok = true;
     int done = 0;
+    qint64 inserted = 0;
     for (; start >= 0; start = input.indexOf(opening, done)) {
         const int contentStart = start + opening.size();
         const int end = input.indexOf(u'}', contentStart);
@@ -147,8 +148,9 @@ bool VedadoEvaluatorPrivate::replaceTokens(QString &text, VedadoItem::SourceType
         const bool multiLine = takeMultiLineWrapper(content);
         QString value;
         ok = tokenValue(content, type, value);
+        inserted += value.size();
         // A field that names itself twice doubles with every record.
-        if (type == VedadoItem::FieldDisplayValue && output.text().size() > MaxTextFromFields - value.size()) {
+        if (type == VedadoItem::FieldDisplayValue && inserted > MaxTextFromFields) {
             reportRunaway();
             text.clear();
             return false;
