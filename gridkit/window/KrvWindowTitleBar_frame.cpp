@@ -279,6 +279,7 @@ bool WindowTitleBarPrivate::frameEventFilter(QObject *watched, QEvent *event)
         update(getTitleBarRect());
         return false;
     case QEvent::WindowTitleChange:
+    case QEvent::ModifiedChange:
         updateLabel();
         return false;
     default:

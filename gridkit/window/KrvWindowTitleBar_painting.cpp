@@ -77,7 +77,10 @@ QString WindowTitleBarPrivate::titleBarText() const
 {
     if (!m_window)
         return {};
-    const QString title = m_window->windowTitle();
+    QString title = m_window->windowTitle();
+    // The native window has the title with Qt's placeholder for the "modified" mark filled in.
+    if (title.contains(QLatin1String("[*]")) && m_window->windowHandle())
+        title = m_window->windowHandle()->title();
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 

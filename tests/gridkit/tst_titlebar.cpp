@@ -245,6 +245,20 @@ private slots:
         QCOMPARE(window.option().text, QCoreApplication::applicationName());
     }
 
+    void theTitleMarksAModifiedDocument()
+    {
+        FramedWindow window;
+        window.setWindowTitle("Letter[*]");
+        QVERIFY(window.open());
+        QCOMPARE(window.option().text, "Letter");
+
+        QCoreApplication::processEvents();
+        const EventCount paints(&window, QEvent::Paint);
+        window.setWindowModified(true);
+        QCOMPARE(window.option().text, "Letter*");
+        QTRY_VERIFY(paints.count > 0);
+    }
+
     void placesTheWidget_data()
     {
         QTest::addColumn<WindowTitleBar::WidgetAlign>("align");
