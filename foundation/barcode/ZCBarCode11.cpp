@@ -1,7 +1,11 @@
 #include "ZCBarCode11.h"
 
+#include "ZCBarCodeAlphabet_p.h"
+
 #include <algorithm>
 #include <string_view>
+
+using ZCBarCodeAlphabet::indexIn;
 
 namespace {
 
@@ -14,13 +18,6 @@ constexpr int ElementsPerCharacter = 5;
 constexpr int MaxWeightC = 10;
 constexpr int MaxWeightK = 9;
 
-/// -1 for a character outside the alphabet.
-int valueOf(QChar c)
-{
-    const size_t value = alphabet.find(c.toLatin1());
-    return value == std::string_view::npos ? -1 : int(value);
-}
-
 } // namespace
 
 ZCBarCode11::ZCBarCode11() : ZCBarCode(BarCodeCode11) {}
@@ -31,7 +28,8 @@ bool ZCBarCode11::IsDatoOK()
     const auto holdsCheck = [&text](int position) {
         return text[position] == QLatin1Char(CalculaCheck(text, position));
     };
-    return text.size() >= 3 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return valueOf(c) >= 0; })
+    return text.size() >= 3
+           && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return indexIn(alphabet, c) >= 0; })
            && holdsCheck(text.size() - 2) && holdsCheck(text.size() - 1);
 }
 
@@ -41,7 +39,7 @@ void ZCBarCode11::Draw(QPainter *pPainter, const QRect &rect)
     DrawPatron(pPainter, StartStopPattern);
     skipModules();
     for (const QChar c : GetDato()) {
-        if (const int value = valueOf(c); value >= 0)
+        if (const int value = indexIn(alphabet, c); value >= 0)
             DrawPatron(pPainter, patterns[value]);
         skipModules();
     }
@@ -61,6 +59,6 @@ char ZCBarCode11::CalculaCheck(const QString &szDato, int nCount)
 
     int sum = 0;
     for (int i = 0; i < count; ++i)
-        sum = (sum + qMax(0, valueOf(szDato[count - 1 - i])) * (i % maxWeight + 1)) % int(alphabet.size());
+        sum = (sum + qMax(0, indexIn(alphabet, szDato[count - 1 - i])) * (i % maxWeight + 1)) % int(alphabet.size());
     return alphabet[size_t(sum)];
 }

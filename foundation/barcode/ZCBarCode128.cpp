@@ -1,7 +1,11 @@
 #include "ZCBarCode128.h"
 
+#include "ZCBarCodeAlphabet_p.h"
+
 #include <iterator>
 #include <string_view>
+
+using ZCBarCodeAlphabet::indexIn;
 
 namespace {
 
@@ -35,13 +39,6 @@ constexpr int EscapeLength = 4;
 bool startsWithEscape(QStringView text)
 {
     return text.size() >= EscapeLength && text.startsWith(QLatin1String("#{")) && text[3] == QLatin1Char('|');
-}
-
-/// The position of a character in an alphabet, or -1.
-int indexIn(std::string_view alphabet, QChar c)
-{
-    const size_t index = alphabet.find(c.toLatin1());
-    return index == std::string_view::npos ? -1 : int(index);
 }
 
 } // namespace
