@@ -56,10 +56,10 @@ private:
     int rowOf(const ZCTreeItem *child) const;
     void forgetRowsFrom(int row);
 
-    bool m_childrenLoaded = false;
     ZCTreeItem *m_parent = nullptr;
     void *m_data = nullptr;
     int m_tag = RootTag;
+    bool m_childrenLoaded = false; // In the padding after the tag, so that a node fits in a cache line.
     QList<ZCTreeItem *> m_children;
 
     ZCTreeItem *m_owner = nullptr; ///< The node that lists this one, if any.
