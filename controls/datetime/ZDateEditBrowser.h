@@ -4,6 +4,7 @@
 #include "ZDateEdit.h"
 
 /// A ZDateEdit with a browse button, to which a subclass gives a meaning.
+/// F4 belongs to that button; it opens the calendar only while the button is hidden.
 class ZDateEditBrowser : public ZAbstractDateTimeBrowser
 {
     Q_OBJECT
