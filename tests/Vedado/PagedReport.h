@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pictures.h"
 #include "ReportXml.h"
 
 #include <vedado.h>
@@ -49,22 +50,6 @@ public:
 private:
     QTemporaryDir m_folder;
 };
-
-/// The pixels around those for which the colour test holds.
-inline QRect boundsOf(const QImage &image, bool (*counts)(QRgb))
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int width = rgb.width();
-    QRect bounds;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (line[x] != 0xffffffff && counts(line[x]))
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
 
 inline bool isRed(QRgb pixel)
 {

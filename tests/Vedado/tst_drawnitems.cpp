@@ -1,6 +1,7 @@
 #include "DeviceOutput.h"
 #include "Files.h"
 #include "HttpServer.h"
+#include "Pictures.h"
 #include "vedadodef.h"
 #include "vedadoellipseitem.h"
 #include "vedadoevaluator.h"
@@ -31,20 +32,6 @@ QImage blankPage()
     page.setDotsPerMeterY(1000 * PixelsPerMM);
     page.fill(Qt::white);
     return page;
-}
-
-/// The bounds of the pixels of a colour.
-QRect boundsOf(const QImage &page, const QColor &color)
-{
-    QRect bounds;
-    for (int y = 0; y < page.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
-        for (int x = 0; x < page.width(); ++x) {
-            if (line[x] == color.rgb())
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 QByteArray png(const QColor &color)

@@ -1,5 +1,6 @@
 #include "DeviceOutput.h"
 #include "PdfFile.h"
+#include "Pictures.h"
 #include "vedadodef.h"
 #include "vedadoevaluator.h"
 #include "vedadofielditem.h"
@@ -29,18 +30,6 @@ void place(VedadoLabelItem &item, const QString &text, const QRectF &mm)
     item.setFont(QFont("DejaVu Sans", 10));
     item.setMetricPosition(mm.topLeft());
     item.setMetricSize(mm.size());
-}
-
-QRect boundsOf(const QImage &image, const QColor &color)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == color.rgb())
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 } // namespace

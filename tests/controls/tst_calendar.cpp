@@ -1,4 +1,5 @@
 #include "EditorForm.h"
+#include "Pictures.h"
 
 #include <ZCCalendar.h>
 #include <ZCCalendarWidget.h>
@@ -13,13 +14,7 @@ QWidget *cell(const ZCCalendar &calendar, int index)
 bool shows(QWidget *widget, const QColor &color)
 {
     const QImage image = widget->window()->grab(QRect(widget->mapTo(widget->window(), {}), widget->size())).toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == color.rgb())
-                return true;
-        }
-    }
-    return false;
+    return !boundsOf(image, color).isNull();
 }
 
 } // namespace

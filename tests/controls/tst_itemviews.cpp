@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "LazyTree.h"
 #include "SentInput.h"
 
@@ -30,13 +31,6 @@ QWidget *create()
     return new Widget;
 }
 using Factory = QWidget *(*)();
-
-bool showActive(QWidget &widget)
-{
-    widget.show();
-    widget.activateWindow();
-    return QTest::qWaitForWindowActive(&widget);
-}
 
 void fill(QStandardItemModel &model)
 {

@@ -1,5 +1,7 @@
 // Runs twice: at a device pixel ratio of 1 and of 2.
 
+#include "Pictures.h"
+
 #include <ZCDrawer.h>
 
 #include <QPainter>
@@ -16,26 +18,17 @@ int ratio()
 
 QImage painted(const std::function<void(QPainter *)> &paint, int pixelRatio = 1)
 {
-    QImage image(QSize(100, 100) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paint(&painter);
-    return image;
+    return ::painted({100, 100}, paint, pixelRatio);
 }
 
 /// The bounds, in device-independent pixels, of all that is painted or of one colour.
 QRect bounds(const QImage &image, const QColor &only = QColor())
 {
+    const QRect box = only.isValid() ? boundsOf(image, only) : inkBounds(image);
     const int scale = qRound(image.devicePixelRatio());
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (only.isValid() ? image.pixel(x, y) == only.rgba() : qAlpha(image.pixel(x, y)) > 0)
-                box |= QRect(x / scale, y / scale, 1, 1);
-        }
-    }
-    return box;
+    if (box.isNull())
+        return box;
+    return {QPoint(box.left() / scale, box.top() / scale), QPoint(box.right() / scale, box.bottom() / scale)};
 }
 
 /// Blue, with a red square of 4 by 4 units in the middle.

@@ -1,3 +1,5 @@
+#include "SentInput.h"
+
 #include <ZCCursor.h>
 #include <ZCFrameColor.h>
 #include <ZCIPEdit.h>
@@ -15,12 +17,6 @@
 #include <QtWidgets>
 
 namespace {
-
-void dragTo(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons = Qt::LeftButton)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons, {});
-    QCoreApplication::sendEvent(widget, &move);
-}
 
 class FontWatcher : public QObject
 {
@@ -117,9 +113,9 @@ private slots:
         QTest::keyClick(&panel, Qt::Key_Up);
         QCOMPARE(grip.pos(), QPoint(405 - inset, 299 - inset));
 
-        dragTo(&grip, {-50, -50}, Qt::LeftButton | Qt::RightButton);
+        SentInput::dragTo(&grip, {-50, -50}, Qt::LeftButton | Qt::RightButton);
         QCOMPARE(panel.size(), QSize(405, 299));
-        dragTo(&grip, grip.mapFromParent({200, 100}));
+        SentInput::dragTo(&grip, grip.mapFromParent({200, 100}));
         QCOMPARE(panel.size(), QSize(200, 100));
     }
 
@@ -137,7 +133,7 @@ private slots:
             window.show();
 
             QTest::mousePress(splitter.handle(1), Qt::LeftButton, {}, {1, 10});
-            dragTo(splitter.handle(1), {31, 10});
+            SentInput::dragTo(splitter.handle(1), {31, 10});
             QTest::mouseRelease(splitter.handle(1), Qt::LeftButton, {}, {1, 10});
             QCOMPARE(splitter.sizes(), QList<int>({130, remembered ? 200 : 170}));
         }

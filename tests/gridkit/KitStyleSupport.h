@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pictures.h"
+
 #include <KrvCommonStylePrivate.h>
 
 #include <QPainter>
@@ -28,29 +30,3 @@ public:
 
     using CommonStyle::d;
 };
-
-/// What \a paint leaves on a transparent image.
-template <typename Paint>
-QImage painted(const QSize &size, Paint paint, qreal pixelRatio = 1)
-{
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paint(&painter);
-    painter.end();
-    return image;
-}
-
-/// The smallest rectangle around the pixels that are not transparent.
-inline QRect inkBounds(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SentInput.h"
+
 #include <KrvGraphicControl.h>
 #include <KrvGraphicPrimitive.h>
 #include <KrvGridDragDropObject.h>
@@ -166,8 +168,5 @@ inline void sendClick(QWidget &widget, const QPoint &point)
 /// One step towards the user. Returns whether it was accepted.
 inline bool sendWheel(QWidget &widget, const QPoint &point)
 {
-    QWheelEvent event(point, widget.mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&widget, &event);
-    return event.isAccepted();
+    return SentInput::turnWheelAt(&widget, point, {0, -1});
 }

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "Pictures.h"
 
 #include <KrvDpi.h>
 #include <KrvPaintHelpers.h>
@@ -15,31 +16,6 @@
 using namespace Korvan;
 
 namespace {
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-/// The smallest rectangle around the pixels that match.
-QRect extent(const QImage &image, const std::function<bool(QRgb)> &matches)
-{
-    QRect result;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (matches(image.pixel(x, y)))
-                result |= QRect(x, y, 1, 1);
-        }
-    }
-    return result;
-}
-
-QRect extent(const QImage &image, const QColor &color)
-{
-    return extent(image, [&](QRgb pixel) { return pixel == color.rgba(); });
-}
 
 StyleConfig configOf(const QByteArray &body, const QString &theme = "Dark")
 {
@@ -120,7 +96,7 @@ private slots:
         QPixmap icon(32, 32);
         icon.fill(Qt::red);
         icon.setDevicePixelRatio(2);
-        QImage image = blank(200, 30);
+        QImage image = filled({200, 30}, Qt::white);
         QPainter painter(&image);
         bool fits = false;
         const auto paint = [&](Qt::LayoutDirection direction, const QRect &rect) {
@@ -129,7 +105,7 @@ private slots:
         };
 
         QCOMPARE(paint(Qt::RightToLeft, image.rect()), QRect(0, 0, 179, 30));
-        QCOMPARE(extent(image, Qt::red), QRect(184, 7, 16, 16));
+        QCOMPARE(boundsOf(image, Qt::red), QRect(184, 7, 16, 16));
         const int needed = 21 + painter.fontMetrics().boundingRect("Text").width();
         QCOMPARE(paint(Qt::LeftToRight, QRect(0, 0, needed, 30)).left(), 21);
         QVERIFY(fits);
@@ -155,14 +131,14 @@ private slots:
         QFETCH(Qt::TextElideMode, mode);
         QPalette palette;
         palette.setColor(QPalette::Highlight, Qt::green);
-        QImage image = blank(200, 30);
+        QImage image = filled({200, 30}, Qt::white);
         QPainter painter(&image);
         krv_paint_icon_and_text(painter, Qt::LeftToRight, palette, image.rect(), {}, {}, text, Qt::AlignLeft, mode, 5,
                                 nullptr, "xx", Qt::CaseInsensitive);
 
         const QFontMetrics metrics = painter.fontMetrics();
         const QString shown = metrics.elidedText(text, mode, image.width());
-        const QRect marked = extent(image, Qt::green);
+        const QRect marked = boundsOf(image, Qt::green);
         QCOMPARE(marked.isEmpty(), !shown.contains("XX"));
         if (marked.isEmpty())
             return;
@@ -238,14 +214,14 @@ private slots:
 
     void bordersKeepToTheirBoxes()
     {
-        QImage image = blank(30, 30);
+        QImage image = filled({30, 30}, Qt::white);
         QPainter painter(&image);
         StyleHelper::draw3dRectEx(painter, QRect(2, 2, 10, 8), Qt::red, Qt::blue);
-        QCOMPARE(extent(image, Qt::red), QRect(2, 2, 9, 7));
-        QCOMPARE(extent(image, Qt::blue), QRect(2, 2, 10, 8));
+        QCOMPARE(boundsOf(image, Qt::red), QRect(2, 2, 9, 7));
+        QCOMPARE(boundsOf(image, Qt::blue), QRect(2, 2, 10, 8));
         StyleHelper::drawRectangle(painter, QRect(15, 15, 10, 8), Qt::green, Qt::yellow);
-        QCOMPARE(extent(image, Qt::green), QRect(15, 15, 11, 9));
-        QCOMPARE(extent(image, Qt::yellow), QRect(16, 16, 9, 7));
+        QCOMPARE(boundsOf(image, Qt::green), QRect(15, 15, 11, 9));
+        QCOMPARE(boundsOf(image, Qt::yellow), QRect(16, 16, 9, 7));
         QCOMPARE(painter.pen(), QPen());
     }
 
@@ -272,7 +248,7 @@ private slots:
             const auto symbol = static_cast<SymbolFont::IconSymbol>(i);
             QVERIFY2(font.supportsCharacter(QChar(SymbolFont::code(symbol))), QByteArray::number(i));
             const QImage glyph = SymbolFont::pixmap(symbol, QSize(9, 9), Qt::black).toImage();
-            QVERIFY2(!extent(glyph, [](QRgb pixel) { return qAlpha(pixel) > 100; }).isEmpty(), QByteArray::number(i));
+            QVERIFY2(!boundsOf(glyph, [](QRgb pixel) { return qAlpha(pixel) > 100; }).isEmpty(), QByteArray::number(i));
         }
         QVERIFY(SymbolFont::pixmap(SymbolFont::NoSymbol, QSize(9, 9), Qt::black).isNull());
     }
@@ -288,8 +264,8 @@ private slots:
         option.state = QStyle::State_MouseOver;
         option.palette.setColor(QPalette::HighlightedText, Qt::red);
         const QImage square = icons.standardSymbolPixmap(QStyle::SP_TitleBarMaxButton, &option, nullptr).toImage();
-        QCOMPARE(extent(square, Qt::red), square.rect());
-        QCOMPARE(extent(square, QColor::fromRgba(0)), QRect(1, 1, 7, 7));
+        QCOMPARE(boundsOf(square, Qt::red), square.rect());
+        QCOMPARE(boundsOf(square, QColor::fromRgba(0)), QRect(1, 1, 7, 7));
     }
 
     void baseImagesCanBeRecoloured()
@@ -299,8 +275,8 @@ private slots:
         for (const QFileInfo &file : files) {
             const QImage image(file.filePath());
             QVERIFY(file.fileName().endsWith(QString("-%1x%2.png").arg(image.width()).arg(image.height())));
-            QVERIFY(!extent(image, Qt::black).isEmpty());
-            QVERIFY(extent(image, [](QRgb pixel) { return qAlpha(pixel) != 0 && pixel != 0xff000000; }).isEmpty());
+            QVERIFY(!boundsOf(image, Qt::black).isEmpty());
+            QVERIFY(boundsOf(image, [](QRgb pixel) { return qAlpha(pixel) != 0 && pixel != 0xff000000; }).isEmpty());
         }
         QCOMPARE(QImage(":/res/acrylic_noise.png").size(), QSize(800, 600));
     }

@@ -1,3 +1,5 @@
+#include "SentInput.h"
+
 #include <KrvColorButton.h>
 #include <KrvColorPickerButton.h>
 #include <KrvCommonStyle.h>
@@ -42,12 +44,6 @@ public:
     QAbstractButton *button(int index) const { return findChildren<ScrollWidgetBarButton *>().value(index); }
     int arrowsShown() const { return button(0)->isVisible() + button(1)->isVisible(); }
 };
-
-void turnWheel(QWidget *widget, const QPoint &angle)
-{
-    QWheelEvent event(QPointF(), QPointF(), {}, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
 
 QColor onScreen(QWidget *window, const QPoint &pos)
 {
@@ -99,9 +95,9 @@ private slots:
         QCOMPARE(strip.arrowsShown(), 1);
 
         strip.setAmimationSettings(0, QEasingCurve::Linear);
-        turnWheel(&strip, along.transposed() * -120);
+        SentInput::turnWheelAt(&strip, {}, -along.transposed());
         QCOMPARE(strip.firstShown(), 0);
-        turnWheel(&strip, along * -120);
+        SentInput::turnWheelAt(&strip, {}, -along);
         QCOMPARE(strip.firstShown(), 3);
         QCOMPARE(strip.arrowsShown(), 2);
         QTest::keyClick(&strip, horizontal ? Qt::Key_Right : Qt::Key_Down);

@@ -1,3 +1,5 @@
+#include "Pictures.h"
+
 #include <KrvMaterialWidget.h>
 #include <KrvPlatform.h>
 #include <KrvWindowTitleBar.h>
@@ -45,13 +47,6 @@ bool isNear(const QColor &color, const QColor &expected, int tolerance = 3)
 {
     return qAbs(color.red() - expected.red()) <= tolerance && qAbs(color.green() - expected.green()) <= tolerance
            && qAbs(color.blue() - expected.blue()) <= tolerance;
-}
-
-QImage filled(const QSize &size, const QColor &color, QImage::Format format = QImage::Format_ARGB32)
-{
-    QImage image(size, format);
-    image.fill(color);
-    return image;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "SceneFixture.h"
 
 #include <KrvBufferedGraphicPrimitive.h>
@@ -32,13 +33,6 @@ Embed *embed(Scene &scene, QWidget *widget, const QRect &rect)
     primitive->setRect(rect);
     primitive->setWidget(widget);
     return primitive;
-}
-
-bool showActive(QWidget &widget)
-{
-    widget.show();
-    widget.activateWindow();
-    return QTest::qWaitForWindowActive(&widget);
 }
 
 } // namespace
