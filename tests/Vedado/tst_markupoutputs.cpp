@@ -436,7 +436,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, link);
         QFETCH(QString, file);
-        MarkupReport markup(details(detail(label("ñ"), "id='ñ'")), {"A"}, "<encoding>ISO-8859-1</encoding>");
+        MarkupReport markup(details(detail(label("ñ€"), "id='ñ'")), {"A"}, "<encoding>ISO-8859-1</encoding>");
         const QString folder = markup.path({});
         const auto restore = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
         QVERIFY(QDir::setCurrent(folder) && QDir().mkdir("out"));
@@ -446,7 +446,7 @@ private slots:
         const QString html = QString::fromLatin1(readFile(document));
         COMPARE_PART(html, "</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"" + link.replace("DIR", folder)
                                + "\">\n</head>");
-        COMPARE_PART(html, ">ñ</td>");
+        COMPARE_PART(html, ">ñ&#8364;</td>");
         COMPARE_PART(readFile(file), "td.ñ_item_");
     }
 

@@ -1,6 +1,7 @@
 #include "vedadosource.h"
 
 #include "vedadodef.h"
+#include "vedadoencoding_p.h"
 #include "vedadosubstitution_p.h"
 #include "vedadoutils.h"
 #include "vedadoxmldefreader.h"
@@ -38,15 +39,7 @@ QString documentText(VedadoXMLDefWriter &writer, const QTextCodec *codec)
     if (codec->name() == utf8.data())
         return text;
     text.replace(text.indexOf(utf8), utf8.size(), QString::fromLatin1(codec->name()));
-
-    QString result;
-    result.reserve(text.size());
-    for (const uint code : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&code, 1);
-        const bool fits = code < 0x80 || codec->canEncode(character);
-        result += fits ? character : QStringLiteral("&#%1;").arg(code);
-    }
-    return result;
+    return withCharacterReferences(text, codec);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "vedadobarcodeitem.h"
 #include "vedadodatasource.h"
 #include "vedadodirector.h"
+#include "vedadoencoding_p.h"
 #include "vedadofielditem.h"
 #include "vedadoimageitem.h"
 #include "vedadolog.h"
@@ -68,7 +69,7 @@ bool writePieces(QTextStream &stream, const VedadoTextSpool &text, int firstPiec
         const std::optional<QString> piece = text.at(index);
         if (!piece)
             return false;
-        stream << *piece;
+        stream << withCharacterReferences(*piece, stream.codec());
     }
     stream.flush();
     return stream.status() == QTextStream::Ok;
