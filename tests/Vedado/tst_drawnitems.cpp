@@ -10,6 +10,7 @@
 #include "vedadoimageitem.h"
 #include "vedadoitemmodeldatasource.h"
 #include "vedadolineitem.h"
+#include "vedadonulloutput.h"
 #include "vedadorectitem.h"
 #include "vedadosection.h"
 #include "vedadotextitem.h"
@@ -344,6 +345,10 @@ private slots:
             QCOMPARE(widget.size(), QSize(20, 10));
         }
         VedadoScale::setOverrideScreenDpi(0);
+
+        VedadoNullOutput counting(nullptr);
+        counting.setResolution(254);
+        QCOMPARE(renderer.calculateSizeMM(&counting, {40, 40}), QSizeF(40, 20));
     }
 
     void viewsPrintAlikeShownOrNot()
