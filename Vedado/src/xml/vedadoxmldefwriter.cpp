@@ -4,7 +4,10 @@
 #include "vedadogroup.h"
 #include "vedadosection.h"
 #include "vedadovariable.h"
+#include "vedadoxmlattributes_p.h"
 #include "vedadoxmlnames_p.h"
+
+using namespace VedadoXMLAttributes;
 
 namespace {
 
@@ -49,7 +52,7 @@ void VedadoXMLDefWriter::writeDataSource(VedadoDataSource *source)
 {
     writeStartElement("datasource");
     writeAttribute("id", source->id());
-    writeUnlessEmpty("parentID", source->parentId());
+    writeIfSet(this, "parentID", source->parentId());
     writeFlag("allowEmpty", source->allowEmpty());
     if (source->primaryKeyColumn() > 0)
         writeInt("primaryKeyColumn", source->primaryKeyColumn());
@@ -57,7 +60,7 @@ void VedadoXMLDefWriter::writeDataSource(VedadoDataSource *source)
     writeAttribute("type", VedadoXMLNames::dataSourceTypes.name(source->dataSourceType(), "custom"));
     writeAttribute("openRole", VedadoXMLNames::openRoles.name(source->openRole(), "begin"));
     writeAttribute("source", VedadoXMLNames::locationTypes.name(source->locationType()));
-    writeUnlessEmpty("briefDesc", source->briefDescription());
+    writeIfSet(this, "briefDesc", source->briefDescription());
     source->write(this);
     writeCharacters(source->locationType() == VedadoDataSource::Static ? source->specText() : source->rawFileName());
     writeEndElement();
@@ -139,7 +142,7 @@ void VedadoXMLDefWriter::writeDetail(VedadoSection *detail)
     writeStartElement("detail");
     writeSection(detail);
     writeAttribute("datasource", detail->dataSourceId());
-    writeUnlessEmpty("datasource2", detail->secondaryDataSourceId());
+    writeIfSet(this, "datasource2", detail->secondaryDataSourceId());
     writeStartElement("items");
     writeItems(detail);
     writeEndElement();
@@ -165,9 +168,8 @@ void VedadoXMLDefWriter::writeGroup(const VedadoGroup *group)
     writeAttribute("resetVariables", group->resetVarList());
     writeFlag("reprintHeader", group->repeatHeaderOnNextPage());
     writeFlag("startsOnNewPage", group->startsOnNewPage());
-    writeUnlessEmpty("pageBreakExp", group->pageBreakExp());
-    if (group->isResetPageNo())
-        writeFlag("resetPageNo", true);
+    writeIfSet(this, "pageBreakExp", group->pageBreakExp());
+    writeIfSet(this, "resetPageNo", group->isResetPageNo());
     writeBand("groupheader", group->header());
     writeBand("groupfooter", group->footer());
     writeEndElement();
@@ -176,10 +178,4 @@ void VedadoXMLDefWriter::writeGroup(const VedadoGroup *group)
 void VedadoXMLDefWriter::writeFlag(const QString &name, bool on)
 {
     writeAttribute(name, QLatin1String(on ? "true" : "false"));
-}
-
-void VedadoXMLDefWriter::writeUnlessEmpty(const QString &name, const QString &value)
-{
-    if (!value.isEmpty())
-        writeAttribute(name, value);
 }

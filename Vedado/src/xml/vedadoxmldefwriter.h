@@ -40,7 +40,6 @@ private:
     void writeDetail(VedadoSection *detail);
     void writeGroup(const VedadoGroup *group);
     void writeFlag(const QString &name, bool on);
-    void writeUnlessEmpty(const QString &name, const QString &value);
 
     VedadoDef *m_def = nullptr;
 };
