@@ -32,6 +32,8 @@ function(zcl_add_test name)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/support/isolated ${display} $<TARGET_FILE:tst_${name}>
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT ZCL_PYTHON=${ZCL_PYTHON})
+    # Real input races with the window manager and with Qt's focus timers when the machine is busy.
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL ${arg_X11})
 endfunction()
 
 # zcl_add_benchmark(<name> <source>...): builds bench_<name>, which `./dev bench <name>` runs.
