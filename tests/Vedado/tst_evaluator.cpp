@@ -423,6 +423,7 @@ private slots:
         QTest::newRow("chain") << 150 << "%1$F{%2}" << false;
         QTest::newRow("chain deeper than the stack") << 10000 << "%1$F{%2}" << true;
         QTest::newRow("doubling work") << 60 << "$F{%2}$F{%2}$F{no%1}" << true;
+        QTest::newRow("templates that multiply their passes") << 2 << "$P{0}$F{no%1%2}" << true;
         QTest::newRow("doubling text") << 1 << "%2$F{%1}$F{%1}" << true;
     }
 
@@ -432,6 +433,9 @@ private slots:
         QFETCH(QString, text);
         Report report;
         report.def.option()->setEmptyValue({});
+        for (int level = 0; level < 12; ++level)
+            report.def.addParameter(QString::number(level), QString("$P{%1}$P{%1}").arg(level + 1));
+        report.def.addParameter("12", "$F{1}");
         for (int id = 0; id < count; ++id)
             report.field(VedadoItem::Template, text.arg(id).arg(id + 1), QString::number(id));
         for (int record = 0; record < 40 && !report.def.error()->error(); ++record)

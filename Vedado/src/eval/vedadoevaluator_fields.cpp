@@ -5,6 +5,8 @@
 #include "vedadofielditem.h"
 #include "vedadosection.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 /// Marks a field as being evaluated, so that a field token that leads back to it does not start it again.
@@ -87,13 +89,29 @@ bool VedadoEvaluatorPrivate::evaluateTemplate(QString text, QVariant &value)
     constexpr int MaxPasses = 17;
     // A value that names itself more than once multiplies with every pass.
     constexpr int MaxPendingTokens = 10000;
+    // Templates that name each other multiply their passes. A few tokens in an early pass are ordinary and go free,
+    // since a scan repeats them for each of its rows.
+    constexpr int FreePasses = 3;
+    constexpr int FreeTokens = 100;
+    constexpr int MaxRepeatedTokens = 50000;
     VedadoEvaluator::quoteMarkReplace(text, false);
 
+    if (m_templateDepth == 0)
+        m_repeatedTokens = 0;
+    const QScopedValueRollback<int> depth(m_templateDepth, m_templateDepth + 1);
     const uint blocksAtStart = blocksFromData;
     bool ok = false;
     for (int pass = 0; pass < MaxPasses && VedadoEvaluator::containsExpression(text); ++pass) {
+        if (m_repeatedTokens > MaxRepeatedTokens) {
+            reportRunaway();
+            value = QString();
+            return false;
+        }
         ok = blocksFromData == blocksAtStart ? q->evaluate(text) : evaluateWithoutBlocks(text, nullptr);
-        if (!ok || text.count(u'{') > MaxPendingTokens)
+        const int pending = text.count(u'{');
+        if (pass >= FreePasses || (pending > FreeTokens && m_templateDepth > 1))
+            m_repeatedTokens += std::min(pending, MaxPendingTokens);
+        if (!ok || pending > MaxPendingTokens)
             break;
     }
     value = text;

@@ -108,4 +108,6 @@ private:
     QHash<QString, Expression> m_expressions;
     int m_nestingDepth = 0;
     int m_deepRefreshes = 0;
+    int m_templateDepth = 0;
+    int m_repeatedTokens = 0;
 };
