@@ -1,7 +1,9 @@
-// A variable's standard deviation takes time in proportion to its values.
+// A variable's standard deviation takes time in proportion to its values, and a span of pages costs as little as
+// a single page.
 
 #include "Figures.h"
 
+#include <vedadonulloutput.h>
 #include <vedadovariable.h>
 
 #include <QApplication>
@@ -13,8 +15,27 @@ double deviationTime(int updates)
     return millisecondsFor([updates] {
         VedadoVariable variable;
         variable.setFunction(VedadoVariable::StandardDeviation);
-        for (int n = 0; n < updates; ++n)
+        for (int n = 0; n < updates; ++n) {
             variable.update(n % 1000);
+            // As at a page break: the record is taken back and applied again.
+            if (n % 100 == 0) {
+                variable.correction(VedadoVariable::Undo);
+                variable.correction(VedadoVariable::Redo);
+            }
+        }
+    });
+}
+
+double pageRangeTime(const QString &ranges)
+{
+    return millisecondsFor([&ranges] {
+        for (int n = 0; n < 1000; ++n) {
+            VedadoNullOutput output(nullptr);
+            output.setPageFromTo(1, 2000000000);
+            output.setPageRanges(ranges);
+            for (int page = 1; page <= 100; ++page)
+                output.isPageInRange(page * 1000000);
+        }
     });
 }
 
@@ -27,5 +48,7 @@ int main(int argc, char **argv)
 
     figures.atMost("STD, 1,000,000 updates against 100,000", bestOf(5, [] { return deviationTime(1000000); }),
                    bestOf(5, [] { return deviationTime(100000); }), 20);
+    figures.atMost("Pages 1-2000000000 against 1-2", bestOf(5, [] { return pageRangeTime("1-2000000000"); }),
+                   bestOf(5, [] { return pageRangeTime("1-2"); }), 2);
     return figures.exitCode();
 }

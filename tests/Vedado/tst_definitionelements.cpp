@@ -167,6 +167,13 @@ private slots:
             << "<label " + common + " resource='tfile' alignmentH='center' alignmentV='bottom' bgMode='tr'>t</label>"
             << "<label " + common
                    + " resource='file' template='true' fontName='Arial' fontSize='10' alignment='68'>t</label>";
+        QTest::newRow("older parameter and resource")
+            << "<label " + common
+                   + " resource='custom' hasParameters='true'><parameter id='n' type='longlong'>4</parameter>"
+                     "<value>t</value></label>"
+            << "<label " + common
+                   + " resource='internal' fontName='Arial' fontSize='10' alignment='1' hasParameters='true'>"
+                     "<par id='n' type='qlonglong'>4</par><value>t</value></label>";
         QTest::newRow("unknown child") << "<label " + arial + " tr='1'><new><a/></new><tr lang='en'>t</tr></label>"
                                        << "<label " + arial + " tr='1'><tr lang='en'>t</tr></label>";
     }

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "vedadodata.h"
 #include "vedadoprinter.h"
 #include "vedadoutils.h"
 
@@ -110,6 +111,30 @@ private slots:
         }
         QCOMPARE(strings.size(), 2);
         QVERIFY(strings.begin()->contains(QRegularExpression("^[0-9A-Z]{16}$")));
+    }
+
+    void itemIdsDifferFromStartToStart()
+    {
+        // Run by the test itself, in a process of its own: it only tells its first id.
+        if (qEnvironmentVariableIsSet("ZCL_TELL_ID")) {
+            VedadoData data;
+            data.setID("%");
+            std::printf("id=%s\n", qPrintable(data.id()));
+            return;
+        }
+        QStringList ids;
+        for (int start = 0; start < 2; ++start) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("ZCL_TELL_ID", "1");
+            process.setProcessEnvironment(environment);
+            process.start(QCoreApplication::applicationFilePath(), {"-silent", QTest::currentTestFunction()});
+            QVERIFY(process.waitForFinished());
+            const auto told = QRegularExpression("id=([0-9A-Z]{5})\n").match(process.readAllStandardOutput());
+            QVERIFY(told.hasMatch());
+            ids << told.captured(1);
+        }
+        QVERIFY(ids.first() != ids.last());
     }
 
     void theFirstAlignmentFlagWins()

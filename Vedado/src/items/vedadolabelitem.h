@@ -67,6 +67,9 @@ public:
     void setDesignerBackground(bool on) { labelData()->textStyle.designerBackground = on; }
     Qt::Alignment alignment() const { return labelData()->textStyle.alignment; }
     void setAlignment(Qt::Alignment alignment) { labelData()->textStyle.alignment = alignment; }
+    /// The style as read; what restoreTextStyle() puts back.
+    const VedadoTextStyle &savedTextStyle() const { return labelData()->savedTextStyle; }
+    void setSavedTextStyle(const VedadoTextStyle &style) { labelData()->savedTextStyle = style; }
     /// Reading saves the style; it is restored when the code fails.
     virtual void saveTextStyle();
     virtual void restoreTextStyle();
