@@ -159,13 +159,58 @@ struct PlacedPoints : Points
     double maximum = -std::numeric_limits<double>::infinity();
 };
 
-std::optional<double> xOf(const ZCItemSeriesChart *item, Categories &categories)
+/// The instants of date-times in local time. The system looks the time zone up again for each conversion; within a
+/// clock hour that begins and ends with one offset from UTC, a single look-up serves every date-time of that hour.
+class LocalClock
+{
+public:
+    qint64 msecsSinceEpoch(const QDateTime &dateTime)
+    {
+        if (dateTime.timeSpec() != Qt::LocalTime || !dateTime.isValid())
+            return dateTime.toMSecsSinceEpoch();
+        const qint64 local = localMsecs(dateTime);
+        const qint64 hour = dateTime.date().toJulianDay() * HoursPerDay + dateTime.time().hour();
+        auto offset = m_hourOffsets.constFind(hour);
+        if (offset == m_hourOffsets.cend())
+            offset = m_hourOffsets.insert(hour, steadyOffset(dateTime.date(), dateTime.time().hour()));
+        return *offset ? local - **offset : dateTime.toMSecsSinceEpoch();
+    }
+
+private:
+    static constexpr qint64 HoursPerDay = 24;
+    static constexpr qint64 MsecsPerDay = 24 * 3600 * 1000;
+
+    static qint64 localMsecs(const QDateTime &dateTime)
+    {
+        return dateTime.date().toJulianDay() * MsecsPerDay + dateTime.time().msecsSinceStartOfDay();
+    }
+
+    /// None when the offset changes within the hour, or part of the hour does not exist.
+    static std::optional<qint64> steadyOffset(const QDate &date, int hour)
+    {
+        const QTime firstTime(hour, 0);
+        const QTime lastTime(hour, 59, 59, 999);
+        const QDateTime first(date, firstTime);
+        const QDateTime last(date, lastTime);
+        if (!first.isValid() || !last.isValid() || first.date() != date || first.time() != firstTime
+            || last.date() != date || last.time() != lastTime)
+            return std::nullopt;
+        const qint64 offset = localMsecs(first) - first.toMSecsSinceEpoch();
+        if (localMsecs(last) - last.toMSecsSinceEpoch() != offset)
+            return std::nullopt;
+        return offset;
+    }
+
+    QHash<qint64, std::optional<qint64>> m_hourOffsets;
+};
+
+std::optional<double> xOf(const ZCItemSeriesChart *item, Categories &categories, LocalClock &clock)
 {
     switch (item->m_vCategoria.type()) {
     case QVariant::String:
         return categories.indexOf(item->m_szEtiqueta);
     case QVariant::DateTime:
-        return double(item->m_vCategoria.toDateTime().toMSecsSinceEpoch());
+        return double(clock.msecsSinceEpoch(item->m_vCategoria.toDateTime()));
     case QVariant::Double:
         return item->m_vCategoria.toDouble();
     default:
@@ -186,12 +231,13 @@ PlacedPoints placePoints(const Generator *generator, const ZCSeriesChart *data, 
     const int count =
         limitedCount(data, generator->m_nTipoEjeX == Generator::EjeCategorias ? 0 : generator->m_nMaxDatos);
 
+    LocalClock clock;
     PlacedPoints points;
     points.positions.reserve(count);
     points.items.reserve(count);
     for (int i = 0; i < count; ++i) {
         ZCItemSeriesChart *item = data->m_listItems[i];
-        const std::optional<double> x = xOf(item, categories);
+        const std::optional<double> x = xOf(item, categories, clock);
         if (!x || !std::isfinite(*x) || !std::isfinite(item->m_dValor))
             continue;
         points.positions.append(QPointF(*x, item->m_dValor));

@@ -12,6 +12,8 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <ctime>
+
 QT_CHARTS_USE_NAMESPACE
 
 namespace {
@@ -339,6 +341,49 @@ private slots:
             shown.click(shown.at(QPointF(noon.addSecs(60 * minute).toMSecsSinceEpoch(), 2)));
             QCOMPARE(shown.selectedItem, generator.m_listSeries[0]->m_listItems[minute]);
         }
+    }
+
+    void datesStandAtTheirInstantsAcrossClockChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("spring");
+        QTest::addColumn<QDate>("autumn");
+        QTest::newRow("an hour") << QByteArray("Europe/Madrid") << QDate(2024, 3, 31) << QDate(2024, 10, 27);
+        QTest::newRow("half an hour") << QByteArray("Australia/Lord_Howe") << QDate(2024, 10, 6) << QDate(2024, 4, 7);
+    }
+
+    void datesStandAtTheirInstantsAcrossClockChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, spring);
+        QFETCH(QDate, autumn);
+        const QByteArray formerZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", ":" + zone);
+        tzset();
+
+        Generator generator(Kind::SeriesTypeScatter);
+        generator.m_nTipoEjeX = Generator::EjeFechas;
+        QList<QDateTime> dates;
+        for (const QDate &day : {spring, autumn}) {
+            for (int minutes = 0; minutes < 5 * 60; minutes += 10)
+                dates << QDateTime(day, QTime(0, 0).addSecs(60 * minutes));
+        }
+        dates << QDateTime(spring, QTime(2, 30), Qt::UTC) << QDateTime(autumn, QTime(2, 30), Qt::OffsetFromUTC, 3600);
+        for (const QDateTime &date : qAsConst(dates))
+            generator.AddDato(date, "", 1, "s", "");
+        const Shown shown({&generator});
+        QVector<qint64> placed;
+        for (const QPointF &point : shown.series<QXYSeries>()->pointsVector())
+            placed << qint64(point.x());
+        QVector<qint64> instants;
+        for (const ZCItemSeriesChart *item : generator.m_listSeries[0]->m_listItems)
+            instants << item->m_vCategoria.toDateTime().toMSecsSinceEpoch();
+
+        hadZone ? qputenv("TZ", formerZone) : qunsetenv("TZ");
+        tzset();
+        QCOMPARE(placed, instants);
+        QVERIFY(instants.size() > 50);
     }
 
     void everyPointOfALongSeriesIsFound()
