@@ -84,8 +84,9 @@ void GridModelController::dropSelection()
 
 bool GridModelController::isSelected(bool committed, bool current) const
 {
-    if (committed && (m_currentCommand & Deselect))
-        return !current;
+    // As committing merges them: with Deselect the ranges only take away, whatever else the command holds.
+    if (m_currentCommand & Deselect)
+        return committed && !current;
     if (m_currentCommand & Toggle)
         return committed != current;
     return committed || (current && (m_currentCommand & Select));

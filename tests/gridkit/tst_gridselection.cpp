@@ -69,7 +69,14 @@ class TestGridSelection : public QObject
         return range(grid, rect.top(), rect.left(), rect.bottom(), rect.right());
     }
 
-    SelectionOperator randomOperator() { return SelectionOperator(Select << m_random.bounded(3)); }
+    /// Mostly one of Select, Deselect and Toggle, sometimes two or three of them.
+    SelectionOperators randomOperator()
+    {
+        SelectionOperators command = SelectionOperator(Select << m_random.bounded(3));
+        if (m_random.bounded(4) == 0)
+            command |= SelectionOperator(Select << m_random.bounded(3));
+        return command;
+    }
 
 private slots:
     void commandsEqualASetOfCells()
@@ -93,7 +100,7 @@ private slots:
                 const std::pair cell(point.y(), point.x());
                 if (!ranges[0].rect().contains(point) && !ranges[1].rect().contains(point))
                     continue;
-                if ((command & Select) || ((command & Toggle) && !committed.count(cell)))
+                if (!(command & Deselect) && (!(command & Toggle) || !committed.count(cell)))
                     expected.insert(cell);
                 else
                     expected.erase(cell);
