@@ -141,11 +141,42 @@ private slots:
         VedadoZint zint;
         zint.setSymbol(VedadoZint::Ean);
         zint.setText("503102187159+88");
-        const QImage image = painted(zint, QSize(zint.width(), 59) * 10);
-        const QRect bars = darkArea(image, QRect(970, 100, image.width() - 970, 490));
-        const QRect digits = darkArea(image, QRect(970, 0, image.width() - 970, 79));
+        // With room for the digit left of the bars.
+        const QImage image = painted(zint, QSize(zint.width() + 7, 59) * 10);
+        const QRect bars = darkArea(image, QRect(1040, 100, image.width() - 1040, 490));
+        const QRect digits = darkArea(image, QRect(1040, 0, image.width() - 1040, 79));
         QCOMPARE(bars.bottom(), 549);
         QVERIFY(qAbs(digits.center().x() - bars.center().x()) < 8);
+    }
+
+    void theDigitsBesideTheBarsAreNotCutOff_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hasRightDigit");
+        QTest::newRow("EAN-13") << 13 << "503102187159" << false;
+        QTest::newRow("UPC-A") << 34 << "72527270270" << true;
+        QTest::newRow("UPC-E") << 37 << "123456" << true;
+    }
+
+    void theDigitsBesideTheBarsAreNotCutOff()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(bool, hasRightDigit);
+        VedadoZint zint;
+        zint.setSymbol(type);
+        zint.setText(text);
+        // As wide as the bars alone, so that nothing is left beside them.
+        constexpr int scale = 4;
+        const QImage image = painted(zint, QSize(zint.width() * scale, 200 * scale));
+        const QRect symbol = darkArea(image);
+        const QRect bars = darkArea(image, QRect(0, symbol.top() + 10, image.width(), 1));
+        // Below the guard bars there are only digits.
+        const QRect digits = darkArea(image, QRect(0, symbol.bottom() - 2 * scale, image.width(), 2 * scale));
+        QVERIFY(!digits.isEmpty());
+        QVERIFY(digits.left() < bars.left() - scale);
+        QCOMPARE(digits.right() > bars.right() + scale, hasRightDigit);
     }
 
     void aPdf417WithMoreRowsThanItsHeightIsDrawn()
