@@ -282,14 +282,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("rotation");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("EAN-13") << 13 << 0 << QStringList{"4006381333931", "5031021871596"};
-        QTest::newRow("UPC-A") << 34 << 180 << QStringList{"036000291452", "725272702703"};
-        QTest::newRow("Code 128") << 20 << 90 << QStringList{"O'Brien", "x<y"};
-        QTest::newRow("Code 39") << 8 << 270 << QStringList{"AB-1", "CD 2"};
-        QTest::newRow("Code 93") << 25 << 0 << QStringList{"AB-1", "CD 2"};
-        QTest::newRow("QR") << 58 << 90 << QStringList{"first", "second"};
-        QTest::newRow("PDF417") << 55 << 180 << QStringList{"first", "second"};
-        QTest::newRow("Data Matrix") << 71 << 0 << QStringList{"first", "second"};
+        QTest::addColumn<QString>("source");
+        const QString column = R"(resource="datasource">rows.0)";
+        const QString byTemplate = R"(resource="tpl">$D{rows.0})";
+        QTest::newRow("EAN-13") << 13 << 0 << QStringList{"4006381333931", "5031021871596"} << column;
+        QTest::newRow("UPC-A") << 34 << 180 << QStringList{"036000291452", "725272702703"} << byTemplate;
+        QTest::newRow("Code 128") << 20 << 90 << QStringList{"O'Brien", "x<y"} << byTemplate;
+        QTest::newRow("Code 39") << 8 << 270 << QStringList{"AB-1", "CD 2"} << column;
+        QTest::newRow("Code 93") << 25 << 0 << QStringList{"AB-1", "CD 2"} << byTemplate;
+        QTest::newRow("QR") << 58 << 90 << QStringList{"first", "second"} << column;
+        QTest::newRow("PDF417") << 55 << 180 << QStringList{"first", "second"} << column;
+        QTest::newRow("Data Matrix") << 71 << 0 << QStringList{"first", "second"} << byTemplate;
     }
 
     void eachRowsValueIsDecodedFromEveryOutput()
@@ -297,12 +300,13 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, rotation);
         QFETCH(QStringList, values);
+        QFETCH(QString, source);
         ItemReport report;
         report.addStringList("list", values);
         // One to a page, and where a quarter turn keeps it on the page.
         const QString barcode = QString(R"(<barcode posX="%1" posY="20" width="100" height="100" whiteSpace="12"
-            resource="tpl" barcodeType="%2" rotation="%3">$D{rows.0}</barcode>)");
-        report.define(barcode.arg(rotation == 90 ? 95 : 45).arg(type).arg(rotation),
+            barcodeType="%2" rotation="%3" %4</barcode>)");
+        report.define(barcode.arg(rotation == 90 ? 95 : 45).arg(type).arg(rotation).arg(source),
                       R"(<datasource id="rows" type="list" listID="list"/>)", {}, 150);
 
         const PdfFile pdf = report.toPdf();
