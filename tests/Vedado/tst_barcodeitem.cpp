@@ -141,11 +141,42 @@ private slots:
         VedadoZint zint;
         zint.setSymbol(VedadoZint::Ean);
         zint.setText("503102187159+88");
-        const QImage image = painted(zint, QSize(zint.width(), 59) * 10);
-        const QRect bars = darkArea(image, QRect(970, 100, image.width() - 970, 490));
-        const QRect digits = darkArea(image, QRect(970, 0, image.width() - 970, 79));
+        // With room for the digit left of the bars.
+        const QImage image = painted(zint, QSize(zint.width() + 7, 59) * 10);
+        const QRect bars = darkArea(image, QRect(1040, 100, image.width() - 1040, 490));
+        const QRect digits = darkArea(image, QRect(1040, 0, image.width() - 1040, 79));
         QCOMPARE(bars.bottom(), 549);
         QVERIFY(qAbs(digits.center().x() - bars.center().x()) < 8);
+    }
+
+    void theDigitsBesideTheBarsAreNotCutOff_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hasRightDigit");
+        QTest::newRow("EAN-13") << 13 << "503102187159" << false;
+        QTest::newRow("UPC-A") << 34 << "72527270270" << true;
+        QTest::newRow("UPC-E") << 37 << "123456" << true;
+    }
+
+    void theDigitsBesideTheBarsAreNotCutOff()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(bool, hasRightDigit);
+        VedadoZint zint;
+        zint.setSymbol(type);
+        zint.setText(text);
+        // As wide as the bars alone, so that nothing is left beside them.
+        constexpr int scale = 4;
+        const QImage image = painted(zint, QSize(zint.width() * scale, 200 * scale));
+        const QRect symbol = darkArea(image);
+        const QRect bars = darkArea(image, QRect(0, symbol.top() + 10, image.width(), 1));
+        // Below the guard bars there are only digits.
+        const QRect digits = darkArea(image, QRect(0, symbol.bottom() - 2 * scale, image.width(), 2 * scale));
+        QVERIFY(!digits.isEmpty());
+        QVERIFY(digits.left() < bars.left() - scale);
+        QCOMPARE(digits.right() > bars.right() + scale, hasRightDigit);
     }
 
     void aPdf417WithMoreRowsThanItsHeightIsDrawn()
@@ -251,14 +282,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("rotation");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("EAN-13") << 13 << 0 << QStringList{"4006381333931", "5031021871596"};
-        QTest::newRow("UPC-A") << 34 << 180 << QStringList{"036000291452", "725272702703"};
-        QTest::newRow("Code 128") << 20 << 90 << QStringList{"O'Brien", "x<y"};
-        QTest::newRow("Code 39") << 8 << 270 << QStringList{"AB-1", "CD 2"};
-        QTest::newRow("Code 93") << 25 << 0 << QStringList{"AB-1", "CD 2"};
-        QTest::newRow("QR") << 58 << 90 << QStringList{"first", "second"};
-        QTest::newRow("PDF417") << 55 << 180 << QStringList{"first", "second"};
-        QTest::newRow("Data Matrix") << 71 << 0 << QStringList{"first", "second"};
+        QTest::addColumn<QString>("source");
+        const QString column = R"(resource="datasource">rows.0)";
+        const QString byTemplate = R"(resource="tpl">$D{rows.0})";
+        QTest::newRow("EAN-13") << 13 << 0 << QStringList{"4006381333931", "5031021871596"} << column;
+        QTest::newRow("UPC-A") << 34 << 180 << QStringList{"036000291452", "725272702703"} << byTemplate;
+        QTest::newRow("Code 128") << 20 << 90 << QStringList{"O'Brien", "x<y"} << byTemplate;
+        QTest::newRow("Code 39") << 8 << 270 << QStringList{"AB-1", "CD 2"} << column;
+        QTest::newRow("Code 93") << 25 << 0 << QStringList{"AB-1", "CD 2"} << byTemplate;
+        QTest::newRow("QR") << 58 << 90 << QStringList{"first", "second"} << column;
+        QTest::newRow("PDF417") << 55 << 180 << QStringList{"first", "second"} << column;
+        QTest::newRow("Data Matrix") << 71 << 0 << QStringList{"first", "second"} << byTemplate;
     }
 
     void eachRowsValueIsDecodedFromEveryOutput()
@@ -266,12 +300,13 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, rotation);
         QFETCH(QStringList, values);
+        QFETCH(QString, source);
         ItemReport report;
         report.addStringList("list", values);
         // One to a page, and where a quarter turn keeps it on the page.
         const QString barcode = QString(R"(<barcode posX="%1" posY="20" width="100" height="100" whiteSpace="12"
-            resource="tpl" barcodeType="%2" rotation="%3">$D{rows.0}</barcode>)");
-        report.define(barcode.arg(rotation == 90 ? 95 : 45).arg(type).arg(rotation),
+            barcodeType="%2" rotation="%3" %4</barcode>)");
+        report.define(barcode.arg(rotation == 90 ? 95 : 45).arg(type).arg(rotation).arg(source),
                       R"(<datasource id="rows" type="list" listID="list"/>)", {}, 150);
 
         const PdfFile pdf = report.toPdf();

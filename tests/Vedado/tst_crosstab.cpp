@@ -64,13 +64,13 @@ private slots:
     {
         VedadoPivotTableModel model;
         for (const QVariant &key :
-             QVariantList{"B", 1, "1", 1.0, 0.3, 0.1 + 0.2, "A", Q_INT64_C(1) << 60, (Q_INT64_C(1) << 60) + 1})
+             QVariantList{"B", 1, "1", 1.0, " 1", 0.3, 0.1 + 0.2, "A", Q_INT64_C(1) << 60, (Q_INT64_C(1) << 60) + 1})
             model.addData(key, "x", 1);
         QStringList sums;
         for (int row = 0; row < model.rowCount(); ++row)
             sums << model.headerData(row, Qt::Vertical).toString().right(3) + '='
                         + model.index(row, 0).data().toString();
-        QCOMPARE(sums, QStringList({"B=1", "1=3", "0.3=2", "A=1", "976=1", "977=1"}));
+        QCOMPARE(sums, QStringList({"B=1", "1=4", "0.3=2", "A=1", "976=1", "977=1"}));
 
         QVERIFY(model.setHeaderData(0, Qt::Vertical, "C"));
         QCOMPARE(model.index(6, 0).data(), 0.0);

@@ -20,6 +20,9 @@ constexpr int ean13Digits = 13;
 constexpr int ean8Digits = 8;
 constexpr int upcADigits = 12;
 constexpr int upcEDigits = 8;
+// Where the digit right of the bars begins.
+constexpr int upcARightDigit = 96;
+constexpr int upcERightDigit = 51;
 
 /// Whether a text holds that many digits, alone or followed by "+" and an add-on of two or five.
 bool hasDigits(const QString &text, int digits)
@@ -43,13 +46,13 @@ bool VedadoSymbolPainter::isDark(const zint_symbol &symbol, int row, int column)
 
 void VedadoSymbolPainter::paint(const QRectF &rect)
 {
+    const int lastRow = m_symbol.rows - 1;
+    m_origin = isDark(m_symbol, lastRow, 0) ? 0 : runEnd(lastRow, 0);
     measureRows();
     fitInto(rect);
     m_painter.setPen(m_color);
     m_textLine = m_height;
 
-    const int lastRow = m_symbol.rows - 1;
-    m_origin = isDark(m_symbol, lastRow, 0) ? 0 : runEnd(lastRow, 0);
     if (m_settings.symbol() == VedadoZint::MaxiCode) {
         paintHexagons();
     } else {
@@ -91,11 +94,37 @@ void VedadoSymbolPainter::fitInto(const QRectF &rect)
     if (!m_text.isEmpty())
         size.rheight() += textHeight;
     size.rwidth() += 2 * m_settings.whiteSpace();
+    const std::pair<int, int> digits = outerDigitRoom();
+    size.rwidth() += digits.first + digits.second;
 
     const double scale = std::min(rect.width() / size.width(), rect.height() / size.height());
     const QSizeF margin = (rect.size() - size * scale) / 2;
     m_painter.translate(rect.x() + margin.width(), rect.y() + margin.height());
     m_painter.scale(scale, scale);
+    m_painter.translate(digits.first, 0);
+}
+
+/// The modules that the digits outside the bars of EAN-13, UPC-A and UPC-E need left and right of the symbol and
+/// its whitespace. Without them a symbol that fills its rectangle would lose those digits.
+std::pair<int, int> VedadoSymbolPainter::outerDigitRoom() const
+{
+    if (!m_symbol.show_hrt || m_text.isEmpty())
+        return {0, 0};
+    const int space = m_settings.whiteSpace();
+    const auto room = [](int needed) { return std::max(0, needed); };
+    switch (family()) {
+    case Ean:
+        return {isEan13() ? room(digitWidth - space - m_origin) : 0, 0};
+    case UpcA:
+        return {room(digitWidth - space - m_origin),
+                room(m_origin + upcARightDigit + digitWidth - m_symbol.width - space)};
+    case UpcE:
+        return {room(digitWidth - space - m_origin),
+                room(m_origin + upcERightDigit + digitWidth - m_symbol.width - space)};
+    case Other:
+        break;
+    }
+    return {0, 0};
 }
 
 /// Also moves the painter to the first module.
@@ -244,7 +273,7 @@ void VedadoSymbolPainter::paintUpcAText()
     paintLongRuns(m_origin, m_origin + 10);
     paintLongRuns(m_origin + 85, m_origin + 95);
     paintGuards({46, 48});
-    paintOuterDigits(upcADigits - 1, 96);
+    paintOuterDigits(upcADigits - 1, upcARightDigit);
     setPixelSize(largeFont);
     paintDigits(1, 5, 11, 35);
     paintDigits(6, 5, 49, 35);
@@ -254,7 +283,7 @@ void VedadoSymbolPainter::paintUpcAText()
 void VedadoSymbolPainter::paintUpcEText()
 {
     paintGuards({0, 2, 46, 48, 50});
-    paintOuterDigits(upcEDigits - 1, 51);
+    paintOuterDigits(upcEDigits - 1, upcERightDigit);
     setPixelSize(largeFont);
     paintDigits(1, 6, 3, 43);
     paintAddOnText(upcEDigits);

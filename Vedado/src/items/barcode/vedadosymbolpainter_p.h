@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QPainter;
 class QRectF;
@@ -29,6 +30,7 @@ private:
 
     void measureRows();
     void fitInto(const QRectF &rect);
+    std::pair<int, int> outerDigitRoom() const;
     void paintBorder();
     void paintHexagons();
     void paintDots();

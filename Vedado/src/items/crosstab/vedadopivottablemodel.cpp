@@ -32,8 +32,24 @@ bool isValueRole(int role)
 }
 
 /// Alike for keys that QVariant takes as equal: a number and its text, and reals that differ only by rounding.
+/// Whether QString::toDouble() might read a number from the text: it skips blanks and knows "inf" and "nan".
+bool mayBeNumber(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        return c.isDigit() || c == u'+' || c == u'-' || c == u'.' || c.toLower() == u'i' || c.toLower() == u'n';
+    }
+    return false;
+}
+
 uint keyHash(const QVariant &key)
 {
+    if (key.type() == QVariant::String) {
+        const QString &text = *static_cast<const QString *>(key.constData());
+        if (!mayBeNumber(text))
+            return qHash(text);
+    }
     bool isNumber = false;
     const double number = key.toDouble(&isNumber);
     if (isNumber && std::isfinite(number)) {
@@ -47,21 +63,46 @@ uint keyHash(const QVariant &key)
     return qHash(key.toString());
 }
 
+/// Spreads the hash over the table, whose size is a power of two.
+size_t slotFor(uint hash, int bits)
+{
+    constexpr uint fibonacci = 2654435769U;
+    return size_t(uint(hash * fibonacci) >> (32 - bits));
+}
+
 } // namespace
 
 int VedadoPivotTableModel::KeyList::findOrAppend(const QVariant &key)
 {
+    if (m_slots.size() < 2 * size_t(size() + 1))
+        grow();
     const uint hash = keyHash(key);
-    int position = size();
-    for (auto it = m_positions.constFind(hash); it != m_positions.cend() && it.key() == hash; ++it) {
-        if (it.value() < position && m_keys.at(it.value()) == key)
-            position = it.value();
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = slotFor(hash, m_slotBits);; slot = (slot + 1) & mask) {
+        const int position = m_slots[slot] - 1;
+        if (position < 0) {
+            m_slots[slot] = size() + 1;
+            m_keys.append(key);
+            m_hashes.push_back(hash);
+            return size() - 1;
+        }
+        if (m_hashes[size_t(position)] == hash && m_keys.at(position) == key)
+            return position;
     }
-    if (position == size()) {
-        m_keys.append(key);
-        m_positions.insert(hash, position);
+}
+
+void VedadoPivotTableModel::KeyList::grow()
+{
+    constexpr int firstBits = 4;
+    m_slotBits = std::max(firstBits, m_slotBits + 1);
+    m_slots.assign(size_t(1) << m_slotBits, 0);
+    const size_t mask = m_slots.size() - 1;
+    for (int position = 0; position < size(); ++position) {
+        size_t slot = slotFor(m_hashes[size_t(position)], m_slotBits);
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = position + 1;
     }
-    return position;
 }
 
 VedadoPivotTableModel::VedadoPivotTableModel(QObject *parent) : QAbstractItemModel(parent) {}
@@ -85,12 +126,22 @@ VedadoPivotTableModel::PivotTableData VedadoPivotTableModel::cellData(int row, i
     PivotTableData cell;
     if (size_t(row) >= m_rows.size())
         return cell;
-    auto &[entries, sortedByColumn] = m_rows[size_t(row)];
+    auto &[entries, sortedByColumn, next] = m_rows[size_t(row)];
     const auto byColumn = [](const Entry &left, const Entry &right) { return left.column < right.column; };
-    if (!std::exchange(sortedByColumn, true))
+    if (!std::exchange(sortedByColumn, true)) {
         std::stable_sort(entries.begin(), entries.end(), byColumn);
+        next = 0;
+    }
 
-    const auto [first, last] = std::equal_range(entries.cbegin(), entries.cend(), Entry{0, column, 0}, byColumn);
+    auto first = entries.cbegin() + std::ptrdiff_t(std::min(next, entries.size()));
+    const bool isAhead = first != entries.cbegin() && std::prev(first)->column >= column;
+    if (isAhead || (first != entries.cend() && first->column < column))
+        first = std::lower_bound(isAhead ? entries.cbegin() : first, entries.cend(), Entry{0, column, 0}, byColumn);
+    auto last = first;
+    while (last != entries.cend() && last->column == column)
+        ++last;
+    next = size_t(last - entries.cbegin());
+
     for (auto entry = first; entry != last; ++entry) {
         if (entry->aggregation == replacing) {
             cell = {entry->value, 0, {}};

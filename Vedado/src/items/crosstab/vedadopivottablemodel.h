@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractItemModel>
-#include <QHash>
 #include <QVector>
 
 #include <vector>
@@ -54,8 +53,14 @@ private:
         int findOrAppend(const QVariant &key);
 
     private:
+        void grow();
+
         QVector<QVariant> m_keys;
-        QMultiHash<uint, int> m_positions;
+        std::vector<uint> m_hashes; ///< Of each key.
+        /// An open table of positions plus 1, 0 for a free slot. Keys with the same hash follow in the order they
+        /// came, so the first one found is the first that came.
+        std::vector<int> m_slots;
+        int m_slotBits = 0;
     };
 
     struct Entry
@@ -70,6 +75,8 @@ private:
     {
         std::vector<Entry> entries;
         bool sortedByColumn = true;
+        /// Where the last look-up ended. A table is read a column at a time, so the next one mostly starts there.
+        size_t next = 0;
     };
 
     void append(int row, const Entry &entry);
