@@ -66,6 +66,43 @@ void measureTokens(Figures &figures)
     figures.atMost("a text of 2,000 tokens against 20 tokens x 100", tokenTime(2000, 10), tokenTime(20, 1000), 1.5);
 }
 
+void measureWideModel(Figures &figures)
+{
+    constexpr int columns = 40;
+    constexpr int tokens = 20'000;
+    QStandardItemModel model(100, columns);
+    QStringList labels;
+    for (int column = 0; column < columns; ++column)
+        labels.append(QString("column%1").arg(column));
+    model.setHorizontalHeaderLabels(labels);
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.setData(model.index(row, columns - 1), row);
+
+    Report report;
+    report.source->setItemModel(&model);
+    report.source->first();
+    const QString text = QString("$D{t.column%1} ").arg(columns - 1).repeated(tokens / 20);
+    const double byEvaluator = bestOf(5, [&] {
+        return millisecondsFor([&] {
+            for (int time = 0; time < 20; ++time) {
+                QString copy = text;
+                if (!report.evaluator.evaluate(copy) || copy.contains(u'$'))
+                    qFatal("The benchmark lost tokens.");
+            }
+        });
+    });
+    const double byHand = bestOf(5, [&] {
+        return millisecondsFor([&] {
+            int length = 0;
+            for (int token = 0; token < tokens; ++token)
+                length += model.index(token % model.rowCount(), columns - 1).data(Qt::EditRole).toString().size();
+            if (length == 0)
+                qFatal("The benchmark lost values.");
+        });
+    });
+    figures.atMost("20,000 tokens naming the last of 40 columns / reading the cells", byEvaluator, byHand, 8);
+}
+
 void measureScripts(Figures &figures)
 {
     const QString code = "var total = 0; for (var i = 0; i < 5; ++i) total += i * 2; total";
@@ -131,6 +168,7 @@ int main(int argc, char **argv)
 
     Figures figures;
     measureTokens(figures);
+    measureWideModel(figures);
     measureScripts(figures);
     measureFields(figures);
     return figures.exitCode();
