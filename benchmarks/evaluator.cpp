@@ -16,6 +16,7 @@ namespace {
 
 constexpr int rowCount = 20'000;
 constexpr int scriptRuns = 100'000;
+constexpr int fieldPasses = 5;
 
 /// A definition whose open source "t" has the columns name and amount.
 struct Report
@@ -135,9 +136,11 @@ void measureFields(Figures &figures)
     const double byHand = bestOf(5, [&] {
         return millisecondsFor([&] {
             int shown = 0;
-            for (int row = 0; row < rowCount; ++row)
-                shown += !report.model.index(row, 1).data(Qt::EditRole).toString().isEmpty();
-            if (shown != rowCount)
+            for (int pass = 0; pass < fieldPasses; ++pass) {
+                for (int row = 0; row < rowCount; ++row)
+                    shown += !report.model.index(row, 1).data(Qt::EditRole).toString().isEmpty();
+            }
+            if (shown != rowCount * fieldPasses)
                 qFatal("The benchmark lost rows.");
         });
     });
@@ -148,15 +151,17 @@ void measureFields(Figures &figures)
         const std::unique_ptr<VedadoFieldItem> owner(field);
         return millisecondsFor([&] {
             int shown = 0;
-            for (bool more = report.source->first(); more; more = report.source->next()) {
-                report.evaluator.evaluateField(field);
-                shown += !field->displayValue().isEmpty();
+            for (int pass = 0; pass < fieldPasses; ++pass) {
+                for (bool more = report.source->first(); more; more = report.source->next()) {
+                    report.evaluator.evaluateField(field);
+                    shown += !field->displayValue().isEmpty();
+                }
             }
-            if (shown != rowCount)
+            if (shown != rowCount * fieldPasses)
                 qFatal("The benchmark lost rows.");
         });
     });
-    figures.atMost("a field over 20,000 rows / reading the model", byField, byHand, 3);
+    figures.atMost("a field over 5 x 20,000 rows / reading the model", byField, byHand, 3);
 }
 
 } // namespace
