@@ -316,6 +316,35 @@ private slots:
         QCOMPARE(rowsOf(*source).size(), 700);
     }
 
+    void aModelsColumnsFollowItsHeader()
+    {
+        QStandardItemModel model(1, 2);
+        model.setHorizontalHeaderLabels({"a", "b"});
+        model.setData(model.index(0, 0), "in a");
+        model.setData(model.index(0, 1), "in b");
+        auto *source = add<VedadoItemModelDataSource>();
+        source->setItemModel(&model);
+        QVERIFY(source->open());
+        QCOMPARE(evaluated("$D{s.b} $D{s.b:d}"), "in b in b");
+
+        const std::function<void()> changes[] = {
+            [&] {
+                model.setHorizontalHeaderLabels({"b", "a"});
+                model.setData(model.index(0, 0), "in b");
+                model.setData(model.index(0, 1), "in a");
+            },
+            [&] { model.insertColumn(0); }, [&] { model.moveColumn({}, 0, {}, 3); },
+            [&] {
+                model.clear();
+                model.appendRow({new QStandardItem("in a"), new QStandardItem("in b")});
+                model.setHorizontalHeaderLabels({"a", "b"});
+            }};
+        for (const auto &change : changes) {
+            change();
+            QCOMPARE(evaluated("$D{s.b}"), "in b");
+        }
+    }
+
     void aModelThatIsMissingOrDeletedIsAnError()
     {
         auto *source = add<VedadoItemModelDataSource>();

@@ -361,7 +361,10 @@ private slots:
         };
 
         QVERIFY(start());
+        const bool onSecond = rows.size() > 1 && source->next();
         QCOMPARE(report.evaluated("$SCAN{s}[$D{s.col0}]$ENDSCAN{}"), each("[%1]"));
+        // The section that holds the scan finds the source where it left it.
+        QCOMPARE(report.evaluated("$D{s.col0}"), rows.isEmpty() ? "~" : rows.at(onSecond ? 1 : 0));
 
         QVERIFY(start());
         VedadoFieldItem *field = report.field(VedadoItem::DataSource, "s.col0");

@@ -31,8 +31,26 @@ bool VedadoItemModelDataSource::read(VedadoXMLReader *reader)
     VedadoDef *definition = reader->reportDef();
     if (!definition || !definition->itemModels().contains(m_modelId))
         return false;
-    m_model = definition->itemModels().value(m_modelId);
+    setItemModel(definition->itemModels().value(m_modelId));
     return true;
+}
+
+void VedadoItemModelDataSource::setItemModel(QAbstractItemModel *model)
+{
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
+    forgetColumns();
+    if (!model)
+        return;
+
+    using Model = QAbstractItemModel;
+    connect(model, &Model::headerDataChanged, this, &VedadoItemModelDataSource::forgetColumns);
+    connect(model, &Model::modelReset, this, &VedadoItemModelDataSource::forgetColumns);
+    connect(model, &Model::layoutChanged, this, &VedadoItemModelDataSource::forgetColumns);
+    connect(model, &Model::columnsInserted, this, &VedadoItemModelDataSource::forgetColumns);
+    connect(model, &Model::columnsRemoved, this, &VedadoItemModelDataSource::forgetColumns);
+    connect(model, &Model::columnsMoved, this, &VedadoItemModelDataSource::forgetColumns);
 }
 
 bool VedadoItemModelDataSource::write(VedadoXMLWriter *writer)
@@ -56,6 +74,8 @@ bool VedadoItemModelDataSource::open()
         return false;
     recno() = 0;
     setOpened(true);
+    // A host may refill a model of its own making without telling it.
+    forgetColumns();
     emit updateRequestFKey(id(), foreignKeyValue());
     emit updateRequest(id(), m_updateText);
     fetchAllRows();
@@ -73,6 +93,7 @@ bool VedadoItemModelDataSource::close()
 
 bool VedadoItemModelDataSource::update()
 {
+    forgetColumns();
     const bool updated = VedadoDataSource::update();
     emit updateRequest(id(), m_updateText);
     first();
@@ -207,6 +228,22 @@ QString VedadoItemModelDataSource::rowTitle(int row) const
 int VedadoItemModelDataSource::columnIndexByName(const QString &column) const
 {
     const QString name = column.left(column.indexOf(':')); // Without a role suffix that the caller has left on it.
+    if (!m_model)
+        return numberedColumn(name);
+
+    // Every token asks again for every row, and a wide header is slow to search.
+    constexpr int MaxKnownNames = 4096;
+    auto known = m_columnIndexes.constFind(name);
+    if (known == m_columnIndexes.constEnd()) {
+        if (m_columnIndexes.size() >= MaxKnownNames)
+            m_columnIndexes.clear();
+        known = m_columnIndexes.insert(name, findColumn(name));
+    }
+    return *known;
+}
+
+int VedadoItemModelDataSource::findColumn(const QString &name) const
+{
     const int index = VedadoDataSource::columnIndexByName(name);
     return index != NoColumn ? index : numberedColumn(name);
 }

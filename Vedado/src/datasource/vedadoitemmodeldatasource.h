@@ -16,7 +16,7 @@ public:
     void setModelID(const QString &id) { m_modelId = id; }
     QAbstractItemModel *itemModel() const { return m_model; }
     /// The model stays the host's.
-    void setItemModel(QAbstractItemModel *model) { m_model = model; }
+    void setItemModel(QAbstractItemModel *model);
     /// False, with the error stored, when there is no model.
     virtual bool checkModel();
 
@@ -55,8 +55,12 @@ private:
     void fetchAllRows();
     QVariant columnHeader(int column, Qt::ItemDataRole role) const;
     QModelIndex cellIndex(int column) const;
+    int findColumn(const QString &name) const;
+    void forgetColumns() { m_columnIndexes.clear(); }
 
     QPointer<QAbstractItemModel> m_model;
+    /// The columns that names were found in, until the model changes its header or its columns.
+    mutable QHash<QString, int> m_columnIndexes;
     QString m_modelId;
     QString m_updateText;
 };

@@ -234,6 +234,10 @@ bool VedadoEvaluatorPrivate::replaceScans(QString &text, const VedadoScriptLexer
 bool VedadoEvaluatorPrivate::appendScan(VedadoDataSource *source, const QString &body, bool runBlocks,
                                         VedadoExpansion &output)
 {
+    // The section that holds the scan may be walking the same source: it must find it where it left it.
+    const int before = source->isValid() ? source->currentRow() : -1;
+    const auto moveTo = [source](int row) { return source->seek(row) || (source->update() && source->seek(row)); };
+
     // A forward-only source refuses first() once it has read a row; beyond the first row it has to run again.
     if (!source->first() && source->isValid() && source->currentRow() != 0 && !(source->update() && source->first()))
         return false;
@@ -250,6 +254,9 @@ bool VedadoEvaluatorPrivate::appendScan(VedadoDataSource *source, const QString 
         if (source->currentRow() != row && !source->seek(row))
             break;
     } while (source->next());
+
+    if (before >= 0 && source->currentRow() != before)
+        moveTo(before);
     return ok;
 }
 
