@@ -59,7 +59,7 @@ constexpr QSize CellSize(48, 20);
 constexpr QSize ViewSize = {CellSize.width() * Columns, CellSize.height() * Rows};
 constexpr int ClippedAway = 100000;
 constexpr int Paints = 10;
-constexpr int Rounds = 15;
+constexpr int Rounds = 40;
 constexpr int Alignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 QString cellText(int row, int column)
