@@ -8,9 +8,50 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 using namespace Korvan;
 
 namespace {
+
+std::atomic<bool> countingAllocations{false};
+std::atomic<long> allocations{0};
+
+} // namespace
+
+// Counted while a measurement asks for it, so that what the tree adds to the drawing shows.
+void *operator new(std::size_t size)
+{
+    if (countingAllocations.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+template <typename Work>
+long allocationsFor(Work &&work)
+{
+    allocations = 0;
+    countingAllocations = true;
+    work();
+    countingAllocations = false;
+    return allocations;
+}
 
 constexpr int Rows = 50;
 constexpr int Columns = 40;
@@ -18,7 +59,7 @@ constexpr QSize CellSize(48, 20);
 constexpr QSize ViewSize = {CellSize.width() * Columns, CellSize.height() * Rows};
 constexpr int ClippedAway = 100000;
 constexpr int Paints = 10;
-constexpr int Rounds = 15;
+constexpr int Rounds = 40;
 constexpr int Alignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 QString cellText(int row, int column)
@@ -110,8 +151,20 @@ int main(int argc, char **argv)
         }
     }
 
+    // Warm, the tree adds no allocation of its own to what the drawing of the texts takes; what is left is the
+    // painter saving its state for each primitive, as the plain loop need not.
+    const auto paintAllocations = [&](QWidget *view) { return allocationsFor([&] { view->render(&picture); }); };
+    const long plainAllocations = paintAllocations(&plain);
+    const long treeAllocations = paintAllocations(&crowded);
+    const long hitAllocations = allocationsFor([&] {
+        for (int i = 0; i < Rows * Columns; ++i)
+            crowded.hitTest(QPoint(i % Columns * CellSize.width() + 3, i / Columns * CellSize.height() + 3));
+    });
+
     Figures figures;
     figures.atMost("repainting 2,000 text primitives", times[1], times[0], 1.3);
     figures.atMost("with 100,000 more that are clipped away", times[2], times[1], 1.05);
+    figures.atMost("allocations while repainting them", treeAllocations, qMax(1L, plainAllocations), 1.05, "");
+    figures.atMost("allocations while hit-testing 2,000 cells", hitAllocations, Rows * Columns, 0.0, "");
     return figures.exitCode();
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int Rows = 20;
 constexpr int Paints = 20;
-constexpr int Rounds = 15;
+constexpr int Rounds = 40;
 
 std::vector<QWidget *> rowOfWidgets()
 {

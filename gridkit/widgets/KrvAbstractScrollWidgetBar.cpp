@@ -201,7 +201,9 @@ void AbstractScrollWidgetBar::updateLayout()
         size.setWidth(length + m_margins.left() + m_margins.right());
     else
         size.setHeight(length + m_margins.top() + m_margins.bottom());
-    viewWidget()->setGeometry(QRect(getViewOffset(), size));
+    // A slide carries the view to its place by itself and lays the strip out again when it ends.
+    if (m_animation->state() != QAbstractAnimation::Running)
+        viewWidget()->setGeometry(QRect(getViewOffset(), size));
 
     setPrevButtonVisible(m_firstColumn > 0);
     setNextButtonVisible(m_visibleLast < count);

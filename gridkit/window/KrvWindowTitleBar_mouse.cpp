@@ -97,6 +97,14 @@ QStyle::SubControl WindowTitleBarPrivate::getHoverSubControl(const QPoint &pos) 
     return QStyle::SC_None;
 }
 
+int WindowTitleBarPrivate::gripWidth() const
+{
+    if (isMaximized() || isFullScreen())
+        return 0;
+    const int grip = qMax(systemFrameMargins().left(), gripSize);
+    return isGlowEnabled() ? qMin(grip, borderThickness()) : grip;
+}
+
 Qt::WindowFrameSection WindowTitleBarPrivate::checkFrameSection(const QPoint &pos) const
 {
     if (m_windowSize.isEmpty() || !QRect(QPoint(), m_windowSize).contains(pos))
@@ -107,7 +115,7 @@ Qt::WindowFrameSection WindowTitleBarPrivate::checkFrameSection(const QPoint &po
         {Qt::LeftSection, Qt::NoSection, Qt::RightSection},
         {Qt::BottomLeftSection, Qt::BottomSection, Qt::BottomRightSection},
     };
-    const int grip = isMaximized() || isFullScreen() ? 0 : gripSize;
+    const int grip = gripWidth();
     const auto third = [grip](int at, int length) { return at < grip ? 0 : at < length - grip ? 1 : 2; };
     const Qt::WindowFrameSection section =
         grips[third(pos.y(), m_windowSize.height())][third(pos.x(), m_windowSize.width())];

@@ -88,6 +88,8 @@ public:
     QRegion getNonClientRegion() const;
     QRect getTitleBarRect() const;
     bool containsPoint(const QPoint &pos) const;
+    /// What the window system's own frame takes around the client area; it draws none here.
+    QMargins systemFrameMargins() const { return {}; }
 
     // Painting: KrvWindowTitleBar_painting.cpp
     void initTitleBarOption(QStyleOptionTitleBar &option) const;
@@ -136,6 +138,12 @@ protected:
     virtual void updateSysButtonsRect();
     virtual QRect getSubControlRect(QStyle::SubControl subControl) const;
     virtual QStyle::SubControl getHoverSubControl(const QPoint &pos) const;
+    /// The window system draws no buttons of its own under this frame.
+    virtual QStyle::SubControl getHoverNativeSubControl(const QPoint &) const { return QStyle::SC_None; }
+    /// A shadow drawn by the window system around the frame; there is none here.
+    virtual bool isGlowEnabled() const { return false; }
+    /// How far into the window the resize grips reach.
+    int gripWidth() const;
     virtual bool mouseEventFilter(QObject *watched, QEvent *event);
     virtual void processContextMenuEvent(QMouseEvent *event);
     void mousePressNonClientEvent(QMouseEvent *event) override;

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
+
 using namespace Korvan;
 
 namespace {
@@ -37,6 +39,20 @@ public:
 
     PopupMenuBar *bar = findChild<PopupMenuBar *>();
     QString chosen;
+};
+
+/// Where a widget has been moved to, in order.
+class MoveLog : public QObject
+{
+public:
+    explicit MoveLog(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            ys.append(static_cast<QWidget *>(watched)->y());
+        return false;
+    }
+    QVector<int> ys;
 };
 
 } // namespace
@@ -90,8 +106,11 @@ private slots:
         }
         menu.bar->setAmimationSettings(300, QEasingCurve::OutCubic);
         RealInput::moveTo(&menu, QPoint(menu.width() / 2, 4));
+        MoveLog slide(menu.bar->viewWidget());
         RealInput::click();
-        QTRY_COMPARE(menu.bar->viewWidget()->y(), -70 * menu.itemHeight());
+        QTRY_COMPARE(slide.ys.value(slide.ys.size() - 1), -70 * menu.itemHeight());
+        QVERIFY2(slide.ys.size() > 2, "the view slides");
+        QVERIFY2(std::is_sorted(slide.ys.cbegin(), slide.ys.cend()), "the view slides without jumping ahead");
 
         const QPoint fourth = menu.middleOfRow(3);
         const QPoint margin(menu.width() - 8, fourth.y());
