@@ -224,6 +224,14 @@ void TestReportPdf::cancelAndFullDiskLeaveNextRunWorking()
 
     QCOMPARE(print().text().simplified(), "r1 r2 r3");
     QCOMPARE(m_report->lastErrorMsg(), "");
+
+    m_report->setReportBatch({xml, xml.chopped(40), xml});
+    QCOMPARE(print().text().simplified(), "r1");
+    QVERIFY2(m_report->lastErrorMsg().endsWith("\nPremature end of document."), qPrintable(m_report->lastErrorMsg()));
+
+    m_report->clearBatch();
+    QCOMPARE(print(xml).text().simplified(), "r1");
+    QCOMPARE(m_report->lastErrorMsg(), "");
 }
 
 void TestReportPdf::longTextContinues_data()
