@@ -299,9 +299,10 @@ void TestReportLayout::stacksZones()
 
 void TestReportLayout::paintsAlternateRows()
 {
-    const Run run(report(details(detail(number, "altBackRowMode='odd'"))), numberedRows(3));
-    QCOMPARE(run.output.text(), "1 rectangle 2 3");
+    const Run run(report(details(detail(number, "altBackRowMode='odd'"))), numberedRows(4));
+    QCOMPARE(run.output.text(), "1 rectangle 2 3 rectangle 4");
     QCOMPARE(run.output.marks.at(1).boxMM, QRectF(10, 20, 80, 10));
+    QCOMPARE(run.output.marks.at(4).boxMM, QRectF(10, 40, 80, 10));
 
     const Run zoned(report(details(detail(number, "altBackRowMode='even' autoHeight='true'"))), numberedRows(2));
     QCOMPARE(zoned.output.text(), "rectangle 1 2");

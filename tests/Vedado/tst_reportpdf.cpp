@@ -58,6 +58,8 @@ private slots:
     void nestedGroupsAgreeWithDatabase_data();
     void nestedGroupsAgreeWithDatabase();
     void sectionsStandWhereTheyShould();
+    void breakRolesKeepHeadersWithRows_data();
+    void breakRolesKeepHeadersWithRows();
     void subReportsFollowTheirMaster();
     void labelsFillTheSheet();
     void batchWithCopiesAndRange();
@@ -159,6 +161,32 @@ void TestReportPdf::sectionsStandWhereTheyShould()
     QVERIFY(standsAt(pdf.word("signed"), 3, {10, 89.5}));
 }
 
+void TestReportPdf::breakRolesKeepHeadersWithRows_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("page");
+    // The last header finds 20 mm left: room for itself, but not for a row of 20 mm as well.
+    QTest::newRow("so") << "breakRole='so'" << 1;
+    QTest::newRow("spd") << "breakRole='spd'" << 2;
+    QTest::newRow("tolerance above the space") << "orphanedTolerance='15'" << 2;
+    QTest::newRow("tolerance within the space") << "orphanedTolerance='5'" << 1;
+}
+
+void TestReportPdf::breakRolesKeepHeadersWithRows()
+{
+    QFETCH(QString, role);
+    QFETCH(int, page);
+    m_report->addStringList("rows", keyedRows("AAAB"));
+    const PdfFile pdf =
+        print(report(band("pagefooter", label("foot"))
+                     + details(detail(field("row$D{col1}"), "height='20'",
+                                      group("col0", band("groupheader", field("head$D{col0}"), role))))));
+    QCOMPARE(m_report->lastErrorMsg(), "");
+    QVERIFY(standsAt(pdf.word("row3"), 1, {10, 60}));
+    QVERIFY(standsAt(pdf.word("headB"), page, QPointF(10, page == 1 ? 80 : 10)));
+    QVERIFY(standsAt(pdf.word("row4"), 2, QPointF(10, page == 1 ? 10 : 20)));
+}
+
 void TestReportPdf::subReportsFollowTheirMaster()
 {
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
@@ -223,6 +251,14 @@ void TestReportPdf::cancelAndFullDiskLeaveNextRunWorking()
     QVERIFY(m_report->hasError());
 
     QCOMPARE(print().text().simplified(), "r1 r2 r3");
+    QCOMPARE(m_report->lastErrorMsg(), "");
+
+    m_report->setReportBatch({xml, xml.chopped(40), xml});
+    QCOMPARE(print().text().simplified(), "r1");
+    QVERIFY2(m_report->lastErrorMsg().endsWith("\nPremature end of document."), qPrintable(m_report->lastErrorMsg()));
+
+    m_report->clearBatch();
+    QCOMPARE(print(xml).text().simplified(), "r1");
     QCOMPARE(m_report->lastErrorMsg(), "");
 }
 

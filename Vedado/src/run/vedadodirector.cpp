@@ -5,6 +5,7 @@
 #include "vedadodef.h"
 #include "vedadoevaluator.h"
 #include "vedadonulloutput.h"
+#include "vedadorectitem.h"
 #include "vedadosection.h"
 
 #include <QCoreApplication>
@@ -203,6 +204,7 @@ void VedadoDirector::finishPass()
     m_evaluator->setSection(nullptr);
     m_loneHeader.reset();
     m_sectionInfoList.clear();
+    m_rowBackground.reset();
 }
 
 void VedadoDirector::rewindDetails()

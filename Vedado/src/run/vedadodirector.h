@@ -25,6 +25,7 @@ class VedadoEvaluator;
 class VedadoGroup;
 class VedadoOutput;
 class VedadoPageOption;
+class VedadoRectItem;
 class VedadoSection;
 
 /// Carries out one run of a report: opens the data sources, walks the details record by record, opens and closes
@@ -347,4 +348,6 @@ private:
 
     QSet<QString> m_contentsFiles;               ///< Those written in this run.
     std::optional<qint64> m_firstPassContentsAt; ///< Where the lines begin that the second pass replaces.
+
+    std::unique_ptr<VedadoRectItem> m_rowBackground; ///< Made at the first alternate row, and used for every other.
 };

@@ -183,11 +183,14 @@ void VedadoSectionDirector::paintAlternateRowBackground(const QPointF &position,
     const auto modeOfRow = m_director->currentRow() % 2 ? VedadoSection::OddRows : VedadoSection::EvenRows;
     if (m_section->type() != VedadoSection::Detail || m_section->alternateRowMode() != modeOfRow)
         return;
-    // The markup outputs would keep the temporary item until the section ends.
+    // The markup outputs keep the items that they are handed until the section ends.
     if (m_output->generatingMode() != VedadoOutput::Normal)
         return;
 
-    VedadoRectItem background(m_director->reportDef());
+    std::unique_ptr<VedadoRectItem> &item = m_director->m_rowBackground;
+    if (!item)
+        item = std::make_unique<VedadoRectItem>(m_director->reportDef());
+    VedadoRectItem &background = *item;
     background.setMetricSize(staticSectionMetricSize());
     background.setAutoHeight(m_section->autoHeight());
     background.setFitTarget(VedadoItem::FitZone);
