@@ -134,6 +134,15 @@ private slots:
         QCOMPARE(first->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         bar->setOrientation(Qt::Vertical);
         QCOMPARE(first->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+        // A disabled button keeps its menu shut, though the pointer passes over it.
+        menu->hide();
+        first->setEnabled(false);
+        QSignalSpy opened(first->menu(), &QMenu::aboutToShow);
+        RealInput::moveTo(globalRect(first).center());
+        RealInput::glideTo(globalRect(second).center());
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(opened.count(), 0);
     }
 
     void anActionHasOnePopup()
