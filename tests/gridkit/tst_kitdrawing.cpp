@@ -372,6 +372,13 @@ private slots:
         button.text = "A caption that is far too long for the button\nend";
         const QString elided = CommonStylePrivate::toolButtonElideText(&button, twoLines, 0);
         QVERIFY2(elided.endsWith("\u2026\u2028end"), qPrintable(elided));
+
+        // The label is measured in the font it is drawn in.
+        button.text = "Caption";
+        const QRect justWide(0, 0, QFontMetrics(button.font).horizontalAdvance(button.text), twoLines.height());
+        QCOMPARE(CommonStylePrivate::toolButtonElideText(&button, justWide, 0), button.text);
+        button.font.setPixelSize(3 * QFontInfo(button.font).pixelSize());
+        QVERIFY(CommonStylePrivate::toolButtonElideText(&button, justWide, 0).endsWith(QChar(0x2026)));
     }
 };
 
