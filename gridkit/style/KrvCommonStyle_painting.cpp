@@ -234,7 +234,8 @@ QString CommonStylePrivate::calculateElidedText(const QString &text, const QText
 
 QString CommonStylePrivate::toolButtonElideText(const QStyleOptionToolButton *option, const QRect &rect, int flags)
 {
-    if (option->fontMetrics.horizontalAdvance(option->text) <= rect.width())
+    // The label is drawn in the option's font, which need not be the widget's.
+    if (QFontMetrics(option->font).horizontalAdvance(option->text) <= rect.width())
         return option->text;
 
     QTextOption textOption;

@@ -159,11 +159,11 @@ private:
     const QWidget *const m_window;
 };
 
-/// The left and right edges of a window's frame, from below its top edge.
-void fillFrameSides(QPainter *painter, const QRect &rect, int width, const QColor &color)
+/// The left and right edges of a window's frame, from below its top edge. The left one ends at \a leftEnd.
+void fillFrameSides(QPainter *painter, const QRect &rect, int leftEnd, int width, const QColor &color)
 {
     const int top = rect.top() + width;
-    painter->fillRect(rectFromEdges(rect.left(), top, 2 * rect.left() + width - 1, rect.bottom()), color);
+    painter->fillRect(rectFromEdges(rect.left(), top, leftEnd, rect.bottom()), color);
     painter->fillRect(rectFromEdges(rect.width() - width, top, rect.width() - 1, rect.bottom()), color);
 }
 
@@ -253,7 +253,7 @@ void CommonStylePrivate::drawfillTitleBar(const QStyleOption *option, QPainter *
 
     if (frameColor.isValid()) {
         const int width = proxy()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, widget);
-        fillFrameSides(painter, rect, width, frameColor);
+        fillFrameSides(painter, rect, rect.left() + width - 1, width, frameColor);
         painter->fillRect(rect.left(), rect.top(), rect.width(), rect.top() + width, frameColor);
     }
 }
@@ -298,7 +298,7 @@ bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *p
     if (KrvPrivate::krv_isExistWindowTitleBar(widget)) {
         const QColor color = titleBarFrameColor(frame->palette, isActive(frame), widget);
         const int width = frame->lineWidth + frame->midLineWidth;
-        fillFrameSides(painter, rect, width, color);
+        fillFrameSides(painter, rect, 2 * rect.left() + width - 1, width, color);
         painter->fillRect(rect.left(), rect.height() - width, rect.width(), width, color);
         painter->fillRect(rect.left(), rect.top(), rect.width(), rect.top() + width + 3, color);
         return true;

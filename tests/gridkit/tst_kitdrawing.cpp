@@ -234,6 +234,17 @@ private slots:
         bar.titleBarFlags |= Qt::WindowCloseButtonHint;
         QCOMPARE(panelColor(QStyle::SC_TitleBarCloseButton), "#c71e1e");
 
+        // The left strip of the frame lies at the caption's left edge wherever the caption lies.
+        auto caption = optionOf<QStyleOptionTitleBar>({100, 24});
+        caption.rect.moveLeft(10);
+        const int frameWidth = m_style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+        const QImage strips = painted({120, 24}, [&](QPainter *painter) {
+            m_style->d->drawfillTitleBar(&caption, painter, &window, Qt::red, Qt::transparent);
+        });
+        QCOMPARE(inkBounds(strips), caption.rect);
+        QCOMPARE(strips.pixelColor(10 + frameWidth - 1, 20), QColor(Qt::red));
+        QCOMPARE(strips.pixel(10 + frameWidth, 20), 0U);
+
         auto frame = optionOf<QStyleOptionFrame>({40, 30}, QStyle::State_Active);
         frame.lineWidth = 2;
         const QImage border = drawn(QStyle::PE_FrameWindow, frame, &window);
@@ -372,6 +383,13 @@ private slots:
         button.text = "A caption that is far too long for the button\nend";
         const QString elided = CommonStylePrivate::toolButtonElideText(&button, twoLines, 0);
         QVERIFY2(elided.endsWith("\u2026\u2028end"), qPrintable(elided));
+
+        // The label is measured in the font it is drawn in.
+        button.text = "Caption";
+        const QRect justWide(0, 0, QFontMetrics(button.font).horizontalAdvance(button.text), twoLines.height());
+        QCOMPARE(CommonStylePrivate::toolButtonElideText(&button, justWide, 0), button.text);
+        button.font.setPixelSize(3 * QFontInfo(button.font).pixelSize());
+        QVERIFY(CommonStylePrivate::toolButtonElideText(&button, justWide, 0).endsWith(QChar(0x2026)));
     }
 };
 
