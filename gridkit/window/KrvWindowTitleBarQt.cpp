@@ -20,6 +20,11 @@ public:
     }
 };
 
+struct WidgetHandlers : QWidget
+{
+    using QWidget::event;
+};
+
 } // namespace
 
 bool WindowTitleBarPrivateQt::isActive() const
@@ -139,7 +144,7 @@ void WindowTitleBarPrivateQt::paintWindow(const QPaintEvent *event)
 {
     // Through event() and not straight to paintEvent(): that is where a main window paints its dock separators.
     PaintEventQt content(*event, getClientRect());
-    static_cast<QObject *>(m_window)->event(&content);
+    (m_window->*&WidgetHandlers::event)(&content);
 
     const QRegion region = getNonClientRegion() & event->region();
     if (options.extendView || region.isEmpty())
