@@ -240,7 +240,8 @@ bool CommonStylePrivate::drawHighDpiWindowDockMarker(const QStyleOption *option,
     drawHighDpiAreaDockMarker(option, painter, widget);
     drawHighDpiWindowClientDockMarker(option, painter, widget);
 
-    painter->translate(krv_DPIScaledF(QPointF(option->rect.topLeft()), widget));
+    // The marker's rectangle is in device pixels already; only the glyph's own lengths are scaled.
+    painter->translate(option->rect.topLeft());
     const qreal unit = dpiScaledF(1, widget);
     const QTransform toPixels = QTransform::fromScale(unit, unit);
     const QRectF outline = toPixels.mapRect(windowOutline(marker->glyph));
@@ -267,7 +268,7 @@ bool CommonStylePrivate::drawHighDpiArrowDockMarker(const QStyleOption *option, 
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(option->palette.mid().color());
-    painter->translate(krv_DPIScaledF(QPointF(option->rect.topLeft()), widget));
+    painter->translate(option->rect.topLeft());
     painter->drawPolygon(arrowTriangle(marker->glyph, option->rect.size(), widget));
     return true;
 }

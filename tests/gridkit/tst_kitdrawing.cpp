@@ -370,6 +370,35 @@ private slots:
         QCOMPARE(bar.pixel(60, 10), title.palette.window().color().darker(110).rgba());
     }
 
+    void markersKeepToTheirSquares_data()
+    {
+        QTest::addColumn<uint>("kind");
+        QTest::addColumn<QPointF>("position");
+        QTest::newRow("outer, at the rectangle") << uint(CommonStyle::MarkerOuterTop) << QPointF();
+        QTest::newRow("cross, at the position") << uint(CommonStyle::MarkerCrossRight) << QPointF(100.4, 60.6);
+        QTest::newRow("split, at the position") << uint(CommonStyle::MarkerSplitTop) << QPointF(100.4, 60.6);
+    }
+
+    void markersKeepToTheirSquares()
+    {
+        QFETCH(uint, kind);
+        QFETCH(QPointF, position);
+        const int side = krv_DPIScaled(40, nullptr);
+        const QRect square(100, 61, side, side);
+        auto marker = optionOf<DockMarkerStyleOption>({260, 220});
+        marker.markerType = int(kind);
+        marker.position = position;
+        if (position.isNull())
+            marker.rect = square;
+        const QImage image = painted({marker.rect.right() + 1, marker.rect.bottom() + 1}, [&](QPainter *p) {
+            qApp->style()->drawPrimitive(CommonStyle::PE_DockMarker, &marker, p, nullptr);
+        });
+        const QRect ink = inkBounds(image);
+        // The outline of the outer marker's background straddles the square's edge.
+        QVERIFY2(square.adjusted(-1, -1, 1, 1).contains(ink) && ink.width() > side / 2,
+                 qPrintable(QString("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    }
+
     void elidesLines()
     {
         const QFont font = QApplication::font();
