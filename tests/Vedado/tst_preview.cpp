@@ -118,6 +118,35 @@ private slots:
         QCOMPARE(pagesOf(std::mem_fn(&VedadoOutput::drawPixmap)), pagesOf(byPainter));
     }
 
+    void recordsAFontOnlyWhenItChanges()
+    {
+        // As a definition gives it: without the list of families that the painter adds.
+        QFont plain("DejaVu Sans");
+        plain.setPointSize(9);
+        QFont bold = plain;
+        bold.setBold(true);
+        const QVector<QFont> fonts = {plain, plain, bold, bold, bold, plain};
+        constexpr int otherItemsRow = 4; // Where something else sets a font of its own first.
+        const auto pagesOf = [&](auto setFont) {
+            VedadoPreviewOutput output;
+            output.begin();
+            for (int row = 0; row < fonts.size(); ++row) {
+                if (row == otherItemsRow)
+                    output.painter()->setFont(QFont("DejaVu Serif", 12));
+                setFont(output, row);
+                output.painter()->drawText(QPointF(0, 10 * row), "Text");
+            }
+            output.end();
+            return output.pages();
+        };
+        const auto byOutput = [&fonts](VedadoOutput &output, int row) { output.setPainterFont(fonts[row]); };
+        const auto onChange = [&fonts](VedadoOutput &output, int row) {
+            if (row == 0 || row == otherItemsRow || fonts[row] != fonts[row - 1])
+                output.painter()->setFont(fonts[row]);
+        };
+        QCOMPARE(pagesOf(byOutput), pagesOf(onChange));
+    }
+
     void showsAnEndlessReportWholeAndTheNextOneInPages()
     {
         PagedReport report(rowsFor(2));

@@ -164,8 +164,7 @@ void VedadoLabelItem::drawText(VedadoOutput *output, const QRectF &rect)
     QFont outputFont = style.font;
     adjustFont(outputFont, output);
     // A painter takes every font for a new one: it looks its engine up again, and a preview page records it.
-    if (painter->font() != outputFont)
-        painter->setFont(outputFont);
+    output->setPainterFont(outputFont);
 
     const bool rotated = textRotation() != 0;
     if (rotated) {

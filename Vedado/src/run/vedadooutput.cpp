@@ -101,6 +101,17 @@ void VedadoOutput::setPainter(QPainter *painter)
     m_painter = painter;
 }
 
+void VedadoOutput::setPainterFont(const QFont &font)
+{
+    // QPainter::setFont() fills in the font's list of families, so the painter's font never equals one read from a
+    // definition. Setting it anyway makes every text look its font engine up again.
+    if (font == m_givenFont && m_painter->font() == m_painterFont)
+        return;
+    m_painter->setFont(font);
+    m_givenFont = font;
+    m_painterFont = m_painter->font();
+}
+
 bool VedadoOutput::beginPainter(QPaintDevice *device)
 {
     if (!m_painter)

@@ -3,13 +3,13 @@
 #include "vedadopageoption.h"
 #include "vedadoscale.h"
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QVector>
 
-class QFont;
 class QImage;
 class QPaintDevice;
 class QPainter;
@@ -107,6 +107,8 @@ public:
     /// The output owns the painter from then on.
     virtual void setPainter(QPainter *painter);
     QPainter *painter() const { return m_painter; }
+    /// Gives painter() the font unless it holds it already. Items set their font through this for every value.
+    void setPainterFont(const QFont &font);
     bool beginPainter(QPaintDevice *device);
     bool endPainter();
     virtual void deletePainter();
@@ -177,6 +179,8 @@ private:
     OutputType m_outputType = Preview;
     GeneratingMode m_generatingMode = Normal;
     QPainter *m_painter = nullptr;
+    QFont m_givenFont;   ///< The last font given to setPainterFont().
+    QFont m_painterFont; ///< What the painter made of it.
     QPointer<QObject> m_parentWidget;
     int m_copies = 1;
     int m_pageRangeFrom = 1;
