@@ -7,6 +7,7 @@
 #include <vedado.h>
 
 #include <QAuthenticator>
+#include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -51,6 +52,7 @@ private slots:
     {
         qputenv("TZ", "NST3:30");
         tzset();
+        QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=true"));
     }
 
     void theMessageIsComposedEvenWithoutAServer()
