@@ -100,6 +100,9 @@ void EmbedGraphicPrimitive::setWidget(QWidget *widget)
     }
     const GraphicPrimitiveGuard alive(this);
     forward(&BackstageWidget::setWidget, widget, boundedRect());
+    // The hover below is placed by the scene, which otherwise learns its geometry only when it is first painted.
+    if (alive && m_host)
+        m_host->syncToView();
 
     // The new widget has missed what told the primitive about the focus and the mouse.
     if (alive && control() && control()->focusGP() == this) {
@@ -108,7 +111,7 @@ void EmbedGraphicPrimitive::setWidget(QWidget *widget)
     }
     if (alive && isMouseOver()) {
         const QPoint global = QCursor::pos();
-        const QPoint point = mapFromGlobal(global);
+        const QPoint point = mapViewportFromGlobal(global);
         mouseOverEvent(point);
         QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         if (alive)
@@ -275,7 +278,7 @@ void EmbedGraphicPrimitive::mouseOverEvent(const QPoint &point)
 void EmbedGraphicPrimitive::mouseOutEvent()
 {
     if (m_host)
-        forward(&BackstageWidget::send_mouseOutEvent, mapFromGlobal(QCursor::pos()));
+        forward(&BackstageWidget::send_mouseOutEvent, mapViewportFromGlobal(QCursor::pos()));
 }
 
 void EmbedGraphicPrimitive::keyPressEvent(QKeyEvent *event)

@@ -374,6 +374,29 @@ private Q_SLOTS:
         QCOMPARE(scene.cursor().shape(), Qt::ArrowCursor);
     }
 
+    void widgetEmbeddedUnderTheMouseLearnsWhereItIs()
+    {
+        struct Tracking : QWidget
+        {
+            Tracking() { setMouseTracking(true); }
+            void mouseMoveEvent(QMouseEvent *event) override { moves << event->pos(); }
+            QList<QPoint> moves;
+        };
+        Scene scene;
+        auto *primitive = embed(scene, nullptr, {50, 50, 100, 60});
+        primitive->setBorder(5);
+        primitive->setMargins(2, 2, 2, 2);
+        QVERIFY(showActive(scene));
+        QCursor::setPos(scene.mapToGlobal(QPoint(70, 80)));
+        scene.geometryChanged();
+        QVERIFY(primitive->isMouseOver());
+
+        auto *widget = new Tracking;
+        primitive->setWidget(widget);
+        QVERIFY(!widget->moves.isEmpty());
+        QCOMPARE(widget->moves.last(), QPoint(70 - 50 - 5 - 2, 80 - 50 - 5 - 2));
+    }
+
     void embeddedEditorAndTheInputMethod()
     {
         Scene scene;
