@@ -206,20 +206,24 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("endTop");
         const QString one = "SELECT 1 n";
         const QString bare = R"(showColHeader="0" showBottomSummary="0" )";
+        // What follows starts below the last row, or below the section when no row is painted.
+        const double row = 10 + 7;
+        const double section = 10 + 10;
         QTest::newRow("no records") << one + " WHERE 0"
                                     << ""
-                                    << "END";
-        QTest::newRow("no records to pivot") << "SELECT * FROM sales WHERE 0" << pivot << "END";
+                                    << "END" << section;
+        QTest::newRow("no records to pivot") << "SELECT * FROM sales WHERE 0" << pivot << "END" << section;
         QTest::newRow("no rows") << one << bare + R"(hiddenColumns="n")"
-                                 << "END";
+                                 << "END" << section;
         QTest::newRow("no room for data") << one << bare + R"(dataColumnWidth="180")"
-                                          << "n END";
+                                          << "n END" << row;
         QTest::newRow("no room for the summary") << one << bare + R"(totalColumnWidth="180")"
-                                                 << "n 1.00 n END";
+                                                 << "n 1.00 n END" << row + 7;
         QTest::newRow("no room at all") << one << R"(colWidth="300")"
-                                        << "END";
+                                        << "END" << section;
     }
 
     void whatCannotBeShownEnds()
@@ -227,9 +231,13 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QString, attributes);
         QFETCH(QString, text);
+        QFETCH(double, endTop);
         ItemReport report;
         defineCrossTab(report, query, attributes);
-        QCOMPARE(report.toPdf().text().simplified(), text);
+        const PdfFile pdf = report.toPdf();
+        QCOMPARE(pdf.text().simplified(), text);
+        QVERIFY2(qAbs(pdf.word("END").box.top() - endTop) < 0.1,
+                 qPrintable(QString::number(pdf.word("END").box.top())));
     }
 
     void allSettingsAreWrittenAsRead()

@@ -92,6 +92,18 @@ private slots:
         QVERIFY(extent.right() > 99);
     }
 
+    void aTableThatShowsNoRowLeavesItsSectionWhole()
+    {
+        QStandardItemModel model;
+        fill(model, 2);
+        QTableView view;
+        ItemReport report;
+        defineTable(report, model, view, R"(width="70" hiddenRows="0,1" showHeaderH="0")");
+        const PdfFile pdf = report.toPdf();
+        QCOMPARE(pdf.text().simplified(), "END");
+        QVERIFY(qAbs(pdf.word("END").box.top() - (10 + 10)) < 0.1);
+    }
+
     void pagesOutsideTheRangeAreLaidOutButNotPainted()
     {
         QStandardItemModel model;

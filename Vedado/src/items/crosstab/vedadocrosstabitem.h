@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 /// A cross-tab's settings. Lengths are millimetres.
 class VedadoCrossTabItemData : public VedadoItemData
 {
@@ -141,7 +143,7 @@ private:
         QVector<int> shownColumns;
         VedadoCrossTabIndex lastIndex;
         double cellSpacingPx = 0;
-        double bottom = 0; ///< Of the last painted row.
+        std::optional<double> bottom; ///< Of the last painted row.
         bool sourceEnd = false;
         bool finished = false;
     };

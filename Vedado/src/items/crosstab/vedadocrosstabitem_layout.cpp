@@ -102,7 +102,6 @@ void VedadoCrossTabItem::paintBands(VedadoOutput *output, const QRectF &origin)
     const double tableSpacingPx = output->scale()->mmToRealPixel(data->tableSpacing);
     const double tableHeight = bandHeight(output);
     QRectF cellRect(origin.topLeft(), output->scale()->mmToSize(QSizeF(data->colWidth, data->rowHeight)));
-    m_pass.bottom = origin.top();
 
     while (tableHeight > 0) {
         double top = cellRect.top();
@@ -123,7 +122,9 @@ void VedadoCrossTabItem::paintBands(VedadoOutput *output, const QRectF &origin)
         cellRect.translate(0, tableSpacingPx);
     }
 
-    continueAt(*this, output, m_pass.bottom);
+    // With nothing painted the section keeps its own height.
+    if (m_pass.bottom)
+        continueAt(*this, output, *m_pass.bottom);
     output->renderItem(this, cellRect);
 }
 

@@ -177,4 +177,5 @@ private:
     QRectF m_tableRect;
     double m_scale = 1; ///< Output pixels for each of the view's.
     int m_treeIndentation = 0;
+    bool m_hasPaintedRow = false; ///< In the current paint.
 };

@@ -33,13 +33,16 @@ void VedadoTableItem::paint(VedadoOutput *output, const QPointF &origin)
         chooseScale(output);
 
         QPointF pos = m_tableRect.topLeft();
+        m_hasPaintedRow = false;
         if (isHorizontalHeaderVisible())
             paintRow(output, pos, HeaderRow, rowIndexes(0, QModelIndex()), 0);
         if (isTableView())
             paintTableRows(output, pos);
         else if (isTreeView())
             paintTreeRows(output, pos, QModelIndex(), 0);
-        continueAt(*this, output, pos.y());
+        // With no row painted the section keeps its own height.
+        if (m_hasPaintedRow)
+            continueAt(*this, output, pos.y());
     }
     output->renderItem(this, m_tableRect);
 }
@@ -140,5 +143,6 @@ void VedadoTableItem::paintRowCells(VedadoOutput *output, QPointF &pos, RowType 
             paintNext(type == HeaderRow ? ColumnHeaderCell : DataCell, index, -1, column);
     }
     pos.ry() += cell.height();
+    m_hasPaintedRow = true;
     markPageUsed(*this);
 }
