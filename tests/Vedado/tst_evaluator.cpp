@@ -200,9 +200,13 @@ private slots:
             QCOMPARE(reader.getItemRoleInfo(column), role);
             QCOMPARE(column, "c");
         }
-        QString unknown = "c:else";
-        QCOMPARE(reader.getItemRoleInfo(unknown), -1);
-        QCOMPARE(unknown, "c:else");
+        // A plain ":e" or ":u" at the end comes before the braced form.
+        const std::tuple<QString, int, QString> others[] = {
+            {"c:else", -1, "c:else"}, {"c{1}:u", 256, "c{1}"}, {"c:u{3}:e", 2, "c:u{3}"}};
+        for (auto [column, role, rest] : others) {
+            QCOMPARE(reader.getItemRoleInfo(column), role);
+            QCOMPARE(column, rest);
+        }
     }
 
     void valuesReachScriptsUnchanged_data()
