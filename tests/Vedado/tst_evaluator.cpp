@@ -209,6 +209,35 @@ private slots:
         }
     }
 
+    void offersNamesToTheDesigner()
+    {
+        const std::tuple<const char *, VedadoItem::SourceType, const char *> keywords[] = {
+            {"customer", VedadoItem::DataSource, "$D{customer}"},
+            {"rate", VedadoItem::Parameter, "$P{rate}"},
+            {"total", VedadoItem::Variable, "$V{total}"},
+            {"pageno", VedadoItem::SystemVariable, "$V{pageno}"},
+            {"f1", VedadoItem::FieldDisplayValue, "$F{f1}"},
+            {"$P{rate}", VedadoItem::DataSource, "$P{rate}"},
+            {"a + b", VedadoItem::Expression, "a + b"}};
+        for (auto [keyword, type, token] : keywords) {
+            QString text = keyword;
+            VedadoEvaluator::tokenizeKeyWord(text, type);
+            QCOMPARE(text, token);
+        }
+
+        // The aliases answer, but are not offered.
+        const QStringList variables = VedadoEvaluator::availableSystemVariables();
+        QCOMPARE(variables.size(), 23);
+        QCOMPARE(variables.mid(0, 3), QStringList({"pageno", "gpageno", "pagecount"}));
+        QCOMPARE(variables.mid(19), QStringList({"appcopyright", "qtversion", "os", "lang"}));
+
+        int position = 0;
+        int length = 0;
+        QCOMPARE(VedadoEvaluator::parseTokenExpression("a$D{b.c}d}", "$D{", "}", position, length), "b.c");
+        QCOMPARE(position, 1);
+        QCOMPARE(length, 7);
+    }
+
     void valuesReachScriptsUnchanged_data()
     {
         QTest::addColumn<QString>("value");
