@@ -200,9 +200,42 @@ private slots:
             QCOMPARE(reader.getItemRoleInfo(column), role);
             QCOMPARE(column, "c");
         }
-        QString unknown = "c:else";
-        QCOMPARE(reader.getItemRoleInfo(unknown), -1);
-        QCOMPARE(unknown, "c:else");
+        // A plain ":e" or ":u" at the end comes before the braced form.
+        const std::tuple<QString, int, QString> others[] = {
+            {"c:else", -1, "c:else"}, {"c{1}:u", 256, "c{1}"}, {"c:u{3}:e", 2, "c:u{3}"}};
+        for (auto [column, role, rest] : others) {
+            QCOMPARE(reader.getItemRoleInfo(column), role);
+            QCOMPARE(column, rest);
+        }
+    }
+
+    void offersNamesToTheDesigner()
+    {
+        const std::tuple<const char *, VedadoItem::SourceType, const char *> keywords[] = {
+            {"customer", VedadoItem::DataSource, "$D{customer}"},
+            {"rate", VedadoItem::Parameter, "$P{rate}"},
+            {"total", VedadoItem::Variable, "$V{total}"},
+            {"pageno", VedadoItem::SystemVariable, "$V{pageno}"},
+            {"f1", VedadoItem::FieldDisplayValue, "$F{f1}"},
+            {"$P{rate}", VedadoItem::DataSource, "$P{rate}"},
+            {"a + b", VedadoItem::Expression, "a + b"}};
+        for (auto [keyword, type, token] : keywords) {
+            QString text = keyword;
+            VedadoEvaluator::tokenizeKeyWord(text, type);
+            QCOMPARE(text, token);
+        }
+
+        // The aliases answer, but are not offered.
+        const QStringList variables = VedadoEvaluator::availableSystemVariables();
+        QCOMPARE(variables.size(), 23);
+        QCOMPARE(variables.mid(0, 3), QStringList({"pageno", "gpageno", "pagecount"}));
+        QCOMPARE(variables.mid(19), QStringList({"appcopyright", "qtversion", "os", "lang"}));
+
+        int position = 0;
+        int length = 0;
+        QCOMPARE(VedadoEvaluator::parseTokenExpression("a$D{b.c}d}", "$D{", "}", position, length), "b.c");
+        QCOMPARE(position, 1);
+        QCOMPARE(length, 7);
     }
 
     void valuesReachScriptsUnchanged_data()

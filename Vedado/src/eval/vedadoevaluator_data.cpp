@@ -23,6 +23,9 @@ constexpr std::pair<const char *, int> roleSuffixes[] = {{":e", Qt::EditRole},
                                                          {":hc", VedadoDataSource::HeaderDecorationRole},
                                                          {":hu", VedadoDataSource::HeaderUserRole},
                                                          {":ht", VedadoDataSource::HeaderToolTipRole}};
+using RoleSuffix = std::pair<const char *, int>;
+// The braced user role ":u{number}" is tried after the first two suffixes, ":e" and ":u".
+constexpr int suffixesBeforeBracedRole = 2;
 
 bool startsWithAny(const QString &text, const char *const *names)
 {
@@ -208,6 +211,20 @@ int VedadoEvaluator::getItemRoleInfo(QString &expression)
     if (colon < 0)
         return defaultRole;
 
+    const auto takeSuffix = [&expression](const RoleSuffix *from, const RoleSuffix *to) -> std::optional<int> {
+        for (; from != to; ++from) {
+            const QLatin1String suffix(from->first);
+            if (expression.endsWith(suffix, Qt::CaseInsensitive)) {
+                expression.chop(suffix.size());
+                return from->second;
+            }
+        }
+        return std::nullopt;
+    };
+    const RoleSuffix *const bracedRoleTurn = std::begin(roleSuffixes) + suffixesBeforeBracedRole;
+    if (const std::optional<int> role = takeSuffix(std::begin(roleSuffixes), bracedRoleTurn))
+        return *role;
+
     const int open = expression.indexOf(u'{');
     const int close = expression.indexOf(u'}');
     if (open >= 0 && close >= 0 && expression.contains(QLatin1String(":u"), Qt::CaseInsensitive)) {
@@ -215,13 +232,8 @@ int VedadoEvaluator::getItemRoleInfo(QString &expression)
         expression.truncate(colon);
         return role;
     }
-    for (const auto &[name, role] : roleSuffixes) {
-        const QLatin1String suffix(name);
-        if (expression.endsWith(suffix, Qt::CaseInsensitive)) {
-            expression.chop(suffix.size());
-            return role;
-        }
-    }
+    if (const std::optional<int> role = takeSuffix(bracedRoleTurn, std::end(roleSuffixes)))
+        return *role;
     if (!m_reportDef || !m_reportDef->hasDataSourceRole())
         return defaultRole;
 
