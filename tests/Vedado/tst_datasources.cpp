@@ -211,6 +211,7 @@ private slots:
     void aTextNamesItsColumnsWithoutSideEffects()
     {
         auto *source = add<VedadoTXTDataSource>();
+        QCOMPARE(source->metaObject()->className(), "VedadoTextDataSource");
         source->setColumnDelimiter(VedadoTextDataSource::Semicolon);
         source->setHasColumnHeader(true);
         source->setEncoding("ISO-8859-1");

@@ -71,10 +71,9 @@ private:
     std::unique_ptr<QTextStream> m_stream;
 };
 
-/// The text source under a second name, for host code.
+/// The text source under a second name, for host code. To the meta-object system it is the text source itself.
 class VedadoTXTDataSource : public VedadoTextDataSource
 {
-    Q_OBJECT
 public:
     explicit VedadoTXTDataSource(QObject *parent = nullptr);
 };
