@@ -7,7 +7,6 @@
 #include <vedado.h>
 
 #include <QAuthenticator>
-#include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -52,7 +51,6 @@ private slots:
     {
         qputenv("TZ", "NST3:30");
         tzset();
-        QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=true"));
     }
 
     void theMessageIsComposedEvenWithoutAServer()
