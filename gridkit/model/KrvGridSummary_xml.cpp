@@ -86,12 +86,13 @@ bool GridSummary::loadFromXML(QXmlStreamReader *reader)
 
     const GridUpdateScope update(m_controller);
     clear();
+    // A type of 0 would remove a setting read before it. Under a grouped column it is kept: it hides the default.
     for (const Setting &setting : qAsConst(footerSettings)) {
-        if (setting.binding)
+        if (setting.binding && setting.type != NoneSummary)
             setFooterSetting(setting.binding, setting.role, setting.type);
     }
     for (const GroupSetting &setting : qAsConst(groupSettings)) {
-        if (setting.binding)
+        if (setting.binding && (setting.groupBinding || setting.type != NoneSummary))
             setGroupSetting(setting.groupBinding, setting.binding, setting.role, setting.type);
     }
     return true;

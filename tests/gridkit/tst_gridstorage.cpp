@@ -293,6 +293,13 @@ private slots:
         QCOMPARE(texts(other), QStringList({"MAX=2", "SUM=4", ""}));
         QVERIFY(loadElement(other.summary(), QByteArray(xml).replace(R"(groupColumn="0")", R"(groupColumn="9")")));
         QCOMPARE(texts(other), QStringList({"MAX=2", "SUM=4", "SUM=1"}));
+
+        // A type of 0 outside a grouped column names no summary, and takes none away.
+        const QByteArray none = R"(<Korvan:FooterSetting column="2" type="0"/>)"
+                                R"(<Korvan:GroupSettingItem><Korvan:GroupSetting column="2" type="0"/>)"
+                                R"(</Korvan:GroupSettingItem></Korvan:Summary>)";
+        QVERIFY(loadElement(other.summary(), QByteArray(xml).replace("</Korvan:Summary>", none)));
+        QCOMPARE(texts(other), QStringList({"MAX=2", "SUM=4", ""}));
     }
 
     void expandedGroupsComeBack()
