@@ -43,6 +43,33 @@ QList<QStringList> gridOf(const PdfFile &pdf)
 
 const QString pivot = R"(isPivot="1" ptRow="shop" ptColumn="article" ptValue="amount" )";
 
+int positionOf(const VedadoPivotTableModel &model, Qt::Orientation orientation, const QVariant &key)
+{
+    const int keys = orientation == Qt::Vertical ? model.rowCount() : model.columnCount();
+    for (int position = 0; position < keys; ++position) {
+        if (model.headerData(position, orientation) == key)
+            return position;
+    }
+    return -1;
+}
+
+/// Each cell's value under the numbers in its keys ("r3" and 5), read a column or a row at a time.
+QMap<QPair<int, int>, QVariant> readAll(const VedadoPivotTableModel &model, bool byColumn)
+{
+    QMap<QPair<int, int>, QVariant> cells;
+    const int outer = byColumn ? model.columnCount() : model.rowCount();
+    const int inner = byColumn ? model.rowCount() : model.columnCount();
+    for (int first = 0; first < outer; ++first) {
+        for (int second = 0; second < inner; ++second) {
+            const int row = byColumn ? second : first;
+            const int column = byColumn ? first : second;
+            cells[{model.headerData(row, Qt::Vertical).toString().mid(1).toInt(),
+                   model.headerData(column, Qt::Horizontal).toInt()}] = model.index(row, column).data();
+        }
+    }
+    return cells;
+}
+
 } // namespace
 
 class CrossTabTest : public QObject
@@ -78,6 +105,81 @@ private slots:
         QCOMPARE(model.index(6, 0).data(), 5.0);
         QVERIFY(!model.setData(model.index(7, 0), 5));
         QVERIFY(!model.index(0, 0).data(Qt::ToolTipRole).isValid());
+    }
+
+    void eachCellCombinesItsValuesInTheirOrder_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("records");
+        QTest::newRow("many values to a cell") << 7 << 5 << 600;
+        QTest::newRow("few values to a column") << 250 << 30 << 1000;
+    }
+
+    /// Values come in under changing aggregations, with a cell set now and then, and more after the first reading.
+    void eachCellCombinesItsValuesInTheirOrder()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, records);
+        struct Cell
+        {
+            bool isFilled = false;
+            double value = 0;
+            int count = 0;
+        };
+        QMap<QPair<int, int>, Cell> expected;
+        VedadoPivotTableModel model;
+        const auto add = [&](int first, int last) {
+            for (int record = first; record < last; ++record) {
+                // Each cell has its values from four stretches of a different aggregation. The keys come shuffled,
+                // so that their positions are not their numbers.
+                const int turn = record % (records / 4);
+                const int row = turn * 7919 % rows;
+                const int column = turn * 104729 % columns;
+                const int aggregation = record / 50 % 6;
+                const double value = record % 13 - 6;
+                model.setAggregation(aggregation);
+                model.addData(QString("r%1").arg(row), column, value);
+
+                Cell &cell = expected[{row, column}];
+                if (!std::exchange(cell.isFilled, true))
+                    cell.value = value;
+                else if (aggregation == VedadoPivotTableModel::Minimum)
+                    cell.value = std::min(cell.value, value);
+                else if (aggregation == VedadoPivotTableModel::Maximum)
+                    cell.value = std::max(cell.value, value);
+                else
+                    cell.value += value;
+                ++cell.count;
+                if (record % 97 == 96) {
+                    QVERIFY(model.setData(model.index(positionOf(model, Qt::Vertical, QString("r%1").arg(row)),
+                                                      positionOf(model, Qt::Horizontal, column)),
+                                          record));
+                    cell = {true, double(record), 0};
+                }
+            }
+        };
+        add(0, records / 2);
+        readAll(model, true);
+        add(records / 2, records);
+        QCOMPARE(model.rowCount(), rows);
+        QCOMPARE(model.columnCount(), columns);
+
+        for (const bool byColumn : {true, false}) {
+            for (const int aggregation : {VedadoPivotTableModel::Count, VedadoPivotTableModel::Summary}) {
+                model.setAggregation(aggregation);
+                const QMap<QPair<int, int>, QVariant> read = readAll(model, byColumn);
+                for (int row = 0; row < rows; ++row) {
+                    for (int column = 0; column < columns; ++column) {
+                        const Cell cell = expected.value({row, column});
+                        const QVariant value = read.value({row, column});
+                        QCOMPARE(value, aggregation == VedadoPivotTableModel::Count ? QVariant(cell.count)
+                                                                                    : QVariant(cell.value));
+                    }
+                }
+            }
+        }
     }
 
     void recordsBecomeColumnsWithTheirTotals()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -70,6 +71,14 @@ size_t slotFor(uint hash, int bits)
     return size_t(uint(hash * fibonacci) >> (32 - bits));
 }
 
+/// The same as QVariant's equality, without its copies of both keys where both are texts.
+bool isSameKey(const QVariant &stored, const QVariant &key)
+{
+    if (stored.type() == QVariant::String && key.type() == QVariant::String)
+        return *static_cast<const QString *>(stored.constData()) == *static_cast<const QString *>(key.constData());
+    return stored == key;
+}
+
 } // namespace
 
 int VedadoPivotTableModel::KeyList::findOrAppend(const QVariant &key)
@@ -79,15 +88,15 @@ int VedadoPivotTableModel::KeyList::findOrAppend(const QVariant &key)
     const uint hash = keyHash(key);
     const size_t mask = m_slots.size() - 1;
     for (size_t slot = slotFor(hash, m_slotBits);; slot = (slot + 1) & mask) {
-        const int position = m_slots[slot] - 1;
-        if (position < 0) {
-            m_slots[slot] = size() + 1;
+        const Slot found = m_slots[slot];
+        if (found.position < 0) {
+            m_slots[slot] = {hash, size()};
             m_keys.append(key);
             m_hashes.push_back(hash);
             return size() - 1;
         }
-        if (m_hashes[size_t(position)] == hash && m_keys.at(position) == key)
-            return position;
+        if (found.hash == hash && isSameKey(m_keys.at(found.position), key))
+            return found.position;
     }
 }
 
@@ -95,13 +104,14 @@ void VedadoPivotTableModel::KeyList::grow()
 {
     constexpr int firstBits = 4;
     m_slotBits = std::max(firstBits, m_slotBits + 1);
-    m_slots.assign(size_t(1) << m_slotBits, 0);
+    m_slots.assign(size_t(1) << m_slotBits, Slot());
     const size_t mask = m_slots.size() - 1;
     for (int position = 0; position < size(); ++position) {
-        size_t slot = slotFor(m_hashes[size_t(position)], m_slotBits);
-        while (m_slots[slot] != 0)
+        const uint hash = m_hashes[size_t(position)];
+        size_t slot = slotFor(hash, m_slotBits);
+        while (m_slots[slot].position >= 0)
             slot = (slot + 1) & mask;
-        m_slots[slot] = position + 1;
+        m_slots[slot] = {hash, position};
     }
 }
 
@@ -110,35 +120,57 @@ VedadoPivotTableModel::VedadoPivotTableModel(QObject *parent) : QAbstractItemMod
 bool VedadoPivotTableModel::addData(const QVariant &rowKey, const QVariant &columnKey, double value)
 {
     const int row = m_rowKeys.findOrAppend(rowKey);
-    append(row, {value, m_columnKeys.findOrAppend(columnKey), m_aggregation});
+    append(m_columnKeys.findOrAppend(columnKey), {value, row, m_aggregation});
     return true;
 }
 
-void VedadoPivotTableModel::append(int row, const Entry &entry)
+void VedadoPivotTableModel::append(int column, const Entry &entry)
 {
-    m_rows.resize(size_t(m_rowKeys.size()));
-    m_rows[size_t(row)].entries.push_back(entry);
-    m_rows[size_t(row)].sortedByColumn = false;
+    if (m_columns.size() < size_t(m_columnKeys.size()))
+        m_columns.resize(size_t(m_columnKeys.size()));
+    Column &into = m_columns[size_t(column)];
+    into.entries.push_back(entry);
+    into.sortedByRow = false;
+}
+
+void VedadoPivotTableModel::sortByRow(std::vector<Entry> &entries) const
+{
+    // Counting the rows costs a step for each row key, a comparing sort a few for each entry: take the cheaper.
+    const size_t rows = size_t(m_rowKeys.size());
+    const size_t size = entries.size();
+    if (rows > size * size_t(std::ilogb(double(size) + 1) + 1)) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry &left, const Entry &right) { return left.row < right.row; });
+        return;
+    }
+    m_rowStarts.assign(rows + 1, 0);
+    for (const Entry &entry : entries)
+        ++m_rowStarts[size_t(entry.row) + 1];
+    std::partial_sum(m_rowStarts.cbegin(), m_rowStarts.cend(), m_rowStarts.begin());
+    m_sorted.resize(size);
+    for (const Entry &entry : entries)
+        m_sorted[m_rowStarts[size_t(entry.row)]++] = entry;
+    entries.swap(m_sorted);
 }
 
 VedadoPivotTableModel::PivotTableData VedadoPivotTableModel::cellData(int row, int column) const
 {
     PivotTableData cell;
-    if (size_t(row) >= m_rows.size())
+    if (size_t(column) >= m_columns.size())
         return cell;
-    auto &[entries, sortedByColumn, next] = m_rows[size_t(row)];
-    const auto byColumn = [](const Entry &left, const Entry &right) { return left.column < right.column; };
-    if (!std::exchange(sortedByColumn, true)) {
-        std::stable_sort(entries.begin(), entries.end(), byColumn);
+    auto &[entries, sortedByRow, next] = m_columns[size_t(column)];
+    const auto byRow = [](const Entry &left, const Entry &right) { return left.row < right.row; };
+    if (!std::exchange(sortedByRow, true)) {
+        sortByRow(entries);
         next = 0;
     }
 
     auto first = entries.cbegin() + std::ptrdiff_t(std::min(next, entries.size()));
-    const bool isAhead = first != entries.cbegin() && std::prev(first)->column >= column;
-    if (isAhead || (first != entries.cend() && first->column < column))
-        first = std::lower_bound(isAhead ? entries.cbegin() : first, entries.cend(), Entry{0, column, 0}, byColumn);
+    const bool isAhead = first != entries.cbegin() && std::prev(first)->row >= row;
+    if (isAhead || (first != entries.cend() && first->row < row))
+        first = std::lower_bound(isAhead ? entries.cbegin() : first, entries.cend(), Entry{0, row, 0}, byRow);
     auto last = first;
-    while (last != entries.cend() && last->column == column)
+    while (last != entries.cend() && last->row == row)
         ++last;
     next = size_t(last - entries.cbegin());
 
@@ -196,7 +228,7 @@ bool VedadoPivotTableModel::setData(const QModelIndex &index, const QVariant &va
 {
     if (!isValueRole(role) || !isValidIndex(index))
         return false;
-    append(index.row(), {value.toDouble(), index.column(), replacing});
+    append(index.column(), {value.toDouble(), index.row(), replacing});
     return true;
 }
 

@@ -53,37 +53,51 @@ private:
         int findOrAppend(const QVariant &key);
 
     private:
+        /// A key's hash beside its position, so that a probe reads the key itself only when the hashes agree.
+        struct Slot
+        {
+            uint hash = 0;
+            int position = -1; ///< -1 for a free slot.
+        };
+
         void grow();
 
         QVector<QVariant> m_keys;
         std::vector<uint> m_hashes; ///< Of each key.
-        /// An open table of positions plus 1, 0 for a free slot. Keys with the same hash follow in the order they
-        /// came, so the first one found is the first that came.
-        std::vector<int> m_slots;
+        /// An open table. Keys with the same hash follow in the order they came, so the first one found is the first
+        /// that came.
+        std::vector<Slot> m_slots;
         int m_slotBits = 0;
     };
 
     struct Entry
     {
         double value;
-        int column;
+        int row;
         int aggregation; ///< The one in force when the value was added.
     };
 
-    /// A row's values in one block, which is far quicker to fill than a node for each cell.
-    struct Row
+    /// A column's values in one block, which is far quicker to fill than a node for each cell. Tables mostly have far
+    /// fewer columns than rows, so the ends of all columns stay within the caches while the model fills, and reading a
+    /// row at a time keeps a place in each column there too.
+    struct Column
     {
         std::vector<Entry> entries;
-        bool sortedByColumn = true;
-        /// Where the last look-up ended. A table is read a column at a time, so the next one mostly starts there.
+        bool sortedByRow = true;
+        /// Where the last look-up ended. Reading a column at a time, the next one mostly starts there.
         size_t next = 0;
     };
 
-    void append(int row, const Entry &entry);
+    void append(int column, const Entry &entry);
+    /// Keeps the order in which each cell received its values.
+    void sortByRow(std::vector<Entry> &entries) const;
     PivotTableData cellData(int row, int column) const;
 
     int m_aggregation = Summary;
     KeyList m_rowKeys;
     KeyList m_columnKeys;
-    mutable std::vector<Row> m_rows;
+    mutable std::vector<Column> m_columns;
+    /// Room that sorting a column reuses.
+    mutable std::vector<uint> m_rowStarts;
+    mutable std::vector<Entry> m_sorted;
 };
