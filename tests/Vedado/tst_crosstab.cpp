@@ -99,6 +99,15 @@ private slots:
                         + model.index(row, 0).data().toString();
         QCOMPARE(sums, QStringList({"B=1", "1=4", "0.3=2", "A=1", "976=1", "977=1"}));
 
+        // Two texts are one key only when they are the same text; a number joins the first that it equals.
+        VedadoPivotTableModel texts;
+        for (const QVariant &key : QVariantList{"1", " 1", 1, " 1"})
+            texts.addData(key, "x", 1);
+        QCOMPARE(texts.rowCount(), 2);
+        QCOMPARE(texts.headerData(1, Qt::Vertical), QVariant(" 1"));
+        QCOMPARE(texts.index(0, 0).data(), QVariant(2.0));
+        QCOMPARE(texts.index(1, 0).data(), QVariant(2.0));
+
         QVERIFY(model.setHeaderData(0, Qt::Vertical, "C"));
         QCOMPARE(model.index(6, 0).data(), 0.0);
         QVERIFY(model.setData(model.index(6, 0), 5));

@@ -71,14 +71,6 @@ size_t slotFor(uint hash, int bits)
     return size_t(uint(hash * fibonacci) >> (32 - bits));
 }
 
-/// The same as QVariant's equality, without its copies of both keys where both are texts.
-bool isSameKey(const QVariant &stored, const QVariant &key)
-{
-    if (stored.type() == QVariant::String && key.type() == QVariant::String)
-        return *static_cast<const QString *>(stored.constData()) == *static_cast<const QString *>(key.constData());
-    return stored == key;
-}
-
 } // namespace
 
 int VedadoPivotTableModel::KeyList::findOrAppend(const QVariant &key)
@@ -86,17 +78,32 @@ int VedadoPivotTableModel::KeyList::findOrAppend(const QVariant &key)
     if (m_slots.size() < 2 * size_t(size() + 1))
         grow();
     const uint hash = keyHash(key);
+    const QString *text = key.type() == QVariant::String ? static_cast<const QString *>(key.constData()) : nullptr;
     const size_t mask = m_slots.size() - 1;
     for (size_t slot = slotFor(hash, m_slotBits);; slot = (slot + 1) & mask) {
         const Slot found = m_slots[slot];
         if (found.position < 0) {
-            m_slots[slot] = {hash, size()};
+            Slot added{hash, size()};
+            if (text) {
+                added.textStart = uint(m_texts.size());
+                added.textSize = text->size();
+                m_texts.insert(m_texts.end(), text->cbegin(), text->cend());
+            }
+            m_slots[slot] = added;
+            m_keySlots.push_back(added);
             m_keys.append(key);
-            m_hashes.push_back(hash);
             return size() - 1;
         }
-        if (found.hash == hash && isSameKey(m_keys.at(found.position), key))
+        if (found.hash != hash)
+            continue;
+        // Two texts are equal as variants when they are equal as texts.
+        if (text && found.textSize >= 0) {
+            if (found.textSize == text->size()
+                && std::equal(text->cbegin(), text->cend(), m_texts.cbegin() + std::ptrdiff_t(found.textStart)))
+                return found.position;
+        } else if (m_keys.at(found.position) == key) {
             return found.position;
+        }
     }
 }
 
@@ -106,12 +113,11 @@ void VedadoPivotTableModel::KeyList::grow()
     m_slotBits = std::max(firstBits, m_slotBits + 1);
     m_slots.assign(size_t(1) << m_slotBits, Slot());
     const size_t mask = m_slots.size() - 1;
-    for (int position = 0; position < size(); ++position) {
-        const uint hash = m_hashes[size_t(position)];
-        size_t slot = slotFor(hash, m_slotBits);
+    for (const Slot &keySlot : m_keySlots) {
+        size_t slot = slotFor(keySlot.hash, m_slotBits);
         while (m_slots[slot].position >= 0)
             slot = (slot + 1) & mask;
-        m_slots[slot] = {hash, position};
+        m_slots[slot] = keySlot;
     }
 }
 

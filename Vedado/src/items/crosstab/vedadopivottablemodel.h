@@ -53,17 +53,21 @@ private:
         int findOrAppend(const QVariant &key);
 
     private:
-        /// A key's hash beside its position, so that a probe reads the key itself only when the hashes agree.
+        /// A key's hash beside its position and, for a text, where its copy lies, so that a probe reads neither the
+        /// key's variant nor its own block of characters.
         struct Slot
         {
             uint hash = 0;
             int position = -1; ///< -1 for a free slot.
+            uint textStart = 0;
+            int textSize = -1; ///< -1 for a key that is no text.
         };
 
         void grow();
 
         QVector<QVariant> m_keys;
-        std::vector<uint> m_hashes; ///< Of each key.
+        std::vector<Slot> m_keySlots; ///< What each key's slot holds, by position.
+        std::vector<QChar> m_texts;   ///< The characters of all text keys, one after the other.
         /// An open table. Keys with the same hash follow in the order they came, so the first one found is the first
         /// that came.
         std::vector<Slot> m_slots;
