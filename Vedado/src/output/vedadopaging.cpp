@@ -8,6 +8,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <cmath>
 
@@ -178,4 +181,24 @@ QString VedadoPaging::writeError(const QString &fileName, const QString &reason)
 {
     return reason.isEmpty() ? VedadoOutput::tr("Cannot write file %1").arg(fileName)
                             : VedadoOutput::tr("Cannot write file %1: %2").arg(fileName, reason);
+}
+
+QString VedadoPaging::replacementFile(const QString &target)
+{
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    // The new file keeps the old one's permissions; a file of its own may be read by all, like one that is created.
+    const QFileInfo old(target);
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                           | QFile::ReadGroup | QFile::ReadOther);
+    return file.fileName();
+}
+
+bool VedadoPaging::replace(const QString &replacement, const QString &target)
+{
+    // Unlike QFile::rename(), rename(2) replaces the target without a moment in which there is none.
+    return std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(target).constData()) == 0;
 }

@@ -270,6 +270,12 @@ void VedadoMarkupLanguageOutput::end()
         m_styleStream << rule.key() << '{' << rule.value() << '}' << crlf();
     m_styleStream.flush();
     finishPiece();
+    if (runFailed()) {
+        m_piecesWithMarker.clear();
+        m_style.clear();
+        m_firstPieceOfDocument = m_documents->count();
+        return;
+    }
     placeStyleSheet();
     m_style.clear();
 
