@@ -17,7 +17,11 @@ const QString contentsOption = "<tocGen>true</tocGen><tocSectionTypes>4</tocSect
 class FileReport : public Vedado
 {
 public:
-    FileReport() { addStringList("rows", keyedRows("AB")); }
+    FileReport()
+    {
+        addStringList("rows", keyedRows("AB"));
+        writeFile(path("template"), "<!-- BEGIN {D.Detail1} -->\n$D{rows.1}\n<!-- END -->\n");
+    }
 
     QString path(const QString &name) const { return m_folder.filePath(name); }
 
@@ -39,8 +43,7 @@ public:
         else if (target == "spreadsheet")
             runReportToExcelHtml(base + ".xls");
         else if (target == "text")
-            runReportToText(base + ".txt", writeFile(path("template"), "<!-- BEGIN {D.Detail1} -->\n$D{rows.1}\n"
-                                                                       "<!-- END -->\n"));
+            runReportToText(base + ".txt", path("template"));
         else if (target == "pdf")
             runReportToPdf(base + ".pdf");
         else if (target == "pdfwriter")
@@ -105,6 +108,41 @@ private slots:
         QVERIFY2(!vedado.hasError(), qPrintable(vedado.lastErrorMsg()));
         QVERIFY(QFile::exists(file));
         QVERIFY(readFile(file) != "old");
+    }
+
+    void aWriteThatFailsLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<double>("room");
+        // A markup or text file holds the copies one after the other, and the first fits.
+        for (const char *target : {"html", "spreadsheet", "text"})
+            QTest::newRow(target) << target << 1.5;
+        // A second copy adds little to a PDF document.
+        for (const char *target : {"pdf", "pdfwriter"})
+            QTest::newRow(target) << target << 0.5;
+    }
+
+    /// Two copies do not fit on the disk.
+    void aWriteThatFailsLeavesTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(double, room);
+        FileReport vedado;
+        const QString file = vedado.fileOf(target);
+        vedado.run(target, report(rows));
+        const qint64 oneCopy = QFileInfo(file).size();
+        QVERIFY(oneCopy > 0);
+        writeFile(file, "old");
+        const QStringList before = vedado.files();
+
+        vedado.setForceCopies(2);
+        {
+            const FullDisk disk(qint64(oneCopy * room));
+            vedado.run(target, report(rows));
+        }
+        QVERIFY2(vedado.lastErrorMsg().startsWith("Cannot write file " + file), qPrintable(vedado.lastErrorMsg()));
+        QCOMPARE(readFile(file), QByteArray("old"));
+        QCOMPARE(vedado.files(), before);
     }
 };
 

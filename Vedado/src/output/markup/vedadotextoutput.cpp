@@ -107,10 +107,12 @@ void VedadoTextOutput::finishFiles()
 {
     m_templateStream.setDevice(nullptr);
     m_outputFile = nullptr;
+    // A run that failed, in writing too, leaves the files as they were.
+    const bool drop = dropsDocument() || hasError();
     for (const auto &[name, file] : m_filesOfRun) {
-        if (dropsDocument())
+        if (drop)
             file->cancelWriting();
-        else if (!file->commit() && !hasError())
+        else if (!file->commit())
             setError(tr("Cannot write file %1").arg(name));
     }
     m_filesOfRun.clear();
