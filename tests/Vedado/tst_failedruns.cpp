@@ -144,6 +144,19 @@ private slots:
         QCOMPARE(readFile(file), QByteArray("old"));
         QCOMPARE(vedado.files(), before);
     }
+
+    void aLinkStaysALink()
+    {
+        FileReport vedado;
+        const QString real = writeFile(vedado.path("real.pdf"), "old");
+        QVERIFY(QFile::link(real, vedado.path("out.pdf")));
+        vedado.run("pdf", report(brokenGroup));
+        QCOMPARE(readFile(real), QByteArray("old"));
+        vedado.run("pdf", report(rows));
+        QVERIFY2(!vedado.hasError(), qPrintable(vedado.lastErrorMsg()));
+        QVERIFY(QFileInfo(vedado.path("out.pdf")).isSymLink());
+        QVERIFY(readFile(real).startsWith("%PDF"));
+    }
 };
 
 QTEST_MAIN(FailedRunsTest)
