@@ -52,7 +52,7 @@ public:
             runReportToSVG(base + ".svg");
         else if (target == "image")
             runReportToImage(base + ".png");
-        else
+        else // Any output writes the table of contents.
             runReportToHtml(base + ".html");
     }
 
