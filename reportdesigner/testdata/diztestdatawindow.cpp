@@ -286,6 +286,9 @@ void DIZTestDataWindow::loadTableFromTextFile()
 
 void DIZTestDataWindow::slotItemChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // A tool button leaves the focus in the field being typed in, so its text has to be taken before it moves on.
+    if (previous.isValid())
+        m_mapper->submit();
     if (current.isValid())
         m_mapper->setCurrentIndex(current.row());
     if (previous.isValid())
@@ -323,7 +326,7 @@ bool DIZTestDataWindow::load(const QString &fileName)
     {
         const QSignalBlocker blocker(listID->selectionModel());
         m_model->removeRows(0, m_model->rowCount());
-        for (int row = 0; row < loaded.rowCount(); ++row)
+        while (loaded.rowCount() > 0)
             m_model->appendRow(loaded.takeRow(0));
         m_model->sort(DIZTestData::IdColumn, Qt::AscendingOrder);
     }
