@@ -200,7 +200,8 @@ void DIZTestDataWindow::removeData()
     // The table shows this entry: it must not be stored into the neighbour that becomes current.
     const QSignalBlocker blocker(listID->selectionModel());
     m_model->removeRow(row);
-    const int next = std::min(row, m_model->rowCount() - 1);
+    // The entry above takes its place, or the one below when it was the first.
+    const int next = row > 0 ? row - 1 : (m_model->rowCount() > 0 ? 0 : -1);
     const QModelIndex current = next >= 0 ? m_model->index(next, DIZTestData::IdColumn) : QModelIndex();
     listID->setCurrentIndex(current);
     slotItemChanged(current, QModelIndex());

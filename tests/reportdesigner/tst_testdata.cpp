@@ -333,6 +333,30 @@ private slots:
         }
     }
 
+    void removeEntries()
+    {
+        DIZTestDataWindow window;
+        for (int i = 0; i < 3; ++i)
+            window.actAddData->trigger();
+        window.listID->setCurrentIndex(window.model()->index(1, 0));
+        answerNextBox(QMessageBox::No);
+        window.actRemoveData->trigger();
+        QCOMPARE(window.model()->rowCount(), 3);
+        QString asked;
+        answerNextBox(QMessageBox::Yes, &asked);
+        window.actRemoveData->trigger();
+        QCOMPARE(asked, "Remove warning|Are you sure to remove test data testdata1?");
+        QCOMPARE(window.model()->rowCount(), 2);
+        QCOMPARE(window.id->text(), "testdata0");
+        answerNextBox(QMessageBox::Yes);
+        window.actRemoveData->trigger();
+        QCOMPARE(window.id->text(), "testdata2");
+        answerNextBox(QMessageBox::Yes);
+        window.actRemoveData->trigger();
+        QCOMPARE(window.model()->rowCount(), 0);
+        QVERIFY(!window.tableData->isEnabled());
+    }
+
     void unsavedWork()
     {
         DIZTestDataWindow window;
