@@ -255,6 +255,21 @@ private slots:
         QCOMPARE(info.text, "a");
     }
 
+    // The tree closes what it lists, opened or not; a source whose model is missing leaves no error for a save.
+    void listingLeavesNoError()
+    {
+        VedadoDef def;
+        auto *items = new VedadoItemModelDataSource(&def);
+        items->setID("later");
+        items->setModelID("not registered");
+        def.addDataSource(items);
+        DIZDataSourceTree tree(nullptr);
+        tree.setErrorHandler(def.error());
+        tree.updateDataSources(&def);
+        QCOMPARE(group(tree, DIZDataSourceTree::DataSourcesGroup)->child(0)->childCount(), 0);
+        QVERIFY2(def.error()->isOK(), qPrintable(def.error()->errorMsg()));
+    }
+
     void helpers()
     {
         DIZDataSourceTree tree(nullptr);
