@@ -1,0 +1,3 @@
+#include "dizcommand.h"
+
+void DIZInsertItemCommand::insertItem() {}
