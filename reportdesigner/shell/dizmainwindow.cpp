@@ -1,0 +1,460 @@
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "dizmainwindow.h"
+#include "dizconnection.h"
+#include "dizdatasourcetree.h"
+#include "dizdatasourcetreedockwidget.h"
+#include "dizwindowlog_p.h"
+#include "vedado.h"
+#include "vedadoevaluator.h"
+#include "vedadoitem.h"
+#include "vedadoutils.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoGroup>
+
+Q_LOGGING_CATEGORY(lcDizWindow, "vedado.designer")
+
+namespace {
+
+const QString DesignerName = QStringLiteral("Vedado Designer");
+const QString DesignerVersion = QStringLiteral("2.24.2");
+
+} // namespace
+
+DIZMainWindow::DIZMainWindow(QWidget *parent, Qt::WindowFlags flags) : DIZBaseWindow(parent, flags)
+{
+    m_dummyDef = new VedadoDef(this);
+    setWindowTitle(QStringLiteral("%1 %2 %3").arg(DesignerName, DesignerVersion, QString()));
+    setAcceptDrops(true);
+
+    createEditors();
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+    updateMenus();
+    readSettings();
+    updateConnectionMenu();
+    rebuildParameterBranch();
+    activate_Arrow();
+}
+
+DIZMainWindow::~DIZMainWindow()
+{
+    m_beingDestroyed = true;
+    // The documents call back into the window as they go, so they go while it is whole.
+    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *subWindow : subWindows)
+        delete subWindow;
+    delete m_report;
+}
+
+// Registries of the private definition.
+
+void DIZMainWindow::addDataSource(VedadoDataSource *source)
+{
+    m_dummyDef->addDataSource(source);
+}
+
+void DIZMainWindow::addCustomDataSource(VedadoDataSource *source)
+{
+    addDataSource(source);
+}
+
+void DIZMainWindow::addDataSources(const QList<VedadoDataSource *> &sources)
+{
+    m_dummyDef->addDataSources(sources);
+}
+
+void DIZMainWindow::addItemModel(const QString &id, QAbstractItemModel *model)
+{
+    m_dummyDef->addItemModel(id, model);
+}
+
+void DIZMainWindow::addGraphItemRenderer(VedadoGraphRenderer *renderer)
+{
+    m_dummyDef->addGraphItemRenderer(renderer);
+}
+
+void DIZMainWindow::addUserFunction(const QString &name, VedadoUserFunction *function)
+{
+    m_dummyDef->addUserFunction(name, function);
+}
+
+void DIZMainWindow::addParameter(const QString &name, const QVariant &value)
+{
+    m_dummyDef->addParameter(name, value);
+    rebuildParameterBranch();
+}
+
+void DIZMainWindow::setZintPath(const QString &path)
+{
+    m_dummyDef->setZintPath(path);
+}
+
+QString DIZMainWindow::zintPath() const
+{
+    return m_dummyDef->zintPath();
+}
+
+VedadoDef::DataSourceMap DIZMainWindow::customDataSources() const
+{
+    return m_dummyDef->dataSources();
+}
+
+QHash<QString, QAbstractItemModel *> DIZMainWindow::itemModels() const
+{
+    return m_dummyDef->itemModels();
+}
+
+QHash<QString, VedadoGraphRenderer *> DIZMainWindow::graphItemRenderers() const
+{
+    return m_dummyDef->itemRenderers();
+}
+
+QHash<QString, QVariant> DIZMainWindow::reportParameters() const
+{
+    return m_dummyDef->parameters();
+}
+
+QStringList DIZMainWindow::parameterIDList() const
+{
+    return m_dummyDef->parameters().keys();
+}
+
+// Accessors and views of the preferences.
+
+DIZDataSourceTree *DIZMainWindow::dataSourceTree() const
+{
+    return m_dataSourceDock ? m_dataSourceDock->tree() : nullptr;
+}
+
+DIZPropertyManager *DIZMainWindow::propertyManager(const QString &key) const
+{
+    return m_propertyManagers.value(key);
+}
+
+QHash<QString, DIZConnection> &DIZMainWindow::sqlConnections()
+{
+    return m_connections;
+}
+
+QHash<QString, DIZConnection> &DIZMainWindow::dbConnections()
+{
+    return m_connections;
+}
+
+bool DIZMainWindow::isPropEditor() const
+{
+    return false;
+}
+
+DIZDocument *DIZMainWindow::activeDocument() const
+{
+    return nullptr;
+}
+
+QList<DIZDocument *> DIZMainWindow::openedDocuments() const
+{
+    return {};
+}
+
+QFont DIZMainWindow::defaultFont() const
+{
+    return QFont(m_preferences.defaultFontFamily, m_preferences.defaultFontPointSize, -1, false);
+}
+
+QSize DIZMainWindow::grid() const
+{
+    // A step of 0 would never advance the grid painting, and snapping divides by it.
+    return QSize(std::max(1, m_preferences.gridX), std::max(1, m_preferences.gridY));
+}
+
+bool DIZMainWindow::isShowGrid() const
+{
+    return m_preferences.gridVisible;
+}
+
+bool DIZMainWindow::isSnapGrid() const
+{
+    return m_preferences.snapToGrid;
+}
+
+QString DIZMainWindow::customSetting(const QString &key) const
+{
+    return VedadoUtils::readIniSetting(m_preferences.customSettings, key);
+}
+
+void DIZMainWindow::resetManagers(DIZDocument *document) {}
+
+void DIZMainWindow::setManagersEnabled(bool enabled) {}
+
+QString DIZMainWindow::strippedName(const QString &fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+// Tools.
+
+void DIZMainWindow::activateTool(ToolState state, int tool, int typeID) {}
+
+void DIZMainWindow::activate_Arrow()
+{
+    activateTool(Selection, VedadoItem::NoItem, 0);
+}
+
+void DIZMainWindow::activate_Label()
+{
+    activateTool(Insertion, VedadoItem::Label, 0);
+}
+
+void DIZMainWindow::activate_Text()
+{
+    activateTool(Insertion, VedadoItem::Text, 0);
+}
+
+void DIZMainWindow::activate_Field()
+{
+    activateTool(Insertion, VedadoItem::Field, 0);
+}
+
+void DIZMainWindow::activate_Line()
+{
+    activateTool(Insertion, VedadoItem::Line, 0);
+}
+
+void DIZMainWindow::activate_Rect()
+{
+    activateTool(Insertion, VedadoItem::Rectangle, 0);
+}
+
+void DIZMainWindow::activate_Ellipse()
+{
+    activateTool(Insertion, VedadoItem::Ellipse, 0);
+}
+
+void DIZMainWindow::activate_Img()
+{
+    activateTool(Insertion, VedadoItem::Image, 0);
+}
+
+void DIZMainWindow::activate_Barcode()
+{
+    activateTool(Insertion, VedadoItem::Barcode, 0);
+}
+
+void DIZMainWindow::activate_Graph()
+{
+    activateTool(Insertion, VedadoItem::Graph, 0);
+}
+
+void DIZMainWindow::activate_GraphicsView()
+{
+    activateTool(Insertion, VedadoItem::GraphicsView, 0);
+}
+
+void DIZMainWindow::activate_CrossTab()
+{
+    activateTool(Insertion, VedadoItem::CrossTab, 0);
+}
+
+void DIZMainWindow::activate_Chart()
+{
+    activateTool(Insertion, VedadoItem::Chart, 0);
+}
+
+void DIZMainWindow::activate_Table()
+{
+    activateTool(Insertion, VedadoItem::Table, 0);
+}
+
+void DIZMainWindow::activateCustomAction(int typeID)
+{
+    // Ids below 1000 are custom drawings, those below 2000 custom fields.
+    constexpr int FieldIdsStart = 1000;
+    constexpr int FieldIdsEnd = 2000;
+    if (typeID < FieldIdsStart)
+        activateTool(Insertion, VedadoItem::Graph, typeID);
+    else if (typeID < FieldIdsEnd)
+        activateTool(Insertion, VedadoItem::Field, typeID);
+}
+
+// The user interface that this window adds.
+
+void DIZMainWindow::createEditors() {}
+
+void DIZMainWindow::createActions() {}
+
+void DIZMainWindow::createMenus() {}
+
+void DIZMainWindow::createToolBars() {}
+
+namespace {
+
+[[maybe_unused]] void enable(std::initializer_list<QAction *> actions, bool enabled)
+{
+    for (QAction *action : actions) {
+        if (action)
+            action->setEnabled(enabled);
+    }
+}
+
+} // namespace
+
+void DIZMainWindow::updateMenus() {}
+
+void DIZMainWindow::updateMenus(DIZDocument *document) {}
+
+void DIZMainWindow::refreshTools() {}
+
+void DIZMainWindow::refreshActiveDocument() {}
+
+void DIZMainWindow::updateWindowMenu() {}
+
+void DIZMainWindow::documentActivated(QMdiSubWindow *subWindow) {}
+
+void DIZMainWindow::documentClosed()
+{
+    if (m_mdiArea->subWindowList().isEmpty() && dataSourceTree())
+        dataSourceTree()->disableDataSources(m_dummyDef);
+}
+
+void DIZMainWindow::applyPreferences(const DIZPreferences &preferences)
+{
+    if (m_showGridAct)
+        m_showGridAct->setChecked(preferences.gridVisible);
+    if (m_snapGridAct)
+        m_snapGridAct->setChecked(preferences.snapToGrid);
+    applyGridSettings();
+}
+
+void DIZMainWindow::applyGridSettings() {}
+
+void DIZMainWindow::showGrid()
+{
+    if (m_showGridAct && m_preferences.gridVisible != m_showGridAct->isChecked()) {
+        m_preferences.gridVisible = m_showGridAct->isChecked();
+        applyGridSettings();
+    }
+}
+
+void DIZMainWindow::snapToGrid()
+{
+    if (m_snapGridAct && m_preferences.snapToGrid != m_snapGridAct->isChecked()) {
+        m_preferences.snapToGrid = m_snapGridAct->isChecked();
+        applyGridSettings();
+    }
+}
+
+void DIZMainWindow::showPropEdit() {}
+
+void DIZMainWindow::rebuildParameterBranch()
+{
+    if (DIZDataSourceTree *tree = dataSourceTree())
+        tree->updateParameters(m_dummyDef);
+}
+
+void DIZMainWindow::dataSourceTreeDoubleClick(QTreeWidgetItem *item, int column)
+{
+    if (!item || column != 0)
+        return;
+    const QString id = item->text(0);
+    switch (item->type()) {
+    case DIZDataSourceTree::DataSourceEntry:
+        m_currentDataSourceId = id;
+        dataSourcesDialog();
+        break;
+    case DIZDataSourceTree::VariableEntry:
+        m_currentVariableId = id;
+        variablesDialog();
+        break;
+    case DIZDataSourceTree::ParameterEntry:
+        m_currentParameterId = id;
+        editParameters();
+        break;
+    default:
+        break;
+    }
+}
+
+void DIZMainWindow::updateLanguageMenu() {}
+
+void DIZMainWindow::languageChangeByAction(QAction *action) {}
+
+// Commands forwarded to the active document.
+
+#define DIZ_FORWARD(slot, call)                                                                                        \
+    void DIZMainWindow::slot() {}
+
+DIZ_FORWARD(cut, cut())
+DIZ_FORWARD(copy, copy())
+DIZ_FORWARD(paste, paste())
+DIZ_FORWARD(lock, lock_unlock(true))
+DIZ_FORWARD(unlock, lock_unlock(false))
+DIZ_FORWARD(zoomIn, zoom(DIZDocument::ZoomIn))
+DIZ_FORWARD(zoomOut, zoom(DIZDocument::ZoomOut))
+DIZ_FORWARD(zoomOne, zoom(DIZDocument::ZoomOne))
+DIZ_FORWARD(alignFront, bringToFront())
+DIZ_FORWARD(alignBack, moveToBack())
+DIZ_FORWARD(alignLeft, alignLeft())
+DIZ_FORWARD(alignRight, alignRight())
+DIZ_FORWARD(alignHCenter, alignHCenter())
+DIZ_FORWARD(alignVCenter, alignVCenter())
+DIZ_FORWARD(alignTop, alignTop())
+DIZ_FORWARD(alignBottom, alignBottom())
+DIZ_FORWARD(alignSameWidth, alignSameWidth())
+DIZ_FORWARD(alignSameHeight, alignSameHeight())
+DIZ_FORWARD(editItem, itemEdit(document->firstSelectedItem()))
+DIZ_FORWARD(editSection, sectionPropDialog(document->currentScene()))
+DIZ_FORWARD(testFunction, testFunction())
+
+#undef DIZ_FORWARD
+
+// Hooks that do nothing in this window: undo and redo act through the undo group's own actions.
+
+void DIZMainWindow::undo() {}
+void DIZMainWindow::redo() {}
+void DIZMainWindow::deleteObject() {}
+void DIZMainWindow::alignForward() {}
+void DIZMainWindow::alignBackward() {}
+void DIZMainWindow::showSource() {}
+void DIZMainWindow::disconnectDB() {}
+void DIZMainWindow::onReportDefChange(VedadoDef *) {}
+
+void DIZMainWindow::about()
+{
+    QMessageBox::about(this, tr("About"),
+                       tr("<h3>%1 %2 </h3><p>Application for designing Vedado files</p>"
+                          "<p>Part of the ZCLGui library for database applications.</p>")
+                           .arg(DesignerName, DesignerVersion));
+}
+
+void DIZMainWindow::errorMessageZintNotFound()
+{
+    QMessageBox::warning(this, tr("Barcode error"), tr("Zint executable is not found."));
+}
+
+void DIZMainWindow::closeEvent(QCloseEvent *event) {}
+
+void DIZMainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")))
+        event->acceptProposedAction();
+}
+
+void DIZMainWindow::dropEvent(QDropEvent *event)
+{
+    QString fileName = event->mimeData()->text();
+    fileName.remove(QStringLiteral("file://"));
+    open(fileName.trimmed());
+    event->acceptProposedAction();
+}
