@@ -1,12 +1,17 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "dizmainwindow.h"
 #include "dizconnection.h"
 #include "dizdatasourcetree.h"
 #include "dizdatasourcetreedockwidget.h"
+#include "dizdocument.h"
+#include "dizpropertyeditor.h"
+#include "dizsectionscene.h"
+#include "dizshapepropertymanager.h"
+#include "diztextpropertymanager.h"
 #include "dizwindowlog_p.h"
 #include "vedado.h"
 #include "vedadoevaluator.h"
 #include "vedadoitem.h"
+#include "vedadosource.h"
 #include "vedadoutils.h"
 
 #include <QAction>
@@ -33,6 +38,8 @@ const QString DesignerVersion = QStringLiteral("2.24.2");
 DIZMainWindow::DIZMainWindow(QWidget *parent, Qt::WindowFlags flags) : DIZBaseWindow(parent, flags)
 {
     m_dummyDef = new VedadoDef(this);
+    m_propertyManagers.insert(QStringLiteral("pmtxt"), new DIZTextPropertyManager(this));
+    m_propertyManagers.insert(QStringLiteral("pmshape"), new DIZShapePropertyManager(this));
     setWindowTitle(QStringLiteral("%1 %2 %3").arg(DesignerName, DesignerVersion, QString()));
     setAcceptDrops(true);
 
@@ -155,17 +162,27 @@ QHash<QString, DIZConnection> &DIZMainWindow::dbConnections()
 
 bool DIZMainWindow::isPropEditor() const
 {
-    return false;
+    return m_propertyEditor && m_propertyEditor->isVisible();
 }
 
 DIZDocument *DIZMainWindow::activeDocument() const
 {
-    return nullptr;
+    // The MDI area has no active sub-window while the window itself is inactive or not yet shown.
+    QMdiSubWindow *subWindow = m_mdiArea->activeSubWindow();
+    if (!subWindow)
+        subWindow = m_mdiArea->currentSubWindow();
+    return subWindow ? qobject_cast<DIZDocument *>(subWindow->widget()) : nullptr;
 }
 
 QList<DIZDocument *> DIZMainWindow::openedDocuments() const
 {
-    return {};
+    QList<DIZDocument *> documents;
+    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *subWindow : subWindows) {
+        if (auto document = qobject_cast<DIZDocument *>(subWindow->widget()))
+            documents.append(document);
+    }
+    return documents;
 }
 
 QFont DIZMainWindow::defaultFont() const
@@ -194,9 +211,19 @@ QString DIZMainWindow::customSetting(const QString &key) const
     return VedadoUtils::readIniSetting(m_preferences.customSettings, key);
 }
 
-void DIZMainWindow::resetManagers(DIZDocument *document) {}
+void DIZMainWindow::resetManagers(DIZDocument *document)
+{
+    for (DIZPropertyManager *manager : qAsConst(m_propertyManagers)) {
+        manager->setDocument(document);
+        manager->reset();
+    }
+}
 
-void DIZMainWindow::setManagersEnabled(bool enabled) {}
+void DIZMainWindow::setManagersEnabled(bool enabled)
+{
+    for (DIZPropertyManager *manager : qAsConst(m_propertyManagers))
+        manager->setEnabled(enabled);
+}
 
 QString DIZMainWindow::strippedName(const QString &fullFileName)
 {
@@ -205,7 +232,20 @@ QString DIZMainWindow::strippedName(const QString &fullFileName)
 
 // Tools.
 
-void DIZMainWindow::activateTool(ToolState state, int tool, int typeID) {}
+void DIZMainWindow::activateTool(ToolState state, int tool, int typeID)
+{
+    m_toolState = state;
+    m_currentTool = tool;
+    m_currentItemTypeId = typeID;
+    if (state == Selection && m_selectionAct && !m_selectionAct->isChecked())
+        m_selectionAct->setChecked(true);
+    refreshTools();
+    refreshActiveDocument();
+    if (tool != m_lastReportedTool)
+        emit currentToolChanged();
+    m_lastReportedTool = tool;
+    m_savedToolState = state;
+}
 
 void DIZMainWindow::activate_Arrow()
 {
@@ -290,17 +330,57 @@ void DIZMainWindow::activateCustomAction(int typeID)
 
 // The user interface that this window adds.
 
-void DIZMainWindow::createEditors() {}
+void DIZMainWindow::createEditors()
+{
+    m_propertyEditor = new DIZPropertyEditor(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_propertyEditor);
+    m_dataSourceDock = new DIZDataSourceTreeDockWidget(this);
+    if (m_dataSourceDock->objectName().isEmpty())
+        m_dataSourceDock->setObjectName("dataSourceDock");
+    addDockWidget(Qt::RightDockWidgetArea, m_dataSourceDock);
 
-void DIZMainWindow::createActions() {}
+    DIZDataSourceTree *tree = dataSourceTree();
+    const QStringList systemVariables = VedadoEvaluator::availableSystemVariables();
+    for (const QString &name : systemVariables)
+        tree->addSystemVariable(name);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &DIZMainWindow::dataSourceTreeDoubleClick);
+}
 
-void DIZMainWindow::createMenus() {}
+void DIZMainWindow::createActions()
+{
+    DIZBaseWindow::createActions();
+    m_propertyEditorAct = m_propertyEditor->toggleViewAction();
+    m_propertyEditorAct->setObjectName("actionGeometryEditor");
+    m_propertyEditorAct->setText(tr("Geometry editor"));
+    m_propertyEditorAct->setStatusTip(tr("Show geometry editor"));
+    m_dataSourceTreeAct = m_dataSourceDock->toggleViewAction();
+    m_dataSourceTreeAct->setObjectName("actionDatasourceManager");
+    m_dataSourceTreeAct->setText(tr("Datasource manager"));
+    m_dataSourceTreeAct->setStatusTip(tr("Enable/Disable Datasource manager"));
+    m_showGridAct->setChecked(m_preferences.gridVisible);
+}
 
-void DIZMainWindow::createToolBars() {}
+void DIZMainWindow::createMenus()
+{
+    DIZBaseWindow::createMenus();
+    m_languageActionGroup = new QActionGroup(this);
+    m_languageActionGroup->setObjectName("languageActionGroup");
+    if (DIZPropertyManager *manager = propertyManager(QStringLiteral("pmtxt")))
+        manager->buildMenu(m_formatMenu);
+}
+
+void DIZMainWindow::createToolBars()
+{
+    DIZBaseWindow::createToolBars();
+    if (DIZPropertyManager *manager = propertyManager(QStringLiteral("pmtxt")))
+        manager->buildToolBar(m_textPropertiesToolBar);
+    if (DIZPropertyManager *manager = propertyManager(QStringLiteral("pmshape")))
+        manager->buildToolBar(m_shapePropertiesToolBar);
+}
 
 namespace {
 
-[[maybe_unused]] void enable(std::initializer_list<QAction *> actions, bool enabled)
+void enable(std::initializer_list<QAction *> actions, bool enabled)
 {
     for (QAction *action : actions) {
         if (action)
@@ -310,17 +390,106 @@ namespace {
 
 } // namespace
 
-void DIZMainWindow::updateMenus() {}
+void DIZMainWindow::updateMenus()
+{
+    DIZDocument *document = activeDocument();
+    const bool hasDocument = document != nullptr;
+    updateMenus(document);
+    enable({m_saveAsAct,       m_detailsAct,      m_pageSettingsAct, m_variablesAct,   m_scriptsAct,   m_dataSourcesAct,
+            m_editItemAct,     m_editSectionAct,  m_runReportAct,    m_printerAct,     m_previewAct,   m_qtPreviewAct,
+            m_pdfAct,          m_svgAct,          m_textFileAct,     m_zoomInAct,      m_zoomOutAct,   m_zoomOneAct,
+            m_toBackAct,       m_toFrontAct,      m_backwardsAct,    m_forwardsAct,    m_alignLeftAct, m_alignRightAct,
+            m_alignHCenterAct, m_alignVCenterAct, m_alignTopAct,     m_alignBottomAct, m_sameWidthAct, m_sameHeightAct,
+            m_closeAct,        m_closeAllAct,     m_tileAct,         m_cascadeAct,     m_nextAct,      m_previousAct},
+           hasDocument);
+    if (m_separatorAct)
+        m_separatorAct->setVisible(hasDocument);
+    if (document && m_languageMenu)
+        document->updateLanguageMenu(m_languageMenu, m_languageActionGroup, this);
+    if (m_languageMenu)
+        m_languageMenu->setEnabled(hasDocument);
+    if (m_languagesToolAct)
+        m_languagesToolAct->setEnabled(hasDocument);
+    if (m_runReportMenu)
+        m_runReportMenu->setEnabled(hasDocument);
+    refreshTools();
+}
 
-void DIZMainWindow::updateMenus(DIZDocument *document) {}
+void DIZMainWindow::updateMenus(DIZDocument *document)
+{
+    if (m_saveAct)
+        m_saveAct->setEnabled(document && document->isModified());
+}
 
-void DIZMainWindow::refreshTools() {}
+void DIZMainWindow::refreshTools()
+{
+    DIZDocument *document = activeDocument();
+    const bool hasDocument = document != nullptr;
+    m_undoGroup->setActiveStack(document ? document->undoStack() : nullptr);
+    enable({m_cutAct, m_copyAct, m_pasteAct, m_lockAct, m_unlockAct}, hasDocument);
+    m_toolGroup->setEnabled(hasDocument);
+    if (DIZPropertyManager *manager = propertyManager(QStringLiteral("pmtxt")))
+        manager->setEnabled(hasDocument);
+}
 
-void DIZMainWindow::refreshActiveDocument() {}
+void DIZMainWindow::refreshActiveDocument()
+{
+    if (DIZDocument *document = activeDocument())
+        document->setToolMode();
+}
 
-void DIZMainWindow::updateWindowMenu() {}
+void DIZMainWindow::updateWindowMenu()
+{
+    if (!m_windowMenu)
+        return;
+    m_windowMenu->clear();
+    m_windowMenu->addActions({m_closeAct, m_closeAllAct});
+    m_windowMenu->addSeparator();
+    m_windowMenu->addActions({m_tileAct, m_cascadeAct});
+    m_windowMenu->addSeparator();
+    m_windowMenu->addActions({m_nextAct, m_previousAct, m_separatorAct});
 
-void DIZMainWindow::documentActivated(QMdiSubWindow *subWindow) {}
+    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    if (m_separatorAct)
+        m_separatorAct->setVisible(!subWindows.isEmpty());
+    const DIZDocument *active = activeDocument();
+    constexpr int AcceleratedEntries = 9;
+    for (int i = 0; i < subWindows.size(); ++i) {
+        auto document = qobject_cast<DIZDocument *>(subWindows.at(i)->widget());
+        if (!document)
+            continue;
+        const QString text = i < AcceleratedEntries ? tr("&%1 %2") : tr("%1 %2");
+        QAction *action = m_windowMenu->addAction(text.arg(i + 1).arg(document->userFriendlyCurrentFile()));
+        action->setCheckable(true);
+        action->setChecked(document == active);
+        connect(action, &QAction::triggered, m_windowMapper, qOverload<>(&QSignalMapper::map));
+        m_windowMapper->setMapping(action, subWindows.at(i));
+    }
+}
+
+void DIZMainWindow::documentActivated(QMdiSubWindow *subWindow)
+{
+    // The area reports no sub-window while the window is inactive; the current one still counts.
+    if (!subWindow)
+        subWindow = m_mdiArea->currentSubWindow();
+    DIZDataSourceTree *tree = dataSourceTree();
+    if (!subWindow) {
+        if (tree) {
+            tree->disableDataSources(m_dummyDef);
+            tree->setCurrentDocument(nullptr);
+        }
+        updateMenus();
+        return;
+    }
+    auto document = qobject_cast<DIZDocument *>(subWindow->widget());
+    if (!document) {
+        qCDebug(lcDizWindow, "No document!");
+        return;
+    }
+    updateMenus();
+    if (tree)
+        document->updateDataSourceTree(tree, true, true, false, false);
+}
 
 void DIZMainWindow::documentClosed()
 {
@@ -337,7 +506,12 @@ void DIZMainWindow::applyPreferences(const DIZPreferences &preferences)
     applyGridSettings();
 }
 
-void DIZMainWindow::applyGridSettings() {}
+void DIZMainWindow::applyGridSettings()
+{
+    const QList<DIZDocument *> documents = openedDocuments();
+    for (DIZDocument *document : documents)
+        document->updateGrid();
+}
 
 void DIZMainWindow::showGrid()
 {
@@ -355,7 +529,16 @@ void DIZMainWindow::snapToGrid()
     }
 }
 
-void DIZMainWindow::showPropEdit() {}
+void DIZMainWindow::showPropEdit()
+{
+    if (m_propertyEditor->isVisible()) {
+        m_propertyEditor->hide();
+        return;
+    }
+    m_propertyEditor->show();
+    if (DIZDocument *document = activeDocument())
+        document->initPropertyEditor();
+}
 
 void DIZMainWindow::rebuildParameterBranch()
 {
@@ -386,14 +569,26 @@ void DIZMainWindow::dataSourceTreeDoubleClick(QTreeWidgetItem *item, int column)
     }
 }
 
-void DIZMainWindow::updateLanguageMenu() {}
+void DIZMainWindow::updateLanguageMenu()
+{
+    if (DIZDocument *document = activeDocument())
+        document->updateLanguageMenu(m_languageMenu, m_languageActionGroup, this);
+}
 
-void DIZMainWindow::languageChangeByAction(QAction *action) {}
+void DIZMainWindow::languageChangeByAction(QAction *action)
+{
+    if (DIZDocument *document = activeDocument(); document && action)
+        document->setCurrentLanguage(action->data().toString());
+}
 
 // Commands forwarded to the active document.
 
 #define DIZ_FORWARD(slot, call)                                                                                        \
-    void DIZMainWindow::slot() {}
+    void DIZMainWindow::slot()                                                                                         \
+    {                                                                                                                  \
+        if (DIZDocument *document = activeDocument())                                                                  \
+            document->call;                                                                                            \
+    }
 
 DIZ_FORWARD(cut, cut())
 DIZ_FORWARD(copy, copy())
@@ -443,7 +638,26 @@ void DIZMainWindow::errorMessageZintNotFound()
     QMessageBox::warning(this, tr("Barcode error"), tr("Zint executable is not found."));
 }
 
-void DIZMainWindow::closeEvent(QCloseEvent *event) {}
+void DIZMainWindow::closeEvent(QCloseEvent *event)
+{
+    // A run holds the report object and the document; closing now would free them under it.
+    if (m_running) {
+        statusBar()->showMessage(tr("A report is running: the window closes when it ends."), 5000);
+        event->ignore();
+        return;
+    }
+    bool refused = false;
+    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *subWindow : subWindows)
+        refused = !subWindow->close() || refused;
+    if (refused) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    event->accept();
+    emit aboutToClose();
+}
 
 void DIZMainWindow::dragEnterEvent(QDragEnterEvent *event)
 {

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 struct DIZConnection;
@@ -385,4 +386,6 @@ private:
     QString m_currentDataSourceId;
     QString m_currentVariableId;
     QString m_currentParameterId;
+    /// What the documents opened from a database load and save through, for the runs of those documents.
+    std::map<const DIZDocument *, std::unique_ptr<VedadoSource>> m_databaseSources;
 };

@@ -1,5 +1,6 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "dizdatasourcetree.h"
+#include "dizdef.h"
+#include "dizdocument.h"
 #include "dizmainwindow.h"
 #include "dizwindowlog_p.h"
 #include "vedadosource.h"
@@ -38,6 +39,16 @@ private:
     std::unique_ptr<VedadoSource> m_source;
 };
 
+QMdiSubWindow *subWindowOf(const QMdiArea *area, const DIZDocument *document)
+{
+    const QList<QMdiSubWindow *> subWindows = area->subWindowList();
+    for (QMdiSubWindow *subWindow : subWindows) {
+        if (subWindow->widget() == document)
+            return subWindow;
+    }
+    return nullptr;
+}
+
 bool hasReportExtension(const QString &fileName)
 {
     return fileName.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive)
@@ -48,20 +59,69 @@ bool hasReportExtension(const QString &fileName)
 
 DIZDocument *DIZMainWindow::createDocument()
 {
-    return nullptr;
+    auto document = new DIZDocument(this);
+    document->reportDef()->setTemplateDir(m_preferences.templateDir);
+    return document;
 }
 
-void DIZMainWindow::deleteDocument(DIZDocument *document) {}
+void DIZMainWindow::deleteDocument(DIZDocument *document)
+{
+    if (!document)
+        return;
+    m_undoGroup->removeStack(document->undoStack());
+    QMdiSubWindow *subWindow = subWindowOf(m_mdiArea, document);
+    if (subWindow) {
+        m_mdiArea->removeSubWindow(subWindow);
+        delete subWindow;
+    } else {
+        delete document;
+    }
+}
 
-void DIZMainWindow::afterCreateDocument(DIZDocument *document) {}
+void DIZMainWindow::afterCreateDocument(DIZDocument *document)
+{
+    m_undoGroup->addStack(document->undoStack());
+    QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(document);
+    document->setSubWindow(subWindow);
+    document->setModified(false);
+    constexpr QSize InitialSize(700, 500);
+    subWindow->resize(InitialSize);
+    refreshTools();
+}
 
-void DIZMainWindow::showDocument(DIZDocument *document) {}
+void DIZMainWindow::showDocument(DIZDocument *document)
+{
+    QMdiSubWindow *subWindow = subWindowOf(m_mdiArea, document);
+    if (m_preferences.showMaximized)
+        subWindow->showMaximized();
+    else
+        subWindow->show();
+    // Before the window is shown the area activates nothing by itself.
+    m_mdiArea->setActiveSubWindow(subWindow);
+    zoomOne();
+}
 
-void DIZMainWindow::newFile() {}
+void DIZMainWindow::newFile()
+{
+    DIZDocument *document = createDocument();
+    afterCreateDocument(document);
+    document->newFile(tr("report%1.rdx"));
+    showDocument(document);
+    if (DIZDataSourceTree *tree = dataSourceTree()) {
+        tree->setErrorHandler(document->reportDef()->error());
+        document->updateDataSourceTree(tree, true, true, false, true);
+    }
+}
 
 QString DIZMainWindow::lastFolderForOpen() const
 {
-    return QString();
+    if (DIZDocument *document = activeDocument()) {
+        const QFileInfo file(document->fileName());
+        if (file.exists())
+            return file.absolutePath();
+        return m_preferences.reportDir;
+    }
+    return m_preferences.reportDir.isEmpty() ? QDir::homePath() : m_preferences.reportDir;
 }
 
 void DIZMainWindow::open(const QString &fileName)
@@ -80,37 +140,120 @@ void DIZMainWindow::open(const QString &fileName)
 
 bool DIZMainWindow::load(const QString &fileName)
 {
-    return false;
+    if (fileName.isEmpty())
+        return false;
+    if (QMdiSubWindow *existing = findDocument(fileName)) {
+        m_mdiArea->setActiveSubWindow(existing);
+        return true;
+    }
+    DIZDocument *document = createDocument();
+    if (!document->load(fileName)) {
+        deleteDocument(document);
+        return false;
+    }
+    afterCreateDocument(document);
+    statusBar()->showMessage(tr("File loaded"), MessageTime);
+    if (!fileName.startsWith(DatabasePrefix))
+        setCurrentFile(fileName);
+    showDocument(document);
+    return true;
 }
 
 bool DIZMainWindow::load(std::unique_ptr<VedadoSource> source)
 {
-    return false;
+    if (!source)
+        return false;
+    if (QMdiSubWindow *existing = findDocument(source.get())) {
+        m_mdiArea->setActiveSubWindow(existing);
+        return true;
+    }
+    const QString fileName = source->fileName();
+    auto kept = std::make_unique<VedadoSource>();
+    kept->copyFrom(source.get());
+    // The document takes its source from the window's factory as it is built.
+    VedadoSourceFactory *hostFactory = m_reportSourceFactory;
+    FilledSourceFactory filled(std::move(source));
+    m_reportSourceFactory = &filled;
+    DIZDocument *document = createDocument();
+    m_reportSourceFactory = hostFactory;
+    if (!document->load(fileName)) {
+        deleteDocument(document);
+        return false;
+    }
+    m_databaseSources[document] = std::move(kept);
+    connect(document, &QObject::destroyed, this, [this, document] { m_databaseSources.erase(document); });
+    afterCreateDocument(document);
+    statusBar()->showMessage(tr("File loaded"), MessageTime);
+    showDocument(document);
+    return true;
 }
 
 QMdiSubWindow *DIZMainWindow::findDocument(const QString &fileName) const
 {
+    const QString canonical = QFileInfo(fileName).canonicalFilePath();
+    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *subWindow : subWindows) {
+        auto document = qobject_cast<DIZDocument *>(subWindow->widget());
+        if (document && !canonical.isEmpty() && document->fileName() == canonical)
+            return subWindow;
+    }
     return nullptr;
 }
 
 QMdiSubWindow *DIZMainWindow::findDocument(const VedadoSource *source) const
 {
+    QString key;
+    if (source->sourceType() == VedadoSource::File)
+        key = QFileInfo(source->fileName()).canonicalFilePath();
+    else if (source->sourceType() == VedadoSource::Database)
+        key = source->fileName();
+    if (key.isEmpty())
+        return nullptr;
+    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *subWindow : subWindows) {
+        auto document = qobject_cast<DIZDocument *>(subWindow->widget());
+        if (document && document->fileName() == key)
+            return subWindow;
+    }
     return nullptr;
 }
 
 bool DIZMainWindow::save(DIZDocument *document, const QString &fileName)
 {
-    return false;
+    if (!document->save(fileName))
+        return false;
+    statusBar()->showMessage(tr("File saved"), MessageTime);
+    if (!fileName.startsWith(DatabasePrefix)) {
+        setCurrentFile(fileName);
+        m_lastFolder = QFileInfo(fileName).absolutePath();
+    }
+    return true;
 }
 
 bool DIZMainWindow::save()
 {
-    return false;
+    DIZDocument *document = activeDocument();
+    if (!document)
+        return false;
+    if (document->isUntitled())
+        return saveAs();
+    return save(document, document->fileName());
 }
 
 bool DIZMainWindow::saveAs()
 {
-    return false;
+    DIZDocument *document = activeDocument();
+    if (!document)
+        return false;
+    QString proposal = document->fileName();
+    if (document->isUntitled()) {
+        const QString folder = m_lastFolder.isEmpty() ? lastFolderForOpen() : m_lastFolder;
+        proposal = folder + QLatin1Char('/') + proposal;
+    }
+    const QString fileName = getSaveFileName(proposal);
+    if (fileName.isEmpty())
+        return false;
+    return save(document, fileName);
 }
 
 QString DIZMainWindow::getSaveFileName(const QString &proposal)
@@ -175,7 +318,11 @@ void DIZMainWindow::openRecentFile()
         load(fileName);
 }
 
-void DIZMainWindow::saveClipboard() {}
+void DIZMainWindow::saveClipboard()
+{
+    if (DIZDocument *document = activeDocument())
+        QApplication::clipboard()->setText(document->saveToString());
+}
 
 bool DIZMainWindow::openFromDatabase(std::unique_ptr<VedadoSource> source)
 {

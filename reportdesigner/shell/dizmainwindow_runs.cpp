@@ -1,4 +1,4 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "dizdocument.h"
 #include "dizmainwindow.h"
 #include "diztestdatawindow.h"
 #include "dizwindowlog_p.h"
@@ -105,7 +105,67 @@ void DIZMainWindow::runReportExcelHtml()
 
 void DIZMainWindow::runReport(VedadoOutput::OutputType type, DIZDocument *document, const QStringList &batch,
                               const QString &pageRanges)
-{}
+{
+    // With process events on, a click can arrive here during a run, which must not be replaced under itself.
+    if (m_running) {
+        statusBar()->showMessage(tr("A report is running."), 5000);
+        return;
+    }
+    if (!document)
+        document = activeDocument();
+    if (!document)
+        return;
+    if (document->isModified() && !save())
+        return;
+
+    QString templateFile;
+    const QString fileName = askOutputFile(type, &templateFile);
+    if (fileName.isEmpty() && fileOutput(type))
+        return;
+
+    if (m_report) {
+        m_report->reset(true);
+    } else {
+        Vedado *report = m_reportFactory ? m_reportFactory->createReport(this) : createReportObject();
+        if (!report)
+            return;
+        attachReport(report);
+    }
+    m_report->setReportSourceFactory(m_reportSourceFactory);
+
+    const QHash<QString, QVariant> &parameters = m_dummyDef->parameters();
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        if (it.value().toString() != AskedParameter) {
+            m_report->addParameter(it.key(), it.value());
+            continue;
+        }
+        bool ok = false;
+        m_report->getParameter(it.key(), QVariant(), this, tr("Get parameter"), it.key(), &ok);
+        if (!ok) {
+            deleteReport();
+            return;
+        }
+    }
+
+    const std::unique_ptr<VedadoSource> source = documentSource(document);
+    prepareReport(document);
+    m_report->setReportSource(source.get());
+    m_report->setCurrentLanguage(document->currentLanguage());
+    if (m_preferences.printerResolution == DIZPreferences::ScreenResolution)
+        m_report->setPrintQuality(VedadoPrinter::ScreenResolution);
+    if (m_preferences.printerDPI > 0)
+        m_report->setPrintResolution(m_preferences.printerDPI);
+    m_report->reportDef()->setTemplateDir(m_preferences.templateDir);
+    m_report->setPageRanges(pageRanges);
+    m_report->reportDef()->setItemModels(m_dummyDef->itemModels());
+    DIZTestDataWindow::generateTestData(DIZTestDataWindow::defaultTestDataFile(), m_report->reportDef());
+    if (batch.isEmpty())
+        m_report->setReportSource(source.get());
+    else
+        m_report->setReportBatch(batch);
+
+    runInto(type, fileName, templateFile);
+}
 
 QString DIZMainWindow::askOutputFile(VedadoOutput::OutputType type, QString *templateFile)
 {
@@ -297,5 +357,11 @@ void DIZMainWindow::deleteReport()
 
 std::unique_ptr<VedadoSource> DIZMainWindow::documentSource(DIZDocument *document) const
 {
-    return {};
+    auto source = std::make_unique<VedadoSource>();
+    const auto database = m_databaseSources.find(document);
+    if (database != m_databaseSources.end())
+        source->copyFrom(database->second.get());
+    else
+        source->setFileName(document->fileName());
+    return source;
 }

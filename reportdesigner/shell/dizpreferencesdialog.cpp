@@ -1,4 +1,5 @@
 #include "dizpreferencesdialog.h"
+#include "dizformgeometry.h"
 #include "dizpreferences.h"
 #include "ui_dizpreferencesdialog.h"
 
@@ -20,6 +21,11 @@ DIZPreferencesDialog::DIZPreferencesDialog(QWidget *parent)
     connect(m_ui->comboFontSize, &QComboBox::editTextChanged, this, &DIZPreferencesDialog::showFontSample);
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Keyed on the object name, so that the size and place persist however the dialog closes.
+    auto geometry = new DIZFormGeometry(this, nullptr, QString());
+    connect(this, &QDialog::finished, geometry, &DIZFormGeometry::save);
+    geometry->restore();
 }
 
 DIZPreferencesDialog::~DIZPreferencesDialog() = default;
