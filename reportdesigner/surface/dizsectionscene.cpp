@@ -226,7 +226,8 @@ void DIZSectionScene::paintGrid(QPainter *painter, const QRectF &exposed)
     // Only the points inside the exposed rectangle: a full section has tens of thousands of them.
     const int firstColumn = static_cast<int>(std::ceil(area.left() / gridX()));
     const int firstRow = static_cast<int>(std::ceil(area.top() / gridY()));
-    QVector<QPointF> points;
+    QVector<QPointF> &points = m_gridPoints;
+    points.resize(0);
     for (double y = firstRow * gridY(); y <= area.bottom() && y < QGraphicsScene::height(); y += gridY()) {
         for (double x = firstColumn * gridX(); x <= area.right() && x < width(); x += gridX())
             points.append(QPointF(x, y));
