@@ -57,20 +57,23 @@ DIZInsertItemCommand::DIZInsertItemCommand(VedadoItem *item, DIZSectionScene *sc
 
 DIZInsertItemCommand::~DIZInsertItemCommand()
 {
-    // An undone insertion holds the only reference to its item.
-    if (m_item && !m_item->scene())
+    // An undone insertion holds the only reference to its item. A done one may have had it taken off again, and
+    // then the removal holds it.
+    if (m_undone)
         delete m_item;
 }
 
 void DIZInsertItemCommand::forget()
 {
-    if (m_item && !m_item->scene())
+    if (m_undone)
         delete m_item;
+    m_undone = false;
     DIZCommand::forget();
 }
 
 void DIZInsertItemCommand::redo()
 {
+    m_undone = false;
     if (!m_item) {
         insertItem();
         return;
@@ -85,6 +88,7 @@ void DIZInsertItemCommand::undo()
 {
     if (!m_item || !m_item->scene())
         return;
+    m_undone = true;
     m_item->scene()->removeItem(m_item);
     if (m_scene)
         m_scene->emitContentChanged();
@@ -176,11 +180,9 @@ void DIZMoveItemCommand::redo()
     if (m_firstRedo) {
         // The first redo records where everything was and is, so that undo and redo place the items exactly.
         for (QGraphicsItem *item : qAsConst(m_items)) {
-            if (VedadoItem *reportItem = asReportItem(item)) {
-                VedadoItem::Placement before = reportItem->selectPlacement();
-                before.position = reportItem->scenePos() - m_offset;
-                m_moves.append({reportItem, before, reportItem->placement()});
-            }
+            // Each item goes back to where it was: snapped to the grid, items move by different offsets.
+            if (VedadoItem *reportItem = asReportItem(item))
+                m_moves.append({reportItem, reportItem->selectPlacement(), reportItem->placement()});
         }
         moveBy(m_offset);
     } else {

@@ -73,6 +73,8 @@ private:
     bool m_autoZ = true;
     QLineF m_line;
     QRectF m_rect;
+    /// Undone, and so the owner of the item.
+    bool m_undone = false;
 };
 
 /// Takes items off the scene; locked items stay.

@@ -177,6 +177,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class DIZSectionScene; // connects its selection to slotSectionFirstItemSelected()
+
     /// Opens the property dialog of the item's kind; false when the kind has no dialog.
     bool runItemDialog(VedadoItem *item);
     void resizeRuler();

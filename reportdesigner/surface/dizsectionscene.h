@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QVector>
 
 #include <memory>
 
@@ -101,4 +102,6 @@ private:
     QGraphicsEllipseItem *m_rubberEllipse = nullptr;
     /// Where the rubber shape was started; it spans from here to the pointer.
     QPointF m_rubberAnchor;
+    /// Kept between paints, so that drawing the grid allocates nothing.
+    QVector<QPointF> m_gridPoints;
 };

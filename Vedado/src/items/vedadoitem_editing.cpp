@@ -190,7 +190,12 @@ QRectF VedadoItem::selectionRect(SelectionDirection direction, const QSizeF &siz
 
 QRectF VedadoItem::boundingRect() const
 {
-    return shape().boundingRect();
+    // The scene asks for it at every paint and every move: no path is built for it.
+    const QSizeF size = currentSize();
+    QRectF bounds(QPointF(), size);
+    for (const Handle &handle : handles)
+        bounds |= selectionRect(handle.direction, size);
+    return bounds;
 }
 
 QPainterPath VedadoItem::shape() const
