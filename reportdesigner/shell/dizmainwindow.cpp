@@ -58,8 +58,12 @@ DIZMainWindow::DIZMainWindow(QWidget *parent, Qt::WindowFlags flags) : DIZBaseWi
 DIZMainWindow::~DIZMainWindow()
 {
     m_beingDestroyed = true;
-    // The documents call back into the window as they go, so they go while it is whole.
-    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    // The documents call back into the window as they go, so they go while it is whole; closed ones too, which
+    // still wait for their deferred deletion.
+    const QList<DIZDocument *> documents = findChildren<DIZDocument *>();
+    for (DIZDocument *document : documents)
+        delete document;
+    const QList<QMdiSubWindow *> subWindows = findChildren<QMdiSubWindow *>();
     for (QMdiSubWindow *subWindow : subWindows)
         delete subWindow;
     delete m_report;
