@@ -203,11 +203,10 @@ public:
     /// The proposed name of the next output file; it advances the preferences' file counter.
     QString genOutputFile(const QString &extension);
 
+    // currentToolChanged() and aboutToClose() are the base's: one signal each, whichever class a host connects to.
 signals:
-    void currentToolChanged();
     /// Declared for hosts; the window never emits it.
     void connectClicked(const QString &connectionName);
-    void aboutToClose();
 
 public slots:
     void activate_Arrow() override;
@@ -346,6 +345,8 @@ private:
     void finishRun();
     std::unique_ptr<VedadoSource> documentSource(DIZDocument *document) const;
     void warnCredentialStoreOnce();
+    /// The source that the open-from-database dialog fills: the host's kind when it installed a factory.
+    std::unique_ptr<VedadoSource> createDatabaseSource() const;
 
     int m_currentTool = SelectionTool;
     int m_lastReportedTool = SelectionTool;
