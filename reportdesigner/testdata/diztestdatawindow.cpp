@@ -200,7 +200,8 @@ void DIZTestDataWindow::removeData()
     // The table shows this entry: it must not be stored into the neighbour that becomes current.
     const QSignalBlocker blocker(listID->selectionModel());
     m_model->removeRow(row);
-    const int next = std::min(row, m_model->rowCount() - 1);
+    // The entry above takes its place, or the one below when it was the first.
+    const int next = row > 0 ? row - 1 : (m_model->rowCount() > 0 ? 0 : -1);
     const QModelIndex current = next >= 0 ? m_model->index(next, DIZTestData::IdColumn) : QModelIndex();
     listID->setCurrentIndex(current);
     slotItemChanged(current, QModelIndex());
@@ -286,6 +287,9 @@ void DIZTestDataWindow::loadTableFromTextFile()
 
 void DIZTestDataWindow::slotItemChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // A tool button leaves the focus in the field being typed in, so its text has to be taken before it moves on.
+    if (previous.isValid())
+        m_mapper->submit();
     if (current.isValid())
         m_mapper->setCurrentIndex(current.row());
     if (previous.isValid())
@@ -323,7 +327,7 @@ bool DIZTestDataWindow::load(const QString &fileName)
     {
         const QSignalBlocker blocker(listID->selectionModel());
         m_model->removeRows(0, m_model->rowCount());
-        for (int row = 0; row < loaded.rowCount(); ++row)
+        while (loaded.rowCount() > 0)
             m_model->appendRow(loaded.takeRow(0));
         m_model->sort(DIZTestData::IdColumn, Qt::AscendingOrder);
     }

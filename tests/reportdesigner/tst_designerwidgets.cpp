@@ -397,6 +397,9 @@ private slots:
         QCOMPARE(again.size(), QSize(321, 234));
         QCOMPARE(splitter->sizes().at(0), 200);
 
+        // An empty name is no name: the dialog's own, so unnamed keepers do not share one key.
+        QCOMPARE(DIZFormGeometry(&again, nullptr, QStringLiteral("")).key(QString()), "geometry/SomeDialogUI");
+
         QMainWindow window;
         DIZFormGeometry windowKeeper(&window, nullptr, "plain");
         QVERIFY(windowKeeper.isMainWindow());
