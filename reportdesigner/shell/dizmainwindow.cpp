@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
@@ -152,6 +153,21 @@ DIZDataSourceTree *DIZMainWindow::dataSourceTree() const
 DIZPropertyManager *DIZMainWindow::propertyManager(const QString &key) const
 {
     return m_propertyManagers.value(key);
+}
+
+QMenu *DIZMainWindow::languageMenu() const
+{
+    return m_languageMenu;
+}
+
+QActionGroup *DIZMainWindow::languageActionGroup() const
+{
+    return m_languageActionGroup;
+}
+
+QMenu *DIZMainWindow::menuTools() const
+{
+    return m_insertMenu;
 }
 
 QHash<QString, DIZConnection> &DIZMainWindow::sqlConnections()

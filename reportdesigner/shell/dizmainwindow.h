@@ -115,9 +115,11 @@ public:
     DIZDataSourceTree *dataSourceTree() const;
     /// Null for a key that is not registered.
     DIZPropertyManager *propertyManager(const QString &key) const;
-    QMenu *languageMenu() const { return m_languageMenu; }
-    QActionGroup *languageActionGroup() const { return m_languageActionGroup; }
-    QMenu *menuTools() const { return m_insertMenu; }
+    /// The "Report language" menu and the group of its entries.
+    QMenu *languageMenu() const;
+    QActionGroup *languageActionGroup() const;
+    /// The "&Insert" menu.
+    QMenu *menuTools() const;
     QHash<QString, DIZConnection> &sqlConnections();
     QHash<QString, DIZConnection> &dbConnections();
     QStringList &removedReportParameters() { return m_removedParameters; }
