@@ -1,6 +1,7 @@
 #include "../Vedado/ReportXml.h"
 #include "KeyringSession.h"
 #include "ModalDriver.h"
+#include "PdfFile.h"
 #include "PostgresServer.h"
 #include "Tools.h"
 #include "dizconnection.h"
@@ -226,8 +227,8 @@ private slots:
     void reportsRoundTripThroughAFileAndADatabaseRow()
     {
         using namespace ReportXml;
-        const QString definition =
-            report(details(detail(label("Hello", 0, "id='hello'") + field("$D{col0}", 30, "id='row'"))));
+        const QString definition = report(band("reportheader", label("Hello", 0, "id='hello'"), "id='head'")
+                                          + details(detail(field("$D{col0}", 30, "id='row'"))));
         QSqlDatabase database = m_postgres.connect("setup");
         runSql(database, {"CREATE TABLE reports (id text PRIMARY KEY, def text)"});
         QSqlQuery insert(database);
@@ -302,6 +303,14 @@ private slots:
         QVERIFY(again.openFromDatabase(databaseSource("r1")));
         QCOMPARE(again.openedDocuments().size(), 2);
         QCOMPARE(again.activeDocument()->fileName(), QString("DB:r1"));
+
+        // A run of the row's report reads its definition from the row.
+        runSql(database, {"UPDATE reports SET def = replace(def, 'Hello', 'Hello from the row')"});
+        const QString pdf = folder.filePath("row.pdf");
+        driver.thenFile(pdf);
+        again.runReportPdf();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(PdfFile(pdf).text().contains("Hello from the row"), qPrintable(PdfFile(pdf).text()));
         QVERIFY(again.close());
         again.connectDatabase("reports", false);
     }
