@@ -190,6 +190,8 @@ public:
     /// Called by a document that accepted its close.
     void documentClosed();
     void updateMenus() override;
+    /// The base's saveAs(const QString &) stays visible beside the override of saveAs().
+    using DIZBaseWindow::saveAs;
     /// Sets only the Save action, from the document's modified flag.
     void updateMenus(DIZDocument *document);
     void refreshTools();

@@ -162,6 +162,24 @@ private slots:
         QVERIFY(settingsFile().contains("pwd=kept for now"));
     }
 
+    void anInstalledStoreTakesThePasswords()
+    {
+        auto memory = std::make_unique<DIZMemoryCredentialStore>();
+        DIZCredentialStore *installed = memory.get();
+        DIZCredentialStore::setInstance(std::move(memory));
+        {
+            DIZMainWindow window;
+            window.sqlConnections().insert("memory", connectionNamed("memory", "in memory"));
+            QVERIFY(window.close());
+        }
+        QString password;
+        QCOMPARE(installed->readPassword("memory", &password), DIZCredentialStore::Found);
+        QCOMPARE(password, QString("in memory"));
+        DIZCredentialStore::setInstance(nullptr);
+        QCOMPARE(DIZCredentialStore::instance()->readPassword("memory", &password), DIZCredentialStore::NotFound);
+        QVERIFY(!settingsFile().contains("in memory"));
+    }
+
     void connectionMenuChecksAndUnchecks()
     {
         QSettings settings;
