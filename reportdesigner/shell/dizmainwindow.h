@@ -339,7 +339,9 @@ private:
     void showDocument(DIZDocument *document);
     QString lastFolderForOpen() const;
     QString askOutputFile(VedadoOutput::OutputType type, QString *templateFile);
-    bool prepareReport(DIZDocument *document);
+    bool passParameters();
+    void prepareReport(DIZDocument *document, VedadoSource *source, const QStringList &batch,
+                       const QString &pageRanges);
     void runInto(VedadoOutput::OutputType type, const QString &fileName, const QString &templateFile);
     void showPreview();
     void readConnections(QSettings &settings);
