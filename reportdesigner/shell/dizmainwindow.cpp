@@ -489,6 +489,9 @@ void DIZMainWindow::updateWindowMenu()
 
 void DIZMainWindow::documentActivated(QMdiSubWindow *subWindow)
 {
+    // The area activates what is left while the window deletes its documents.
+    if (m_beingDestroyed)
+        return;
     // The area reports no sub-window while the window is inactive; the current one still counts.
     if (!subWindow)
         subWindow = m_mdiArea->currentSubWindow();
