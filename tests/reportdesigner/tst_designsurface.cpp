@@ -358,6 +358,8 @@ void TestDesignSurface::editsSavesReopensAndPrintsWhereDrawn()
     QVERIFY(m_document->subWindow());
     QVERIFY(m_document->subWindow()->close());
     m_document = nullptr;
+    // As the event loop does when the user has closed it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window->load(path));
     m_document = m_window->activeDocument();
     QVERIFY(m_document);
