@@ -696,9 +696,12 @@ void TestDesignDocument::savingAnUntitledReportAsksForAName()
     auto *poll = new QTimer(document);
     connect(poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->button(QMessageBox::Save)) {
             asked << box->text();
             box->button(QMessageBox::Save)->click();
+        } else if (auto *replace = qobject_cast<QMessageBox *>(modal); replace && replace->button(QMessageBox::Yes)) {
+            // The proposed name may be taken where earlier runs saved.
+            replace->button(QMessageBox::Yes)->click();
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             asked << dialog->windowTitle();
             if (asked.size() == 2) {
@@ -711,6 +714,7 @@ void TestDesignDocument::savingAnUntitledReportAsksForAName()
     poll->start(20);
     QVERIFY(!document->maybeSave());
     QCOMPARE(asked.size(), 2);
+    QVERIFY2(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), qPrintable(asked.join(QLatin1Char('|'))));
     QVERIFY(asked.first().contains(QLatin1String("has been modified")));
     QVERIFY(QDir(m_folder->path()).entryList(QDir::Files).isEmpty());
     QVERIFY(document->isModified());
