@@ -568,6 +568,7 @@ void TestDesignDocument::geometryEditorShowsMillimetres()
     QCOMPARE(value(DIZPropertyEditor::X2Position), QStringLiteral("180.4000"));
     editor->setItem(nullptr);
     QCOMPARE(value(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
+    QCOMPARE(value(DIZPropertyEditor::Width), QStringLiteral("0.0000"));
     QVERIFY(!model->item(DIZPropertyEditor::XPosition, 1)->isEnabled());
 }
 
