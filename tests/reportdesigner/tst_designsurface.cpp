@@ -9,6 +9,7 @@
 #include "dizdesignsection.h"
 #include "dizdocument.h"
 #include "dizmainwindow.h"
+#include "dizpropertyeditor.h"
 #include "dizsectionscene.h"
 #include "dizshapepropertymanager.h"
 #include "diztextpropertymanager.h"
@@ -351,6 +352,13 @@ void TestDesignSurface::editsSavesReopensAndPrintsWhereDrawn()
     RealInput::click();
     QTRY_COMPARE(label->foreColor(), QColor(0, 0, 160));
 
+    if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
+        m_window->propertyEditor()->show();
+        m_document->initPropertyEditor();
+        QTest::qWait(200);
+        m_window->grab().save(folder + QStringLiteral("/window.png"));
+    }
+
     // Save, reopen, run: the PDF has the label where the designer shows it.
     const QString path = m_folder->filePath(QStringLiteral("drawn.rdx"));
     QVERIFY(m_window->save(m_document, path));
@@ -358,6 +366,8 @@ void TestDesignSurface::editsSavesReopensAndPrintsWhereDrawn()
     QVERIFY(m_document->subWindow());
     QVERIFY(m_document->subWindow()->close());
     m_document = nullptr;
+    // As the event loop does when the user has closed it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window->load(path));
     m_document = m_window->activeDocument();
     QVERIFY(m_document);
