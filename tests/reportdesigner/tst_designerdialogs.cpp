@@ -178,9 +178,12 @@ private slots:
         // Nothing reaches the definition before save(): the owner's Cancel keeps it whole.
         QCOMPARE(definitionParameters(def), QStringList({"gone=2020-01-02", "keep=1", "old=o"}));
 
+        // Sorted the other way, a new empty row comes first, not last; it is the one made current.
+        editor.tableParams->sortByColumn(0, Qt::AscendingOrder);
         editor.add();
         QTableWidgetItem *current = editor.tableParams->currentItem();
         QVERIFY(current && current->text().isEmpty() && current->column() == 0);
+        QCOMPARE(current->row(), 0);
         current->setText("gone");
         editor.tableParams->item(current->row(), 1)->setText("back");
         editor.save();

@@ -162,6 +162,22 @@ private slots:
         picker.setColor(QColor(0xab, 0xcd, 0xef));
         QCOMPARE(picker.colorEdit()->text(), "#ABCDEF");
         QCOMPARE(changed.count(), 3);
+
+        QWidget host;
+        picker.setParent(&host);
+        host.show();
+        picker.colorEdit()->setModified(false);
+        cancelColorDialog();
+        QTest::mouseClick(picker.findChild<QToolButton *>(), Qt::LeftButton);
+        QCOMPARE(changed.count(), 3);
+        chooseColor(QColor(0x10, 0x20, 0x30));
+        QTest::mouseClick(picker.findChild<QToolButton *>(), Qt::LeftButton);
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(picker.color(), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(picker.colorEdit()->text(), "#102030");
+        QVERIFY(picker.colorEdit()->isModified());
+        QCOMPARE(picker.colorEdit()->selectedText(), "#102030");
+        picker.setParent(nullptr);
     }
 
     void patternAndLineControls()

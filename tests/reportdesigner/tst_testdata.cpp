@@ -362,8 +362,15 @@ private slots:
         DIZTestDataWindow window;
         window.actAddData->trigger();
         window.actSave->trigger();
-        window.actAddColumn->trigger();
-        QVERIFY(window.isModified());
+        // Every change of the table's shape is unsaved work.
+        for (QAction *action : {window.actAddColumn, window.actAddRow, window.actInsertRow, window.actRemoveRow,
+                                window.actInsertColumn, window.actRemoveColumn}) {
+            window.actSave->trigger();
+            QVERIFY(!window.isModified());
+            window.tableData->setCurrentCell(0, 0);
+            action->trigger();
+            QVERIFY2(window.isModified(), qPrintable(action->objectName()));
+        }
 
         answerNextBox(QMessageBox::Cancel);
         window.actNew->trigger();
