@@ -26,17 +26,24 @@ constexpr int tabStopWidth = 4;
 class ScriptFieldDelegate : public QStyledItemDelegate
 {
 public:
-    using IdCheck = std::function<bool(const QString &id, int row)>;
+    /// Gives the reason why the id is refused, or an empty text.
+    using IdCheck = std::function<QString(const QString &id, int row)>;
+    using Warning = std::function<void(const QString &problem)>;
 
-    ScriptFieldDelegate(IdCheck check, QObject *parent) : QStyledItemDelegate(parent), m_check(std::move(check)) {}
+    ScriptFieldDelegate(IdCheck check, Warning warn, QObject *parent)
+        : QStyledItemDelegate(parent), m_check(std::move(check)), m_warn(std::move(warn))
+    {}
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
         if (index.column() == DIZScriptDialog::IdColumn) {
             auto *edit = qobject_cast<QLineEdit *>(editor);
             const QString stored = index.data().toString();
-            if (edit && edit->text() != stored && !m_check(edit->text(), index.row())) {
+            const QString problem = edit && edit->text() != stored ? m_check(edit->text(), index.row()) : QString();
+            if (!problem.isEmpty()) {
+                // Given back before the warning takes the focus, which would commit the field again.
                 edit->setText(stored);
+                m_warn(problem);
                 return;
             }
         }
@@ -45,6 +52,7 @@ public:
 
 private:
     IdCheck m_check;
+    Warning m_warn;
 };
 
 } // namespace
@@ -56,8 +64,9 @@ DIZScriptDialog::DIZScriptDialog(DIZDocument *document, QWidget *parent)
     m_ui->setupUi(this);
     setupModel();
 
-    m_mapper->setItemDelegate(
-        new ScriptFieldDelegate([this](const QString &id, int row) { return checkId(id, row); }, m_mapper));
+    m_mapper->setItemDelegate(new ScriptFieldDelegate([this](const QString &id, int row) { return idProblem(id, row); },
+                                                      [this](const QString &problem) { warnAboutId(problem); },
+                                                      m_mapper));
     m_mapper->addMapping(m_ui->wScripId, IdColumn);
     m_mapper->addMapping(m_ui->wScriptEditor, CodeColumn);
     m_mapper->addMapping(m_ui->wArguments, ArgumentsColumn);
@@ -131,17 +140,20 @@ bool DIZScriptDialog::isIdTaken(const QString &id, int exceptRow) const
     return false;
 }
 
-bool DIZScriptDialog::checkId(const QString &id, int row)
+QString DIZScriptDialog::idProblem(const QString &id, int row) const
 {
-    QString problem;
     if (id.isEmpty())
-        problem = tr("A script needs an ID.");
-    else if (isIdTaken(id, row))
-        problem = tr("Another script has the ID %1.").arg(id);
-    if (problem.isEmpty())
-        return true;
-    QMessageBox::warning(this, tr("Script ID"), problem);
-    return false;
+        return tr("A script needs an ID.");
+    if (isIdTaken(id, row))
+        return tr("Another script has the ID %1.").arg(id);
+    return QString();
+}
+
+void DIZScriptDialog::warnAboutId(const QString &problem)
+{
+    // A dialog that is closing gives the field back without a word.
+    if (isVisible())
+        QMessageBox::warning(this, tr("Script ID"), problem);
 }
 
 QString DIZScriptDialog::nextFreeId() const
@@ -158,7 +170,9 @@ bool DIZScriptDialog::commitFields()
     const int row = m_mapper->currentIndex();
     if (row >= 0 && row < m_model->rowCount()) {
         const QString id = m_ui->wScripId->text();
-        if (id != m_model->item(row, IdColumn)->text() && !checkId(id, row)) {
+        const QString problem = id != m_model->item(row, IdColumn)->text() ? idProblem(id, row) : QString();
+        if (!problem.isEmpty()) {
+            warnAboutId(problem);
             m_ui->wScripId->setFocus();
             m_ui->wScripId->selectAll();
             return false;

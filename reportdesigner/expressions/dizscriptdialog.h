@@ -51,8 +51,9 @@ protected:
 private:
     /// Writes the fields into the current row; false, with a warning, when the id is refused.
     bool commitFields();
-    /// Warns and gives false for an empty id or one that another row carries.
-    bool checkId(const QString &id, int row);
+    /// Why an id is refused for the row: it is empty or another row carries it. Empty when it is not.
+    QString idProblem(const QString &id, int row) const;
+    void warnAboutId(const QString &problem);
     QString nextFreeId() const;
     bool isIdTaken(const QString &id, int exceptRow) const;
     void applyButtonClicked();
