@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
@@ -58,8 +59,12 @@ DIZMainWindow::DIZMainWindow(QWidget *parent, Qt::WindowFlags flags) : DIZBaseWi
 DIZMainWindow::~DIZMainWindow()
 {
     m_beingDestroyed = true;
-    // The documents call back into the window as they go, so they go while it is whole.
-    const QList<QMdiSubWindow *> subWindows = m_mdiArea->subWindowList();
+    // The documents call back into the window as they go, so they go while it is whole; closed ones too, which
+    // still wait for their deferred deletion.
+    const QList<DIZDocument *> documents = findChildren<DIZDocument *>();
+    for (DIZDocument *document : documents)
+        delete document;
+    const QList<QMdiSubWindow *> subWindows = findChildren<QMdiSubWindow *>();
     for (QMdiSubWindow *subWindow : subWindows)
         delete subWindow;
     delete m_report;
@@ -148,6 +153,21 @@ DIZDataSourceTree *DIZMainWindow::dataSourceTree() const
 DIZPropertyManager *DIZMainWindow::propertyManager(const QString &key) const
 {
     return m_propertyManagers.value(key);
+}
+
+QMenu *DIZMainWindow::languageMenu() const
+{
+    return m_languageMenu;
+}
+
+QActionGroup *DIZMainWindow::languageActionGroup() const
+{
+    return m_languageActionGroup;
+}
+
+QMenu *DIZMainWindow::menuTools() const
+{
+    return m_insertMenu;
 }
 
 QHash<QString, DIZConnection> &DIZMainWindow::sqlConnections()
@@ -469,6 +489,9 @@ void DIZMainWindow::updateWindowMenu()
 
 void DIZMainWindow::documentActivated(QMdiSubWindow *subWindow)
 {
+    // The area activates what is left while the window deletes its documents.
+    if (m_beingDestroyed)
+        return;
     // The area reports no sub-window while the window is inactive; the current one still counts.
     if (!subWindow)
         subWindow = m_mdiArea->currentSubWindow();

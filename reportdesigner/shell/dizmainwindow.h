@@ -115,9 +115,11 @@ public:
     DIZDataSourceTree *dataSourceTree() const;
     /// Null for a key that is not registered.
     DIZPropertyManager *propertyManager(const QString &key) const;
-    QMenu *languageMenu() const { return m_languageMenu; }
-    QActionGroup *languageActionGroup() const { return m_languageActionGroup; }
-    QMenu *menuTools() const { return m_insertMenu; }
+    /// The "Report language" menu and the group of its entries.
+    QMenu *languageMenu() const;
+    QActionGroup *languageActionGroup() const;
+    /// The "&Insert" menu.
+    QMenu *menuTools() const;
     QHash<QString, DIZConnection> &sqlConnections();
     QHash<QString, DIZConnection> &dbConnections();
     QStringList &removedReportParameters() { return m_removedParameters; }
@@ -188,6 +190,8 @@ public:
     /// Called by a document that accepted its close.
     void documentClosed();
     void updateMenus() override;
+    /// The base's saveAs(const QString &) stays visible beside the override of saveAs().
+    using DIZBaseWindow::saveAs;
     /// Sets only the Save action, from the document's modified flag.
     void updateMenus(DIZDocument *document);
     void refreshTools();
@@ -203,11 +207,10 @@ public:
     /// The proposed name of the next output file; it advances the preferences' file counter.
     QString genOutputFile(const QString &extension);
 
+    // currentToolChanged() and aboutToClose() are the base's: one signal each, whichever class a host connects to.
 signals:
-    void currentToolChanged();
     /// Declared for hosts; the window never emits it.
     void connectClicked(const QString &connectionName);
-    void aboutToClose();
 
 public slots:
     void activate_Arrow() override;
@@ -336,7 +339,9 @@ private:
     void showDocument(DIZDocument *document);
     QString lastFolderForOpen() const;
     QString askOutputFile(VedadoOutput::OutputType type, QString *templateFile);
-    bool prepareReport(DIZDocument *document);
+    bool passParameters();
+    void prepareReport(DIZDocument *document, VedadoSource *source, const QStringList &batch,
+                       const QString &pageRanges);
     void runInto(VedadoOutput::OutputType type, const QString &fileName, const QString &templateFile);
     void showPreview();
     void readConnections(QSettings &settings);
@@ -346,6 +351,8 @@ private:
     void finishRun();
     std::unique_ptr<VedadoSource> documentSource(DIZDocument *document) const;
     void warnCredentialStoreOnce();
+    /// The source that the open-from-database dialog fills: the host's kind when it installed a factory.
+    std::unique_ptr<VedadoSource> createDatabaseSource() const;
 
     int m_currentTool = SelectionTool;
     int m_lastReportedTool = SelectionTool;

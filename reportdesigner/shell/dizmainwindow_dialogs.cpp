@@ -15,7 +15,9 @@
 
 // Every designer dialog runs through execDialog(). A dialog takes its case there, built on its object, handed to
 // customizeDialog() where the table of dialogs says so, run modally, and applied when accepted or discarded.
-// A case without a dialog returns false: those dialogs are not part of this build yet.
+// A case without a dialog returns false: those dialogs are not part of this build yet. Opening from a database
+// makes its source with createDatabaseSource() and, when accepted, hands it to openFromDatabase(); the text output
+// leaves the chosen template in m_textTemplateFile.
 
 void DIZMainWindow::customizeDialog(QDialog *) {}
 

@@ -343,3 +343,12 @@ bool DIZMainWindow::openFromDatabase(std::unique_ptr<VedadoSource> source)
     m_defaultTable = table;
     return loaded;
 }
+
+std::unique_ptr<VedadoSource> DIZMainWindow::createDatabaseSource() const
+{
+    std::unique_ptr<VedadoSource> source(m_reportSourceFactory ? m_reportSourceFactory->createReportSource() : nullptr);
+    if (!source)
+        source = std::make_unique<VedadoSource>();
+    source->setSourceType(VedadoSource::Database);
+    return source;
+}

@@ -55,6 +55,7 @@ const FileOutput *fileOutput(VedadoOutput::OutputType type)
 const QString AskedParameter = QStringLiteral("?");
 constexpr int PdfResolution = 600;
 constexpr int ProgressBarWidth = 200;
+constexpr int BusyMessageTime = 5000;
 
 } // namespace
 
@@ -108,7 +109,7 @@ void DIZMainWindow::runReport(VedadoOutput::OutputType type, DIZDocument *docume
 {
     // With process events on, a click can arrive here during a run, which must not be replaced under itself.
     if (m_running) {
-        statusBar()->showMessage(tr("A report is running."), 5000);
+        statusBar()->showMessage(tr("A report is running."), BusyMessageTime);
         return;
     }
     if (!document)
@@ -133,37 +134,13 @@ void DIZMainWindow::runReport(VedadoOutput::OutputType type, DIZDocument *docume
     }
     m_report->setReportSourceFactory(m_reportSourceFactory);
 
-    const QHash<QString, QVariant> &parameters = m_dummyDef->parameters();
-    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
-        if (it.value().toString() != AskedParameter) {
-            m_report->addParameter(it.key(), it.value());
-            continue;
-        }
-        bool ok = false;
-        m_report->getParameter(it.key(), QVariant(), this, tr("Get parameter"), it.key(), &ok);
-        if (!ok) {
-            deleteReport();
-            return;
-        }
+    if (!passParameters()) {
+        deleteReport();
+        return;
     }
 
     const std::unique_ptr<VedadoSource> source = documentSource(document);
-    prepareReport(document);
-    m_report->setReportSource(source.get());
-    m_report->setCurrentLanguage(document->currentLanguage());
-    if (m_preferences.printerResolution == DIZPreferences::ScreenResolution)
-        m_report->setPrintQuality(VedadoPrinter::ScreenResolution);
-    if (m_preferences.printerDPI > 0)
-        m_report->setPrintResolution(m_preferences.printerDPI);
-    m_report->reportDef()->setTemplateDir(m_preferences.templateDir);
-    m_report->setPageRanges(pageRanges);
-    m_report->reportDef()->setItemModels(m_dummyDef->itemModels());
-    DIZTestDataWindow::generateTestData(DIZTestDataWindow::defaultTestDataFile(), m_report->reportDef());
-    if (batch.isEmpty())
-        m_report->setReportSource(source.get());
-    else
-        m_report->setReportBatch(batch);
-
+    prepareReport(document, source.get(), batch, pageRanges);
     runInto(type, fileName, templateFile);
 }
 
@@ -185,15 +162,47 @@ QString DIZMainWindow::askOutputFile(VedadoOutput::OutputType type, QString *tem
     return fileName;
 }
 
-bool DIZMainWindow::prepareReport(DIZDocument *)
+bool DIZMainWindow::passParameters()
+{
+    const QHash<QString, QVariant> &parameters = m_dummyDef->parameters();
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        if (it.value().toString() != AskedParameter) {
+            m_report->addParameter(it.key(), it.value());
+            continue;
+        }
+        bool ok = false;
+        m_report->getParameter(it.key(), QVariant(), this, tr("Get parameter"), it.key(), &ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void DIZMainWindow::prepareReport(DIZDocument *document, VedadoSource *source, const QStringList &batch,
+                                  const QString &pageRanges)
 {
     m_report->setProcessEvents(true);
     VedadoDef *definition = m_report->reportDef();
+    // The report's own data sources join these when the run reads its definition.
     definition->addDataSources(m_dummyDef->dataSources());
     definition->addGraphItemRenderers(m_dummyDef->itemRenderers());
     definition->addUserFunctions(m_dummyDef->userFunctions());
     m_report->setZintPath(m_dummyDef->zintPath());
-    return true;
+    m_report->setReportSource(source);
+    m_report->setCurrentLanguage(document->currentLanguage());
+    if (m_preferences.printerResolution == DIZPreferences::ScreenResolution)
+        m_report->setPrintQuality(VedadoPrinter::ScreenResolution);
+    if (m_preferences.printerDPI > 0)
+        m_report->setPrintResolution(m_preferences.printerDPI);
+    definition->setTemplateDir(m_preferences.templateDir);
+    m_report->setPageRanges(pageRanges);
+    definition->setItemModels(m_dummyDef->itemModels());
+    // A missing test-data file adds nothing and stops nothing.
+    DIZTestDataWindow::generateTestData(DIZTestDataWindow::defaultTestDataFile(), definition);
+    if (batch.isEmpty())
+        m_report->setReportSource(source);
+    else
+        m_report->setReportBatch(batch);
 }
 
 void DIZMainWindow::runInto(VedadoOutput::OutputType type, const QString &fileName, const QString &templateFile)

@@ -1,11 +1,19 @@
+#include "../Vedado/ReportXml.h"
 #include "KeyringSession.h"
 #include "ModalDriver.h"
+#include "PdfFile.h"
 #include "PostgresServer.h"
+#include "Tools.h"
 #include "dizconnection.h"
 #include "dizcredentialstore.h"
+#include "dizdef.h"
+#include "dizdocument.h"
 #include "dizmainwindow.h"
 #include "dizpreferencesdialog.h"
+#include "vedadopageoption.h"
+#include "vedadosource.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -154,6 +162,24 @@ private slots:
         QVERIFY(settingsFile().contains("pwd=kept for now"));
     }
 
+    void anInstalledStoreTakesThePasswords()
+    {
+        auto memory = std::make_unique<DIZMemoryCredentialStore>();
+        DIZCredentialStore *installed = memory.get();
+        DIZCredentialStore::setInstance(std::move(memory));
+        {
+            DIZMainWindow window;
+            window.sqlConnections().insert("memory", connectionNamed("memory", "in memory"));
+            QVERIFY(window.close());
+        }
+        QString password;
+        QCOMPARE(installed->readPassword("memory", &password), DIZCredentialStore::Found);
+        QCOMPARE(password, QString("in memory"));
+        DIZCredentialStore::setInstance(nullptr);
+        QCOMPARE(DIZCredentialStore::instance()->readPassword("memory", &password), DIZCredentialStore::NotFound);
+        QVERIFY(!settingsFile().contains("in memory"));
+    }
+
     void connectionMenuChecksAndUnchecks()
     {
         QSettings settings;
@@ -216,6 +242,97 @@ private slots:
         QVERIFY(!settings.contains("parameters/dropped"));
     }
 
+    void reportsRoundTripThroughAFileAndADatabaseRow()
+    {
+        using namespace ReportXml;
+        const QString definition = report(band("reportheader", label("Hello", 0, "id='hello'"), "id='head'")
+                                          + details(detail(field("$D{col0}", 30, "id='row'"))));
+        QSqlDatabase database = m_postgres.connect("setup");
+        runSql(database, {"CREATE TABLE reports (id text PRIMARY KEY, def text)"});
+        QSqlQuery insert(database);
+        insert.prepare("INSERT INTO reports VALUES ('r1', ?)");
+        insert.addBindValue(definition);
+        QVERIFY(insert.exec());
+        QTemporaryDir folder;
+        const QString original = folder.filePath("original.rdx");
+        QFile file(original);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(definition.toUtf8()) > 0);
+        file.close();
+
+        DIZMainWindow window;
+        DIZConnection connection = connectionNamed("reports", PostgresServer::password());
+        connection.port = m_postgres.port();
+        window.sqlConnections().insert("reports", connection);
+
+        const auto change = [&window] {
+            DIZDocument *document = window.activeDocument();
+            QVERIFY(document);
+            document->reportDef()->option()->setReportName("Changed in the designer");
+            document->setModified(true);
+        };
+        window.open(original);
+        change();
+        ModalDriver driver;
+        const QString copy = folder.filePath("copy.rdx");
+        driver.thenFile(copy);
+        QVERIFY(window.saveAs());
+
+        QVERIFY(window.openFromDatabase(databaseSource("r1")));
+        QCOMPARE(window.activeDocument()->fileName(), QString("DB:r1"));
+        QCOMPARE(window.defaultDBKeyValue(), QString("r1"));
+        QCOMPARE(window.defaultDBTable(), QString("reports"));
+        change();
+        QVERIFY(window.save());
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(driver.unexpected().isEmpty());
+        // Nothing of a database row goes into the recent files.
+        QVERIFY(!QSettings().value("recentFileList").toStringList().join(",").contains("DB:"));
+
+        const QStringList row = sqlRows(database, "SELECT def FROM reports WHERE id = 'r1'");
+        QCOMPARE(row.size(), 1);
+        QVERIFY(row.first().contains("Changed in the designer"));
+        const QString rowFile = folder.filePath("row.xml");
+        QFile rowCopy(rowFile);
+        QVERIFY(rowCopy.open(QIODevice::WriteOnly) && rowCopy.write(row.first().toUtf8()) > 0);
+        rowCopy.close();
+        const QByteArray canonical = toolOutput("xmllint", {"--c14n", copy});
+        QCOMPARE(toolOutput("xmllint", {"--c14n", rowFile}), canonical);
+
+        // Both come back as one definition.
+        QVERIFY(window.close());
+        DIZMainWindow again;
+        again.sqlConnections().insert("reports", connection);
+        const auto reread = [&folder, &again](const QString &name) {
+            const QString path = folder.filePath(name);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(path));
+            file.write(again.activeDocument()->saveToString().toUtf8());
+            file.close();
+            return toolOutput("xmllint", {"--c14n", path});
+        };
+        QVERIFY(again.openFromDatabase(databaseSource("r1")));
+        const QByteArray fromRow = reread("fromrow.xml");
+        again.open(copy);
+        QCOMPARE(again.openedDocuments().size(), 2);
+        QCOMPARE(reread("fromfile.xml"), fromRow);
+        QVERIFY(fromRow.contains("Changed in the designer"));
+        // A row that is open already is only activated.
+        QVERIFY(again.openFromDatabase(databaseSource("r1")));
+        QCOMPARE(again.openedDocuments().size(), 2);
+        QCOMPARE(again.activeDocument()->fileName(), QString("DB:r1"));
+
+        // A run of the row's report reads its definition from the row.
+        runSql(database, {"UPDATE reports SET def = replace(def, 'Hello', 'Hello from the row')"});
+        const QString pdf = folder.filePath("row.pdf");
+        driver.thenFile(pdf);
+        again.runReportPdf();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(PdfFile(pdf).text().contains("Hello from the row"), qPrintable(PdfFile(pdf).text()));
+        QVERIFY(again.close());
+        again.connectDatabase("reports", false);
+    }
+
     void withoutGeometryTheWindowOpensMaximized()
     {
         DIZMainWindow window;
@@ -260,6 +377,19 @@ private:
             settings.setValue("pwd", password);
         settings.endArray();
         settings.sync();
+    }
+
+    static std::unique_ptr<VedadoSource> databaseSource(const QString &key)
+    {
+        auto source = std::make_unique<VedadoSource>();
+        source->setSourceType(VedadoSource::Database);
+        source->setConnectionID("reports");
+        source->tableName = "reports";
+        source->reportColumn = "def";
+        source->keyColumn = "id";
+        source->keyValue = key;
+        source->setFileName("DB:" + key, false);
+        return source;
     }
 
     static QByteArray settingsFile()

@@ -1,7 +1,10 @@
 #include "../Vedado/ReportXml.h"
 #include "ModalDriver.h"
+#include "dizdatasourcetree.h"
 #include "dizdocument.h"
 #include "dizmainwindow.h"
+#include "dizparametereditor.h"
+#include "diztestdatawindow.h"
 
 #include <QtTest>
 
@@ -426,6 +429,47 @@ private slots:
         QVERIFY(!window.propertyManager("pmnone"));
         window.resetManagers(nullptr);
         window.setManagersEnabled(false);
+    }
+
+    void parametersOpenFromTheTreeAndComeBackToIt()
+    {
+        Window window;
+        window.addParameter("alpha", 1);
+        window.addParameter("beta", "two");
+        DIZDataSourceTree *tree = window.dataSourceTree();
+        const QList<QTreeWidgetItem *> found = tree->findItems("beta", Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->type(), int(DIZDataSourceTree::ParameterEntry));
+
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            QCOMPARE(widget->objectName(), QString("DIZParameterDialogUI"));
+            QCOMPARE(widget->windowTitle(), QString("Parameters"));
+            QCOMPARE(widget->size(), QSize(949, 641));
+            auto editor = widget->findChild<DIZParameterEditor *>();
+            QVERIFY(editor);
+            QCOMPARE(widget->layout()->indexOf(editor), 0);
+            QVERIFY(widget->findChild<QDialogButtonBox *>("buttonBox"));
+            static_cast<QDialog *>(widget)->accept();
+        });
+        emit tree->itemDoubleClicked(found.first(), 0);
+        QCOMPARE(driver.pending(), 0);
+        // Another column does nothing.
+        emit tree->itemDoubleClicked(found.first(), 1);
+        QVERIFY(driver.unexpected().isEmpty());
+        QCOMPARE(tree->findItems("alpha", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    }
+
+    void testDataEditorIsATopLevelWindowOfItsOwn()
+    {
+        Window window;
+        window.findChild<QAction *>("actionTestDataEditor")->trigger();
+        QPointer<DIZTestDataWindow> editor = window.findChild<DIZTestDataWindow *>();
+        QVERIFY(editor);
+        QVERIFY(editor->isWindow() && editor->isVisible());
+        QVERIFY(!editor->isModal());
+        editor->close();
+        QTRY_VERIFY(!editor);
     }
 
     void loadingAnOpenFileActivatesIt()
