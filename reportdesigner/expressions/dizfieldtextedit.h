@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
 
 class QCompleter;
@@ -34,5 +35,6 @@ protected:
 private:
     void showPopup(bool forced, const QString &typed);
 
-    QCompleter *m_completer = nullptr;
+    // The host's; it may be deleted before the editor.
+    QPointer<QCompleter> m_completer;
 };

@@ -367,6 +367,23 @@ private slots:
         QCOMPARE(completer.completionPrefix(), "b");
     }
 
+    void anEditorOutlivesItsCompleter()
+    {
+        DIZFieldTextEdit editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        {
+            QStringListModel words({"alpha"});
+            QCompleter completer(&words);
+            editor.setCompleter(&completer);
+            QTest::keyClicks(&editor, "a");
+            QTRY_VERIFY(completer.popup()->isVisible());
+        }
+        QVERIFY(!editor.completer());
+        QTest::keyClicks(&editor, "b");
+        QCOMPARE(editor.toPlainText(), "ab");
+    }
+
     void aSharedCompleterServesTheFocusedEditor()
     {
         QWidget host;
