@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QTextEdit>
 
@@ -34,7 +35,10 @@ protected:
 
 private:
     void showPopup(bool forced, const QString &typed);
+    /// The widest entry that the popup now lists; each entry is measured once.
+    int popupContentWidth();
 
     // The host's; it may be deleted before the editor.
     QPointer<QCompleter> m_completer;
+    QHash<QString, int> m_entryWidths;
 };
