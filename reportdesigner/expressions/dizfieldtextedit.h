@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QCompleter>
 #include <QHash>
 #include <QPointer>
 #include <QTextEdit>
-
-class QCompleter;
 
 /// A plain-text editor for report expressions and texts. It completes the word under the cursor from a completer
 /// that its host owns and may share among several editors, and reports Ctrl+Return as ctrlEnter() so that a dialog
