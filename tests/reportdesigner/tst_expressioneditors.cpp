@@ -258,12 +258,12 @@ private slots:
         widget->setItem(&item);
         widget->setDocument(m_document);
 
-        driver.then([](QWidget *dialog) {
+        driver.then([&host](QWidget *dialog) {
             auto builder = qobject_cast<DIZExpressionBuilderDialog *>(dialog);
             QVERIFY(builder);
             QCOMPARE(builder->expression(), "orders.id");
             QCOMPARE(builder->sourceType(), int(VedadoItem::DataSource));
-            QCOMPARE(builder->parentWidget(), dialog->parentWidget());
+            QCOMPARE(builder->parentWidget(), &host);
             builder->setSourceType(VedadoItem::Parameter);
             builder->addSymbol("rate", VedadoItem::Parameter);
             builder->reject();
