@@ -9,9 +9,21 @@
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
+#include <KrvGridCheckBoxEditor.h>
+#include <KrvGridComboBoxEditor.h>
+#include <KrvGridDateTimeEditor.h>
+#include <KrvGridNumericEditor.h>
+#include <KrvGridPictureComboBoxEditor.h>
+#include <KrvGridPictureEditor.h>
+#include <KrvGridStringEditor.h>
+
 #include <QCommonStyle>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +153,10 @@ private slots:
     void propertiesRoundTrip();
     void styleChangeForgetsProperties();
     void columnsFollowTheModel();
+    void repositoryFollowsTheData_data();
+    void repositoryFollowsTheData();
+    void repositoryFollowsTheEditorType();
+    void modelThatFetchesOnDemandShowsAllRows();
     void addingColumnsByNumberAndName();
     void optionsLayOutOnce_data();
     void optionsLayOutOnce();
@@ -930,6 +946,156 @@ void GridViewTest::filterPanelSwitchesTheFilter()
     QVERIFY(!view->isFilterPanelVisible());
     QVERIFY(!view->filter()->isActive());
     QCOMPARE(deactivated.count(), 1);
+}
+
+void GridViewTest::repositoryFollowsTheData_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("repository");
+    QTest::addColumn<int>("summaries");
+    QTest::addColumn<bool>("tristate");
+
+    using S = GridSummary;
+    const int numbers = S::SumSummary | S::MinSummary | S::MaxSummary | S::CountSummary | S::AvgSummary;
+    const int ordered = S::MinSummary | S::MaxSummary | S::CountSummary;
+    QPixmap pixmap(2, 2);
+    QTest::newRow("no rows") << QVariant() << QByteArray("Korvan::GridStringEditorRepository") << int(S::CountSummary)
+                             << false;
+    QTest::newRow("bool") << QVariant(true) << QByteArray("Korvan::GridCheckBoxEditorRepository")
+                          << int(S::SumSummary | S::MinSummary | S::MaxSummary | S::CountSummary) << false;
+    QTest::newRow("auto tristate") << QVariant(false) << QByteArray("Korvan::GridCheckBoxEditorRepository")
+                                   << int(S::SumSummary | S::MinSummary | S::MaxSummary | S::CountSummary) << true;
+    QTest::newRow("int") << QVariant(3) << QByteArray("Korvan::GridNumericEditorRepository") << numbers << false;
+    QTest::newRow("double") << QVariant(2.5) << QByteArray("Korvan::GridNumericEditorRepository") << numbers << false;
+    QTest::newRow("long long") << QVariant(qlonglong(7)) << QByteArray("Korvan::GridNumericEditorRepository") << numbers
+                               << false;
+    QTest::newRow("char") << QVariant(QChar('x')) << QByteArray("Korvan::GridStringEditorRepository") << ordered
+                          << false;
+    QTest::newRow("string") << QVariant(QString("x")) << QByteArray("Korvan::GridStringEditorRepository")
+                            << int(S::CountSummary) << false;
+    QTest::newRow("string list") << QVariant(QStringList{"a"}) << QByteArray("Korvan::GridComboBoxEditorRepository")
+                                 << int(S::CountSummary) << false;
+    QTest::newRow("date") << QVariant(QDate(2020, 1, 2)) << QByteArray("Korvan::GridDateEditorRepository") << ordered
+                          << false;
+    QTest::newRow("time") << QVariant(QTime(1, 2)) << QByteArray("Korvan::GridTimeEditorRepository") << numbers
+                          << false;
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2020, 1, 2), QTime(1, 2)))
+                                   << QByteArray("Korvan::GridDateTimeEditorRepository") << ordered << false;
+    QTest::newRow("pixmap") << QVariant(pixmap) << QByteArray("Korvan::GridPictureComboBoxEditorRepository")
+                            << int(S::CountSummary) << false;
+    QTest::newRow("image") << QVariant(QImage(2, 2, QImage::Format_RGB32))
+                           << QByteArray("Korvan::GridPictureComboBoxEditorRepository") << int(S::CountSummary)
+                           << false;
+}
+
+void GridViewTest::repositoryFollowsTheData()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, repository);
+    QFETCH(int, summaries);
+    QFETCH(bool, tristate);
+
+    QStandardItemModel model(value.isValid() ? 1 : 0, 1);
+    if (value.isValid()) {
+        auto *item = new QStandardItem;
+        item->setData(value, Qt::DisplayRole);
+        if (tristate)
+            item->setFlags(item->flags() | Qt::ItemIsAutoTristate);
+        model.setItem(0, 0, item);
+    }
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridColumn *column = columnAt(view, 0);
+    column->setTextAlignment(Qt::AlignCenter);
+    const GridColumn *announced = nullptr;
+    GridEditorRepository *created = nullptr;
+    connect(view, &GridViewBase::editorRepositoryCreated, [&](const GridColumn *c, GridEditorRepository *r) {
+        announced = c;
+        created = r;
+    });
+
+    GridEditorRepository *made = column->editorRepository();
+    QVERIFY(made);
+    QCOMPARE(QByteArray(made->metaObject()->className()), repository);
+    QCOMPARE(announced, column);
+    QCOMPARE(created, made);
+    QCOMPARE(column->editorRepository(), made);
+    QCOMPARE(int(column->dataBinding()->supportedSummaryTypes()), summaries);
+    QCOMPARE(made->alignment(), Qt::AlignCenter);
+    if (auto *check = qobject_cast<GridCheckBoxEditorRepository *>(made)) {
+        QCOMPARE(check->isTristate(), tristate);
+        const Qt::ItemDataRole role = tristate ? Qt::CheckStateRole : Qt::DisplayRole;
+        QCOMPARE(column->dataBinding()->displayRole(), role);
+        QCOMPARE(column->dataBinding()->editRole(), tristate ? Qt::CheckStateRole : Qt::EditRole);
+    }
+}
+
+void GridViewTest::repositoryFollowsTheEditorType()
+{
+    Table table("ab", {{1, "x"}});
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    GridColumn *b = columnAt(view, 1);
+    QPointer<GridEditorRepository> first = b->editorRepository();
+    QVERIFY(qobject_cast<GridStringEditorRepository *>(first));
+
+    b->setEditorType(GridEditor::Numeric);
+    QVERIFY(!first);
+    QVERIFY(qobject_cast<GridNumericEditorRepository *>(b->editorRepository()));
+    b->setEditorType(GridEditor::Picture);
+    QVERIFY(qobject_cast<GridPictureEditorRepository *>(b->editorRepository()));
+    QCOMPARE(int(b->dataBinding()->supportedSummaryTypes()), int(GridSummary::CountSummary));
+    b->setEditorType(GridEditor::Date);
+    QVERIFY(qobject_cast<GridDateEditorRepository *>(b->editorRepository()));
+    b->setEditorType(GridEditor::Type(99));
+    QVERIFY(qobject_cast<GridStringEditorRepository *>(b->editorRepository()));
+
+    // A repository a host installs is initialised for the column.
+    auto *own = new GridNumericEditorRepository;
+    b->setEditorRepository(own);
+    QCOMPARE(own->view(), view);
+    QCOMPARE(own->dataBinding(), b->dataBinding());
+}
+
+void GridViewTest::modelThatFetchesOnDemandShowsAllRows()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "fetching");
+        database.setDatabaseName(":memory:");
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec("CREATE TABLE sales (id INTEGER PRIMARY KEY, amount INTEGER)"));
+        database.transaction();
+        query.prepare("INSERT INTO sales (amount) VALUES (?)");
+        for (int i = 1; i <= 1000; ++i) {
+            query.addBindValue(i);
+            QVERIFY(query.exec());
+        }
+        database.commit();
+
+        QSqlTableModel model(nullptr, database);
+        model.setTable("sales");
+        QVERIFY(model.select());
+        QVERIFY(model.canFetchMore());
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        QCOMPARE(view->getRowCount(), 1000);
+
+        GridColumn *amount = columnAt(view, 1);
+        amount->setSortOrder(SortDescending);
+        QCOMPARE(view->getRow(0).cell(1).modelIndex().data().toInt(), 1000);
+
+        // A new select is a reset, after which the rows are fetched again.
+        QVERIFY(model.select());
+        QCOMPARE(view->getRowCount(), 1000);
+    }
+    QSqlDatabase::removeDatabase("fetching");
 }
 
 QTEST_MAIN(GridViewTest)
