@@ -29,4 +29,30 @@ inline constexpr char KrvGridMinTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid",
 inline constexpr char KrvGridMaxTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "MAX");
 inline constexpr char KrvGridAverageTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "AVG");
 
+// Editors
+inline constexpr char KrvGridValidationErrorString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Validation Error");
+inline constexpr char KrvGridTrueString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "true");
+inline constexpr char KrvGridFalseString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "false");
+inline constexpr char KrvGridOkString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Ok");
+inline constexpr char KrvGridCancelString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cancel");
+inline constexpr char KrvGridCloseString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Close");
+inline constexpr char KrvGridActionLoadString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Load");
+inline constexpr char KrvGridActionSaveString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Save");
+inline constexpr char KrvGridActionCopyString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Copy");
+inline constexpr char KrvGridActionPasteString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Paste");
+inline constexpr char KrvGridActionZoomInString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Zoom In");
+inline constexpr char KrvGridActionZoomOutString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Zoom Out");
+inline constexpr char KrvGridActionAdjustSizeString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "A&djust Size");
+inline constexpr char KrvGridActionActualSizeString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "&Actual Size");
+inline constexpr char KrvGridActionPrintString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "&Print");
+inline constexpr char KrvGridOpenFileString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Open File");
+inline constexpr char KrvGridSaveAsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Save As");
+inline constexpr char KrvGridPictureTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "[Picture %1x%2]");
+inline constexpr char KrvGridFileExistsString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "%1 already exists.\nDo you want to replace it?");
+inline constexpr char KrvGridCantSavePictureString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Can't save the picture to %1: %2");
+inline constexpr char KrvGridDelegateErrorString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Qt-delegate is not configured properly.");
+
 } // namespace Korvan
