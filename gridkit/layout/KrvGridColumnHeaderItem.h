@@ -40,7 +40,8 @@ public:
     virtual void setRect(const QRect &rect);
 
     int row() const { return m_row; }
-    void setRow(int row) { m_row = row; }
+    /// A negative row is stored as 0.
+    void setRow(int row) { m_row = qMax(0, row); }
     virtual int rowSpan() const;
     /// Stores 1 for a span of 0 or less.
     void setRowSpan(int span);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KrvGridColumn.h"
 #include "KrvGridColumnHeaderItem.h"
 
 #include <QFlags>
@@ -13,8 +14,6 @@ class QWidget;
 namespace Korvan {
 
 class GridViewBase;
-enum BestFitModeFlag : int;
-using BestFitMode = QFlags<BestFitModeFlag>;
 
 /// Arranges the column headers of one view: a tree of columns and bands from which it computes every header
 /// rectangle, the cell rectangles of each column inside a row, the widths of all columns, the indents of the fixed

@@ -402,8 +402,19 @@ private:
     GridColumn *contextMenuColumn() const;
     void applyFocusChange();
     void repaintRowsPanel();
+    /// Submits the row being edited, reporting a refusal.
+    bool submitRow();
+    /// Whether a focus move to the row ends the editing of the new row.
+    bool leavesNewRow(const GridRow &row) const;
+    /// Whether the pressed primitive lies in a data row other than the new row's.
+    bool pressedOutsideNewRow() const;
+    void stepColumn(Qt::KeyboardModifiers modifiers, bool backward);
+    void tabTo(Qt::KeyboardModifiers modifiers, bool backward);
 
     QList<GridColumnBase *> m_columns;
+    /// The positions in m_columns, rebuilt on the first look-up after the list changed.
+    mutable QHash<const GridColumnBase *, int> m_columnIndexes;
+    mutable bool m_columnIndexesValid = false;
     QList<GridColumnBase *> m_groupColumns;
     GridViewState m_pendingState;
     GridViewState m_applyingState;
