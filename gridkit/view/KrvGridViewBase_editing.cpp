@@ -1,0 +1,447 @@
+#include "KrvGridViewBase.h"
+
+#include "KrvCellMouseClickHandler.h"
+#include "KrvGridEditorRepository.h"
+#include "KrvGridPersistentRow.h"
+#include "KrvGridRowsLayoutEngine.h"
+#include "KrvGridTexts.h"
+#include "KrvGridViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
+#include "KrvGridViewSelectionHandler.h"
+
+namespace Korvan {
+
+bool GridViewBase::isModified() const
+{
+    return m_activeEditor && m_activeEditor->isContextModified();
+}
+
+bool GridViewBase::validateEditor()
+{
+    return m_activeEditor && m_activeEditor->validate();
+}
+
+bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag)
+{
+    return false;
+}
+
+bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag)
+{
+    return false;
+}
+
+bool GridViewBase::closeEditor()
+{
+    GridViewUpdateScope scope(this);
+    return closeEditorInternal();
+}
+
+bool GridViewBase::closeEditorInternal()
+{
+    return !m_activeEditor;
+}
+
+void GridViewBase::cancelEditing() {}
+
+void GridViewBase::hideEditor()
+{
+    if (!m_controller)
+        return;
+    GridViewUpdateScope scope(this);
+    cancelEditing();
+}
+
+bool GridViewBase::postEditor()
+{
+    return false;
+}
+
+void GridViewBase::editorChanging(const GridColumn *column, bool reset)
+{
+    if (m_layout && m_layout->rowsLayoutEngine())
+        m_layout->rowsLayoutEngine()->editorChanging(column, reset);
+}
+
+void GridViewBase::editorRepositoryChanged(GridEditorRepository *repository)
+{
+    if (!repository || !m_layout || !m_layout->rowsLayoutEngine())
+        return;
+    for (GridColumnBase *column : qAsConst(m_columns)) {
+        auto *data = qobject_cast<GridColumn *>(column);
+        if (data && isColumnVisible(data) && data->m_editorRepository == repository)
+            m_layout->rowsLayoutEngine()->editorChanging(data, false);
+    }
+}
+
+bool GridViewBase::checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag policy)
+{
+    auto *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    if (!repository || !repository->editorActivationPolicy())
+        return false;
+    const GridEditor::ActivationPolicyFlags wanted(policy);
+    return wanted && (repository->editorActivationPolicy() & wanted) == wanted;
+}
+
+// The new row
+
+bool GridViewBase::showNewRowEditor()
+{
+    setClickHandler(nullptr);
+    QAbstractItemModel *model = this->model();
+    if (!model)
+        return false;
+    if (isNewRowEditing())
+        return true;
+    if (m_options->newRowPlace() == NonePosition)
+        return false;
+    NewRowEventArgs args;
+    emit newRowEditorClicked(&args);
+    if (args.isHandled())
+        return true;
+
+    const int modelRow = model->rowCount(QModelIndex());
+    int rowIndex = -1;
+    {
+        GridViewUpdateScope scope(this);
+        m_controller->beginAddRow(modelRow);
+        if (!m_controller->insertModelRow(modelRow)) {
+            m_controller->endAddRow();
+            rowIndex = -2;
+        } else {
+            rowIndex = m_controller->ensureVisible(modelRow);
+            if (rowIndex == -1) {
+                m_controller->endAddRow();
+                model->removeRows(modelRow, 1, QModelIndex());
+            }
+        }
+    }
+    if (rowIndex == -2) {
+        raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+                   Grid::tr_compatible(KrvGridDataErrorDescription_002_String));
+        return false;
+    }
+    if (rowIndex == -1) {
+        raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+                   Grid::tr_compatible(KrvGridDataErrorDescription_003_String));
+        return false;
+    }
+    m_newRowModified = args.isModified();
+    GridColumn *first = getFirstColumn();
+    if (first && setCellFocus(rowIndex, getColumnIndex(first), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0))) {
+        requestUpdateLayout();
+        return true;
+    }
+    closeNewRowEditor();
+    return false;
+}
+
+bool GridViewBase::closeNewRowEditor()
+{
+    if (!model())
+        return false;
+    if (!isNewRowEditing())
+        return true;
+    if (!closeEditorInternal())
+        return false;
+    if (!m_newRowModified) {
+        hideNewRowEditor();
+        return true;
+    }
+    bool submitted = false;
+    {
+        GridViewUpdateScope scope(this);
+        submitted = m_controller->submitData();
+        if (submitted) {
+            m_controller->endAddRow();
+            requestUpdateLayout();
+        }
+    }
+    if (!submitted)
+        raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+                   Grid::tr_compatible(KrvGridDataErrorDescription_004_String));
+    return submitted;
+}
+
+void GridViewBase::hideNewRowEditor()
+{
+    if (!isNewRowEditing())
+        return;
+    GridViewUpdateScope scope(this);
+    hideEditor();
+    const int modelRow = m_controller->addingModelRowIndex();
+    m_controller->endAddRow();
+    m_controller->removeModelRows(modelRow, 1);
+}
+
+// Moving the focus
+
+bool GridViewBase::submitRow()
+{
+    if (m_controller->submitData())
+        return true;
+    raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+               Grid::tr_compatible(KrvGridDataErrorDescription_004_String));
+    return false;
+}
+
+bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers,
+                                GridEditor::ActivationPolicyFlag policy)
+{
+    if (!m_controller)
+        return false;
+    GridPersistentRow target(m_controller);
+    target.set(getRow(rowIndex));
+    const bool rowChanged = rowIndex != focusedRowIndex();
+    const bool columnChanged = columnIndex != focusedColumnIndex();
+
+    if (isEditing() && (rowChanged || columnChanged) && !closeEditorInternal())
+        return false;
+
+    bool submit = false;
+    if (isNewRowEditing()) {
+        if (leavesNewRow(target.row())) {
+            // Left behind, the row is submitted whatever the edit strategy.
+            if (!closeNewRowEditor())
+                return false;
+            submit = true;
+        }
+    } else if (rowChanged || columnChanged) {
+        const EditStrategy strategy = m_controller->editStrategy();
+        submit = strategy == OnFieldChange || (strategy == OnRowChange && rowChanged);
+    }
+    if (submit && !submitRow())
+        return false;
+
+    const GridRow row = target.row();
+    if (row.isValid()) {
+        GridViewUpdateScope scope(this);
+        m_selectionHandler->setKeyboardModifiers(modifiers);
+        m_selectionHandler->setActivationPolicy(policy);
+        m_controller->setCellFocus(row, columnIndex);
+    }
+    m_selectionHandler->setKeyboardModifiers(Qt::NoModifier);
+    m_selectionHandler->setActivationPolicy(GridEditor::ActivationPolicyFlag(0));
+    m_editorStateChanged = false;
+    if (checkActivationEditorPolicy(policy))
+        showEditorInternal(policy);
+    return true;
+}
+
+bool GridViewBase::setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers,
+                                      GridEditor::ActivationPolicyFlag policy)
+{
+    return setCellFocus(rowIndex, focusedColumnIndex(), modifiers, policy);
+}
+
+bool GridViewBase::setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers modifiers,
+                                         GridEditor::ActivationPolicyFlag policy)
+{
+    return setCellFocus(focusedRowIndex(), columnIndex, modifiers, policy);
+}
+
+// The keyboard
+
+namespace {
+
+bool extends(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+} // namespace
+
+void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
+{
+    const int row = focusedRowIndex();
+    const ItemPosition place = m_options->newRowPlace();
+    if (row == 0) {
+        if (place == TopPosition) {
+            if (!extends(modifiers))
+                showNewRowEditor();
+        } else if (isNewRowEditing() && place == BottomPosition) {
+            closeNewRowEditor();
+        }
+        return;
+    }
+    if (isNewRowEditing()) {
+        if (place == BottomPosition)
+            closeNewRowEditor();
+        return;
+    }
+    if (row - 1 >= 0 && row - 1 < getRowCount())
+        setFocusedRowIndex(row - 1, modifiers, GridEditor::TabNavigation);
+}
+
+void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
+{
+    const int row = focusedRowIndex();
+    const ItemPosition place = m_options->newRowPlace();
+    if (row == getRowCount() - 1 && place == BottomPosition) {
+        if (!extends(modifiers))
+            showNewRowEditor();
+        return;
+    }
+    if (isNewRowEditing()) {
+        if (place == TopPosition)
+            closeNewRowEditor();
+        return;
+    }
+    if (row + 1 >= 0 && row + 1 < getRowCount())
+        setFocusedRowIndex(row + 1, modifiers, GridEditor::TabNavigation);
+}
+
+void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)
+{
+    const GridRow row = focusedRow();
+    if (row.isValid() && m_layout)
+        setFocusedRowIndex(m_layout->calculateNextPageRowIndex(row.rowIndex(), true, nullptr), modifiers,
+                           GridEditor::TabNavigation);
+}
+
+void GridViewBase::navigatePageDown(Qt::KeyboardModifiers modifiers)
+{
+    const GridRow row = focusedRow();
+    if (row.isValid() && m_layout)
+        setFocusedRowIndex(m_layout->calculateNextPageRowIndex(row.rowIndex(), false, nullptr), modifiers,
+                           GridEditor::TabNavigation);
+}
+
+void GridViewBase::stepColumn(Qt::KeyboardModifiers modifiers, bool backward)
+{
+    const GridRow row = focusedRow();
+    if (!row.isValid())
+        return;
+    if (row.type() == GridRow::GroupRowType) {
+        row.setExpanded(!backward);
+        return;
+    }
+    auto *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!current)
+        return;
+    GridColumn *next = backward ? getPrevColumn(current) : getNextColumn(current);
+    if (!next)
+        next = backward ? getLastColumn() : getFirstColumn();
+    if (next)
+        setFocusedColumnIndex(getColumnIndex(next), modifiers, GridEditor::TabNavigation);
+    if (m_layout)
+        m_layout->update();
+}
+
+void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
+{
+    stepColumn(modifiers, true);
+}
+
+void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
+{
+    stepColumn(modifiers, false);
+}
+
+void GridViewBase::tabTo(Qt::KeyboardModifiers modifiers, bool backward)
+{
+    const GridRow row = focusedRow();
+    auto *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    const int count = getRowCount();
+    if (!row.isValid() || row.rowIndex() < 0 || !current || count == 0)
+        return;
+    if (row.type() == GridRow::DataRowType) {
+        GridColumn *next = backward ? getPrevColumn(current) : getNextColumn(current);
+        if (next) {
+            setCellFocus(row.rowIndex(), getColumnIndex(next), modifiers, GridEditor::TabNavigation);
+            return;
+        }
+    }
+    const int nextRow = backward ? (row.rowIndex() + count - 1) % count : (row.rowIndex() + 1) % count;
+    GridColumn *column = backward ? getLastColumn() : getFirstColumn();
+    if (column)
+        setCellFocus(nextRow, getColumnIndex(column), modifiers, GridEditor::TabNavigation);
+}
+
+void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
+{
+    tabTo(modifiers, false);
+}
+
+void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
+{
+    tabTo(modifiers, true);
+}
+
+// Scrolling
+
+void GridViewBase::scrollToRow(const GridRow &row, bool toTop)
+{
+    if (!row.isValid() || !m_layout || m_controller->frozenPlace(row.rowIndex()) != NonePosition)
+        return;
+    int target = row.rowIndex();
+    int delta = 0;
+    if (!toTop)
+        target = m_layout->calculateNextPageRowIndex(row.rowIndex(), true, &delta);
+    QAbstractSlider *slider = m_layout->orientation() == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
+    if (target < 0 || !slider)
+        return;
+    if (m_options->scrollRowStyle() == ScrollByPixel) {
+        int position = m_layout->getRowScrollPos(target);
+        if (delta < 0)
+            position -= delta;
+        slider->setValue(position);
+        return;
+    }
+    int line = target;
+    const int lastScrolling = getRowCount() - m_controller->getFrozenBottomGridRowCount() - 1;
+    if (!toTop && line < row.rowIndex() && line < lastScrolling) {
+        int next = line;
+        int length = 0;
+        int count = 0;
+        if (m_layout->iterateToNextLine(line, false, next, length, count))
+            line = next;
+    }
+    slider->setValue((line - m_controller->getFrozenTopGridRowCount()) * KrvGridWebScrollStep);
+}
+
+void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)
+{
+    const GridRow row = getRow(rowIndex);
+    if (!row.isValid() || !m_layout)
+        return;
+    GridRowsLayoutEngine *engine = m_layout->rowsLayoutEngine();
+    if (engine && engine->isRowVisible(rowIndex)) {
+        repaintRowsPanel();
+        return;
+    }
+    scrollToRow(row, m_layout->alignGridRowIndex(oldRowIndex) >= m_layout->alignGridRowIndex(rowIndex));
+    m_layout->updateRowsScrollTimeout();
+}
+
+void GridViewBase::scrollToIndex(const QModelIndex &index, bool toTop)
+{
+    const GridRow row = getRow(index);
+    if (row.isValid())
+        scrollToRow(row, toTop);
+}
+
+bool GridViewBase::leavesNewRow(const GridRow &row) const
+{
+    if (!row.isValid() || row.modelRowIndex() != m_controller->addingModelRowIndex())
+        return true;
+    return pressedOutsideNewRow();
+}
+
+void GridViewBase::setClickHandler(CellMouseClickHandler *handler)
+{
+    if (handler == m_clickHandler)
+        return;
+    delete m_clickHandler;
+    m_clickHandler = handler;
+}
+
+bool GridViewBase::pressedOutsideNewRow() const
+{
+    return false;
+}
+
+void GridViewBase::updateFocusedGP() {}
+
+} // namespace Korvan
