@@ -8,6 +8,7 @@
 #include "KrvPixmapTexture.h"
 
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -235,6 +236,14 @@ void EditorPopup::setVisible(bool visible)
 QSize EditorPopup::sizeHint() const
 {
     return QWidget::sizeHint();
+}
+
+void EditorPopup::closeEvent(QCloseEvent *event)
+{
+    if (m_autoHiding)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void EditorPopup::paintEvent(QPaintEvent *)

@@ -80,6 +80,8 @@ protected Q_SLOTS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// Refused while auto-hiding, so that Qt, which closes popups until none is left when a dialog opens, stops.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     GridToolButton *m_okButton;

@@ -1,5 +1,6 @@
 #include "KrvEditorResources_p.h"
 
+#include "KrvGrid.h"
 #include "KrvGridThemeManager.h"
 
 #include <QBitmap>
@@ -24,9 +25,9 @@ QIcon krv_masked_picture_icon(const QString &resource)
 
 Grid *krv_find_grid(const QWidget *widget)
 {
-    for (const QWidget *ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
-        if (ancestor->inherits("Korvan::Grid"))
-            return reinterpret_cast<Grid *>(const_cast<QWidget *>(ancestor));
+    for (QWidget *ancestor = const_cast<QWidget *>(widget); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto *grid = qobject_cast<Grid *>(ancestor))
+            return grid;
     }
     return nullptr;
 }

@@ -225,6 +225,15 @@ void GridDateTimeEditor::setValueToWidget(const QVariant &value)
     case QMetaType::QTime:
         m_dateTimeEdit->setTime(value.toTime());
         break;
+    case QMetaType::QString:
+        // A text, as databases without temporal types hold them, is read in the form this editor edits.
+        if (editedType() == QVariant::Date)
+            m_dateTimeEdit->setDate(value.toDate());
+        else if (editedType() == QVariant::Time)
+            m_dateTimeEdit->setTime(value.toTime());
+        else
+            m_dateTimeEdit->setDateTime(value.toDateTime());
+        break;
     default:
         m_dateTimeEdit->setDateTime(value.toDateTime());
         break;

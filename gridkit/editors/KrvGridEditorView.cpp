@@ -1,6 +1,11 @@
 #include "KrvGridEditorView_p.h"
 
-#include "KrvGridThemeManager.h"
+#include "KrvGrid.h"
+#include "KrvGridEventArgs.h"
+#include "KrvGridScaling.h"
+#include "KrvGridStyleSheetInfo.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
 
 #include <QApplication>
 
@@ -8,87 +13,92 @@ namespace Korvan {
 
 void krv_view_editor_updated(GridViewBase *view, GridEditor *editor)
 {
-    Q_UNUSED(view)
-    Q_UNUSED(editor)
+    if (view)
+        emit view->editorUpdated(editor);
 }
 
 void krv_view_editor_modifying(GridViewBase *view, GridEditor *editor)
 {
-    Q_UNUSED(view)
-    Q_UNUSED(editor)
+    if (view)
+        emit view->editorModifying(editor);
 }
 
 GridEditorValidation krv_view_editor_validating(GridViewBase *view, GridEditor *editor, const QVariant &editingValue,
                                                 const QVariant &editValue)
 {
-    Q_UNUSED(view)
-    Q_UNUSED(editor)
-    Q_UNUSED(editValue)
     GridEditorValidation result;
     result.editingValue = editingValue;
+    if (!view)
+        return result;
+    EditorValidationEventArgs args(editor, editingValue, editValue);
+    emit view->editorValidating(&args);
+    result.handled = args.isHandled();
+    result.valid = args.isValueValid();
+    result.editingValueReplaced = args.isEditingValueReplaced();
+    result.editingValue = args.editingValue();
+    result.errorHint = args.errorHint();
     return result;
 }
 
 bool krv_view_post_editor(GridViewBase *view)
 {
-    Q_UNUSED(view)
-    return false;
+    return view && view->postEditor();
 }
 
 bool krv_view_close_editor(GridViewBase *view)
 {
-    Q_UNUSED(view)
-    return false;
+    return view && view->closeEditor();
 }
 
 void krv_view_repository_changed(GridViewBase *view, GridEditorRepository *repository)
 {
-    Q_UNUSED(view)
-    Q_UNUSED(repository)
+    if (view)
+        view->editorRepositoryChanged(repository);
 }
 
 Grid *krv_view_grid(GridViewBase *view)
 {
-    Q_UNUSED(view)
-    return nullptr;
+    return view ? view->grid() : nullptr;
 }
 
 QWidget *krv_view_widget(GridViewBase *view)
 {
-    Q_UNUSED(view)
-    return nullptr;
+    return krv_view_grid(view);
 }
 
 QFont krv_view_zoomed_font(GridViewBase *view)
 {
-    Q_UNUSED(view)
-    return QApplication::font();
+    Grid *grid = krv_view_grid(view);
+    if (!grid)
+        return QApplication::font();
+    const double zoom = view->optionsref() ? view->optionsref()->zoomFactor() : 1.0;
+    return krv_font_apply_scale(grid->font(), zoom);
 }
-
-} // namespace Korvan
-
-namespace Korvan {
 
 double krv_grid_zoom_factor(Grid *grid)
 {
-    Q_UNUSED(grid)
-    return 0;
+    if (!grid || !grid->rootView() || !grid->rootView()->optionsref())
+        return 0;
+    return grid->rootView()->optionsref()->zoomFactor();
 }
 
 QPixmap krv_grid_theme_icon(Grid *grid, int kind, const QSize &size)
 {
-    Q_UNUSED(grid)
-    return GridThemeManager::instance()->getIcon(GridThemeManager::IconKind(kind), size);
+    // The grid's style sheet may replace the theme's picture of the kind.
+    const auto iconKind = GridThemeManager::IconKind(kind);
+    if (grid) {
+        if (const auto property = GridStyleSheetInfo::iconProperty(iconKind)) {
+            const QVariant &value = GridStyleSheetInfo::getProperty(grid, *property);
+            if (value.isValid())
+                return value.value<QPixmap>().scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    return Grid::themeManager()->getIcon(iconKind, size);
 }
-
-} // namespace Korvan
-
-namespace Korvan {
 
 QWidget *krv_grid_widget(Grid *grid)
 {
-    Q_UNUSED(grid)
-    return nullptr;
+    return grid;
 }
 
 } // namespace Korvan

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QString>
 #include <QVariant>
 
 class QWidget;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -21,6 +22,9 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+
+#include <cerrno>
+#include <cstring>
 
 namespace Korvan {
 
@@ -170,15 +174,24 @@ bool PictureEditorWidget::saveImage(const QString &fileName, const QString &form
     const QPixmap shown = pixmap();
     if (shown.isNull())
         return true;
+    // Encoded in memory first: an image writer does not notice a short write to its device.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format.toLatin1());
+    if (!writer.write(shown.toImage())) {
+        m_lastError = writer.errorString();
+        return false;
+    }
+    // Unbuffered, so that a short write shows in what write() returns.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_lastError = file.errorString();
         return false;
     }
-    QImageWriter writer(&file, format.toLatin1());
-    if (!writer.write(shown.toImage())) {
-        m_lastError = writer.errorString();
-        file.cancelWriting();
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        m_lastError = errno ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
         return false;
     }
     if (!file.commit()) {

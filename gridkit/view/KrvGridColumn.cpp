@@ -57,8 +57,12 @@ void GridColumn::setEditorType(GridEditor::Type type)
 
 GridEditorRepository *GridColumn::editorRepository()
 {
-    if (!m_editorRepository)
-        setEditorRepository(view()->createEditorRepository(this));
+    // The view initialises the repository it creates and gives it the defaults of the column's type;
+    // initialising it again here would replace those defaults with the kind's own.
+    if (!m_editorRepository) {
+        view()->editorChanging(this, true);
+        m_editorRepository = view()->createEditorRepository(this);
+    }
     return m_editorRepository;
 }
 

@@ -177,6 +177,10 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
         repository->setDefaultValue(QVariant(edit.userType(), nullptr), binding->editRole());
     if (choice.kind == GridEditor::CheckBox)
         static_cast<GridCheckBoxEditorRepository *>(repository)->setTristate(tristate);
+    // A number column chosen by its data edits in its own type over the type's range; the repository's default
+    // range of 0 to 99.99 would cut 1234 down and write a double back.
+    if (choice.kind == GridEditor::Numeric && column->editorType() == GridEditor::Auto && edit.isValid())
+        static_cast<GridNumericEditorRepository *>(repository)->setValueType(QVariant::Type(edit.userType()));
     repository->setAlignment(column->textAlignment());
     emit editorRepositoryCreated(column, repository);
     return repository;

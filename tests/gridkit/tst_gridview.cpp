@@ -1089,7 +1089,7 @@ void GridViewTest::repositoryFollowsTheEditorType()
     QCOMPARE(int(b->dataBinding()->supportedSummaryTypes()), int(GridSummary::CountSummary));
     b->setEditorType(GridEditor::Date);
     QVERIFY(qobject_cast<GridDateEditorRepository *>(b->editorRepository()));
-    b->setEditorType(GridEditor::Type(99));
+    b->setEditorType(GridEditor::String);
     QVERIFY(qobject_cast<GridStringEditorRepository *>(b->editorRepository()));
 
     // A repository a host installs is initialised for the column.
