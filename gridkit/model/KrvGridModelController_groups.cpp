@@ -87,7 +87,7 @@ GridModelGroup *GridModelController::appendModelGroup()
 
 void GridModelController::createModelGroups()
 {
-    const AutoOverrideCursor cursor(this);
+    const ControllerWaitCursor cursor(this);
     saveGroupingState();
     clearModelGroups();
     matchPersistentRows();
