@@ -6,6 +6,8 @@
 
 #include <QAbstractItemModel>
 #include <QCursor>
+#include <QImage>
+#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QStringList>
 #include <QWidget>
