@@ -2,10 +2,8 @@
 
 #include "KrvEffects.h"
 #include "KrvGraphicControl.h"
-#include "KrvGridRow.h"
-#include "KrvGridTableView.h"
-#include "KrvGridTableViewOptions.h"
-#include "KrvGridTableViewPrimitive.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
 #include "KrvScrollableGraphicPrimitive.h"
 
 #include <QFontMetrics>
@@ -19,7 +17,6 @@ namespace {
 constexpr int IndicatorZIndex = 1000;
 constexpr int MinIndicatorPixels = 10;
 constexpr int MaxIndicatorPixels = 100;
-constexpr int DecorAboveHeader = 10;
 
 } // namespace
 
@@ -85,46 +82,6 @@ void GridZoomIndicatorGraphic::paintEvent(QPainter &painter)
         m_running = false;
     }
     effect->paintTo(&painter);
-}
-
-GridTableViewFixedDecorGraphic::GridTableViewFixedDecorGraphic(GridTableView *view)
-    : GraphicPrimitive(view->layout()), m_view(view)
-{
-    setTransparent(true);
-    setZIndex(view->layout()->headerArea()->zIndex() + DecorAboveHeader);
-}
-
-void GridTableViewFixedDecorGraphic::paintEvent(QPainter &painter)
-{
-    GridTableViewPrimitive *layout = m_view->layout();
-    const int group = layout->getRowGroupIndent(GridRow());
-    const int quick = layout->getQuickButtonIndent();
-    const int left = layout->leftFixedIndent();
-    const int right = layout->rightFixedIndent();
-    const QRect columns = layout->columnsArea()->rect();
-    const bool vertical = layout->orientation() == Qt::Vertical;
-
-    painter.save();
-    painter.setPen(m_view->options()->fixedSeparatorPen());
-    const int leftLine = (vertical ? 0 : columns.top()) + group + quick + left - 2;
-    if (left > 0) {
-        if (vertical)
-            painter.drawLine(leftLine, columns.top(), leftLine, layout->height());
-        else
-            painter.drawLine(columns.left(), leftLine, layout->width(), leftLine);
-    }
-    if (right != 0) {
-        if (vertical) {
-            const int x = columns.left() + qMin(columns.width(), layout->getViewWidth()) - right + 1;
-            if (x > leftLine)
-                painter.drawLine(x, columns.top(), x, layout->height());
-        } else {
-            const int y = columns.top() + qMin(columns.height(), layout->getViewHeight()) - right + 1;
-            if (y > leftLine)
-                painter.drawLine(columns.left(), y, layout->width(), y);
-        }
-    }
-    painter.restore();
 }
 
 } // namespace Korvan

@@ -6,7 +6,6 @@
 
 namespace Korvan {
 
-class GridTableView;
 class GridViewBase;
 
 /// The zoom in percent, shown large in the middle of the view after each zoom step, fading out.
@@ -25,18 +24,6 @@ private:
     GridViewBase *m_view;
     /// A fresh picture is due.
     bool m_running = false;
-};
-
-/// The lines between the pinned columns and the scrolling ones, across the header and the rows.
-class GridTableViewFixedDecorGraphic : public GraphicPrimitive
-{
-public:
-    explicit GridTableViewFixedDecorGraphic(GridTableView *view);
-
-    void paintEvent(QPainter &painter) override;
-
-private:
-    GridTableView *m_view;
 };
 
 } // namespace Korvan

@@ -237,5 +237,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Column Menu</source>
         <translation>Spaltenmenü</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
 </context>
 </TS>

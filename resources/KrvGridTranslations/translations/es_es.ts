@@ -237,5 +237,13 @@ Do you want to replace it?</source>
         <source>Column Menu</source>
         <translation>Menú de columna</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
 </context>
 </TS>

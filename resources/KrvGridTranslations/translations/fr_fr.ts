@@ -237,5 +237,13 @@ Voulez-vous le remplacer ?</translation>
         <source>Column Menu</source>
         <translation>Menu de la colonne</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
 </context>
 </TS>

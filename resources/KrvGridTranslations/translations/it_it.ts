@@ -237,5 +237,13 @@ Sostituirlo?</translation>
         <source>Column Menu</source>
         <translation>Menu della colonna</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
 </context>
 </TS>

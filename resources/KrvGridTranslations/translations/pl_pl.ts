@@ -237,5 +237,13 @@ Czy chcesz go zastąpić?</translation>
         <source>Column Menu</source>
         <translation>Menu kolumny</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
 </context>
 </TS>

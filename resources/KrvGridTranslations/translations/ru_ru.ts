@@ -237,5 +237,13 @@ Do you want to replace it?</source>
         <source>Column Menu</source>
         <translation>Меню столбца</translation>
     </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить все</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Снять выделение</translation>
+    </message>
 </context>
 </TS>
