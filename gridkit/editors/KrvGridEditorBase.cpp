@@ -155,9 +155,13 @@ void GridEditorBase::editingValueUpdated(const QVariant &value, bool invalidate)
 
 void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOption &option, const QString &text)
 {
+    // A pen and a font are set only when they change, since each new one is made on the heap.
     const bool selected = option.state & QStyle::State_Selected;
-    painter.setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(option.font);
+    const QColor &color = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (painter.pen().color() != color || painter.pen().style() != Qt::SolidLine)
+        painter.setPen(color);
+    if (painter.font() != option.font)
+        painter.setFont(option.font);
 
     const QRect textRect = option.rect.adjusted(KrvGridTextEditorPadding, 0, -KrvGridTextEditorPadding, 0);
     const QIcon &icon = option.icon.isNull() && m_repository ? m_repository->icon() : option.icon;
