@@ -98,7 +98,7 @@ QRect krv_paint_icon_and_text(QPainter &painter, Qt::LayoutDirection direction, 
         return textRect;
 
     const QFontMetrics metrics = painter.fontMetrics();
-    const bool whole = metrics.horizontalAdvance(text) <= textRect.width();
+    const bool whole = metrics.boundingRect(text).width() <= textRect.width();
     if (fits)
         *fits = whole;
     const QString shown = whole ? text : metrics.elidedText(text, elideMode, textRect.width());
