@@ -84,4 +84,8 @@ inline constexpr char KrvGridFixedTopString[] = QT_TRANSLATE_NOOP("Korvan::Grid"
 inline constexpr char KrvGridFixedBottomString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Bottom");
 inline constexpr char KrvGridColumnMenuString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column Menu");
 
+// The quick customization of the columns
+inline constexpr char KrvGridFilterSelectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Select All");
+inline constexpr char KrvGridFilterUnselectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Unselect All");
+
 } // namespace Korvan

@@ -32,8 +32,14 @@ class GridViewOptions;
 class GridZoomIndicatorGraphic;
 class Grid;
 
-/// One step of the rows bar when rows scroll by whole rows.
+/// One step of the rows bar: per row when rows scroll by whole rows, and per click when they scroll by pixels.
+inline constexpr int KrvGridNormalScrollStep = 24;
 inline constexpr int KrvGridWebScrollStep = 24;
+/// Pixels of indent per grouping level.
+inline constexpr int KrvGridGroupRowIndent = 20;
+/// The depth of the strips along the edges in which a drag scrolls the view.
+inline constexpr int KrvGridAutoScrollIndent = 50;
+inline constexpr int KrvGridAutoScrollWaitInterval = 500;
 
 /// The layout primitive of every grid view. On the six areas of its base it creates and owns the panels that fill
 /// them (group-by, find, rows, footer summary and filter panels), the column header layout and the caches of row
@@ -187,6 +193,7 @@ protected:
 
 private:
     int rowsAxisLength(const QRect &rect) const;
+    void repaintColumnsSpan();
     /// The row length that lines and pages measure: with auto height the tallest of the line's rows.
     int lineLength(int index, int count) const;
     bool rowLengthsUniform() const;
@@ -214,6 +221,10 @@ private:
     QHash<int, GridPersistentRow *> m_rowCustomValues;
 };
 
+/// Whether the point lies in one of the two edge strips of the rectangle along the orientation; `distance` receives
+/// how far it is from that edge, and `atStart` whether that is the leading edge, which wins where the two overlap.
+bool krv_checkCursorOverRect(Qt::Orientation orientation, const QRect &rect, const QPoint &point, int &distance,
+                             bool &atStart);
 /// Whether the view is a table view whose rows can be sized by dragging.
 bool krv_hasRowSizing(GridViewBase *view);
 /// Zoomed sizes of cells, group rows and summary cells, measured from "Ag" in their fonts where no size is set.

@@ -412,6 +412,9 @@ private:
     void tabTo(Qt::KeyboardModifiers modifiers, bool backward);
 
     QList<GridColumnBase *> m_columns;
+    /// The positions in m_columns, rebuilt on the first look-up after the list changed.
+    mutable QHash<const GridColumnBase *, int> m_columnIndexes;
+    mutable bool m_columnIndexesValid = false;
     QList<GridColumnBase *> m_groupColumns;
     GridViewState m_pendingState;
     GridViewState m_applyingState;

@@ -68,7 +68,13 @@ GridModelDataBinding *GridViewBase::getDataBinding(const GridColumnBase *column)
 
 int GridViewBase::getColumnIndex(const GridColumnBase *column) const
 {
-    return m_columns.indexOf(const_cast<GridColumnBase *>(column));
+    if (!m_columnIndexesValid) {
+        m_columnIndexes.clear();
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_columnIndexes.insert(m_columns.at(i), i);
+        m_columnIndexesValid = true;
+    }
+    return m_columnIndexes.value(column, -1);
 }
 
 // Adding and removing
@@ -86,6 +92,7 @@ GridColumn *GridViewBase::addColumn(int modelColumn, const QString &caption)
         text = Grid::tr_compatible(KrvGridColumnCaptionString).arg(modelColumn);
     GridColumn *column = createColumn(modelColumn, text);
     m_columns.append(column);
+    m_columnIndexesValid = false;
     column->initialize();
     markColumnsChanged();
     return column;
@@ -113,8 +120,10 @@ void GridViewBase::addColumns()
         if (!getColumnByModelColumn(column))
             added = addColumn(column, QString()) || added;
     }
-    if (added)
+    if (added) {
         std::sort(m_columns.begin(), m_columns.end(), GridColumnLessThan);
+        m_columnIndexesValid = false;
+    }
 }
 
 bool GridViewBase::removeColumn(int index)
@@ -123,6 +132,7 @@ bool GridViewBase::removeColumn(int index)
         return false;
     GridViewUpdateScope scope(this);
     GridColumnBase *column = m_columns.takeAt(index);
+    m_columnIndexesValid = false;
     column->finalize();
     delete column;
     markColumnsChanged();

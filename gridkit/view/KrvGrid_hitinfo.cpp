@@ -1,6 +1,8 @@
 #include "KrvGrid.h"
 
 #include "KrvGraphicPrimitive.h"
+#include "KrvGridColumnHeaderButtons.h"
+#include "KrvGridColumnPrimitive.h"
 #include "KrvGridViewBase.h"
 
 // What lies under a point of the grid, by the ids of the kit's primitives.
@@ -41,7 +43,21 @@ GridHitInfo Grid::classify(GraphicPrimitive *primitive) const
     if (!primitive || primitive->id() == GridHitInfo::Nowhere)
         return GridHitInfo(GridHitInfo::Nowhere, m_rootView, QRect(), GridCell(controller, -1, -1));
     const QRect rect(primitive->mapToSite(QPoint(0, 0)), primitive->rect().size());
-    return GridHitInfo(GridHitInfo::Info(primitive->id()), m_rootView, rect, GridCell(controller, -1, -1));
+    const auto info = GridHitInfo::Info(primitive->id());
+    const auto hit = [&](int row, int column) {
+        return GridHitInfo(info, m_rootView, rect, GridCell(controller, row, column));
+    };
+    // A header whose column has gone answers 0, as does a filter button without one.
+    const auto indexOr0 = [](const GridColumnBase *column) { return column ? column->index() : 0; };
+    switch (info) {
+    case GridHitInfo::ColumnHeader:
+        return hit(-1, indexOr0(static_cast<GridColumnPrimitive *>(primitive)->column()));
+    case GridHitInfo::ColumnFilterButton:
+        return hit(-1, indexOr0(static_cast<GridTableColumnFilterButton *>(primitive)->column()));
+    default:
+        break;
+    }
+    return hit(-1, -1);
 }
 
 GridHitInfo Grid::hitInfo(const QPoint &pos)
@@ -80,8 +96,12 @@ GridTabColumnPrimitiveBase *krv_query_tab_column_primitive(GraphicPrimitive *pri
     return nullptr;
 }
 
-GridColumnBase *cast_hitToTableColumn(GridViewBase *, GraphicPrimitive *, bool)
+GridColumnBase *cast_hitToTableColumn(GridViewBase *view, GraphicPrimitive *primitive, bool cells)
 {
+    Q_UNUSED(view)
+    Q_UNUSED(cells)
+    if (GraphicPrimitive *header = krv_query_column_primitive(primitive))
+        return static_cast<GridColumnPrimitive *>(header)->column();
     return nullptr;
 }
 

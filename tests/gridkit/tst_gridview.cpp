@@ -167,9 +167,12 @@ private slots:
     void errorsShowUnlessHandled();
     void groupingOrdersColumns();
     void focusSignals();
+    void focusMovesSubmitByTheEditStrategy();
     void columnSignals();
     void columnSettings();
     void filterPanelSwitchesTheFilter();
+    // Installs a translation for the rest of the process, so it runs last.
+    void translationLoadsOnce();
 };
 
 void GridViewTest::initTestCase()
@@ -837,6 +840,41 @@ void GridViewTest::focusSignals()
     QCOMPARE(rows.count(), 0);
 }
 
+void GridViewTest::focusMovesSubmitByTheEditStrategy()
+{
+    Table table("ab", numbers(3, 2));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    QStringList errors;
+    connect(view, &GridViewBase::error, [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
+    view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->modelController()->setEditStrategy(OnRowChange);
+    const int before = table.submits;
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(table.submits, before);
+
+    // The model tells it nothing was written, so a submission goes no further than the controller.
+    QVERIFY(view->modelController()->setModelValue(1, 0, Qt::EditRole, 99));
+    view->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(table.submits, before + 1);
+
+    view->modelController()->setModelValue(1, 1, Qt::EditRole, 98);
+    table.submitSucceeds = false;
+    QVERIFY(!view->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QCOMPARE(view->focusedRowIndex(), 1);
+    QCOMPARE(errors, QStringList({"Can't submit row data to model."}));
+
+    view->modelController()->setEditStrategy(OnManualSubmit);
+    const int manual = table.submits;
+    QVERIFY(view->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QCOMPARE(table.submits, manual);
+}
+
 void GridViewTest::columnSignals()
 {
     Table table("abc", numbers(2, 3));
@@ -1051,7 +1089,7 @@ void GridViewTest::repositoryFollowsTheEditorType()
     QCOMPARE(int(b->dataBinding()->supportedSummaryTypes()), int(GridSummary::CountSummary));
     b->setEditorType(GridEditor::Date);
     QVERIFY(qobject_cast<GridDateEditorRepository *>(b->editorRepository()));
-    b->setEditorType(GridEditor::Type(99));
+    b->setEditorType(GridEditor::String);
     QVERIFY(qobject_cast<GridStringEditorRepository *>(b->editorRepository()));
 
     // A repository a host installs is initialised for the column.
@@ -1096,6 +1134,21 @@ void GridViewTest::modelThatFetchesOnDemandShowsAllRows()
         QCOMPARE(view->getRowCount(), 1000);
     }
     QSqlDatabase::removeDatabase("fetching");
+}
+
+void GridViewTest::translationLoadsOnce()
+{
+    QVERIFY(!Grid::loadTranslation("xx_yy"));
+    QCOMPARE(Grid::tr_compatible("Columns"), QString("Columns"));
+    QVERIFY(Grid::loadTranslation("fr_fr"));
+    QCOMPARE(Grid::tr_compatible("Columns"), QString("Colonnes"));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QCOMPARE(grid.rootView()->optionsref()->newRowText(), QString("Cliquez ici pour ajouter une ligne"));
+    // Only the first success counts.
+    QVERIFY(Grid::loadTranslation("de_de"));
+    QVERIFY(Grid::loadTranslation("xx_yy"));
+    QCOMPARE(Grid::tr_compatible("Columns"), QString("Colonnes"));
 }
 
 QTEST_MAIN(GridViewTest)

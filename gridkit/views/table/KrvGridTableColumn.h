@@ -4,7 +4,7 @@
 
 namespace Korvan {
 
-class GraphicPrimitive;
+class GridTableColumnPrimitive;
 class GridTableView;
 
 /// A column of a table view, with the two actions that pin it to either side.
@@ -16,10 +16,16 @@ public:
 
     GridTableView *view() const;
     /// The column's header primitive; null when it has none.
-    GraphicPrimitive *columnGP() const;
+    GridTableColumnPrimitive *columnGP() const;
 
     QString getToolTipText() const override;
     void updateActions() override;
+
+public Q_SLOTS:
+    /// Fits the width to the parts that `mode` names: the header, the rows on screen or all rows.
+    void bestFit(Korvan::BestFitMode mode);
+    /// Fits the width to the header.
+    void bestFit();
 
 private Q_SLOTS:
     void fixedLeftChecked(bool checked);

@@ -3,9 +3,12 @@
 #include "KrvGridTableViewOptions.h"
 #include "KrvGridViewBase.h"
 
+#include <QPair>
+
 namespace Korvan {
 
 class GridTableColumn;
+class GridTableColumnPrimitive;
 class GridTableViewPrimitive;
 
 /// The table view: rows and columns, a column header, a row indicator, a footer and the panels, with columns that
@@ -46,6 +49,12 @@ public:
     bool isColumnOnScreen(GridColumnBase *column) const;
     int getMaximumVisualIndex(const GridColumnBase *column) const;
     void collectColumsForSelect(const QRect &rect, QList<GridColumn *> &columns);
+
+private:
+    bool isVerticalLayout() const;
+    GridTableColumnPrimitive *headerOf(const GridColumnBase *column) const;
+    /// Where the scrolling columns show, in header coordinates along the columns axis: between the pinned blocks.
+    QPair<int, int> scrollingColumnsSpan() const;
 };
 
 } // namespace Korvan

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "KrvGridStyleSheetInfo.h"
 #include "KrvGridViewOptions.h"
 
 #include <QPen>
 
 namespace Korvan {
+
+class GridTableView;
 
 /// The options of a table view.
 class GridTableViewOptions : public GridViewOptions
@@ -43,6 +46,10 @@ public:
     void setRowSizingEnabled(bool enabled);
 
 private:
+    GridTableView *tableView() const;
+    /// The grid's style-sheet value; invalid while it is not set.
+    QVariant styleSheetValue(GridStyleSheetInfo::PropID property) const;
+
     bool m_columnAutoWidth = false;
     bool m_columnsHeader = true;
     bool m_columnsQuickMenuVisible = true;
