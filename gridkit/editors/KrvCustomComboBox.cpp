@@ -61,8 +61,11 @@ void CustomComboBox::showPopup()
         central->updateGeometry();
     updatePopupButtons();
 
+    // Never so narrow that the shown buttons lose their texts, which they show beside their icons.
+    m_popup->updateButtons();
+    const int popupWidth = qMax(qMax(width(), minimumWidth), m_popup->minimumSizeHint().width());
     const QPoint corner = mapToGlobal(QPoint(0, 0));
-    m_popup->setGeometry(corner.x(), corner.y() + height(), qMax(width(), minimumWidth), m_popup->sizeHint().height());
+    m_popup->setGeometry(corner.x(), corner.y() + height(), popupWidth, m_popup->sizeHint().height());
     qScrollEffect(m_popup, ScrollEffectDown, popupScrollTime);
     m_popup->raise();
     m_popup->show();

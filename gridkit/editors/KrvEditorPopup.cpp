@@ -68,6 +68,7 @@ constexpr int iconTextSpacing = 5;
 constexpr int buttonRowMargin = 10;
 /// Around the icon of a popup button.
 constexpr int buttonIconMargin = 3;
+constexpr int disabledTextAlpha = 110;
 constexpr int popupMargin = 3;
 constexpr int popupMaximumSide = 1000;
 
@@ -142,7 +143,11 @@ void GridToolButton::paintEvent(QPaintEvent *)
     const QRect content = rect().adjusted(margin, 0, -margin, 0);
     painter.setFont(font());
     painter.setOpacity(1.0);
-    painter.setPen(palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    // A disabled button's text stays readable on the grey texture: the normal text, faded.
+    QColor textColor = palette.color(QPalette::Active, QPalette::ButtonText);
+    if (!isEnabled())
+        textColor.setAlpha(disabledTextAlpha);
+    painter.setPen(textColor);
     QPixmap pixmap;
     if (!icon().isNull()) {
         const int side = qMax(0, height() - 2 * buttonIconMargin);

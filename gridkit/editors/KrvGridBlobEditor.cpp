@@ -125,7 +125,7 @@ void GridBlobEditor::textChanged()
 
 void GridBlobEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
-    krv_paint_centred_icon(painter, option, repository()->icon());
+    krv_paint_centred_icon(painter, option, centredIconPixmap(option, repository()->icon()));
 }
 
 } // namespace Korvan

@@ -10,13 +10,6 @@
 
 namespace Korvan {
 
-namespace {
-
-/// The gap between a cell's icon and its text.
-constexpr int iconTextSpacing = 5;
-
-} // namespace
-
 GridEditorBase::GridEditorBase() = default;
 
 GridEditorBase::~GridEditorBase()
@@ -55,6 +48,7 @@ QString GridEditorBase::getToolTipText() const
 
 void GridEditorBase::updateContext(const QVariant &value)
 {
+    m_contextTextValid = false;
     m_contextValue = value;
     m_modified = false;
     m_validated = true;
@@ -66,6 +60,7 @@ void GridEditorBase::updateContext(const QVariant &value)
 
 bool GridEditorBase::validate()
 {
+    m_contextTextValid = false;
     if (!m_repository || !m_repository->isValidationEnabled()) {
         m_contextValue = m_editingValue;
         return true;
@@ -95,7 +90,39 @@ bool GridEditorBase::validate()
 
 void GridEditorBase::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
-    paintSimpleText(painter, option, m_repository ? m_repository->valueToText(m_contextValue) : QString());
+    paintSimpleText(painter, option, contextText());
+}
+
+const QString &GridEditorBase::contextText()
+{
+    if (!m_repository) {
+        m_contextText.clear();
+        return m_contextText;
+    }
+    if (!m_contextTextValid || m_contextTextGeneration != m_repository->generation()) {
+        m_contextText = m_repository->valueToDisplayText(m_contextValue);
+        m_contextTextGeneration = m_repository->generation();
+        m_contextTextValid = true;
+    }
+    return m_contextText;
+}
+
+const QPixmap &GridEditorBase::iconPixmap(const QIcon &icon, const QSize &size, QIcon::Mode mode)
+{
+    if (icon.cacheKey() != m_iconKey || size != m_iconSize || mode != m_iconMode) {
+        m_iconKey = icon.cacheKey();
+        m_iconSize = size;
+        m_iconMode = mode;
+        m_iconPixmap = icon.isNull() ? QPixmap() : icon.pixmap(size, mode, QIcon::Off);
+    }
+    return m_iconPixmap;
+}
+
+const QPixmap &GridEditorBase::centredIconPixmap(const GridEditorStyleOption &option, const QIcon &icon)
+{
+    // As QIcon::paint() would: the icon at most as large as the cell.
+    const QSize size = icon.actualSize(option.rect.size());
+    return iconPixmap(icon, size, option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled);
 }
 
 void GridEditorBase::setEditingValue(const QVariant &value)
@@ -128,25 +155,26 @@ void GridEditorBase::editingValueUpdated(const QVariant &value, bool invalidate)
 
 void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOption &option, const QString &text)
 {
+    // A pen and a font are set only when they change, since each new one is made on the heap.
     const bool selected = option.state & QStyle::State_Selected;
-    painter.setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(option.font);
+    const QColor &color = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (painter.pen().color() != color || painter.pen().style() != Qt::SolidLine)
+        painter.setPen(color);
+    if (painter.font() != option.font)
+        painter.setFont(option.font);
 
     const QRect textRect = option.rect.adjusted(KrvGridTextEditorPadding, 0, -KrvGridTextEditorPadding, 0);
     const QIcon &icon = option.icon.isNull() && m_repository ? m_repository->icon() : option.icon;
-    QPixmap pixmap;
-    if (!icon.isNull()) {
-        const int side = option.rect.height();
-        pixmap = icon.pixmap(QSize(side, side), option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled,
-                             QIcon::Off);
-    }
+    const int side = option.rect.height();
+    const QPixmap &pixmap =
+        iconPixmap(icon, QSize(side, side), option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled);
     const Qt::Alignment iconAlignment =
         m_repository ? m_repository->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     bool fits = true;
     krv_paint_icon_and_text(painter, option.direction, option.palette, textRect, pixmap, iconAlignment, text,
-                            option.decorationAlignment, Qt::ElideRight, iconTextSpacing, &fits, option.findText,
-                            option.findCaseSensitivity);
+                            option.decorationAlignment, Qt::ElideRight, KrvGridDefHeaderWidthIndent, &fits,
+                            option.findText, option.findCaseSensitivity);
     m_textElided = !fits;
 }
 

@@ -2,6 +2,9 @@
 
 #include "KrvGridEditor.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include <QVariant>
 
 namespace Korvan {
@@ -71,6 +74,12 @@ protected:
     void applyTransparentBackground(QWidget *widget) const;
     /// The common auto-select rule of focusInEvent().
     bool wantsAutoSelect(QFocusEvent *event) const;
+    /// The repository's text of the context value, kept until the value or the repository's settings change.
+    const QString &contextText();
+    /// A pixmap of an icon for an idle cell, kept while the icon, its size and its mode stay the same.
+    const QPixmap &iconPixmap(const QIcon &icon, const QSize &size, QIcon::Mode mode);
+    /// The pixmap of an icon that is painted centred in the cell, no larger than the cell.
+    const QPixmap &centredIconPixmap(const GridEditorStyleOption &option, const QIcon &icon);
 
     bool m_textElided = false;
 
@@ -85,6 +94,14 @@ private:
     bool m_validated = false;
     bool m_modified = false;
     int m_contextUpdateDepth = 0;
+    // What idle painting keeps between paints.
+    QString m_contextText;
+    quint64 m_contextTextGeneration = 0;
+    bool m_contextTextValid = false;
+    qint64 m_iconKey = 0;
+    QSize m_iconSize;
+    QIcon::Mode m_iconMode = QIcon::Normal;
+    QPixmap m_iconPixmap;
 };
 
 /// Holds a context update for the length of a scope.

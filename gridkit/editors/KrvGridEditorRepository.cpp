@@ -177,6 +177,7 @@ void GridEditorRepository::removeDefaultValue(Qt::ItemDataRole role)
 
 void GridEditorRepository::changed()
 {
+    ++m_generation;
     if (m_view)
         krv_view_repository_changed(m_view, this);
 }

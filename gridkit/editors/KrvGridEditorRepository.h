@@ -79,6 +79,8 @@ public:
     void removeDefaultValue(Qt::ItemDataRole role);
 
     const QList<GridEditor *> &editors() const { return m_editors; }
+    /// Grows with every change of the settings, so that editors know when what they keep is stale.
+    quint64 generation() const { return m_generation; }
 
 protected:
     /// Tells the view that the settings changed; nothing before initialize().
@@ -97,6 +99,7 @@ private:
     GridViewBase *m_view = nullptr;
     GridModelDataBinding *m_dataBinding = nullptr;
     QList<GridEditor *> m_editors;
+    quint64 m_generation = 1;
     Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
     QIcon m_icon;
     Qt::Alignment m_iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -116,5 +119,7 @@ private:
 
 /// Padding of a cell's text on the left and the right.
 inline constexpr int KrvGridTextEditorPadding = 4;
+/// The gap between a cell's icon and its text.
+inline constexpr int KrvGridDefHeaderWidthIndent = 5;
 
 } // namespace Korvan

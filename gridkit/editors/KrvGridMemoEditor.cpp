@@ -266,11 +266,20 @@ void GridMemoEditor::repositoryUpdated()
 
 void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
-    QPalette palette = option.palette;
-    palette.setCurrentColorGroup(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
-    const QColor text =
-        palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-    palette.setColor(QPalette::All, QPalette::Text, text);
+    // The palette is made again only when the cell's palette or state changes.
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (!m_paletteReady || m_paletteSource != option.palette || m_paletteGroup != group
+        || m_paletteSelected != selected) {
+        m_paletteReady = true;
+        m_paletteSource = option.palette;
+        m_paletteGroup = group;
+        m_paletteSelected = selected;
+        m_palette = option.palette;
+        m_palette.setCurrentColorGroup(group);
+        m_palette.setColor(QPalette::All, QPalette::Text,
+                           m_palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    }
 
     painter.setFont(option.font);
     if (m_displayDocument->defaultFont() != option.font)
@@ -278,7 +287,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     if (m_displayDocument->textWidth() != option.rect.width())
         m_displayDocument->setTextWidth(option.rect.width());
     m_paintRect = option.rect;
-    krv_QTextDocument_draw(painter, m_displayDocument, palette, m_paintRect);
+    krv_QTextDocument_draw(painter, m_displayDocument, m_palette, m_paintRect);
 }
 
 QPoint GridMemoEditor::translateMouseToTextDocument(const QPoint &point)

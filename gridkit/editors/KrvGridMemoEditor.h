@@ -111,6 +111,11 @@ private:
     QTextEdit *m_textEdit = nullptr;
     QTextDocument *m_displayDocument;
     QRect m_paintRect;
+    bool m_paletteReady = false;
+    QPalette m_paletteSource;
+    QPalette::ColorGroup m_paletteGroup = QPalette::Active;
+    bool m_paletteSelected = false;
+    QPalette m_palette;
 };
 
 } // namespace Korvan

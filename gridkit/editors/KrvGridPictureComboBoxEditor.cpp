@@ -10,10 +10,12 @@
 
 namespace Korvan {
 
-void krv_paint_centred_icon(QPainter &painter, const GridEditorStyleOption &option, const QIcon &icon)
+void krv_paint_centred_icon(QPainter &painter, const GridEditorStyleOption &option, const QPixmap &pixmap)
 {
-    icon.paint(&painter, option.rect, Qt::AlignCenter,
-               option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+    if (pixmap.isNull())
+        return;
+    const QSize size = pixmap.size() / pixmap.devicePixelRatioF();
+    painter.drawPixmap(QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect), pixmap);
 }
 
 QIcon krv_masked_icon(const QString &resource)
@@ -117,7 +119,7 @@ void GridPictureComboBoxEditor::pictureChanged()
 
 void GridPictureComboBoxEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
-    krv_paint_centred_icon(painter, option, repository()->icon());
+    krv_paint_centred_icon(painter, option, centredIconPixmap(option, repository()->icon()));
 }
 
 } // namespace Korvan

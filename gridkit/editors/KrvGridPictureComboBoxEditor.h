@@ -57,7 +57,7 @@ private:
 };
 
 /// The icon of a drop-down cell, centred in its rectangle.
-void krv_paint_centred_icon(QPainter &painter, const GridEditorStyleOption &option, const QIcon &icon);
+void krv_paint_centred_icon(QPainter &painter, const GridEditorStyleOption &option, const QPixmap &pixmap);
 
 /// A picture of the grid's resources with its magenta pixels made transparent.
 QIcon krv_masked_icon(const QString &resource);

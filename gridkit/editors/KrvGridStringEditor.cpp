@@ -142,11 +142,21 @@ void GridStringEditor::repositoryUpdated()
 void GridStringEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
     GridStringEditorRepository *repository = this->repository();
-    const QString text = repository->valueToDisplayText(getContextValue(), option.widget);
+    const QString &text = contextText();
     if (repository->isHLink()) {
+        // The link's font and palette are made once for the cell's own.
+        if (!m_linkReady || m_linkSourceFont != option.font || m_linkSourcePalette != option.palette) {
+            m_linkReady = true;
+            m_linkSourceFont = option.font;
+            m_linkSourcePalette = option.palette;
+            m_linkFont = option.font;
+            m_linkFont.setUnderline(true);
+            m_linkPalette = option.palette;
+            m_linkPalette.setColor(QPalette::All, QPalette::Text, Qt::blue);
+        }
         GridEditorStyleOption link = option;
-        link.font.setUnderline(true);
-        link.palette.setColor(QPalette::All, QPalette::Text, Qt::blue);
+        link.font = m_linkFont;
+        link.palette = m_linkPalette;
         paintSimpleText(painter, link, text);
     } else {
         paintSimpleText(painter, option, text);

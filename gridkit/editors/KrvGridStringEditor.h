@@ -69,6 +69,11 @@ private:
 
     QLineEdit *m_lineEdit = nullptr;
     bool m_linkCursorSet = false;
+    bool m_linkReady = false;
+    QFont m_linkSourceFont;
+    QPalette m_linkSourcePalette;
+    QFont m_linkFont;
+    QPalette m_linkPalette;
 };
 
 } // namespace Korvan

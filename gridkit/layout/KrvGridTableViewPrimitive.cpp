@@ -1,5 +1,9 @@
 #include "KrvGridTableViewPrimitive.h"
 
+#include "KrvGridRowsPrimitive.h"
+#include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableView.h"
+
 namespace Korvan {
 
 GridTableViewPrimitive::GridTableViewPrimitive(GraphicControl *control) : GridViewPrimitiveBase(control) {}
@@ -108,14 +112,14 @@ QSize GridTableViewPrimitive::calculateColumnBestSizeHint(const GridColumnBase *
     return {-1, -1};
 }
 
-GridRowsPrimitiveAbstract *GridTableViewPrimitive::createRowsGraphic(GraphicPrimitive *)
+GridRowsPrimitiveAbstract *GridTableViewPrimitive::createRowsGraphic(GraphicPrimitive *parent)
 {
-    return nullptr;
+    return new GridTableRowsPrimitive(view(), parent);
 }
 
-GridFooterSummaryPrimitive *GridTableViewPrimitive::createFooterSummaryPanel(GraphicPrimitive *)
+GridFooterSummaryPrimitive *GridTableViewPrimitive::createFooterSummaryPanel(GraphicPrimitive *parent)
 {
-    return nullptr;
+    return new GridTableFooterSummaryPrimitive(static_cast<GridTableView *>(view()), parent);
 }
 
 void GridTableViewPrimitive::updateScrollBars()

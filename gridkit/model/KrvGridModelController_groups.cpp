@@ -87,7 +87,7 @@ GridModelGroup *GridModelController::appendModelGroup()
 
 void GridModelController::createModelGroups()
 {
-    const ControllerWaitCursor cursor(this);
+    const WaitCursorScope cursor(this);
     saveGroupingState();
     clearModelGroups();
     matchPersistentRows();

@@ -43,7 +43,7 @@ void GridFindPanelPrimitive::updateOptions() {}
 
 QSize GridFindPanelPrimitive::sizeHint()
 {
-    return {0, height()};
+    return {0, 0};
 }
 
 } // namespace Korvan

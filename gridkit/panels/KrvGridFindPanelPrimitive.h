@@ -8,8 +8,8 @@ namespace Korvan {
 
 class GridViewBase;
 
-/// The search strip above the column header. It starts collapsed, at height 0, and its size hint is its current
-/// height. It keeps the text and the case sensitivity that the cells highlight and the find filter reads.
+/// The search strip above the column header. For now it stays collapsed and hidden, and keeps the text and the case
+/// sensitivity that the cells highlight and the find filter read.
 class GridFindPanelPrimitive : public QObject, public GraphicPrimitive
 {
     Q_OBJECT

@@ -71,6 +71,9 @@ private slots:
     void validationWithoutViewAcceptsAndCopies();
     void tooltipOnlyForElidedText();
     void repositoryWidthAndHeight();
+    void repositoryNotifiesWhenItShould();
+    void autoSelectOnFocus_data();
+    void autoSelectOnFocus();
 
     void passwordColumnsHideTheirText_data();
     void passwordColumnsHideTheirText();
@@ -211,6 +214,74 @@ void GridEditorsTest::repositoryWidthAndHeight()
     QCOMPARE(repository.widthForHeight(20, QStringLiteral("Width")),
              metrics.size(Qt::TextSingleLine, QStringLiteral("Width")).width() + metrics.height());
     QCOMPARE(repository.heightForWidth(100, QStringLiteral("Width")), -1);
+}
+
+void GridEditorsTest::repositoryNotifiesWhenItShould()
+{
+    GridStringEditorRepository repository;
+    quint64 seen = repository.generation();
+    auto notified = [&] {
+        const bool changed = repository.generation() != seen;
+        seen = repository.generation();
+        return changed;
+    };
+    repository.setAlignment(repository.alignment());
+    QVERIFY(!notified());
+    repository.setAlignment(Qt::AlignLeft);
+    QVERIFY(notified());
+    repository.setIcon(repository.icon());
+    QVERIFY(notified());
+    repository.setImmediatePost(true);
+    QVERIFY(!notified());
+    repository.setValidationEnabled(true);
+    QVERIFY(notified());
+    repository.setEchoMode(QLineEdit::Normal);
+    QVERIFY(notified());
+
+    GridDateTimeEditorRepository dates;
+    const quint64 before = dates.generation();
+    dates.setDateRange(QDate(2000, 1, 1), QDate(2001, 1, 1));
+    QCOMPARE(dates.generation(), before + 2);
+}
+
+void GridEditorsTest::autoSelectOnFocus_data()
+{
+    QTest::addColumn<bool>("autoSelect");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("auto select") << true << int(Qt::TabFocusReason) << true;
+    QTest::newRow("window activation") << true << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::newRow("no auto select") << false << int(Qt::TabFocusReason) << false;
+}
+
+void GridEditorsTest::autoSelectOnFocus()
+{
+    QFETCH(bool, autoSelect);
+    QFETCH(int, reason);
+    QFETCH(bool, selected);
+    GridStringEditorRepository strings;
+    strings.setAutoSelect(autoSelect);
+    Cell cell(QStringLiteral("text"));
+    EditorSite site(&strings);
+    site.index = cell.index();
+    site.open();
+    QFocusEvent focus(QEvent::FocusIn, Qt::FocusReason(reason));
+    site.editor->focusInEvent(&focus);
+    QCOMPARE(site.widget<QLineEdit>()->hasSelectedText(), selected);
+
+    GridDateEditorRepository dates;
+    dates.setAutoSelect(autoSelect);
+    Cell day(QDate(2020, 5, 6));
+    EditorSite dateSite(&dates);
+    dateSite.index = day.index();
+    dateSite.open();
+    auto *edit = dateSite.widget<QDateTimeEdit>();
+    edit->setSelectedSection(QDateTimeEdit::DaySection);
+    dateSite.editor->focusInEvent(&focus);
+    if (reason != Qt::ActiveWindowFocusReason)
+        QCOMPARE(!edit->sectionText(edit->currentSection()).isEmpty()
+                     && edit->findChild<QLineEdit *>()->hasSelectedText(),
+                 selected);
 }
 
 void GridEditorsTest::passwordColumnsHideTheirText_data()

@@ -4,6 +4,7 @@
 #include <KrvGrid.h>
 #include <KrvGridBlobEditor.h>
 #include <KrvGridColumn.h>
+#include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelDataBinding.h>
@@ -55,6 +56,7 @@ private slots:
     void replacedValueShowsInTheWidget();
     void validationOnEveryChange();
     void repositoryInitialisedOnce();
+    void comboBoxLooksKeysUp();
 
 private:
     GridColumn *column(const QString &name);
@@ -273,6 +275,48 @@ void GridEditorSqlTest::repositoryInitialisedOnce()
     auto *repository = static_cast<GridNumericEditorRepository *>(numbers->editorRepository());
     QCOMPARE(repository->valueType(), QVariant::LongLong);
     QCOMPARE(repository->decimals(), 0);
+}
+
+void GridEditorSqlTest::comboBoxLooksKeysUp()
+{
+    QStandardItemModel relation;
+    for (const auto &[key, name] : {std::pair{1235, "Alpha"}, {1234, "Beta"}, {7, "Gamma"}})
+        relation.appendRow({new QStandardItem(QString::number(key)), new QStandardItem(name)});
+    for (int row = 0; row < relation.rowCount(); ++row)
+        relation.setData(relation.index(row, 0), relation.index(row, 0).data().toInt());
+    GridColumn *numbers = column("n");
+    numbers->setEditorType(GridEditor::ComboBox);
+    GridModelDataBinding *binding = numbers->dataBinding();
+    binding->setRelationModel(&relation);
+    binding->setForeignKey(0);
+    binding->setRoleMapping(Qt::DisplayRole, 1, Qt::DisplayRole);
+    toolOutput("sqlite3", {m_file, "update t set n = 1234 where id = 1"});
+    QVERIFY(m_model->select());
+
+    auto site = siteFor("n");
+    auto *repository = static_cast<GridComboBoxEditorRepository *>(site->repository);
+    repository->setComboBoxEditable(true);
+    site->open();
+    auto *combo = site->widget<QComboBox>();
+    QCOMPARE(combo->currentText(), QStringLiteral("Beta"));
+    combo->setCurrentIndex(2);
+    QVERIFY(site->close());
+    QCOMPARE(stored(m_file, "n"), QStringLiteral("integer|7"));
+
+    site->open();
+    combo = site->widget<QComboBox>();
+    site->editor->updateContext(99);
+    QCOMPARE(combo->currentIndex(), -1);
+    // Typed text names an item or nothing; the relation model never gets a row of it.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "Zeta");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(relation.rowCount(), 3);
+    QVERIFY(!site->editor->isContextModified());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "Alpha");
+    QVERIFY(site->close());
+    QCOMPARE(stored(m_file, "n"), QStringLiteral("integer|1235"));
 }
 
 QTEST_MAIN(GridEditorSqlTest)

@@ -277,7 +277,9 @@ void GridEditorWidgetsTest::popupWidthAndButtons()
     narrow->setPopupButtons(EditorPopup::CrossButton);
     narrow->showPopup();
     QTRY_VERIFY(narrow->popup()->isVisible());
-    QCOMPARE(narrow->popup()->width(), 150);
+    // The minimum width, unless the buttons need more.
+    QCOMPARE(narrow->popup()->width(), qMax(150, narrow->popup()->minimumSizeHint().width()));
+    QVERIFY(narrow->popup()->width() < 200);
     QCOMPARE(narrow->popup()->geometry().topLeft(), narrow->mapToGlobal(QPoint(0, 24)));
     QVERIFY(narrow->popup()->crossButton()->isVisible());
     QVERIFY(!narrow->popup()->okButton()->isVisible());
