@@ -2,6 +2,7 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderButtons.h>
+#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
@@ -74,8 +75,14 @@ struct HeaderGrid
         grid.setViewType(Grid::TableView);
         grid.view()->setModel(&table);
         header = new GridTableHeaderGraphic(grid.view(), grid.view()->layout()->columnsArea());
-        for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+        GridColumnHeaderLayout *items = grid.view()->layout()->headerLayout();
+        for (int i = 0; i < grid.view()->getColumnCount(); ++i) {
             header->columnCreated(grid.view()->getColumn(i));
+            if (!items->getItem(grid.view()->getColumn(i)))
+                items->addItem(grid.view()->getColumn(i));
+        }
+        items->updateMetrics();
+        items->setAreaSize(QSize(600, 100));
     }
 
     CountingView *view() const { return grid.view(); }
@@ -113,6 +120,7 @@ private Q_SLOTS:
     void filterPopupStaysOnTheScreen_data();
     void filterPopupStaysOnTheScreen();
     void headersAreColumnHeaders();
+    void bestFitZoomsValuesOnce();
     void cellButtonsScaleWithTheZoom();
     void shadeButtonsMeasureTheirCaption();
     void shadowFollowsItsWindow();
@@ -231,6 +239,27 @@ void tst_GridHeader::headersAreColumnHeaders()
     grid.column(0)->setMenuButtonVisible(false);
     header->updateLayout();
     QCOMPARE(header->menuButton(), nullptr);
+}
+
+void tst_GridHeader::bestFitZoomsValuesOnce()
+{
+    HeaderGrid grid(2);
+    grid.table.rows[1][0] = QString("a rather longer value than the others");
+    GridTableColumnPrimitive *header = grid.header->getPrimitiveByColumn(grid.column(0));
+    const QSize headerOnly = header->calculateColumnBestSizeHint(BestFitHeader);
+    const int plain = header->calculateColumnBestSizeHint(BestFitAllRows).width();
+    QVERIFY(plain > headerOnly.width());
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitHeader | BestFitAllRows).width(), plain);
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).height(), headerOnly.height());
+
+    grid.view()->optionsref()->setZoomFactor(2.0);
+    const int zoomed = header->calculateColumnBestSizeHint(BestFitAllRows).width();
+    // The values are measured in the zoomed font already: twice as wide, not four times.
+    QVERIFY2(zoomed > 1.6 * plain && zoomed < 2.4 * plain, qPrintable(QString("%1 %2").arg(plain).arg(zoomed)));
+
+    static_cast<GridColumn *>(grid.column(0))
+        ->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways, QIcon(), QString(), 10);
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).width(), zoomed + 20);
 }
 
 void tst_GridHeader::cellButtonsScaleWithTheZoom()
