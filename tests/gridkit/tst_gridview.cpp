@@ -168,6 +168,7 @@ private slots:
     void groupingOrdersColumns();
     void focusSignals();
     void focusMovesSubmitByTheEditStrategy();
+    void activationPolicyOfTheFocusedColumn();
     void columnSignals();
     void columnSettings();
     void filterPanelSwitchesTheFilter();
@@ -873,6 +874,26 @@ void GridViewTest::focusMovesSubmitByTheEditStrategy()
     const int manual = table.submits;
     QVERIFY(view->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
     QCOMPARE(table.submits, manual);
+}
+
+void GridViewTest::activationPolicyOfTheFocusedColumn()
+{
+    Table table("ab", numbers(2, 2));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(int(columnAt(view, 1)->editorRepository()->editorActivationPolicy()), 0x138);
+    QVERIFY(!view->checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag(0)));
+    QVERIFY(view->checkActivationEditorPolicy(GridEditor::EnterKey));
+    QVERIFY(!view->checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag(0x140)));
+    columnAt(view, 1)->editorRepository()->setEditorActivationPolicy({});
+    QVERIFY(!view->checkActivationEditorPolicy(GridEditor::EnterKey));
+    // Nothing is open to close or post.
+    QVERIFY(!view->isEditing());
+    QVERIFY(view->closeEditor());
+    QVERIFY(!view->postEditor());
 }
 
 void GridViewTest::columnSignals()
