@@ -57,15 +57,19 @@ void GridEditorPopupsTest::dialogOfTheDropDownTakesInput()
     QTRY_VERIFY(field->popup()->isVisible());
 
     // The open dialog is answered with the real keyboard: it must get the keys while the drop-down waits.
-    bool dialogSeen = false;
+    bool dialogActive = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-        dialogSeen = true;
-        QTRY_VERIFY(QApplication::activeModalWidget()->isActiveWindow());
-        RealInput::key("Escape");
+        QWidget *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+            return;
+        dialogActive = QTest::qWaitFor([&] { return dialog->isActiveWindow(); });
+        if (dialogActive)
+            RealInput::key("Escape");
+        // Closed by the keys, or else here, so that a failure does not leave the dialog waiting.
+        QTimer::singleShot(3000, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "reject"); });
     });
     field->pictureWidget()->load();
-    QVERIFY(dialogSeen);
+    QVERIFY(dialogActive);
     QVERIFY(field->popup()->isVisible());
     QVERIFY(!field->popup()->isAutoHiding());
     QCOMPARE(field->pixmap().size(), QSize(10, 10));
