@@ -233,27 +233,23 @@ bool GridViewBase::showNewRowEditor()
         return true;
 
     const int modelRow = model->rowCount(QModelIndex());
-    int rowIndex = -1;
+    bool inserted = false;
     {
         GridViewUpdateScope scope(this);
         m_controller->beginAddRow(modelRow);
-        if (!m_controller->insertModelRow(modelRow)) {
+        inserted = m_controller->insertModelRow(modelRow);
+        if (!inserted)
             m_controller->endAddRow();
-            rowIndex = -2;
-        } else {
-            rowIndex = m_controller->ensureVisible(modelRow);
-            if (rowIndex == -1) {
-                m_controller->endAddRow();
-                model->removeRows(modelRow, 1, QModelIndex());
-            }
-        }
     }
-    if (rowIndex == -2) {
+    if (!inserted) {
         raiseError(Grid::tr_compatible(KrvGridDataErrorString),
                    Grid::tr_compatible(KrvGridDataErrorDescription_002_String));
         return false;
     }
+    const int rowIndex = m_controller->ensureVisible(modelRow);
     if (rowIndex == -1) {
+        m_controller->endAddRow();
+        model->removeRows(modelRow, 1, QModelIndex());
         raiseError(Grid::tr_compatible(KrvGridDataErrorString),
                    Grid::tr_compatible(KrvGridDataErrorDescription_003_String));
         return false;

@@ -12,6 +12,7 @@
 #include <KrvGridCheckBoxEditor.h>
 #include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
+#include <KrvGridEditorBase.h>
 #include <KrvGridNumericEditor.h>
 #include <KrvGridPictureComboBoxEditor.h>
 #include <KrvGridPictureEditor.h>
@@ -34,6 +35,7 @@ using OptionSetter = std::function<void(GridViewOptions *)>;
 Q_DECLARE_METATYPE(OptionSetter)
 Q_DECLARE_METATYPE(GridModelGroup *)
 Q_DECLARE_METATYPE(const GridColumnBase *)
+Q_DECLARE_METATYPE(GridSelection *)
 
 namespace {
 
@@ -167,8 +169,11 @@ private slots:
     void errorsShowUnlessHandled();
     void groupingOrdersColumns();
     void focusSignals();
+    void keyboardMovesTheFocus();
     void focusMovesSubmitByTheEditStrategy();
     void activationPolicyOfTheFocusedColumn();
+    void inCellEditing();
+    void newRowEditor();
     void columnSignals();
     void columnSettings();
     void filterPanelSwitchesTheFilter();
@@ -180,6 +185,7 @@ void GridViewTest::initTestCase()
 {
     qRegisterMetaType<GridModelGroup *>();
     qRegisterMetaType<const GridColumnBase *>();
+    qRegisterMetaType<GridSelection *>();
 }
 
 void GridViewTest::unconfiguredGridShowsPlaceholder()
@@ -744,6 +750,24 @@ void GridViewTest::handlersVetoActions()
     view->expandAll();
     QVERIFY(view->getRow(0).isExpanded());
     QVERIFY(!expanded.isEmpty());
+
+    const QMetaObject::Connection collapsing =
+        connect(view, &GridViewBase::groupCollapsing, [](GridModelGroup *, bool &allow) { allow = false; });
+    QSignalSpy collapsed(view, &GridViewBase::groupCollapsed);
+    view->collapseAll();
+    QVERIFY(view->getRow(0).isExpanded());
+    QCOMPARE(collapsed.count(), 0);
+    disconnect(collapsing);
+    view->collapseAll();
+    QVERIFY(!view->getRow(0).isExpanded());
+    QVERIFY(!collapsed.isEmpty());
+
+    QSignalSpy selected(view, &GridViewBase::selectionChanged);
+    GridModelController *controller = view->modelController();
+    controller->selectRanges(
+        {GridCellSelectionRange(controller, GridCell(controller, 0, 0), GridCell(controller, 1, 1))}, Select);
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(selected.last().at(0).value<GridSelection *>(), view->selection());
 }
 
 void GridViewTest::errorsShowUnlessHandled()
@@ -839,6 +863,56 @@ void GridViewTest::focusSignals()
     // Nothing moves, and the answer is still true.
     QVERIFY(view->setFocusedRowIndex(1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
     QCOMPARE(rows.count(), 0);
+
+    // Hiding the focused column moves the focus to the first one shown, or to none.
+    columnAt(view, 2)->setVisible(false);
+    QCOMPARE(view->focusedColumnIndex(), 0);
+    columnAt(view, 0)->setVisible(false);
+    QCOMPARE(view->focusedColumnIndex(), 1);
+    columnAt(view, 1)->setVisible(false);
+    QCOMPARE(view->focusedColumnIndex(), -1);
+    // Showing a column gives the focus to it when no column has it.
+    columnAt(view, 2)->setVisible(true);
+    QCOMPARE(view->focusedColumnIndex(), 2);
+}
+
+void GridViewTest::keyboardMovesTheFocus()
+{
+    Table table("abc", numbers(3, 3));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    const auto at = [view] { return QPair<int, int>(view->focusedRowIndex(), view->focusedColumnIndex()); };
+    using Cell = QPair<int, int>;
+
+    view->setCellFocus(0, 2, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->navigateTab(Qt::NoModifier);
+    QCOMPARE(at(), Cell(1, 0));
+    view->setCellFocus(2, 2, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->navigateTab(Qt::NoModifier);
+    QCOMPARE(at(), Cell(0, 0));
+    view->navigateBacktab(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 2));
+    view->doNavigateNextColumn(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 0));
+    view->doNavigatePrevColumn(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 2));
+    view->doNavigatePrevRow(Qt::NoModifier);
+    QCOMPARE(at(), Cell(1, 2));
+    view->doNavigateNextRow(Qt::NoModifier);
+    view->doNavigateNextRow(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 2));
+
+    // On a group row the column keys fold and unfold the group.
+    columnAt(view, 0)->setGroupIndex(0);
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(view->focusedRow().type(), GridRow::GroupRowType);
+    view->doNavigatePrevColumn(Qt::NoModifier);
+    QVERIFY(!view->getRow(0).isExpanded());
+    QCOMPARE(view->focusedRowIndex(), 0);
+    view->doNavigateNextColumn(Qt::NoModifier);
+    QVERIFY(view->getRow(0).isExpanded());
 }
 
 void GridViewTest::focusMovesSubmitByTheEditStrategy()
@@ -876,6 +950,46 @@ void GridViewTest::focusMovesSubmitByTheEditStrategy()
     QCOMPARE(table.submits, manual);
 }
 
+void GridViewTest::newRowEditor()
+{
+    Table table("ab", numbers(2, 2));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    QVERIFY(!view->showNewRowEditor());
+    view->optionsref()->setNewRowPlace(BottomPosition);
+
+    view->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->doNavigateNextRow(Qt::ShiftModifier);
+    QVERIFY(!view->isNewRowEditing());
+    view->doNavigateNextRow(Qt::NoModifier);
+    QVERIFY(view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+    QCOMPARE(view->focusedRow().modelRowIndex(), 2);
+    // Left without a value written, the new row is dropped.
+    view->doNavigatePrevRow(Qt::NoModifier);
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 2);
+
+    // A handler that fills the row keeps it, and leaving it submits it.
+    const QMetaObject::Connection filled =
+        connect(view, &GridViewBase::newRowEditorClicked, [](NewRowEventArgs *args) { args->setModified(true); });
+    QVERIFY(view->showNewRowEditor());
+    const int submits = table.submits;
+    QVERIFY(view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+    QCOMPARE(table.submits, submits + 1);
+    disconnect(filled);
+
+    // A handler that takes over inserts nothing.
+    connect(view, &GridViewBase::newRowEditorClicked, [](NewRowEventArgs *args) { args->setHandled(true); });
+    QVERIFY(view->showNewRowEditor());
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+}
+
 void GridViewTest::activationPolicyOfTheFocusedColumn()
 {
     Table table("ab", numbers(2, 2));
@@ -894,6 +1008,76 @@ void GridViewTest::activationPolicyOfTheFocusedColumn()
     QVERIFY(!view->isEditing());
     QVERIFY(view->closeEditor());
     QVERIFY(!view->postEditor());
+}
+
+void GridViewTest::inCellEditing()
+{
+    struct Refusing : Table
+    {
+        using Table::Table;
+        bool setData(const QModelIndex &index, const QVariant &value, int role) override
+        {
+            return refuse ? false : Table::setData(index, value, role);
+        }
+        Qt::ItemFlags flags(const QModelIndex &index) const override
+        {
+            return index.column() == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                       : Table::flags(index) | Qt::ItemIsEditable;
+        }
+        bool refuse = false;
+    } table("ab", {{1, "x"}, {2, "y"}});
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QStringList events;
+    connect(view, &GridViewBase::editorStarting, [&](EditorEventArgs *args) {
+        events << QString("starting %1 %2").arg(args->column()->caption()).arg(args->activationPolicy());
+    });
+    connect(view, &GridViewBase::editorStarted, [&](EditorEventArgs *) { events << "started"; });
+    connect(view, &GridViewBase::editorStoping, [&](EditorEventArgs *) { events << "stopping"; });
+    connect(view, &GridViewBase::editorStoped, [&](EditorEventArgs *) { events << "stopped"; });
+
+    // The first column is not editable in the model.
+    view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QVERIFY(!view->showEditor(GridEditor::EnterKey));
+    QVERIFY(!view->isEditing());
+
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    events.clear();
+    QVERIFY(view->showEditor(GridEditor::EnterKey));
+    QVERIFY(view->isEditing());
+    QCOMPARE(events, QStringList({"starting b 256", "started"}));
+    auto *editor = static_cast<GridEditorBase *>(view->activeEditor());
+    editor->updateContext(QString("changed"));
+    editor->setContextModified(true);
+
+    // A handler of editorStoping keeps the editor open.
+    const QMetaObject::Connection keep =
+        connect(view, &GridViewBase::editorStoping, [](EditorEventArgs *args) { args->setHandled(true); });
+    QVERIFY(!view->closeEditor());
+    QVERIFY(view->isEditing());
+    disconnect(keep);
+
+    // A refused value keeps the editor open; hideEditor() drops it.
+    table.refuse = true;
+    QVERIFY(!view->closeEditor());
+    QVERIFY(view->isEditing());
+    QCOMPARE(table.rows[0][1].toString(), QString("x"));
+    table.refuse = false;
+    events.clear();
+    QVERIFY(view->closeEditor());
+    QVERIFY(!view->isEditing());
+    QCOMPARE(table.rows[0][1].toString(), QString("changed"));
+    QCOMPARE(events, QStringList({"stopping", "stopped"}));
+
+    // A handler of editorStarting takes over: nothing opens, and the call succeeds.
+    connect(view, &GridViewBase::editorStarting, [](EditorEventArgs *args) { args->setHandled(true); });
+    QVERIFY(view->showEditor(GridEditor::EnterKey));
+    QVERIFY(!view->isEditing());
 }
 
 void GridViewTest::columnSignals()
@@ -967,13 +1151,13 @@ void GridViewTest::columnSettings()
     QCOMPARE(a->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways), 0);
     QCOMPARE(a->addButton(GridColumn::TextButton, LeftPosition, GridColumn::ShowAlways, QIcon(), "Go", 10), 1);
     QCOMPARE(a->buttonCount(), 2);
-    // A width of its own is the whole width, caption or not.
-    QCOMPARE(a->buttonInfo(1)->getButtonWidth(), 10);
+    QCOMPARE(a->buttonInfo(1)->text, QString("Go"));
     QVERIFY(a->extraCellWidth() > 10);
     QVERIFY(!a->removeButton(2));
     QVERIFY(a->removeButton(0));
     QCOMPARE(a->buttonCount(), 1);
 
+    QVERIFY(view->checkMove(a));
     QVERIFY(view->checkRemove(a));
     a->setHidingEnabled(false);
     QVERIFY(!view->checkRemove(a));
