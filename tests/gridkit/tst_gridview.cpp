@@ -149,6 +149,7 @@ private slots:
     void initTestCase();
     void unconfiguredGridShowsPlaceholder();
     void viewTypesReplaceTheView();
+    void hitInfoNamesWhatIsUnderAPoint();
     void tableViewMakesColumnsForTheModel_data();
     void tableViewMakesColumnsForTheModel();
     void propertiesRoundTrip_data();
@@ -232,6 +233,46 @@ void GridViewTest::viewTypesReplaceTheView()
     QVERIFY(!grid.rootView());
     QVERIFY(!grid.rootPrimitive());
     QCOMPARE(grid.viewType(), Grid::UndefinedView);
+}
+
+void GridViewTest::hitInfoNamesWhatIsUnderAPoint()
+{
+    Table table("abc", numbers(4, 3));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QList<GridHitInfo> all = grid.hitInfoAll();
+    const auto find = [&](GridHitInfo::Info info, int row, int column) {
+        for (const GridHitInfo &hit : all) {
+            if (hit.info() == info && hit.rowIndex() == row && hit.columnIndex() == column)
+                return hit;
+        }
+        return GridHitInfo();
+    };
+    const GridHitInfo header = find(GridHitInfo::ColumnHeader, -1, 1);
+    QCOMPARE(header.info(), GridHitInfo::ColumnHeader);
+    QCOMPARE(header.view(), view);
+    const GridHitInfo atHeader = grid.hitInfo(header.rect().center());
+    QCOMPARE(atHeader.info(), GridHitInfo::ColumnHeader);
+    QCOMPARE(atHeader.columnIndex(), 1);
+    QCOMPARE(atHeader.rect(), header.rect());
+
+    const GridHitInfo cell = find(GridHitInfo::Cell, 2, 1);
+    QCOMPARE(cell.info(), GridHitInfo::Cell);
+    const GridHitInfo atCell = grid.hitInfo(cell.rect().center());
+    QCOMPARE(atCell.info(), GridHitInfo::Cell);
+    QCOMPARE(atCell.rowIndex(), 2);
+    QCOMPARE(atCell.columnIndex(), 1);
+    QCOMPARE(atCell.modelIndex(), table.index(2, 1));
+    QCOMPARE(atCell.row().rowIndex(), 2);
+    QCOMPARE(cast_hitToTableColumn(view, grid.hitTest(cell.rect().center()), true), view->getColumn(1));
+    QVERIFY(!cast_hitToTableColumn(view, grid.hitTest(cell.rect().center()), false));
+    QCOMPARE(find(GridHitInfo::DataRow, 2, -1).info(), GridHitInfo::DataRow);
 }
 
 void GridViewTest::tableViewMakesColumnsForTheModel_data()
