@@ -174,6 +174,8 @@ private slots:
     void focusMovesSubmitByTheEditStrategy();
     void activationPolicyOfTheFocusedColumn();
     void inCellEditing();
+    void selectionCommands();
+    void removingRows();
     void newRowEditor();
     void columnSignals();
     void columnSettings();
@@ -1119,6 +1121,79 @@ void GridViewTest::inCellEditing()
     connect(view, &GridViewBase::editorStarting, [](EditorEventArgs *args) { args->setHandled(true); });
     QVERIFY(view->showEditor(GridEditor::EnterKey));
     QVERIFY(!view->isEditing());
+}
+
+void GridViewTest::selectionCommands()
+{
+    Table table("abcd", numbers(8, 4));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    GridModelController *controller = view->modelController();
+    const auto selected = [&](int row, int column) {
+        return controller->isCellSelected(GridCell(controller, row, column));
+    };
+
+    view->selectRange(5, 2, 3, 1, Clear | Select);
+    QVERIFY(selected(2, 1) && selected(5, 3) && selected(3, 2));
+    QVERIFY(!selected(1, 1) && !selected(6, 2) && !selected(2, 0));
+    view->deselectAll();
+    QVERIFY(!selected(3, 2));
+
+    view->optionsref()->setSelectionPolicy(GridViewOptions::CellSelection);
+    view->selectRowRange(1, 4, Clear | Select);
+    QVERIFY(selected(1, 0) && selected(1, 3));
+    QVERIFY(!selected(2, 0));
+
+    view->selectAll();
+    QVERIFY(selected(0, 0) && selected(7, 3));
+    for (int i = 0; i < 4; ++i)
+        columnAt(view, i)->setVisible(false);
+    view->deselectAll();
+    view->selectAll();
+    QVERIFY(!selected(0, 0));
+}
+
+void GridViewTest::removingRows()
+{
+    struct Logging : Table
+    {
+        using Table::Table;
+        bool removeRows(int row, int count, const QModelIndex &parent) override
+        {
+            calls.append(QString("%1,%2").arg(row).arg(count));
+            return Table::removeRows(row, count, parent);
+        }
+        QStringList calls;
+    } table("a", column({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+
+    QList<int> rows{7, 2, 3, 4, 9};
+    const QMetaObject::Connection veto = connect(view, &GridViewBase::rowRemoving, [](RowRemovingEventArgs *args) {
+        QCOMPARE(args->count(), 5);
+        QCOMPARE(args->index(0).row(), 2);
+        args->setHandled(true);
+    });
+    QVERIFY(!view->removeModelRows(rows));
+    QCOMPARE(rows, QList<int>({2, 3, 4, 7, 9}));
+    QCOMPARE(table.rows.size(), 10);
+    disconnect(veto);
+
+    QVERIFY(view->removeModelRows(rows));
+    QCOMPARE(table.calls, QStringList({"9,1", "7,1", "2,3"}));
+    QCOMPARE(table.rows, column({0, 1, 5, 6, 8}));
+
+    // A count past the last row stops there.
+    table.calls.clear();
+    QVERIFY(view->removeRowsByIndex(3, 10));
+    QCOMPARE(table.rows, column({0, 1, 5}));
+    QCOMPARE(table.calls, QStringList({"3,2"}));
 }
 
 void GridViewTest::columnSignals()
