@@ -112,7 +112,8 @@ QSize GridTableColumnPrimitive::calculateColumnBestSizeHint(BestFitMode flags)
     const auto *dataColumn = qobject_cast<const GridColumn *>(column());
     if (!dataColumn || view()->layout()->orientation() != Qt::Vertical)
         return {headerWidth, hint.height()};
-    const int widest = widestCellValue(flags);
+    // A fit to the header alone reads no cells, nor makes the column's editor repository.
+    const int widest = flags & (BestFitVisibleRows | BestFitAllRows) ? widestCellValue(flags) : 0;
     if (widest < 1)
         return {headerWidth, hint.height()};
     // Both the values' and the buttons' widths are measured at the view's zoom already.
