@@ -2,8 +2,11 @@
 #include "SentInput.h"
 
 #include <KrvEditorPopup.h>
+#include <KrvGrid.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridProgressBar.h>
+#include <KrvGridViewBase.h>
+#include <KrvGridViewOptions.h>
 #include <KrvPictureComboBox.h>
 #include <KrvPictureEditorWidget.h>
 #include <KrvTextComboBox.h>
@@ -74,6 +77,7 @@ private slots:
 
     void themeCheckBoxPaintsInsideItsMargin();
     void styleCheckBoxHitsOnlyTheBox();
+    void themeCheckBoxTakesTheGridsPictures();
 
     void popupClosesWithOrWithoutData();
     void popupWidthAndButtons();
@@ -237,6 +241,34 @@ void GridEditorWidgetsTest::styleCheckBoxHitsOnlyTheBox()
     box.setHitAnywhereEnabled(true);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 5, box.height() / 2));
     QVERIFY(box.isChecked());
+}
+
+void GridEditorWidgetsTest::themeCheckBoxTakesTheGridsPictures()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->optionsref()->setZoomFactor(2.0);
+    grid.setProperty("checkBoxOnIcon", picture(64, 64, Qt::red));
+    GridCheckBox box(&grid);
+    box.setOwner(&grid);
+    box.setAppearance(GridCheckBox::ThemeIcons);
+    box.setAlignment(Qt::AlignCenter);
+    box.resize(80, 60);
+    box.setChecked(true);
+    QImage image = box.grab().toImage();
+    QRect red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) == QColor(Qt::red))
+                red |= QRect(x, y, 1, 1);
+    // The picture is 20 pixels at zoom 1, centred.
+    QCOMPARE(red.size(), QSize(40, 40));
+    QCOMPARE(red.center(), QRect(0, 0, 80, 60).center());
+
+    // The value lists' check boxes take the filter pictures, which the grid does not replace here.
+    box.setProperty("krv_filter_value", true);
+    image = box.grab().toImage();
+    QVERIFY(image.pixelColor(40, 30) != QColor(Qt::red));
 }
 
 void GridEditorWidgetsTest::popupClosesWithOrWithoutData()
