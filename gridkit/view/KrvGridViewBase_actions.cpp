@@ -122,8 +122,7 @@ bool GridViewBase::loadColumnBaseLayout(GridColumnBase *, QXmlStreamReader *)
     return false;
 }
 
-void GridViewBase::selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn,
-                               SelectionOperators command)
+void GridViewBase::selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command)
 {
     const GridRow top = getRow(qMin(firstRow, lastRow));
     const GridRow bottom = getRow(qMax(firstRow, lastRow));

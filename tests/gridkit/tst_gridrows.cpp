@@ -131,7 +131,7 @@ void GridRowsTest::cellsShowTheirRowsValues()
     QVERIFY(cell);
     QVERIFY(cell->visibility());
     QCOMPARE(cell->modelIndex(), table.index(3, 2));
-    shown.grid.grab().save(QStringLiteral("/tmp/lead/grid1.png"));
+    shown.grid.grab();
     QVERIFY(cell->editor());
     QCOMPARE(cell->editor()->getContextValue(), QVariant(30));
     QVERIFY(cell->isEnabled());
@@ -146,13 +146,12 @@ void GridRowsTest::clicksFocusSelectAndReport_data()
     QTest::addColumn<int>("policy");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QList<int>>("selectedRows");
-    QTest::newRow("plain click selects the row") << int(GridViewOptions::MultiRowSelection)
-                                                 << Qt::KeyboardModifiers() << QList<int>{5};
+    QTest::newRow("plain click selects the row")
+        << int(GridViewOptions::MultiRowSelection) << Qt::KeyboardModifiers() << QList<int>{5};
     QTest::newRow("ctrl adds the row") << int(GridViewOptions::MultiRowSelection)
                                        << Qt::KeyboardModifiers(Qt::ControlModifier) << QList<int>{2, 5};
     QTest::newRow("shift spans from the anchor") << int(GridViewOptions::MultiRowSelection)
-                                                 << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                                 << QList<int>{2, 3, 4, 5};
+                                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{2, 3, 4, 5};
     QTest::newRow("shift without multi-selection is a plain click")
         << int(GridViewOptions::RowSelection) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{5};
 }
@@ -210,13 +209,21 @@ void GridRowsTest::groupRowsAndSummariesEqualGroupBy()
         view->setColumnGroupIndex(view->getColumn(0), 0, false, false);
         view->collapseAll();
         QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("GRID_PICTURE")) {
+            view->expandAll();
+            QCoreApplication::processEvents();
+            shown.grid.grab().save(qEnvironmentVariable("GRID_PICTURE"));
+            view->collapseAll();
+            QCoreApplication::processEvents();
+        }
         shown.grid.grab();
 
         QVERIFY(query.exec(QStringLiteral("SELECT SUM(amount) FROM orders")));
         QVERIFY(query.next());
         auto *footer = static_cast<GridFooterSummaryPrimitive *>(shown.layout()->summaryPanel());
         QVERIFY(footer);
-        GridSummaryCellPrimitive *total = footer->layoutEngine()->cells().value(qobject_cast<GridColumn *>(view->getColumn(1)));
+        GridSummaryCellPrimitive *total =
+            footer->layoutEngine()->cells().value(qobject_cast<GridColumn *>(view->getColumn(1)));
         QVERIFY(total);
         QCOMPARE(total->getValue().value.toInt(), query.value(0).toInt());
 
@@ -236,11 +243,9 @@ void GridRowsTest::groupRowsAndSummariesEqualGroupBy()
             ++summaryRows;
             auto *cell = item->summarylayoutEngine()->cells().value(qobject_cast<GridColumn *>(view->getColumn(1)));
             const GridRow row = view->getRow(item->rowIndex());
-            const QString key = row.modelGroup() ? view->modelController()->model()
-                                                       ->index(row.modelRowIndex(), 0)
-                                                       .data()
-                                                       .toString()
-                                                 : QString();
+            const QString key = row.modelGroup()
+                                    ? view->modelController()->model()->index(row.modelRowIndex(), 0).data().toString()
+                                    : QString();
             QCOMPARE(cell->getValue().value.toInt(), sums.value(key));
         }
         QCOMPARE(groupRows, 4);
@@ -318,7 +323,6 @@ void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
     QVERIFY(item && item->dataRowGP());
     GridTablePreviewRowPrimitive *preview = item->dataRowGP()->previewGP();
     QVERIFY(preview->visibility());
-    qDebug() << preview->rect() << item->rect() << item->dataRowGP()->rect();
     QCOMPARE(GridTablePreviewRowPrimitive::calculateSize(shown.view, item->gridRowValue(), 1),
              1 + qRound(40 * options->zoomFactor()));
     shown.grid.grab();
