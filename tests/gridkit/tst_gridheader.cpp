@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "SentInput.h"
 
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderButtons.h>
@@ -16,6 +17,8 @@
 #include <KrvGridWinShadowedPrimitive.h>
 #include <KrvGridZoomIndicatorGraphic.h>
 #include <KrvTextLink.h>
+
+#include <KrvEffects.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -121,6 +124,8 @@ private Q_SLOTS:
     void filterPopupStaysOnTheScreen();
     void headersAreColumnHeaders();
     void bestFitZoomsValuesOnce();
+    void hoverCrossFadesTheBackground();
+    void clicksSortOrFollowLinks();
     void cellButtonsScaleWithTheZoom();
     void shadeButtonsMeasureTheirCaption();
     void shadowFollowsItsWindow();
@@ -260,6 +265,92 @@ void tst_GridHeader::bestFitZoomsValuesOnce()
     static_cast<GridColumn *>(grid.column(0))
         ->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways, QIcon(), QString(), 10);
     QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).width(), zoomed + 20);
+}
+
+void tst_GridHeader::hoverCrossFadesTheBackground()
+{
+    HeaderGrid grid;
+    auto *header = new GridTableHeaderGraphic(grid.view(), grid.view()->layout());
+    for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+        header->columnCreated(grid.column(i));
+    header->setZIndex(500);
+    header->setRect(QRect(0, 0, 600, 30));
+    // The scrolling headers are clipped to the span that the view layout gives them.
+    header->mask()->setRect(QRect(0, 0, 600, 30));
+    header->updateQuickButtonLayout();
+    header->updateLayout();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+
+    GridTableColumnPrimitive *column = header->getPrimitiveByColumn(grid.column(1));
+    QVERIFY(column->visibility() && column->width() > 0);
+    Effects *effects = grid.grid.effects();
+    grid.grid.grab();
+    QVERIFY(!effects->findEffect(column));
+    SentInput::dragTo(&grid.grid, column->mapViewportToSite(QPoint(column->width() / 2, column->height() / 2)),
+                      Qt::NoButton);
+    QTRY_VERIFY(column->isMouseOver());
+    grid.grid.grab();
+    QVERIFY(effects->findEffect(column));
+    QTRY_VERIFY(!effects->findEffect(column));
+
+    // A grid that is switched off shows its new look at once.
+    SentInput::dragTo(&grid.grid, QPoint(590, 250), Qt::NoButton);
+    QTRY_VERIFY(!column->isMouseOver());
+    grid.grid.grab();
+    QVERIFY(effects->findEffect(column));
+    grid.grid.setEnabled(false);
+    grid.grid.grab();
+    QVERIFY(!effects->findEffect(column));
+}
+
+void tst_GridHeader::clicksSortOrFollowLinks()
+{
+    HeaderGrid grid;
+    auto *header = new GridTableHeaderGraphic(grid.view(), grid.view()->layout());
+    for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+        header->columnCreated(grid.column(i));
+    header->setZIndex(500);
+    header->setRect(QRect(0, 0, 600, 30));
+    header->mask()->setRect(QRect(0, 0, 600, 30));
+    header->updateQuickButtonLayout();
+    header->updateLayout();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+
+    auto *plain = static_cast<GridColumn *>(grid.column(0));
+    GridTableColumnPrimitive *first = header->getPrimitiveByColumn(plain);
+    const QPoint onFirst = first->mapViewportToSite(QPoint(20, 10));
+    SentInput::dragTo(&grid.grid, onFirst, Qt::NoButton);
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onFirst);
+    QCOMPARE(plain->sortOrder(), SortAscending);
+
+    auto *linked = static_cast<GridColumn *>(grid.column(1));
+    linked->setHtmlCaption("<a href='more'>More</a>");
+    GridTableColumnPrimitive *second = header->getPrimitiveByColumn(linked);
+    second->updateHTMLDocument();
+    grid.grid.grab();
+    const QRect text = second->textRect();
+    QVERIFY(!text.isEmpty());
+    // Captions stand at the right, as the column aligns them.
+    const QPoint onLink = second->mapViewportToSite(QPoint(text.right() - 6, text.center().y()));
+    QString anchor;
+    bool handledBySelf = true;
+    connect(grid.view(), &GridViewBase::columnLinkActivated, [&](ColumnLinkEventArgs *args) {
+        anchor = args->anchor();
+        args->setHandled(handledBySelf);
+    });
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    SentInput::dragTo(&grid.grid, onLink, Qt::NoButton);
+    QCOMPARE(second->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onLink);
+    QCOMPARE(anchor, QString("more"));
+    QCOMPARE(linked->sortOrder(), SortNone);
+
+    handledBySelf = false;
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onLink);
+    QCOMPARE(linked->sortOrder(), SortAscending);
 }
 
 void tst_GridHeader::cellButtonsScaleWithTheZoom()
