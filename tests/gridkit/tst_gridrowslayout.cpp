@@ -123,6 +123,7 @@ private slots:
     void burstsOfScrollStepsRebuildOnce();
     void pagesStopAtTheEndOfTheArea();
     void customHeightsFollowTheirRows();
+    void mixedHeightsScrollByPixels();
     void autoHeightMeasuresTheTallestValue();
     void hitInfoMatchesTheModel_data();
     void hitInfoMatchesTheModel();
@@ -328,6 +329,32 @@ void GridRowsLayoutTest::customHeightsFollowTheirRows()
     fixture.view()->options()->setRowSizingEnabled(false);
     layout->updateCustomValuesCache(false);
     QCOMPARE(layout->getGridRowCustomHeight(fixture.view()->getRow(46)), -1);
+}
+
+void GridRowsLayoutTest::mixedHeightsScrollByPixels()
+{
+    RowsFixture fixture(100, ScrollByPixel);
+    fixture.view()->options()->setRowSizingEnabled(true);
+    QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
+    GridTableViewPrimitive *layout = fixture.layout();
+    const int natural = fixture.rowLength();
+    for (int row : {3, 10, 11})
+        layout->setGridRowCustomHeight(fixture.view()->getRow(row), natural * 3);
+    fixture.view()->requestUpdateLayout();
+    QCOMPARE(layout->getModelHeight(), 97 * natural + 3 * 3 * natural);
+    QCOMPARE(layout->getRowScrollPos(4), 3 * natural + 3 * natural);
+    QCOMPARE(layout->getRowScrollPos(12), 9 * natural + 3 * 3 * natural);
+
+    // A position inside the tall row 10 finds it, with the part above the area as the offset.
+    const int inside = layout->getRowScrollPos(10) + natural * 2;
+    fixture.rowsBar()->setValue(inside);
+    fixture.settle();
+    int offset = -1;
+    QCOMPARE(layout->calculateRowIndexByScrollPos(offset), 10);
+    QCOMPARE(offset, natural * 2);
+    QCOMPARE(fixture.engine()->firstGridRowIndex(), 10);
+    QCOMPARE(fixture.engine()->findVirtualRow(10, false)->rect().height(), natural * 3);
+    QCOMPARE(fixture.unboundRows(), 0);
 }
 
 void GridRowsLayoutTest::autoHeightMeasuresTheTallestValue()
