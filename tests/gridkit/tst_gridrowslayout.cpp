@@ -14,10 +14,12 @@
 #include <KrvGridViewOptions.h>
 
 #include <QKeyEvent>
+#include <QPanGesture>
 #include <QPinchGesture>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Korvan;
 
@@ -129,6 +131,7 @@ private slots:
     void hitInfoMatchesTheModel();
     void keysThatDoNothingStayIgnored();
     void pinchIsClampedToTheZoomLimits();
+    void panMovesOnlyVisibleBars();
     void preferredSizeCountsTwentyRows();
 };
 
@@ -442,6 +445,29 @@ void GridRowsLayoutTest::pinchIsClampedToTheZoomLimits()
     QPinchGesture rotation;
     rotation.setChangeFlags(QPinchGesture::RotationAngleChanged);
     QVERIFY(!fixture.layout()->pinchTriggered(&rotation));
+}
+
+void GridRowsLayoutTest::panMovesOnlyVisibleBars()
+{
+    RowsFixture fixture(500);
+    QTRY_VERIFY(fixture.layout()->isVerScrollBarVisible());
+    QVERIFY(!fixture.layout()->isHorScrollBarVisible());
+    fixture.rowsBar()->setValue(10 * KrvGridNormalScrollStep);
+    QPanGesture pan;
+    pan.setLastOffset(QPointF(0, 0));
+    pan.setOffset(QPointF(30, -2 * KrvGridNormalScrollStep));
+    QVERIFY(fixture.layout()->panTriggered(&pan));
+    QCOMPARE(fixture.rowsBar()->value(), 12 * KrvGridNormalScrollStep);
+    QCOMPARE(fixture.layout()->scrollHor()->value(), 0);
+
+    // Ctrl and the wheel zoom instead of scrolling.
+    const double zoom = fixture.view()->optionsref()->zoomFactor();
+    QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    fixture.layout()->wheelEvent(QPoint(100, 100), &wheel);
+    QVERIFY(wheel.isAccepted());
+    QVERIFY(fixture.view()->optionsref()->zoomFactor() > zoom);
+    QCOMPARE(fixture.rowsBar()->value(), 12 * KrvGridNormalScrollStep);
 }
 
 void GridRowsLayoutTest::preferredSizeCountsTwentyRows()
