@@ -17,10 +17,8 @@ int zoomed(double value, double zoom)
 } // namespace
 
 GridColumnHeaderItem::GridColumnHeaderItem(GridColumnHeaderLayout *layout, GridColumnBase *column)
-    : m_layout(layout), m_column(column), m_maxWidth(KrvGridMaxTableColumnWidth),
-      m_minWidth(KrvGridMinTableColumnWidth)
-{
-}
+    : m_layout(layout), m_column(column), m_maxWidth(KrvGridMaxTableColumnWidth), m_minWidth(KrvGridMinTableColumnWidth)
+{}
 
 GridColumnHeaderItem::~GridColumnHeaderItem() = default;
 
@@ -282,8 +280,7 @@ void GridColumnHeaderItem::calcColumnMinMaxWidth()
 
 GridGroupColumnHeaderItem::GridGroupColumnHeaderItem(GridColumnHeaderLayout *layout, GridColumnBase *column)
     : GridColumnHeaderItem(layout, column)
-{
-}
+{}
 
 bool GridGroupColumnHeaderItem::isGroupItem() const
 {
@@ -398,8 +395,8 @@ int GridGroupColumnHeaderItem::adjustHorizontaly(int width)
     GridColumnHeaderLayout *owner = layout();
     int result = 0;
     for (int row = 0; row < m_childRowCount; ++row) {
-        const int excess = owner->adjustHorizontaly(m_items, width, owner->calculateRowWidth(m_items, row), row,
-                                                    owner->vertical());
+        const int excess =
+            owner->adjustHorizontaly(m_items, width, owner->calculateRowWidth(m_items, row), row, owner->vertical());
         if (excess != 0)
             result = excess;
     }

@@ -2,9 +2,9 @@
 
 #include "KrvDpi.h"
 #include "KrvGrid.h"
-#include "KrvGridScaling.h"
 #include "KrvGridColumn.h"
 #include "KrvGridPaintHelpers.h"
+#include "KrvGridScaling.h"
 #include "KrvGridTableQueries_p.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
@@ -558,7 +558,8 @@ GridColumnHeaderLayout *GridColumnHeaderLayout::clone() const
     for (GridColumnHeaderItem *item : m_allItems) {
         GridColumnHeaderItem *clone = copy->m_allItems.value(item->column());
         if (item->parent())
-            clone->m_parent = static_cast<GridGroupColumnHeaderItem *>(copy->m_allItems.value(item->parent()->column()));
+            clone->m_parent =
+                static_cast<GridGroupColumnHeaderItem *>(copy->m_allItems.value(item->parent()->column()));
         if (item->isGroupItem()) {
             auto *band = static_cast<GridGroupColumnHeaderItem *>(clone);
             for (GridColumnHeaderItem *child : static_cast<GridGroupColumnHeaderItem *>(item)->items())

@@ -135,6 +135,7 @@ private:
     bool m_falling = false;
     GridRowLayoutItem *m_chainHead = nullptr;
     GridRowLayoutItem *m_chainTail = nullptr;
+    GridRowLayoutItem *m_lastLinked = nullptr;
     QRect m_rowMask;
     int m_rowLength = 0;
     int m_areaLength = 0;

@@ -62,16 +62,4 @@ private:
     GridTableViewFixedDecorGraphic *m_fixedDecor = nullptr;
 };
 
-/// The layout primitive of the banded table view: the table's, with the banded header and column drag object.
-class GridBandedTableViewPrimitive : public GridTableViewPrimitive
-{
-    Q_OBJECT
-public:
-    explicit GridBandedTableViewPrimitive(GraphicControl *control);
-
-    GridTableHeaderGraphic *createHeaderPanel(GraphicPrimitive *parent) override;
-    GridDragDropObject *createDragDropColumnObject(GridColumnBase *column, const QPoint &point,
-                                                   GraphicPrimitive *source) override;
-};
-
 } // namespace Korvan

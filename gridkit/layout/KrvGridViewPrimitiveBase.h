@@ -155,6 +155,9 @@ public:
     void updateRows(bool force);
     void doScrollRows();
     void setScrollAreaClipping();
+    /// Whether the columns area has changed its extent along the rows since the bars were measured, which the area
+    /// layout settles only after measuring them.
+    bool columnsExtentChanged() const;
 
     // Row heights and custom row values.
     int lineCountInRow() const { return m_lineCountInRow; }
@@ -212,6 +215,10 @@ private:
     QTimer m_autoScrollTimer;
     QCursor m_autoScrollCursor;
     bool m_autoScrollActive = false;
+    /// The extent of the columns area along the rows when the bars were last measured.
+    int m_barsColumnsExtent = -1;
+    /// While the rows are being rebuilt, which a scroll bar that moves meanwhile must not start again.
+    bool m_updatingRows = false;
     mutable int m_modelHeight = -1;
     int m_lineCountInRow = 0;
     mutable QVector<unsigned short> m_autoHeightInfo;

@@ -4,6 +4,7 @@
 #include "KrvGrid.h"
 #include "KrvGridModelController.h"
 #include "KrvGridPersistentRow.h"
+#include "KrvGridRowPrimitive.h"
 #include "KrvGridScaling.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
@@ -26,20 +27,11 @@ int measuredHeight(Grid *grid, const GridViewOptions *options, const QFont &font
     return krv_get_column_sizeHint(nullptr, grid, font, options->zoomFactor(), QStringLiteral("Ag"), nullptr).height();
 }
 
-bool isNextSummary(const GridRow &row)
-{
-    if (!row.isValid())
-        return false;
-    if (row.type() == GridRow::DataRowType)
-        return row.modelGroup() && row.last();
-    return !row.isExpanded();
-}
-
 } // namespace
 
 int GridViewPrimitiveBase::calculateGridRowLength(const GridRow &row, bool summaries) const
 {
-    if (!summaries || !isNextSummary(row))
+    if (!summaries || !krv_is_next_summary(row))
         return 0;
     GridRow current = row.type() == GridRow::GroupRowType ? row : row.groupRow();
     int length = 0;

@@ -205,21 +205,21 @@ class GridColumn : public GridColumnBase
     Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable)
     Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY toggled)
 public:
-    /// The picture of a cell button; the numbers are the theme's icon kinds where it has one.
+    /// The theme picture of a cell button that has no icon of its own; other values show none.
     enum CellButtonIcon : int {
-        CustomButton = 0,
-        TextButton = 19,
-        ClearButton = 20,
-        ChoiceButton = 21,
-        SettingsButton = 22,
-        SelectButton = 23,
+        ChoiceButton = 0,
+        SelectButton = 1,
+        ClearButton = 2,
+        TextButton = 3,
     };
-    /// When a cell shows its buttons.
+    /// When a cell shows its buttons, and whether a button appears at once or grows in.
     enum CellButtonActivatePolicy : int {
         ShowAlways = 0,
-        ShowForFocusedRow = 1,
-        ShowForFocusedCell = 2,
-        ShowOnMouseOver = 3,
+        ShowAlwaysGrowing = 1,
+        ShowOnMouseOver = 2,
+        ShowOnMouseOverGrowing = 3,
+        ShowForFocusedCell = 4,
+        ShowForFocusedCellGrowing = 5,
     };
 
     GridColumn(GridViewBase *view, int modelColumn, const QString &caption);

@@ -221,8 +221,14 @@ public:
     void showRowOnScreen(int oldRowIndex, int rowIndex);
 
     // Selection and rows
+    /// The cells between two rows and two columns, in header order; without columns, whole rows.
     void selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command);
+    /// Without multi-selection, the first row only.
+    void selectRowRange(int firstRow, int lastRow, SelectionOperators command);
     void selectRow(int rowIndex, SelectionOperators command);
+    void selectColumnRange(const GridRow &top, const GridRow &bottom, const QList<GridColumn *> &columns,
+                           SelectionOperators command);
+    void selectCurrentRanges(const GridSelectionRanges &ranges, SelectionOperators command);
     void selectAll();
     void deselectAll();
     bool removeRowByIndex(int rowIndex);

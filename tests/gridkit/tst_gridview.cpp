@@ -946,8 +946,8 @@ void GridViewTest::columnSettings()
     QCOMPARE(a->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways), 0);
     QCOMPARE(a->addButton(GridColumn::TextButton, LeftPosition, GridColumn::ShowAlways, QIcon(), "Go", 10), 1);
     QCOMPARE(a->buttonCount(), 2);
-    QCOMPARE(a->buttonInfo(1)->getButtonWidth(),
-             10 + QFontMetrics(view->optionsref()->cellFont()).horizontalAdvance("Go") + 3);
+    // A width of its own is the whole width, caption or not.
+    QCOMPARE(a->buttonInfo(1)->getButtonWidth(), 10);
     QVERIFY(a->extraCellWidth() > 10);
     QVERIFY(!a->removeButton(2));
     QVERIFY(a->removeButton(0));

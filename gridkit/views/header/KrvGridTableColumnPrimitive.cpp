@@ -8,12 +8,13 @@
 #include "KrvGridModelController.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridRowLayoutItem.h"
+#include "KrvGridRowPrimitive.h"
 #include "KrvGridRowsLayoutEngine.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
+#include "KrvGridTableRowsLayoutEngine.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewPrimitive.h"
-#include "KrvScrollableGraphicPrimitive.h"
 
 #include <QHash>
 
@@ -30,16 +31,7 @@ GridTableView *GridTableColumnPrimitive::view() const
 
 void GridTableColumnPrimitive::updateFixed()
 {
-    const bool vertical = view()->layout()->orientation() == Qt::Vertical;
-    const bool fixed = column()->fixedKind() != NonePosition;
-    ScrollableGraphicPrimitive::setFixedGPX(this, vertical ? fixed : true);
-    ScrollableGraphicPrimitive::setFixedGPY(this, vertical ? true : fixed);
-    if (GraphicPrimitive *parent = parentGP()) {
-        if (fixed)
-            parent->mask()->removeGP(this);
-        else
-            parent->mask()->addGP(this);
-    }
+    krv_do_update_fixed(view()->layout()->orientation() == Qt::Vertical, column()->fixedKind() != NonePosition, this);
 }
 
 bool GridTableColumnPrimitive::isCheckBoxVisible() const
@@ -120,7 +112,8 @@ QSize GridTableColumnPrimitive::calculateColumnBestSizeHint(BestFitMode flags)
     const auto *dataColumn = qobject_cast<const GridColumn *>(column());
     if (!dataColumn || view()->layout()->orientation() != Qt::Vertical)
         return {headerWidth, hint.height()};
-    const int widest = widestCellValue(flags);
+    // A fit to the header alone reads no cells, nor makes the column's editor repository.
+    const int widest = flags & (BestFitVisibleRows | BestFitAllRows) ? widestCellValue(flags) : 0;
     if (widest < 1)
         return {headerWidth, hint.height()};
     // Both the values' and the buttons' widths are measured at the view's zoom already.
@@ -160,7 +153,7 @@ int GridTableColumnPrimitive::widestCellValue(BestFitMode flags) const
                 continue;
             const GridRow row = table->getRow(item->rowIndex());
             if (row.isValid() && binding->getValue(row.modelRowIndex(), role, value))
-                widest = qMax(widest, repository->widthForHeight(item->rect().height(), value));
+                widest = qMax(widest, repository->widthForHeight(item->dataRowGP()->height(), value));
         }
     }
     return widest;

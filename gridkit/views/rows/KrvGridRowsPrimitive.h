@@ -2,6 +2,8 @@
 
 #include "KrvScrollableGraphicPrimitive.h"
 
+#include <QPixmap>
+
 namespace Korvan {
 
 class GridRowsLayoutEngine;
@@ -83,6 +85,8 @@ public:
 
 private:
     GridViewBase *m_view;
+    /// The squeezed header section, drawn again only when the band's size or the orientation changes.
+    QPixmap m_picture;
 };
 
 } // namespace Korvan
