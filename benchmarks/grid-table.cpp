@@ -4,8 +4,10 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridScaling.h>
 #include <KrvGridTableColumn.h>
+#include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 
@@ -78,9 +80,26 @@ double measureTexts(const MemoryModel &model, int column, const QFont &font)
     });
 }
 
-double fitColumn(GridTableColumn *column)
+/// The header of a column; made here, with the header layout's items, where the view layout makes none.
+GridTableColumnPrimitive *headerOf(GridTableView *view, GridTableColumn *column)
 {
-    return bestOf(runs, [&] { return millisecondsFor([&] { column->bestFit(BestFitAllRows); }); });
+    GridTableViewPrimitive *layout = view->layout();
+    GridColumnHeaderLayout *items = layout->headerLayout();
+    if (GridTableHeaderGraphic *header = layout->columnHeader())
+        return header->getPrimitiveByColumn(column);
+    static GridTableHeaderGraphic *header = new GridTableHeaderGraphic(view, layout->columnsArea());
+    if (!items->getItem(column))
+        items->addItem(column);
+    header->columnCreated(column);
+    items->updateMetrics();
+    return header->getPrimitiveByColumn(column);
+}
+
+double fitColumn(GridTableColumnPrimitive *header)
+{
+    return bestOf(runs, [&] {
+        return millisecondsFor([&] { widestSeen = header->calculateColumnBestSizeHint(BestFitAllRows).width(); });
+    });
 }
 
 } // namespace
@@ -105,7 +124,7 @@ int main(int argc, char *argv[])
     for (const auto &fit : fits) {
         auto *column = static_cast<GridTableColumn *>(view->getColumn(fit.column));
         const double baseline = measureTexts(model, fit.column, font);
-        figures.atMost(fit.name, fitColumn(column), baseline, 2);
+        figures.atMost(fit.name, fitColumn(headerOf(view, column)), baseline, 2);
     }
     return figures.exitCode();
 }

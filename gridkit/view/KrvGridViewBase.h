@@ -221,11 +221,25 @@ public:
     void showRowOnScreen(int oldRowIndex, int rowIndex);
 
     // Selection and rows
+    /// The rows between the two, and the columns shown between the two in header order, whatever the order.
     void selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command);
+    /// Only the first row unless the options allow several.
+    void selectRowRange(int firstRow, int lastRow, SelectionOperators command);
     void selectRow(int rowIndex, SelectionOperators command);
+    /// Whole rows for an empty list.
+    void selectColumnRange(const GridRow &top, const GridRow &bottom, const QList<GridColumn *> &columns,
+                           SelectionOperators command);
+    void selectCurrentRanges(const GridSelectionRanges &ranges, SelectionOperators command);
     void selectAll();
     void deselectAll();
+    /// Sorts the list, lets rowRemoving veto, removes contiguous blocks from the bottom up and submits. False on a
+    /// veto or a failure, which is reported.
+    bool removeModelRows(QList<int> &modelRows);
+    bool removeRows(const GridRow &row, int count);
+    bool removeRow(const GridRow &row) { return removeRows(row, 1); }
     bool removeRowByIndex(int rowIndex);
+    bool removeRowsByIndex(int rowIndex, int count);
+    bool removeSelectedRows();
 
     /// The pending click of a cell; owned, replaced at every press on a cell.
     CellMouseClickHandler *clickHandler() const { return m_clickHandler; }

@@ -121,19 +121,4 @@ bool GridViewBase::loadColumnBaseLayout(GridColumnBase *, QXmlStreamReader *)
     return false;
 }
 
-void GridViewBase::selectRange(int, int, int, int, SelectionOperators) {}
-
-void GridViewBase::selectRow(int, SelectionOperators) {}
-
-void GridViewBase::selectAll() {}
-
-void GridViewBase::deselectAll() {}
-
-bool GridViewBase::removeRowByIndex(int)
-{
-    return false;
-}
-
-void GridViewBase::slot_removeRow() {}
-
 } // namespace Korvan

@@ -2,8 +2,11 @@
 #include "SentInput.h"
 
 #include <KrvEditorPopup.h>
+#include <KrvGrid.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridProgressBar.h>
+#include <KrvGridViewBase.h>
+#include <KrvGridViewOptions.h>
 #include <KrvPictureComboBox.h>
 #include <KrvPictureEditorWidget.h>
 #include <KrvTextComboBox.h>
@@ -74,11 +77,13 @@ private slots:
 
     void themeCheckBoxPaintsInsideItsMargin();
     void styleCheckBoxHitsOnlyTheBox();
+    void themeCheckBoxTakesTheGridsPictures();
 
     void popupClosesWithOrWithoutData();
     void popupWidthAndButtons();
     void comboFieldKeys();
     void sizeGripResizesByTheDrag();
+    void toolButtonTextureFollowsAutoRaise();
     void textComboBoxHtml();
 
     void pictureZoomSteps();
@@ -239,6 +244,34 @@ void GridEditorWidgetsTest::styleCheckBoxHitsOnlyTheBox()
     QVERIFY(box.isChecked());
 }
 
+void GridEditorWidgetsTest::themeCheckBoxTakesTheGridsPictures()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->optionsref()->setZoomFactor(2.0);
+    grid.setProperty("checkBoxOnIcon", picture(64, 64, Qt::red));
+    GridCheckBox box(&grid);
+    box.setOwner(&grid);
+    box.setAppearance(GridCheckBox::ThemeIcons);
+    box.setAlignment(Qt::AlignCenter);
+    box.resize(80, 60);
+    box.setChecked(true);
+    QImage image = box.grab().toImage();
+    QRect red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) == QColor(Qt::red))
+                red |= QRect(x, y, 1, 1);
+    // The picture is 20 pixels at zoom 1, centred.
+    QCOMPARE(red.size(), QSize(40, 40));
+    QCOMPARE(red.center(), QRect(0, 0, 80, 60).center());
+
+    // The value lists' check boxes take the filter pictures, which the grid does not replace here.
+    box.setProperty("krv_filter_value", true);
+    image = box.grab().toImage();
+    QVERIFY(image.pixelColor(40, 30) != QColor(Qt::red));
+}
+
 void GridEditorWidgetsTest::popupClosesWithOrWithoutData()
 {
     QWidget window;
@@ -335,6 +368,32 @@ void GridEditorWidgetsTest::sizeGripResizesByTheDrag()
     SentInput::dragTo(grip, start + QPoint(30, 20));
     QTest::mouseRelease(grip, Qt::LeftButton, {}, start + QPoint(30, 20));
     QCOMPARE(popup->size(), before + QSize(30, 20));
+}
+
+void GridEditorWidgetsTest::toolButtonTextureFollowsAutoRaise()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto *button = new GridToolButton(&window);
+    button->setText(QStringLiteral("Ok"));
+    button->resize(button->sizeHint());
+    window.resize(100, 40);
+    auto textured = [&] {
+        const QImage image = window.grab(button->geometry()).toImage();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                coloured += image.pixelColor(x, y) != QColor(Qt::white);
+        // The text alone covers far less than the texture does.
+        return coloured > image.width() * image.height() / 2;
+    };
+    QVERIFY(textured());
+    button->setAutoRaise(true);
+    QVERIFY(!textured());
+    QVERIFY(button->autoRise());
 }
 
 void GridEditorWidgetsTest::textComboBoxHtml()

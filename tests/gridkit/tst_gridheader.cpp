@@ -1,7 +1,9 @@
 #include "GridFixture.h"
+#include "SentInput.h"
 
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderButtons.h>
+#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
@@ -15,6 +17,8 @@
 #include <KrvGridWinShadowedPrimitive.h>
 #include <KrvGridZoomIndicatorGraphic.h>
 #include <KrvTextLink.h>
+
+#include <KrvEffects.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -74,8 +78,14 @@ struct HeaderGrid
         grid.setViewType(Grid::TableView);
         grid.view()->setModel(&table);
         header = new GridTableHeaderGraphic(grid.view(), grid.view()->layout()->columnsArea());
-        for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+        GridColumnHeaderLayout *items = grid.view()->layout()->headerLayout();
+        for (int i = 0; i < grid.view()->getColumnCount(); ++i) {
             header->columnCreated(grid.view()->getColumn(i));
+            if (!items->getItem(grid.view()->getColumn(i)))
+                items->addItem(grid.view()->getColumn(i));
+        }
+        items->updateMetrics();
+        items->setAreaSize(QSize(600, 100));
     }
 
     CountingView *view() const { return grid.view(); }
@@ -113,6 +123,9 @@ private Q_SLOTS:
     void filterPopupStaysOnTheScreen_data();
     void filterPopupStaysOnTheScreen();
     void headersAreColumnHeaders();
+    void bestFitZoomsValuesOnce();
+    void hoverCrossFadesTheBackground();
+    void clicksSortOrFollowLinks();
     void cellButtonsScaleWithTheZoom();
     void shadeButtonsMeasureTheirCaption();
     void shadowFollowsItsWindow();
@@ -231,6 +244,113 @@ void tst_GridHeader::headersAreColumnHeaders()
     grid.column(0)->setMenuButtonVisible(false);
     header->updateLayout();
     QCOMPARE(header->menuButton(), nullptr);
+}
+
+void tst_GridHeader::bestFitZoomsValuesOnce()
+{
+    HeaderGrid grid(2);
+    grid.table.rows[1][0] = QString("a rather longer value than the others");
+    GridTableColumnPrimitive *header = grid.header->getPrimitiveByColumn(grid.column(0));
+    const QSize headerOnly = header->calculateColumnBestSizeHint(BestFitHeader);
+    const int plain = header->calculateColumnBestSizeHint(BestFitAllRows).width();
+    QVERIFY(plain > headerOnly.width());
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitHeader | BestFitAllRows).width(), plain);
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).height(), headerOnly.height());
+
+    grid.view()->optionsref()->setZoomFactor(2.0);
+    const int zoomed = header->calculateColumnBestSizeHint(BestFitAllRows).width();
+    // The values are measured in the zoomed font already: twice as wide, not four times.
+    QVERIFY2(zoomed > 1.6 * plain && zoomed < 2.4 * plain, qPrintable(QString("%1 %2").arg(plain).arg(zoomed)));
+
+    static_cast<GridColumn *>(grid.column(0))
+        ->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways, QIcon(), QString(), 10);
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).width(), zoomed + 20);
+}
+
+void tst_GridHeader::hoverCrossFadesTheBackground()
+{
+    HeaderGrid grid;
+    auto *header = new GridTableHeaderGraphic(grid.view(), grid.view()->layout());
+    for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+        header->columnCreated(grid.column(i));
+    header->setZIndex(500);
+    header->setRect(QRect(0, 0, 600, 30));
+    // The scrolling headers are clipped to the span that the view layout gives them.
+    header->mask()->setRect(QRect(0, 0, 600, 30));
+    header->updateQuickButtonLayout();
+    header->updateLayout();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+
+    GridTableColumnPrimitive *column = header->getPrimitiveByColumn(grid.column(1));
+    QVERIFY(column->visibility() && column->width() > 0);
+    Effects *effects = grid.grid.effects();
+    grid.grid.grab();
+    QVERIFY(!effects->findEffect(column));
+    SentInput::dragTo(&grid.grid, column->mapViewportToSite(QPoint(column->width() / 2, column->height() / 2)),
+                      Qt::NoButton);
+    QTRY_VERIFY(column->isMouseOver());
+    grid.grid.grab();
+    QVERIFY(effects->findEffect(column));
+    QTRY_VERIFY(!effects->findEffect(column));
+
+    // A grid that is switched off shows its new look at once.
+    SentInput::dragTo(&grid.grid, QPoint(590, 250), Qt::NoButton);
+    QTRY_VERIFY(!column->isMouseOver());
+    grid.grid.grab();
+    QVERIFY(effects->findEffect(column));
+    grid.grid.setEnabled(false);
+    grid.grid.grab();
+    QVERIFY(!effects->findEffect(column));
+}
+
+void tst_GridHeader::clicksSortOrFollowLinks()
+{
+    HeaderGrid grid;
+    auto *header = new GridTableHeaderGraphic(grid.view(), grid.view()->layout());
+    for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+        header->columnCreated(grid.column(i));
+    header->setZIndex(500);
+    header->setRect(QRect(0, 0, 600, 30));
+    header->mask()->setRect(QRect(0, 0, 600, 30));
+    header->updateQuickButtonLayout();
+    header->updateLayout();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+
+    auto *plain = static_cast<GridColumn *>(grid.column(0));
+    GridTableColumnPrimitive *first = header->getPrimitiveByColumn(plain);
+    const QPoint onFirst = first->mapViewportToSite(QPoint(20, 10));
+    SentInput::dragTo(&grid.grid, onFirst, Qt::NoButton);
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onFirst);
+    QCOMPARE(plain->sortOrder(), SortAscending);
+
+    auto *linked = static_cast<GridColumn *>(grid.column(1));
+    linked->setHtmlCaption("<a href='more'>More</a>");
+    GridTableColumnPrimitive *second = header->getPrimitiveByColumn(linked);
+    second->updateHTMLDocument();
+    grid.grid.grab();
+    const QRect text = second->textRect();
+    QVERIFY(!text.isEmpty());
+    // Captions stand at the right, as the column aligns them.
+    const QPoint onLink = second->mapViewportToSite(QPoint(text.right() - 6, text.center().y()));
+    QString anchor;
+    bool handledBySelf = true;
+    connect(grid.view(), &GridViewBase::columnLinkActivated, [&](ColumnLinkEventArgs *args) {
+        anchor = args->anchor();
+        args->setHandled(handledBySelf);
+    });
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    SentInput::dragTo(&grid.grid, onLink, Qt::NoButton);
+    QCOMPARE(second->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onLink);
+    QCOMPARE(anchor, QString("more"));
+    QCOMPARE(linked->sortOrder(), SortNone);
+
+    handledBySelf = false;
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onLink);
+    QCOMPARE(linked->sortOrder(), SortAscending);
 }
 
 void tst_GridHeader::cellButtonsScaleWithTheZoom()

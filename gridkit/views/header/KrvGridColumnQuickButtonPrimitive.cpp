@@ -8,6 +8,7 @@
 #include "KrvGridModelController.h"
 #include "KrvGridRow.h"
 #include "KrvGridRowLayoutItem.h"
+#include "KrvGridRowsPrimitive.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableView.h"
@@ -333,7 +334,7 @@ void GridTableQuickSelectButtonPrimitive::mouseReleaseEvent(const QPoint &, QMou
     } else {
         m_view->selectAll();
     }
-    m_view->layout()->update();
+    m_view->layout()->rowsPanel()->update();
 }
 
 void GridTableQuickSelectButtonPrimitive::mouseOverEvent(const QPoint &)

@@ -8,12 +8,13 @@
 #include "KrvGridModelController.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridRowLayoutItem.h"
+#include "KrvGridRowPrimitive.h"
 #include "KrvGridRowsLayoutEngine.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
+#include "KrvGridTableRowsLayoutEngine.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewPrimitive.h"
-#include "KrvScrollableGraphicPrimitive.h"
 
 #include <QHash>
 
@@ -30,16 +31,7 @@ GridTableView *GridTableColumnPrimitive::view() const
 
 void GridTableColumnPrimitive::updateFixed()
 {
-    const bool vertical = view()->layout()->orientation() == Qt::Vertical;
-    const bool fixed = column()->fixedKind() != NonePosition;
-    ScrollableGraphicPrimitive::setFixedGPX(this, vertical ? fixed : true);
-    ScrollableGraphicPrimitive::setFixedGPY(this, vertical ? true : fixed);
-    if (GraphicPrimitive *parent = parentGP()) {
-        if (fixed)
-            parent->mask()->removeGP(this);
-        else
-            parent->mask()->addGP(this);
-    }
+    krv_do_update_fixed(view()->layout()->orientation() == Qt::Vertical, column()->fixedKind() != NonePosition, this);
 }
 
 bool GridTableColumnPrimitive::isCheckBoxVisible() const
@@ -161,7 +153,7 @@ int GridTableColumnPrimitive::widestCellValue(BestFitMode flags) const
                 continue;
             const GridRow row = table->getRow(item->rowIndex());
             if (row.isValid() && binding->getValue(row.modelRowIndex(), role, value))
-                widest = qMax(widest, repository->widthForHeight(item->rect().height(), value));
+                widest = qMax(widest, repository->widthForHeight(item->dataRowGP()->height(), value));
         }
     }
     return widest;

@@ -6,6 +6,7 @@
 #include "KrvGridColumnsQuickCustomization.h"
 #include "KrvGridRow.h"
 #include "KrvGridTableConstants.h"
+#include "KrvGridTablePreviewRowPrimitive.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewOptions.h"
 #include "KrvGridTableViewPrimitive.h"
@@ -230,6 +231,8 @@ int GridTableHeaderGraphic::calculateGridRowHeightEx(const GridRow &row, bool au
         length = layout->getGridRowAutoHeight(row) + lines * layout->lineCountInRow();
     else
         length = header->itemRowCount() * (lines + header->defaultCellSize().height());
+    if (row.isValid() && options->isPreviewRowEnabled())
+        length += GridTablePreviewRowPrimitive::calculateSize(m_view, row, lines);
     const int doubleLines = header->gridLinesHas2D() ? lines + 1 : 0;
     return length + qMax(doubleLines, layout->rowSplitterSize());
 }
@@ -248,6 +251,8 @@ int GridTableHeaderGraphic::calculateGridRowWidthEx(const GridRow &row)
         return qMax(lines + length, m_quickButton->quickRowButtonSizeHint(row).width());
     }
     int length = calculateNewRowWidthEx();
+    if (row.isValid() && options->isPreviewRowEnabled())
+        length += GridTablePreviewRowPrimitive::calculateSize(m_view, row, lines);
     if (header->gridLinesHas2D())
         length += lines + 1;
     return length;

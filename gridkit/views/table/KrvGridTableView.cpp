@@ -153,7 +153,7 @@ QPair<int, int> GridTableView::scrollingColumnsSpan() const
     const bool vertical = isVerticalLayout();
     const int start = table->getQuickButtonIndent() + table->getRowGroupIndent(GridRow()) + table->leftFixedIndent();
     const int extent = vertical ? header->boundedRect().width() : header->boundedRect().height();
-    return {start, extent - table->rightFixedIndent()};
+    return {start, extent - table->rightFixedIndent() - 1};
 }
 
 void GridTableView::scrollToColumn(int index, bool alignStart)

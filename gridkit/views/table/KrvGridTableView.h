@@ -53,7 +53,8 @@ public:
 private:
     bool isVerticalLayout() const;
     GridTableColumnPrimitive *headerOf(const GridColumnBase *column) const;
-    /// Where the scrolling columns show, in header coordinates along the columns axis: between the pinned blocks.
+    /// The first and the last pixel where scrolling columns show, in header coordinates along the columns axis:
+    /// between the pinned blocks.
     QPair<int, int> scrollingColumnsSpan() const;
 };
 
