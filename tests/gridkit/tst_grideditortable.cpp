@@ -49,6 +49,7 @@ private slots:
     void numberOpensByEnterAndStepsByKeys();
     void rejectedValueKeepsTheEditorOpen();
     void oneClickTogglesACheckBox();
+    void dateIsStoredAsADate();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -65,10 +66,10 @@ void GridEditorTableTest::initTestCase()
 {
     m_file = QDir::temp().filePath("table.sqlite");
     QFile::remove(m_file);
-    toolOutput("sqlite3", {m_file, "create table t (id integer primary key, n integer, s text, c integer);"
-                                   "insert into t values (1, 10, 'one', 0);"
-                                   "insert into t values (2, 20, 'two', 1);"
-                                   "insert into t values (3, 30, 'three', 0);"});
+    toolOutput("sqlite3", {m_file, "create table t (id integer primary key, n integer, s text, c integer, d text);"
+                                   "insert into t values (1, 10, 'one', 0, '2020-01-02');"
+                                   "insert into t values (2, 20, 'two', 1, '2020-01-02');"
+                                   "insert into t values (3, 30, 'three', 0, '2020-01-02');"});
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
     database.setDatabaseName(m_file);
     QVERIFY(database.open());
@@ -85,6 +86,7 @@ void GridEditorTableTest::init()
     m_grid->setViewType(Grid::TableView);
     view()->setModel(m_model.get());
     static_cast<GridColumn *>(view()->getColumn(column("c")))->setEditorType(GridEditor::CheckBox);
+    static_cast<GridColumn *>(view()->getColumn(column("d")))->setEditorType(GridEditor::Date);
     QVERIFY(showActive(*m_grid));
 }
 
@@ -199,6 +201,26 @@ void GridEditorTableTest::oneClickTogglesACheckBox()
     clickCell(1, "s");
     QTRY_VERIFY(!view()->isEditing());
     QTRY_COMPARE(stored(m_file, "c", 1), QStringLiteral("integer|1"));
+}
+
+void GridEditorTableTest::dateIsStoredAsADate()
+{
+    // Dates open at the first click.
+    clickCell(1, "d");
+    QTRY_VERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedColumnIndex(), column("d"));
+    auto *edit = qobject_cast<QDateEdit *>(view()->activeEditor()->getCellWidget());
+    QVERIFY(edit);
+    edit->setCurrentSection(QDateTimeEdit::YearSection);
+    RealInput::key("Up");
+    QTRY_VERIFY(view()->isModified());
+    if (qEnvironmentVariableIsSet("ZCL_SHOTS"))
+        m_grid->grab().save(qEnvironmentVariable("ZCL_SHOTS") + "/table-date.png");
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QTRY_COMPARE(stored(m_file, "d", 2), QStringLiteral("text|2021-01-02"));
+    if (qEnvironmentVariableIsSet("ZCL_SHOTS"))
+        m_grid->grab().save(qEnvironmentVariable("ZCL_SHOTS") + "/table-idle.png");
 }
 
 QTEST_MAIN(GridEditorTableTest)
