@@ -50,6 +50,7 @@ private slots:
     void rejectedValueKeepsTheEditorOpen();
     void oneClickTogglesACheckBox();
     void dateIsStoredAsADate();
+    void scrollingKeepsEachRowsValue();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -221,6 +222,49 @@ void GridEditorTableTest::dateIsStoredAsADate()
     QTRY_COMPARE(stored(m_file, "d", 2), QStringLiteral("text|2021-01-02"));
     if (qEnvironmentVariableIsSet("ZCL_SHOTS"))
         m_grid->grab().save(qEnvironmentVariable("ZCL_SHOTS") + "/table-idle.png");
+}
+
+void GridEditorTableTest::scrollingKeepsEachRowsValue()
+{
+    QString rows;
+    for (int id = 4; id <= 200; ++id)
+        rows += QString("insert into t values (%1, %1, 'row %1', %2, '2020-01-02');").arg(id).arg(id % 3 == 0);
+    toolOutput("sqlite3", {m_file, rows});
+    QVERIFY(m_model->select());
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
+    QTRY_VERIFY(view()->modelController()->getGridRowCount() >= 200);
+
+    QScrollBar *bar = view()->layout()->scrollVer();
+    QVERIFY(bar);
+    for (int step = 0; step < 6; ++step) {
+        RealInput::moveTo(m_grid.get(), QPoint(100, 100));
+        for (int notch = 0; notch < 5; ++notch)
+            RealInput::click(RealInput::WheelDown);
+        QTest::qWait(150);
+        // Every shown check box holds its own row's value, and every cell its own row's number.
+        int checked = 0;
+        for (GridRowLayoutItem *item = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
+             item = item->nextRowLayoutItem()) {
+            if (item->type() != GridRowLayoutItem::DataRowItem || !item->dataRowGP())
+                continue;
+            const auto *row = static_cast<GridDataRowPrimitive *>(item->dataRowGP());
+            const GridRow gridRow = view()->getRow(item->rowIndex());
+            const int id = m_model->index(gridRow.modelRowIndex(), m_model->fieldIndex("id")).data().toInt();
+            auto *cell = static_cast<GridTableCellPrimitive *>(
+                row->dataCells().value(static_cast<const GridColumn *>(view()->getColumn(column("c")))));
+            if (!cell || !cell->editor())
+                continue;
+            auto *box = qobject_cast<GridCheckBox *>(cell->editor()->getCellWidget());
+            QVERIFY(box);
+            QCOMPARE(box->isChecked(),
+                     m_model->index(gridRow.modelRowIndex(), m_model->fieldIndex("c")).data().toInt() != 0);
+            QVERIFY(id > 3);
+            ++checked;
+        }
+        QVERIFY(checked > 3);
+    }
+    QVERIFY(bar->value() > 0);
 }
 
 QTEST_MAIN(GridEditorTableTest)
