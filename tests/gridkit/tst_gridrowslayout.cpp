@@ -379,17 +379,23 @@ void GridRowsLayoutTest::hitInfoMatchesTheModel_data()
 {
     QTest::addColumn<ScrollItemStyle>("style");
     QTest::addColumn<Qt::Orientation>("orientation");
-    QTest::newRow("rows, vertical") << ScrollByItem << Qt::Vertical;
-    QTest::newRow("pixels, vertical") << ScrollByPixel << Qt::Vertical;
-    QTest::newRow("rows, horizontal") << ScrollByItem << Qt::Horizontal;
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("rows, vertical") << ScrollByItem << Qt::Vertical << 1.0;
+    QTest::newRow("pixels, vertical") << ScrollByPixel << Qt::Vertical << 1.0;
+    QTest::newRow("rows, horizontal") << ScrollByItem << Qt::Horizontal << 1.0;
+    QTest::newRow("pixels, horizontal") << ScrollByPixel << Qt::Horizontal << 1.0;
+    QTest::newRow("rows, zoom 0.25") << ScrollByItem << Qt::Vertical << 0.25;
+    QTest::newRow("pixels, zoom 3") << ScrollByPixel << Qt::Vertical << 3.0;
 }
 
 void GridRowsLayoutTest::hitInfoMatchesTheModel()
 {
     QFETCH(ScrollItemStyle, style);
     QFETCH(Qt::Orientation, orientation);
+    QFETCH(double, zoom);
     RowsFixture fixture(1000000, style);
     fixture.view()->optionsref()->setViewOrientation(orientation);
+    fixture.view()->optionsref()->setZoomFactor(zoom);
     QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     fixture.layout()->keyPressEvent(&end);
