@@ -474,6 +474,13 @@ void GridRowsLayoutTest::panMovesOnlyVisibleBars()
     QVERIFY(wheel.isAccepted());
     QVERIFY(fixture.view()->optionsref()->zoomFactor() > zoom);
     QCOMPARE(fixture.rowsBar()->value(), 12 * KrvGridNormalScrollStep);
+
+    // Without Ctrl the wheel scrolls the rows down, and the rows follow.
+    QWheelEvent down(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    fixture.layout()->wheelEvent(QPoint(100, 100), &down);
+    QVERIFY(fixture.rowsBar()->value() > 12 * KrvGridNormalScrollStep);
+    QTRY_COMPARE(fixture.engine()->firstGridRowIndex(), fixture.rowsBar()->value() / KrvGridNormalScrollStep);
 }
 
 void GridRowsLayoutTest::preferredSizeCountsTwentyRows()
