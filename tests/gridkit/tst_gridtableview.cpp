@@ -109,6 +109,8 @@ private Q_SLOTS:
     void resizeRulesKeepBlocksAndTheLastColumn();
     void toolTipsComeFromTheVerticalHeader();
     void navigationFollowsTheOrientation();
+    void headerPrintsPageByPage_data();
+    void headerPrintsPageByPage();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -284,6 +286,49 @@ void tst_GridTableView::navigationFollowsTheOrientation()
     view->navigateDown(Qt::NoModifier);
     view->navigateUp(Qt::NoModifier);
     QCOMPARE(view->focusedRowIndex(), 3);
+}
+
+void tst_GridTableView::headerPrintsPageByPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("wideColumn");
+    QTest::addColumn<QList<int>>("pageStarts");
+
+    // Six columns of 100 pixels after the row indicator; -1 stands for the header's end.
+    QTest::newRow("one page") << 1000 << -1 << QList<int>{-1};
+    QTest::newRow("three pages") << 250 << -1 << QList<int>{2, 4, -1};
+    QTest::newRow("a column wider than a page") << 250 << 1 << QList<int>{2, 4, -1};
+    QTest::newRow("a last column wider than a page") << 250 << 5 << QList<int>{2, 4, -1};
+}
+
+void tst_GridTableView::headerPrintsPageByPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, wideColumn);
+    QFETCH(QList<int>, pageStarts);
+
+    TableGrid grid;
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    for (int i = 0; i < view->getColumnCount(); ++i)
+        grid.column(i)->setWidth(i == wideColumn ? 400 : 100);
+    QTRY_COMPARE(grid.column(1)->columnGP()->width(), wideColumn == 1 ? 400 : 100);
+    QVERIFY(view->layout()->getQuickButtonIndent() < 50);
+
+    QList<int> starts;
+    int column = -1;
+    QPicture picture;
+    QPainter painter(&picture);
+    for (int pages = 0; pages < 10; ++pages) {
+        int length = page;
+        const bool ended = view->printHeader(painter, length, column);
+        starts << (ended ? -1 : column);
+        if (ended)
+            break;
+        QVERIFY(length >= 0);
+    }
+    QCOMPARE(starts, pageStarts);
 }
 
 QTEST_MAIN(tst_GridTableView)
