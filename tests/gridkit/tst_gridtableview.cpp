@@ -8,6 +8,7 @@
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
+#include <KrvGridTableViewFixedDecorGraphic.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridTexts.h>
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void navigationFollowsTheOrientation();
     void headerPrintsPageByPage_data();
     void headerPrintsPageByPage();
+    void separatorsMarkThePinnedBlocks();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -329,6 +331,44 @@ void tst_GridTableView::headerPrintsPageByPage()
         QVERIFY(length >= 0);
     }
     QCOMPARE(starts, pageStarts);
+}
+
+void tst_GridTableView::separatorsMarkThePinnedBlocks()
+{
+    TableGrid grid(6, 20);
+    GridTableView *view = grid.view();
+    view->options()->setFixedSeparatorPen(QPen(Qt::red, 2));
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    const auto redColumns = [&] {
+        const QImage image = grid.grid.grab().toImage();
+        QList<int> columns;
+        const int y = image.height() / 2;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::red))
+                columns << x;
+        }
+        return columns;
+    };
+    QCOMPARE(redColumns(), QList<int>());
+
+    view->setColumnFixedPosition(grid.column(0), LeftPosition);
+    view->setColumnFixedPosition(grid.column(5), RightPosition);
+    QTRY_VERIFY(view->layout()->leftFixedIndent() > 0);
+    GridTableViewPrimitive *layout = view->layout();
+    // The separators are drawn in the layout's content coordinates, as its areas lie.
+    const auto onGrid = [&](int x) { return layout->mapToSite(QPoint(x, 0)).x(); };
+    const int left =
+        layout->getRowGroupIndent(GridRow()) + layout->getQuickButtonIndent() + layout->leftFixedIndent() - 2;
+    const int right = layout->columnsArea()->rect().left()
+                      + qMin(layout->columnsArea()->rect().width(), layout->getViewWidth()) - layout->rightFixedIndent()
+                      + 1;
+    const QList<int> lines = redColumns();
+    QVERIFY2(lines.contains(onGrid(left)), qPrintable(QString::number(onGrid(left))));
+    QVERIFY2(lines.contains(onGrid(right)), qPrintable(QString::number(onGrid(right))));
+    // A line two pixels wide stands on the pixel before its own position too.
+    QVERIFY(lines.contains(onGrid(left) - 1));
+    QCOMPARE(grid.column(1)->columnGP()->mapViewportToSite(QPoint()).x(), onGrid(left) + 2);
 }
 
 QTEST_MAIN(tst_GridTableView)
