@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 
+#include <KrvEffects.h>
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnPrimitive.h>
@@ -11,6 +12,7 @@
 #include <KrvGridTableViewFixedDecorGraphic.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridTexts.h>
+#include <KrvGridZoomIndicatorGraphic.h>
 
 #include <QAction>
 #include <QPainter>
@@ -113,6 +115,7 @@ private Q_SLOTS:
     void headerPrintsPageByPage_data();
     void headerPrintsPageByPage();
     void separatorsMarkThePinnedBlocks();
+    void zoomShowsItsPercentageAndFades();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -369,6 +372,39 @@ void tst_GridTableView::separatorsMarkThePinnedBlocks()
     // A line two pixels wide stands on the pixel before its own position too.
     QVERIFY(lines.contains(onGrid(left) - 1));
     QCOMPARE(grid.column(1)->columnGP()->mapViewportToSite(QPoint()).x(), onGrid(left) + 2);
+}
+
+void tst_GridTableView::zoomShowsItsPercentageAndFades()
+{
+    TableGrid grid(6, 20);
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    view->optionsref()->setZoomFactor(1.25);
+    GridZoomIndicatorGraphic *indicator = nullptr;
+    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
+        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
+            indicator = found;
+    }
+    QVERIFY(indicator);
+    QVERIFY(indicator->visibility());
+    const auto darkGrayInside = [&] {
+        const QImage image = grid.grid.grab().toImage();
+        const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::darkGray) ? 1 : 0;
+        }
+        return count;
+    };
+    const int shown = darkGrayInside();
+    QVERIFY(shown > 20);
+    QTRY_VERIFY(!grid.grid.effects()->findEffect(indicator));
+    grid.grid.grab();
+    QVERIFY(!indicator->visibility());
+    // What stays is the table's own drawing under it.
+    QVERIFY(darkGrayInside() < shown / 10);
 }
 
 QTEST_MAIN(tst_GridTableView)
