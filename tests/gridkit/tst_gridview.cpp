@@ -987,6 +987,14 @@ void GridViewTest::focusMovesSubmitByTheEditStrategy()
     QCOMPARE(view->focusedRowIndex(), 1);
     QCOMPARE(errors, QStringList({"Can't submit row data to model."}));
 
+    view->modelController()->setEditStrategy(OnFieldChange);
+    table.submitSucceeds = true;
+    view->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->modelController()->setModelValue(0, 1, Qt::EditRole, 97);
+    const int field = table.submits;
+    QVERIFY(view->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QCOMPARE(table.submits, field + 1);
+
     view->modelController()->setEditStrategy(OnManualSubmit);
     const int manual = table.submits;
     QVERIFY(view->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
@@ -1025,6 +1033,18 @@ void GridViewTest::newRowEditor()
     QCOMPARE(table.rows.size(), 3);
     QCOMPARE(table.submits, submits + 1);
     disconnect(filled);
+
+    // At the top, Up from the first row opens it and Down closes it.
+    view->optionsref()->setNewRowPlace(TopPosition);
+    view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->doNavigatePrevRow(Qt::ControlModifier);
+    QVERIFY(!view->isNewRowEditing());
+    view->doNavigatePrevRow(Qt::NoModifier);
+    QVERIFY(view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 4);
+    view->doNavigateNextRow(Qt::NoModifier);
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
 
     // A handler that takes over inserts nothing.
     connect(view, &GridViewBase::newRowEditorClicked, [](NewRowEventArgs *args) { args->setHandled(true); });
