@@ -138,13 +138,14 @@ class tst_GridTableShow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void aMillionRowsScrollToTheEnd();
+    void aMillionRowsFollowThePointer();
     void headerClicksSortBothWays();
+    void doubleClickOnAnEdgeFitsTheColumn();
     void cornerListHidesAColumn();
     void pinnedColumnsNeverCoverTheFocus();
 };
 
-void tst_GridTableShow::aMillionRowsScrollToTheEnd()
+void tst_GridTableShow::aMillionRowsFollowThePointer()
 {
     constexpr int rowCount = 1000000;
     ManyRows model(rowCount, 4);
@@ -173,13 +174,33 @@ void tst_GridTableShow::aMillionRowsScrollToTheEnd()
     QTRY_COMPARE(bar->value(), bar->maximum());
     QTRY_VERIFY(grid.itemOf(rowCount - 1));
 
+    const int last = rowCount - 1;
     const int first = rowCount - 5;
     QTRY_VERIFY(grid.itemOf(first));
     RealInput::moveTo(&grid.grid, grid.rowPoint(first));
     RealInput::click();
     QTRY_COMPARE(view->focusedRowIndex(), first);
-    QCOMPARE(view->getRow(first).modelRowIndex(), first);
-    qInfo("dragging to the end and clicking took %lld ms", clock.elapsed());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, grid.rowPoint(last));
+    RealInput::keyDown("shift");
+    RealInput::click();
+    RealInput::keyUp("shift");
+    QTRY_COMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 2, first + 3, last}));
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, grid.rowPoint(first + 2));
+    RealInput::keyDown("ctrl");
+    RealInput::click();
+    RealInput::keyUp("ctrl");
+    QTRY_COMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
+
+    // A right click moves the focus onto a selected row and keeps the selection.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, grid.rowPoint(first + 1));
+    RealInput::click(RealInput::Right);
+    QTRY_COMPARE(view->focusedRowIndex(), first + 1);
+    QCOMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
+    qInfo("the whole gesture took %lld ms", clock.elapsed());
 }
 
 void tst_GridTableShow::headerClicksSortBothWays()
@@ -193,6 +214,24 @@ void tst_GridTableShow::headerClicksSortBothWays()
     grid.clickHeader(1);
     QTRY_COMPARE(grid.column(1)->sortOrder(), SortDescending);
     QCOMPARE(grid.column(0)->sortOrder(), SortNone);
+}
+
+void tst_GridTableShow::doubleClickOnAnEdgeFitsTheColumn()
+{
+    ManyRows model(30, 3);
+    ShownGrid grid(&model);
+    QVERIFY(grid.show());
+    GridTableColumn *narrow = grid.column(1);
+    narrow->setWidth(30);
+    QTRY_VERIFY(grid.header(1)->width() < 40);
+    const QRect edge = grid.headerOnGrid(1);
+    RealInput::moveTo(&grid.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTRY_COMPARE(grid.header(1)->cursor().shape(), Qt::SizeHorCursor);
+    RealInput::doubleClick();
+    // The widest of "B 0" to "B 29" and the caption need more than 30 pixels.
+    QTRY_VERIFY(narrow->width() > 30);
+    const int fitted = narrow->width();
+    QVERIFY(fitted >= grid.header(1)->sizeHint().width());
 }
 
 void tst_GridTableShow::cornerListHidesAColumn()

@@ -10,6 +10,7 @@
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowPrimitive.h"
 #include "KrvGridRowsLayoutEngine.h"
+#include "KrvGridTableColumn.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableRowsLayoutEngine.h"
@@ -17,6 +18,7 @@
 #include "KrvGridTableViewPrimitive.h"
 
 #include <QHash>
+#include <QMouseEvent>
 
 namespace Korvan {
 
@@ -87,6 +89,21 @@ void GridTableColumnPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *
         setCursor(orientation == Qt::Horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     else
         updateLinkCursor(point);
+}
+
+void GridTableColumnPrimitive::mouseDoubleClickEvent(const QPoint &point, QMouseEvent *event)
+{
+    GridColumnBase *resized = nullptr;
+    Qt::Orientation orientation = Qt::Horizontal;
+    auto *fitted = getResizeDragDropParams(point, resized, orientation) && orientation == Qt::Horizontal
+                       ? qobject_cast<GridTableColumn *>(resized)
+                       : nullptr;
+    if (!fitted || event->button() != Qt::LeftButton) {
+        GridColumnPrimitive::mouseDoubleClickEvent(point, event);
+        return;
+    }
+    update();
+    fitted->bestFit(BestFitHeader | BestFitVisibleRows);
 }
 
 void GridTableColumnPrimitive::mouseOverEvent(const QPoint &)
