@@ -4,6 +4,8 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridTableColumn.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 
 using namespace Korvan;
 
@@ -24,6 +27,8 @@ constexpr int fewRows = 1000;
 constexpr int manyRows = 1000000;
 constexpr int columns = 20;
 constexpr int runs = 5;
+/// Fewer for the slow work that every run repeats.
+constexpr int fitRuns = 2;
 constexpr double allowedGrowth = 1.2;
 
 /// Computes its cells, and counts how often it is asked for them.
@@ -38,6 +43,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         ++m_reads;
+        if (m_tracking)
+            m_cells.insert(qint64(index.row()) * columns + index.column());
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
         if (index.column() % 3 == 0)
@@ -53,11 +60,20 @@ public:
     }
 
     qint64 reads() const { return m_reads; }
-    void resetReads() { m_reads = 0; }
+    void resetReads()
+    {
+        m_reads = 0;
+        m_cells.clear();
+        m_tracking = true;
+    }
+    /// The cells read since the reset, however often each.
+    int cellsRead() const { return m_cells.size(); }
 
 private:
     int m_rows;
     mutable qint64 m_reads = 0;
+    mutable QSet<qint64> m_cells;
+    bool m_tracking = false;
 };
 
 /// One grid with its model, shown off screen at a fixed size.
@@ -86,6 +102,23 @@ struct Table
     }
 
     GridViewPrimitiveBase *layout() const { return grid.rootView()->layout(); }
+    /// The rows laid out times the columns whose headers lie at least in part inside the grid.
+    int cellsOnScreen() const
+    {
+        int rows = 0;
+        for (GridRowLayoutItem *item = layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
+             item = item->nextRowLayoutItem())
+            ++rows;
+        int shown = 0;
+        const GridColumnHeaderLayout *header = layout()->headerLayout();
+        const int scroll = layout()->scrollX();
+        for (GridColumnBase *column : header->columnsOrdered()) {
+            const QRect rect = header->getItem(column)->rect();
+            if (rect.right() - scroll >= 0 && rect.left() - scroll < grid.width())
+                ++shown;
+        }
+        return rows * shown;
+    }
     QScrollBar *rowsBar() { return layout()->scrollVer(); }
     QScrollBar *columnsBar() { return layout()->scrollHor(); }
 
@@ -101,6 +134,8 @@ struct Costs
     double sideways = 0;
     double resize = 0;
     qint64 pageDownReads = 0;
+    int pageDownCells = 0;
+    int cellsOnScreen = 0;
 };
 
 Costs measure(int rows)
@@ -123,6 +158,8 @@ Costs measure(int rows)
             table.frame();
         });
         costs.pageDownReads = table.model.reads();
+        costs.pageDownCells = table.model.cellsRead();
+        costs.cellsOnScreen = table.cellsOnScreen();
         return ms;
     });
 
@@ -165,14 +202,14 @@ void measureBestFit(Figures &figures)
     table.firstFrame();
     GridViewBase *view = table.grid.rootView();
     const QList<int> fitted{0, 1};
-    const double fit = bestOf(2, [&] {
+    const double fit = bestOf(fitRuns, [&] {
         return millisecondsFor([&] {
             for (int column : fitted)
                 qobject_cast<GridTableColumn *>(view->getColumn(column))->bestFit(BestFitAllRows);
         });
     });
     const QFontMetrics metrics(view->optionsref()->cellFont());
-    const double measure = bestOf(2, [&] {
+    const double measure = bestOf(fitRuns, [&] {
         return millisecondsFor([&] {
             int widest = 0;
             for (int column : fitted)
@@ -203,6 +240,8 @@ int main(int argc, char **argv)
     figures.atMost("resize, 1,000,000 rows", many.resize, few.resize, allowedGrowth);
     figures.atMost("cells read by a page down, 1,000,000 rows", double(many.pageDownReads),
                    double(qMax<qint64>(1, few.pageDownReads)), 1.0, "reads");
+    figures.atMost("cells read by a page down against those on screen, 1,000,000 rows", double(many.pageDownCells),
+                   double(many.cellsOnScreen), 1.0, "cells");
     measureBestFit(figures);
     return figures.exitCode();
 }

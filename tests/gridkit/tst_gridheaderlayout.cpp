@@ -76,6 +76,7 @@ private slots:
     void realignsAfterAColumnIsHidden();
     void resizingAColumnMovesOnlyThoseAfterIt();
     void bestFitFollowsTheCaption();
+    void horizontalViewsTransposeTheHeader();
 };
 
 void GridHeaderLayoutTest::spreadsOverARow_data()
@@ -309,6 +310,27 @@ void GridHeaderLayoutTest::bestFitFollowsTheCaption()
     QCOMPARE(fixture.item(1)->width(), 30);
     // A column without a header has no best size.
     QCOMPARE(fixture.view()->layout()->calculateColumnBestSizeHint(nullptr, BestFitHeader), QSize(-1, -1));
+}
+
+void GridHeaderLayoutTest::horizontalViewsTransposeTheHeader()
+{
+    HeaderFixture fixture(3);
+    GridColumnHeaderLayout *header = fixture.header();
+    QVERIFY(!header->vertical());
+    fixture.view()->optionsref()->setViewOrientation(Qt::Horizontal);
+    QTRY_VERIFY(header->vertical());
+    header->setAreaSize(QSize(200, 400));
+    // Stacked downwards, all of one width.
+    QCOMPARE(fixture.item(1)->rect().top(), fixture.item(0)->rect().bottom() + 1);
+    QCOMPARE(fixture.item(2)->width(), fixture.item(0)->width());
+    QCOMPARE(header->viewSize().height(), 3 * header->rowItemHeight());
+
+    fixture.view()->optionsref()->setViewOrientation(Qt::Vertical);
+    QTRY_VERIFY(!header->vertical());
+    // A column that goes leaves the header.
+    QVERIFY(fixture.view()->removeColumn(1));
+    QCOMPARE(header->allItems().size(), 2);
+    QCOMPARE(header->items().size(), 2);
 }
 
 QTEST_MAIN(GridHeaderLayoutTest)
