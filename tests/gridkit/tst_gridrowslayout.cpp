@@ -379,17 +379,23 @@ void GridRowsLayoutTest::hitInfoMatchesTheModel_data()
 {
     QTest::addColumn<ScrollItemStyle>("style");
     QTest::addColumn<Qt::Orientation>("orientation");
-    QTest::newRow("rows, vertical") << ScrollByItem << Qt::Vertical;
-    QTest::newRow("pixels, vertical") << ScrollByPixel << Qt::Vertical;
-    QTest::newRow("rows, horizontal") << ScrollByItem << Qt::Horizontal;
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("rows, vertical") << ScrollByItem << Qt::Vertical << 1.0;
+    QTest::newRow("pixels, vertical") << ScrollByPixel << Qt::Vertical << 1.0;
+    QTest::newRow("rows, horizontal") << ScrollByItem << Qt::Horizontal << 1.0;
+    QTest::newRow("pixels, horizontal") << ScrollByPixel << Qt::Horizontal << 1.0;
+    QTest::newRow("rows, zoom 0.25") << ScrollByItem << Qt::Vertical << 0.25;
+    QTest::newRow("pixels, zoom 3") << ScrollByPixel << Qt::Vertical << 3.0;
 }
 
 void GridRowsLayoutTest::hitInfoMatchesTheModel()
 {
     QFETCH(ScrollItemStyle, style);
     QFETCH(Qt::Orientation, orientation);
+    QFETCH(double, zoom);
     RowsFixture fixture(1000000, style);
     fixture.view()->optionsref()->setViewOrientation(orientation);
+    fixture.view()->optionsref()->setZoomFactor(zoom);
     QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     fixture.layout()->keyPressEvent(&end);
@@ -468,6 +474,13 @@ void GridRowsLayoutTest::panMovesOnlyVisibleBars()
     QVERIFY(wheel.isAccepted());
     QVERIFY(fixture.view()->optionsref()->zoomFactor() > zoom);
     QCOMPARE(fixture.rowsBar()->value(), 12 * KrvGridNormalScrollStep);
+
+    // Without Ctrl the wheel scrolls the rows down, and the rows follow.
+    QWheelEvent down(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    fixture.layout()->wheelEvent(QPoint(100, 100), &down);
+    QVERIFY(fixture.rowsBar()->value() > 12 * KrvGridNormalScrollStep);
+    QTRY_COMPARE(fixture.engine()->firstGridRowIndex(), fixture.rowsBar()->value() / KrvGridNormalScrollStep);
 }
 
 void GridRowsLayoutTest::preferredSizeCountsTwentyRows()
