@@ -10,17 +10,18 @@
 #include <KrvGridSummary.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTableCellButtonGraphic.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTablePreviewRowPrimitive.h>
 #include <KrvGridTableQuickRowButtonPrimitive.h>
 #include <KrvGridTableRowsLayoutEngine.h>
 #include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -102,6 +103,9 @@ private Q_SLOTS:
     void elidedTextTooltipIsLiteral();
     void previewShowsTheRecordOrTheEmptyText();
     void indicatorClickFocusesTheRow();
+    void cellButtonsFollowTheirPolicies();
+    void pinFreezesTheRowAtTheTop();
+    void newRowPanelOpensTheNewRowEditor();
 };
 
 void GridRowsTest::scrollingRowsFillTheAreaAndStop()
@@ -166,16 +170,18 @@ void GridRowsTest::clicksFocusSelectAndReport()
     Shown shown(&table);
     shown.view->optionsref()->setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
     QCoreApplication::processEvents();
-    QSignalSpy cells(shown.view, &GridViewBase::cellClicked);
-    QSignalSpy rows(shown.view, &GridViewBase::rowClicked);
+    int cells = 0;
+    int rows = 0;
+    connect(shown.view, &GridViewBase::cellClicked, this, [&] { ++cells; });
+    connect(shown.view, &GridViewBase::rowClicked, this, [&] { ++rows; });
 
     click(&shown.grid, shown.centreOf(shown.cell(2, 1)));
     QCOMPARE(shown.view->focusedRowIndex(), 2);
     click(&shown.grid, shown.centreOf(shown.cell(5, 1)), modifiers);
     QCOMPARE(shown.view->focusedRowIndex(), 5);
     QCOMPARE(shown.view->focusedColumnIndex(), 1);
-    QCOMPARE(cells.count(), 2);
-    QCOMPARE(rows.count(), 2);
+    QCOMPARE(cells, 2);
+    QCOMPARE(rows, 2);
 
     QList<int> selected;
     for (int i = 0; i < 30; ++i)
@@ -315,7 +321,8 @@ void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
     Table table(QStringLiteral("ab"), numberedRows(5));
     Shown shown(&table);
     GridViewOptions *options = shown.view->optionsref();
-    QSignalSpy changed(shown.view, &GridViewBase::previewRowChanged);
+    int changed = 0;
+    connect(shown.view, &GridViewBase::previewRowChanged, this, [&] { ++changed; });
     options->setPreviewRowEnabled(true);
     options->setPreviewRowHeight(40);
     QCoreApplication::processEvents();
@@ -326,7 +333,7 @@ void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
     QCOMPARE(GridTablePreviewRowPrimitive::calculateSize(shown.view, item->gridRowValue(), 1),
              1 + qRound(40 * options->zoomFactor()));
     shown.grid.grab();
-    QVERIFY(changed.count() > 0);
+    QVERIFY(changed > 0);
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()
@@ -338,6 +345,102 @@ void GridRowsTest::indicatorClickFocusesTheRow()
     QVERIFY(item->quickRowButtonGP()->visibility());
     click(&shown.grid, shown.centreOf(item->quickRowButtonGP()));
     QCOMPARE(shown.view->focusedRowIndex(), 4);
+}
+
+void GridRowsTest::cellButtonsFollowTheirPolicies()
+{
+    Table table(QStringLiteral("ab"), numberedRows(10));
+    Shown shown(&table);
+    auto *column = qobject_cast<GridColumn *>(shown.view->getColumn(1));
+    column->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways);
+    column->addButton(GridColumn::ChoiceButton, LeftPosition, GridColumn::ShowOnMouseOverGrowing);
+    QCoreApplication::processEvents();
+    GridTableCellPrimitive *cell = shown.cell(2, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->buttons().size(), 2);
+    GridTableCellButtonGraphic *always = cell->buttons().at(0);
+    GridTableCellButtonGraphic *hover = cell->buttons().at(1);
+    QVERIFY(always->visibility());
+    QCOMPARE(always->buttonWidth(), always->info()->getButtonWidth());
+    QVERIFY(!hover->visibility());
+    QCOMPARE(hover->buttonWidth(), 0);
+
+    // Under the pointer the second one grows 2 pixels at a step and shows only at its full width.
+    QTest::mouseMove(&shown.grid, shown.centreOf(cell));
+    QTRY_VERIFY(hover->buttonWidth() > 0);
+    QTRY_VERIFY(hover->visibility());
+    QCOMPARE(hover->buttonWidth(), hover->info()->getButtonWidth());
+
+    QList<int> clicked;
+    connect(column, &GridColumn::buttonClicked, this, [&](CellButtonClickEventArgs *args) {
+        clicked.append(args->buttonIndex());
+        QCOMPARE(args->row().rowIndex(), 2);
+    });
+    click(&shown.grid, shown.centreOf(always));
+    QCOMPARE(clicked, QList<int>{0});
+
+    // A handler that disables the button keeps it from reporting clicks.
+    connect(column, &GridColumn::buttonStateChanged, this, [](CellButtonEventArgs *state) {
+        if (state->buttonIndex() == 0)
+            state->setEnabled(false);
+    });
+    cell->setDataDirty();
+    shown.grid.grab();
+    QVERIFY(!always->isEnabled());
+    click(&shown.grid, shown.centreOf(always));
+    QCOMPARE(clicked.size(), 1);
+}
+
+void GridRowsTest::pinFreezesTheRowAtTheTop()
+{
+    Table table(QStringLiteral("ab"), numberedRows(40));
+    Shown shown(&table);
+    static_cast<GridTableViewOptions *>(shown.view->optionsref())->setRowFrozenButtonVisible(true);
+    QCoreApplication::processEvents();
+    GridRowLayoutItem *item = shown.laidOut().value(5);
+    QVERIFY(item);
+    const int record = item->gridRowValue().modelRowIndex();
+    auto *indicator = item->quickRowButtonGP();
+    QVERIFY(indicator->pinButton()->visibility());
+    click(&shown.grid, shown.centreOf(indicator->pinButton()));
+    QCoreApplication::processEvents();
+    GridModelController *controller = shown.view->modelController();
+    QCOMPARE(controller->getFrozenTopGridRowCount() + controller->getFrozenBottomGridRowCount(), 1);
+    // The frozen row keeps its place while the others scroll past it.
+    GridRowLayoutItem *frozen = nullptr;
+    for (int i = 0; i < shown.engine()->getVirtualRowsCount(); ++i) {
+        GridRowLayoutItem *slot = shown.engine()->getVirtualRowByIndex(i);
+        if (slot->type() == GridRowLayoutItem::FrozenRowItem)
+            frozen = slot;
+    }
+    QVERIFY(frozen);
+    QCOMPARE(frozen->gridRowValue().modelRowIndex(), record);
+    auto *rows = static_cast<GridRowsPrimitiveAbstract *>(shown.layout()->rowsPanel());
+    QVERIFY(rows->topFixedIndent() + rows->bottomFixedIndent() > 0);
+}
+
+void GridRowsTest::newRowPanelOpensTheNewRowEditor()
+{
+    Table table(QStringLiteral("ab"), numberedRows(3));
+    Shown shown(&table);
+    shown.view->optionsref()->setNewRowPlace(TopPosition);
+    QCoreApplication::processEvents();
+    auto *rows = static_cast<GridRowsPrimitiveAbstract *>(shown.layout()->rowsPanel());
+    GraphicPrimitive *panel = rows->newRowPanel();
+    QVERIFY(panel->visibility());
+    QVERIFY(panel->height() > 0);
+    QCOMPARE(rows->topFixedIndent(), panel->height() + 5);
+    // The first row starts below the panel and its splitter.
+    QCOMPARE(shown.laidOut().value(0)->rect().top(), rows->topFixedIndent());
+    int asked = 0;
+    connect(shown.view, &GridViewBase::newRowEditorClicked, this, [&] { ++asked; });
+    click(&shown.grid, shown.centreOf(panel));
+    QCOMPARE(asked, 1);
+    QVERIFY(shown.view->isNewRowEditing());
+    QCOMPARE(table.rowCount(), 4);
+    // While the new row is entered its panel gives way to it.
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!panel->visibility());
 }
 
 QTEST_MAIN(GridRowsTest)

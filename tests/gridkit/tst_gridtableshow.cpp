@@ -140,6 +140,7 @@ class tst_GridTableShow : public QObject
 private Q_SLOTS:
     void aMillionRowsFollowThePointer();
     void headerClicksSortBothWays();
+    void doubleClickOnAnEdgeFitsTheColumn();
     void cornerListHidesAColumn();
     void pinnedColumnsNeverCoverTheFocus();
 };
@@ -213,6 +214,24 @@ void tst_GridTableShow::headerClicksSortBothWays()
     grid.clickHeader(1);
     QTRY_COMPARE(grid.column(1)->sortOrder(), SortDescending);
     QCOMPARE(grid.column(0)->sortOrder(), SortNone);
+}
+
+void tst_GridTableShow::doubleClickOnAnEdgeFitsTheColumn()
+{
+    ManyRows model(30, 3);
+    ShownGrid grid(&model);
+    QVERIFY(grid.show());
+    GridTableColumn *narrow = grid.column(1);
+    narrow->setWidth(30);
+    QTRY_VERIFY(grid.header(1)->width() < 40);
+    const QRect edge = grid.headerOnGrid(1);
+    RealInput::moveTo(&grid.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTRY_COMPARE(grid.header(1)->cursor().shape(), Qt::SizeHorCursor);
+    RealInput::doubleClick();
+    // The widest of "B 0" to "B 29" and the caption need more than 30 pixels.
+    QTRY_VERIFY(narrow->width() > 30);
+    const int fitted = narrow->width();
+    QVERIFY(fitted >= grid.header(1)->sizeHint().width());
 }
 
 void tst_GridTableShow::cornerListHidesAColumn()

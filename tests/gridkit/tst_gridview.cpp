@@ -155,6 +155,7 @@ private slots:
     void propertiesRoundTrip_data();
     void propertiesRoundTrip();
     void styleChangeForgetsProperties();
+    void themeChangesLayTheGridsOut();
     void columnsFollowTheModel();
     void repositoryFollowsTheData_data();
     void repositoryFollowsTheData();
@@ -415,6 +416,27 @@ void GridViewTest::styleChangeForgetsProperties()
     QVERIFY(!GridStyleSheetInfo::getProperty(&grid, GridStyleSheetInfo::FixedSeparatorWidth).isValid());
     QVERIFY(!grid.rootView()->optionsref()->rowAutoHeight());
     grid.setStyle(nullptr);
+}
+
+void GridViewTest::themeChangesLayTheGridsOut()
+{
+    Table table("ab", numbers(2, 2));
+    CountingGrid grid;
+    grid.setViewType(Grid::TableView);
+    grid.view()->setModel(&table);
+    GridThemeManager *theme = Grid::themeManager();
+    QCOMPARE(Grid::themeManager(), theme);
+
+    // With no icon cached a new colour only changes the palette.
+    theme->updateViews();
+    grid.view()->counting->passes = 0;
+    theme->setShadeColor(Qt::darkGreen);
+    QCOMPARE(grid.view()->counting->passes, 0);
+
+    theme->getIcon(GridThemeManager::SortAscendingIcon, QSize(16, 16));
+    theme->setShadeColor(Qt::darkBlue);
+    QCOMPARE(grid.view()->counting->passes, 1);
+    QCOMPARE(theme->shadeColor(), QColor(Qt::darkBlue));
 }
 
 void GridViewTest::columnsFollowTheModel()
@@ -815,6 +837,22 @@ void GridViewTest::handlersVetoActions()
 
 void GridViewTest::errorsShowUnlessHandled()
 {
+    {
+        // A binding asks the view's host for its relation model.
+        Table table("ab", numbers(1, 2));
+        Table lookup("k", column({1}));
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&table);
+        GridModelDataBinding *binding = columnAt(view, 1)->dataBinding();
+        connect(view, &GridViewBase::relationConnecting, [&](RelationEventArgs *args) {
+            QCOMPARE(args->dataBinding(), binding);
+            args->setModel(&lookup);
+        });
+        QCOMPARE(binding->relationModel(), &lookup);
+    }
+
     Grid grid;
     grid.setViewType(Grid::TableView);
     GridViewBase *view = grid.rootView();

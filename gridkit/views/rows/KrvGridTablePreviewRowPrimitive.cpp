@@ -52,15 +52,20 @@ QRect rotatedRect(const QRect &rect)
 GridTablePreviewRowPrimitive::GridTablePreviewRowPrimitive(GridViewBase *view, GraphicPrimitive *parent,
                                                            GridRowLayoutItem *item)
     : GridTableCellPrimitiveAbstract(view, parent, item, nullptr),
-      m_expandButton(new GridPreviewExpandButtonPrimitive(this, this)), m_document(new QTextDocument)
+      m_expandButton(new GridPreviewExpandButtonPrimitive(this, this))
 {
     setId(KrvGridPreviewCellPrimitiveId);
-    m_document->setDocumentMargin(0);
 }
 
-GridTablePreviewRowPrimitive::~GridTablePreviewRowPrimitive()
+GridTablePreviewRowPrimitive::~GridTablePreviewRowPrimitive() = default;
+
+QTextDocument *GridTablePreviewRowPrimitive::document()
 {
-    delete m_document;
+    if (!m_document) {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setDocumentMargin(0);
+    }
+    return m_document.get();
 }
 
 bool GridTablePreviewRowPrimitive::isExpanded() const
@@ -121,7 +126,7 @@ void GridTablePreviewRowPrimitive::loadData()
     QVariant value;
     GridModelDataBinding *binding = view()->modelController()->previewRowDataBinding();
     const bool read = binding && binding->getValue(row.modelRowIndex(), binding->displayRole(), value);
-    m_document->setHtml(read && value.isValid() ? value.toString() : QString::fromLatin1(emptyPreviewText));
+    document()->setHtml(read && value.isValid() ? value.toString() : QString::fromLatin1(emptyPreviewText));
 }
 
 void GridTablePreviewRowPrimitive::initEditorOption(GridEditorStyleOption &option) const
@@ -153,12 +158,13 @@ void GridTablePreviewRowPrimitive::doPaintContent(QPainter &painter, GridEditorS
     m_textRect = text;
     const QRect area = text.adjusted(KrvGridPreviewTextMargin, KrvGridPreviewTextMargin, -KrvGridPreviewTextMargin,
                                      -KrvGridPreviewTextMargin);
+    QTextDocument *content = document();
     const QFont font = krv_font_apply_scale(painter.font(), view()->optionsref()->zoomFactor());
-    if (m_document->defaultFont() != font)
-        m_document->setDefaultFont(font);
-    if (!qFuzzyCompare(m_document->textWidth(), qreal(area.width())))
-        m_document->setTextWidth(area.width());
-    krv_QTextDocument_draw(painter, m_document, option.palette, area);
+    if (content->defaultFont() != font)
+        content->setDefaultFont(font);
+    if (!qFuzzyCompare(content->textWidth(), qreal(area.width())))
+        content->setTextWidth(area.width());
+    krv_QTextDocument_draw(painter, content, option.palette, area);
 }
 
 void GridTablePreviewRowPrimitive::updateLayout()
@@ -197,7 +203,7 @@ void GridTablePreviewRowPrimitive::updateLayout()
 
 QString GridTablePreviewRowPrimitive::anchorAt(const QPoint &point) const
 {
-    if (!m_document->documentLayout())
+    if (!m_document || !m_document->documentLayout())
         return {};
     const QPoint inDocument =
         translateMouseToTextDocument(point) - QPoint(KrvGridPreviewTextMargin, KrvGridPreviewTextMargin);

@@ -5,6 +5,8 @@
 
 class QTextDocument;
 
+#include <memory>
+
 namespace Korvan {
 
 class GridPreviewExpandButtonPrimitive;
@@ -33,9 +35,11 @@ public:
 
 private:
     QString anchorAt(const QPoint &point) const;
+    /// Made when a preview first loads, since most rows of most grids never show one.
+    QTextDocument *document();
 
     GridPreviewExpandButtonPrimitive *m_expandButton;
-    QTextDocument *m_document;
+    std::unique_ptr<QTextDocument> m_document;
     QRect m_textRect;
 };
 
