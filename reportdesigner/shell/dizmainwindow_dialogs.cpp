@@ -3,6 +3,7 @@
 #include "dizmainwindow.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
+#include "dizscriptdialog.h"
 #include "dizsectionscene.h"
 #include "diztestdatawindow.h"
 #include "dizwindowlog_p.h"
@@ -76,7 +77,16 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         m_preferences.write(settings);
         return true;
     }
-    case DesignerDialog::Scripts:
+    case DesignerDialog::Scripts: {
+        // The script dialog is not handed to customizeDialog().
+        DIZScriptDialog dialog(document, this);
+        const int result = dialog.exec();
+        if (result == QDialog::Accepted)
+            dialog.applyChanges();
+        else
+            dialog.discardChanges();
+        return result == QDialog::Accepted;
+    }
     case DesignerDialog::Details:
     case DesignerDialog::Group:
     case DesignerDialog::PageSettings:
