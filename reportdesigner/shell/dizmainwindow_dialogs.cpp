@@ -6,6 +6,7 @@
 #include "dizscriptdialog.h"
 #include "dizsectionscene.h"
 #include "diztestdatawindow.h"
+#include "dizvariabledialog.h"
 #include "dizwindowlog_p.h"
 
 #include <QDialog>
@@ -87,10 +88,20 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
             dialog.discardChanges();
         return result == QDialog::Accepted;
     }
+    case DesignerDialog::Variables: {
+        DIZVariableDialog dialog(document, this);
+        customizeDialog(&dialog);
+        dialog.setCurrentVariable(m_currentVariableId);
+        const int result = dialog.exec();
+        if (result == QDialog::Accepted)
+            dialog.applyChanges();
+        else
+            dialog.discardChanges();
+        return result == QDialog::Accepted;
+    }
     case DesignerDialog::Details:
     case DesignerDialog::Group:
     case DesignerDialog::PageSettings:
-    case DesignerDialog::Variables:
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
     case DesignerDialog::SetZone:
