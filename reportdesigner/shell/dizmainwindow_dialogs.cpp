@@ -1,5 +1,6 @@
 #include "dizdatasourcetree.h"
 #include "dizdocument.h"
+#include "dizgroupdialog.h"
 #include "dizmainwindow.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
@@ -8,6 +9,7 @@
 #include "diztestdatawindow.h"
 #include "dizvariabledialog.h"
 #include "dizwindowlog_p.h"
+#include "vedadogroup.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -99,8 +101,15 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
             dialog.discardChanges();
         return result == QDialog::Accepted;
     }
+    case DesignerDialog::Group: {
+        VedadoGroup *group = scene ? scene->group() : nullptr;
+        if (!document || !group || !group->detail())
+            return false;
+        DIZGroupDialog dialog(document, group->detail(), this);
+        dialog.setCurrentGroup(group);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
     case DesignerDialog::Details:
-    case DesignerDialog::Group:
     case DesignerDialog::PageSettings:
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
