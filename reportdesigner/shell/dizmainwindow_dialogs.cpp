@@ -1,4 +1,5 @@
 #include "dizdatasourcetree.h"
+#include "dizdetaildialog.h"
 #include "dizdocument.h"
 #include "dizgroupdialog.h"
 #include "dizmainwindow.h"
@@ -109,7 +110,12 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         dialog.setCurrentGroup(group);
         return execDesignerDialog(dialog) == QDialog::Accepted;
     }
-    case DesignerDialog::Details:
+    case DesignerDialog::Details: {
+        if (!document)
+            return false;
+        DIZDetailDialog dialog(document, scene, this);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
     case DesignerDialog::PageSettings:
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
