@@ -3,6 +3,7 @@
 #include "dizdocument.h"
 #include "dizgroupdialog.h"
 #include "dizmainwindow.h"
+#include "dizpagedialog.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
 #include "dizscriptdialog.h"
@@ -91,6 +92,12 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
             dialog.discardChanges();
         return result == QDialog::Accepted;
     }
+    case DesignerDialog::PageSettings: {
+        if (!document)
+            return false;
+        DIZPageDialog dialog(document, this);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
     case DesignerDialog::Variables: {
         DIZVariableDialog dialog(document, this);
         customizeDialog(&dialog);
@@ -116,7 +123,6 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         DIZDetailDialog dialog(document, scene, this);
         return execDesignerDialog(dialog) == QDialog::Accepted;
     }
-    case DesignerDialog::PageSettings:
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
     case DesignerDialog::SetZone:
