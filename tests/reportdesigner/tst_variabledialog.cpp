@@ -1,5 +1,6 @@
 #include "../Vedado/ReportXml.h"
 #include "ModalDriver.h"
+#include "PdfFile.h"
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
 #include "dizdocument.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -25,7 +27,7 @@ QString variablesReport()
                     + element("variable", "id='alpha' funcType='min' scope='report'", "$D{rows.1}")
                     + element("variable", "id='sys' funcType='system' scope='group'", "")
                     + element("variable", "id='mid' funcType='count' scope='report' initValue='3'", "1"));
-    return report(variables + details(detail(field("$D{rows.0}"))));
+    return report(variables + details(detail(field("$D{col0}"))) + band("reportfooter", field("total $V{counted}")));
 }
 
 QTableView *table(QWidget *dialog)
@@ -94,6 +96,10 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         QDir::setCurrent(m_folder.path());
+        QFile data("defaulttestdata.xml");
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("<?xml version=\"1.0\"?><VedadoTestData version=\"1.0\">"
+                   "<data id=\"rows\" type=\"list\" enabled=\"true\">A|1\nB|2\nC|3</data></VedadoTestData>");
     }
 
     void init()
@@ -291,6 +297,30 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(snapshot(), before);
         QVERIFY(m_document->isModified());
+    }
+
+    void theRunKnowsARenamedVariable()
+    {
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            auto dialog = qobject_cast<DIZVariableDialog *>(widget);
+            QVERIFY(dialog);
+            QApplication::setActiveWindow(dialog);
+            typeInCell(*dialog, rowOf(*dialog, "mid"), 0, "counted");
+            clickOk(dialog);
+        });
+        m_window->variablesDialog();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_window->save());
+        const QString pdf = m_folder.filePath("variables.pdf");
+        driver.thenFile(pdf);
+        QMetaObject::invokeMethod(m_window.get(), "runReportPdf", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTRY_VERIFY2(QFile::exists(pdf), qPrintable(m_window->statusBar()->currentMessage()));
+        QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith("Report runtime:"));
+        // A count that starts from 3.
+        const QString text = PdfFile(pdf).text().simplified();
+        QVERIFY2(text.endsWith("total 6"), qPrintable(text));
     }
 
 private:
