@@ -78,6 +78,7 @@ inline constexpr char KrvGridDataErrorDescription_003_String[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Can't add new row to the model. The row is not visible.");
 inline constexpr char KrvGridDataErrorDescription_004_String[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Can't submit row data to model.");
+inline constexpr char KrvGridDataErrorDescription_005_String[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Can't remove row.");
 inline constexpr char KrvGridFixedLeftString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Left");
 inline constexpr char KrvGridFixedRightString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Right");
 inline constexpr char KrvGridFixedTopString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Top");

@@ -202,7 +202,8 @@ void CustomComboBoxPopup::cancelClick()
 void CustomComboBoxPopup::hideEvent(QHideEvent *event)
 {
     EditorPopup::hideEvent(event);
-    m_comboBox->hidePopup();
+    if (!isChangingWindowType())
+        m_comboBox->hidePopup();
 }
 
 } // namespace Korvan

@@ -71,6 +71,10 @@ constexpr int buttonIconMargin = 3;
 constexpr int disabledTextAlpha = 110;
 constexpr int popupMargin = 3;
 constexpr int popupMaximumSide = 1000;
+constexpr Qt::WindowFlags popupWindowFlags = Qt::Popup | Qt::BypassWindowManagerHint | Qt::NoDropShadowWindowHint;
+/// What the popup is while a dialog of its content runs: the same frameless window, without the popup's grab.
+constexpr Qt::WindowFlags plainWindowFlags =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::NoDropShadowWindowHint;
 
 } // namespace
 
@@ -158,8 +162,7 @@ void GridToolButton::paintEvent(QPaintEvent *)
     painter.restore();
 }
 
-EditorPopup::EditorPopup(QWidget *parent, bool ok, bool cancel, bool cross)
-    : QWidget(parent, Qt::Popup | Qt::BypassWindowManagerHint | Qt::NoDropShadowWindowHint)
+EditorPopup::EditorPopup(QWidget *parent, bool ok, bool cancel, bool cross) : QWidget(parent, popupWindowFlags)
 {
     auto makeButton = [this](const char *text, void (EditorPopup::*slot)(), bool visible) {
         auto *button = new GridToolButton(this);
@@ -196,6 +199,24 @@ void EditorPopup::setCentralWidget(QWidget *widget)
     layout->setColumnStretch(3, 0);
     layout->setColumnStretch(4, 0);
     layout->setContentsMargins(popupMargin, popupMargin, popupMargin, popupMargin);
+}
+
+void EditorPopup::setAutoHiding(bool autoHiding)
+{
+    if (autoHiding == m_autoHiding)
+        return;
+    if (!isVisible()) {
+        m_autoHiding = autoHiding;
+        return;
+    }
+    const QRect place = geometry();
+    m_changingWindowType = true;
+    m_autoHiding = false;
+    setWindowFlags(autoHiding ? plainWindowFlags : popupWindowFlags);
+    setGeometry(place);
+    QWidget::setVisible(true);
+    m_autoHiding = autoHiding;
+    m_changingWindowType = false;
 }
 
 void EditorPopup::updateButtons()

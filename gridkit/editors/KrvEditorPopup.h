@@ -63,8 +63,12 @@ public:
     GridToolButton *okButton() const { return m_okButton; }
     GridToolButton *cancelButton() const { return m_cancelButton; }
     GridToolButton *crossButton() const { return m_crossButton; }
-    void setAutoHiding(bool autoHiding) { m_autoHiding = autoHiding; }
+    /// While set the popup stays on screen as a plain window: Qt gives every input to an open popup, so a modal
+    /// dialog that its content opens could not be used otherwise. Clearing it makes it a popup again.
+    void setAutoHiding(bool autoHiding);
     bool isAutoHiding() const { return m_autoHiding; }
+    /// True while the popup changes between popup and plain window, which hides and shows it.
+    bool isChangingWindowType() const { return m_changingWindowType; }
     void updateButtons();
 
     void setVisible(bool visible) override;
@@ -88,6 +92,7 @@ private:
     GridToolButton *m_cancelButton;
     GridToolButton *m_crossButton;
     bool m_autoHiding = false;
+    bool m_changingWindowType = false;
     QWidget *m_centralWidget = nullptr;
     QSizeGripEx *m_sizeGrip;
 };

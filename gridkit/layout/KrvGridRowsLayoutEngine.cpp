@@ -83,7 +83,8 @@ void GridRowsLayoutEngine::beginUpdate(int rowLength, int areaLength, int firstR
         int shortest = krv_get_group_height(m_view->grid(), m_view->optionsref());
         if (layout)
             shortest = qMin(shortest, layout->calculateGridRowLength(GridRow(), false));
-        createVirtualRows(shortest > 0 ? areaLength / shortest + 3 : MaxWaitingRows);
+        // Rows that measure nothing give no estimate; the pass grows the pool as it meets them.
+        createVirtualRows(shortest > 0 ? areaLength / shortest + 3 : 3);
     }
     m_rowLength = rowLength;
     m_areaLength = areaLength;

@@ -140,7 +140,7 @@ class RowRemovingEventArgs : public BaseEventArgs
 {
 public:
     /// \a modelRows is sorted and must outlive the arguments.
-    RowRemovingEventArgs(GridViewBase *view, QVector<int> &modelRows) : m_view(view), m_modelRows(modelRows) {}
+    RowRemovingEventArgs(GridViewBase *view, QList<int> &modelRows) : m_view(view), m_modelRows(modelRows) {}
     GridViewBase *view() const { return m_view; }
     int count() const { return m_modelRows.size(); }
     /// In column 0, under the view's parent index.
@@ -148,7 +148,7 @@ public:
 
 private:
     GridViewBase *m_view;
-    QVector<int> &m_modelRows;
+    QList<int> &m_modelRows;
 };
 
 /// Marking it handled inserts no row; the modified flag becomes that of the new row.

@@ -62,33 +62,32 @@ public:
 
     /// The kinds of the view's actions.
     enum ActionType : int {
-        SortNoneAction = 0,
-        SortAscendingAction,
-        SortDescendingAction,
-        ClearSortingAction,
-        GroupByColumnAction,
-        GroupByBoxAction,
-        HideColumnAction,
-        FieldChooserAction,
-        AlignLeftAction,
-        AlignCenterAction,
-        AlignRightAction,
-        BestFitAction,
-        BestFitAllAction,
-        ShowFooterAction,
-        ShowGroupFootersAction,
-        ExpandAllAction,
-        CollapseAllAction,
-        FilterEditorAction,
-        FindPanelAction,
-        FindNextAction,
-        FindPreviousAction,
-        ZoomInAction,
-        ZoomOutAction,
-        CopyAction,
-        PasteAction,
-        PrintPreviewAction,
-        RemoveRowAction,
+        ExpandAllAction = 0,
+        CollapseAllAction = 1,
+        ClearSortingAction = 2,
+        SortAscendingAction = 3,
+        SortDescendingAction = 4,
+        HideColumnAction = 5,
+        GroupByColumnAction = 6,
+        GroupByBoxAction = 7,
+        FieldChooserAction = 8,
+        FooterAction = 9,
+        GroupFootersAction = 10,
+        AlignmentAction = 11,
+        AlignLeftAction = 12,
+        AlignRightAction = 13,
+        AlignCenterAction = 14,
+        FilterAction = 15,
+        FilterEditorAction = 16,
+        FindAction = 17,
+        FindNextAction = 18,
+        FindPreviousAction = 19,
+        ZoomInAction = 20,
+        ZoomOutAction = 21,
+        RemoveRowAction = 22,
+        BestFitAction = 23,
+        CopyAction = 24,
+        PasteAction = 25,
     };
 
     explicit GridViewBase(Grid *grid);
@@ -221,17 +220,25 @@ public:
     void showRowOnScreen(int oldRowIndex, int rowIndex);
 
     // Selection and rows
-    /// The cells between two rows and two columns, in header order; without columns, whole rows.
+    /// The rows between the two, and the columns shown between the two in header order, whatever the order.
     void selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command);
-    /// Without multi-selection, the first row only.
+    /// Only the first row unless the options allow several.
     void selectRowRange(int firstRow, int lastRow, SelectionOperators command);
     void selectRow(int rowIndex, SelectionOperators command);
+    /// Whole rows for an empty list.
     void selectColumnRange(const GridRow &top, const GridRow &bottom, const QList<GridColumn *> &columns,
                            SelectionOperators command);
     void selectCurrentRanges(const GridSelectionRanges &ranges, SelectionOperators command);
     void selectAll();
     void deselectAll();
+    /// Sorts the list, lets rowRemoving veto, removes contiguous blocks from the bottom up and submits. False on a
+    /// veto or a failure, which is reported.
+    bool removeModelRows(QList<int> &modelRows);
+    bool removeRows(const GridRow &row, int count);
+    bool removeRow(const GridRow &row) { return removeRows(row, 1); }
     bool removeRowByIndex(int rowIndex);
+    bool removeRowsByIndex(int rowIndex, int count);
+    bool removeSelectedRows();
 
     /// The pending click of a cell; owned, replaced at every press on a cell.
     CellMouseClickHandler *clickHandler() const { return m_clickHandler; }

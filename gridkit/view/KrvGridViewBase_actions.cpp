@@ -1,7 +1,6 @@
 #include "KrvGridViewBase.h"
 
 #include "KrvGridEditorRepository.h"
-#include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
 
 #include <QAction>
@@ -121,82 +120,5 @@ bool GridViewBase::loadColumnBaseLayout(GridColumnBase *, QXmlStreamReader *)
 {
     return false;
 }
-
-void GridViewBase::selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command)
-{
-    const GridRow top = getRow(qMin(firstRow, lastRow));
-    const GridRow bottom = getRow(qMax(firstRow, lastRow));
-    GridColumn *first = qobject_cast<GridColumn *>(getColumn(firstColumn));
-    GridColumn *last = qobject_cast<GridColumn *>(getColumn(lastColumn));
-    QList<GridColumn *> columns;
-    if (first) {
-        if (last && m_layout->compareColumnOrder(first, last))
-            std::swap(first, last);
-        for (GridColumn *column = first; column; column = getNextColumn(column)) {
-            if (isColumnVisible(column))
-                columns.append(column);
-            if (column == last)
-                break;
-        }
-    }
-    selectColumnRange(top, bottom, columns, command);
-}
-
-void GridViewBase::selectColumnRange(const GridRow &top, const GridRow &bottom, const QList<GridColumn *> &columns,
-                                     SelectionOperators command)
-{
-    GridSelectionRanges ranges;
-    if (columns.isEmpty()) {
-        ranges.append(GridCellSelectionRange(m_controller, GridCell(top, -1), GridCell(bottom, -1)));
-    } else {
-        for (GridColumn *column : columns)
-            ranges.append(GridCellSelectionRange(m_controller, GridCell(top, column->index()),
-                                                 GridCell(bottom, column->index())));
-    }
-    selectCurrentRanges(ranges, command);
-}
-
-void GridViewBase::selectCurrentRanges(const GridSelectionRanges &ranges, SelectionOperators command)
-{
-    m_controller->selectRanges(ranges, command);
-    repaintRowsPanel();
-}
-
-void GridViewBase::selectRowRange(int firstRow, int lastRow, SelectionOperators command)
-{
-    GridColumn *first = getFirstColumn();
-    GridColumn *last = getLastColumn();
-    if (!first || !last)
-        return;
-    selectRange(firstRow, m_options->isMultiSelect() ? lastRow : firstRow, first->index(), last->index(), command);
-}
-
-void GridViewBase::selectRow(int rowIndex, SelectionOperators command)
-{
-    selectRowRange(rowIndex, rowIndex, command);
-}
-
-void GridViewBase::selectAll()
-{
-    GridColumn *first = getFirstColumn();
-    GridColumn *last = getLastColumn();
-    if (!first || !last)
-        return;
-    selectRange(0, getRowCount() - 1, first->index(), last->index(), Select);
-    m_layout->update();
-}
-
-void GridViewBase::deselectAll()
-{
-    m_controller->selectRanges({}, Clear);
-    m_layout->update();
-}
-
-bool GridViewBase::removeRowByIndex(int)
-{
-    return false;
-}
-
-void GridViewBase::slot_removeRow() {}
 
 } // namespace Korvan

@@ -255,7 +255,10 @@ void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
     }
     const int index = getColumnIndex(column);
     if (index != -1 && index == focusedColumnIndex()) {
+        // The header order is laid out anew only when the update ends, so it may still hold hidden columns.
         GridColumn *first = getFirstColumn();
+        while (first && !isColumnVisible(first))
+            first = getNextColumn(first);
         setFocusedColumnIndex(first ? getColumnIndex(first) : -1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
     }
 }

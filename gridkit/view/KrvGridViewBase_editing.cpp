@@ -2,14 +2,24 @@
 
 #include "KrvCellMouseClickHandler.h"
 #include "KrvGridEditorRepository.h"
+#include "KrvGridFindPanelPrimitive.h"
 #include "KrvGridPersistentRow.h"
+#include "KrvGridRowLayoutItem.h"
+#include "KrvGridRowPrimitive.h"
 #include "KrvGridRowsLayoutEngine.h"
+#include "KrvGridTableCellPrimitive.h"
 #include "KrvGridTexts.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
 #include "KrvGridViewSelectionHandler.h"
 
 namespace Korvan {
+
+namespace {
+
+constexpr int DataRowId = 10;
+
+} // namespace
 
 bool GridViewBase::isModified() const
 {
@@ -21,14 +31,147 @@ bool GridViewBase::validateEditor()
     return m_activeEditor && m_activeEditor->validate();
 }
 
-bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag)
+bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag policy)
 {
-    return false;
+    GridViewUpdateScope scope(this);
+    if (!isNewRowEditing())
+        showRowOnScreen(focusedRowIndex(), focusedRowIndex());
+    return showEditorInternal(policy);
 }
 
-bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag)
+bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag policy)
 {
-    return false;
+    if (isEditing())
+        return true;
+    const GridRow row = focusedRow();
+    auto *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!row.isValid() || row.type() != GridRow::DataRowType || !column)
+        return false;
+    EditorEventArgs starting(column, row, policy);
+    emit editorStarting(&starting);
+    if (starting.isHandled())
+        return true;
+
+    GridEditorRepository *repository = column->editorRepository();
+    GridModelDataBinding *binding = column->dataBinding();
+    const QModelIndex index =
+        binding ? m_controller->modelIndex(row.modelRowIndex(), binding->column()) : QModelIndex();
+    const Qt::ItemFlags flags = index.isValid() ? model()->flags(index) : Qt::ItemFlags();
+    if (!repository || !repository->isEnabled() || !index.isValid() || !flags.testFlag(Qt::ItemIsEnabled)
+        || !repository->isEditable() || !flags.testFlag(Qt::ItemIsEditable))
+        return false;
+    GridRowsLayoutEngine *engine = m_layout ? m_layout->rowsLayoutEngine() : nullptr;
+    GridRowLayoutItem *item = engine ? engine->editLayoutItem() : nullptr;
+    GridTableCellPrimitive *cell = item ? engine->getCellGraphic(item->rowIndex(), getColumnIndex(column)) : nullptr;
+    if (!cell)
+        return false;
+
+    m_editCell = cell;
+    m_editRow = new GridPersistentRow(row);
+    m_activeEditor = cell->createEditor();
+    if (!m_activeEditor) {
+        delete m_editRow;
+        m_editRow = nullptr;
+        m_editCell = nullptr;
+        return false;
+    }
+    m_activeEditor->setEditMode(true);
+    cell->setDataDirty();
+    cell->loadData();
+    cell->setWidget(m_activeEditor->getCellWidget());
+    cell->updateFont();
+    cell->setFocus();
+    cell->invalidate(false);
+    emit editorEditModeChanged(m_activeEditor);
+    m_editorStateChanged = true;
+    EditorEventArgs started(column, row, policy);
+    emit editorStarted(&started);
+    return true;
+}
+
+bool GridViewBase::postEditor()
+{
+    if (!isEditing() || !m_editCell || !m_editRow)
+        return false;
+    auto *column = const_cast<GridColumn *>(m_editCell->column());
+    if (!column || !column->editorRepository())
+        return false;
+    if (!m_activeEditor->isContextModified() || !m_editRow->isValid())
+        return true;
+    if (!m_activeEditor->validate())
+        return false;
+    GridModelDataBinding *binding = column->dataBinding();
+    const int modelRow = m_editRow->modelRowIndex();
+    if (!binding->setValue(modelRow, binding->editRole(), m_activeEditor->getContextValue())) {
+        m_editCell->showHint(Grid::tr_compatible(KrvGridDataErrorDescription_001_String));
+        return false;
+    }
+    QVariant stored;
+    binding->getValue(modelRow, binding->editRole(), stored);
+    m_activeEditor->updateContext(stored);
+    if (isNewRowEditing())
+        m_newRowModified = true;
+    return true;
+}
+
+bool GridViewBase::closeEditorInternal()
+{
+    if (!isEditing())
+        return true;
+    EditorEventArgs stopping(const_cast<GridColumn *>(m_editCell ? m_editCell->column() : nullptr),
+                             m_editRow ? m_editRow->row() : GridRow(), 0);
+    emit editorStoping(&stopping);
+    if (stopping.isHandled())
+        return false;
+    if (!postEditor())
+        return false;
+    cancelEditing();
+    return true;
+}
+
+void GridViewBase::cancelEditing()
+{
+    if (!isEditing())
+        return;
+    GridEditor *editor = m_activeEditor;
+    editor->setEditMode(false);
+    if (m_editCell) {
+        m_editCell->setDataDirty();
+        m_editCell->setWidget(editor->getCellWidget());
+        m_editCell->invalidate(false);
+    }
+    emit editorEditModeChanged(editor);
+    auto *column = qobject_cast<GridColumn *>(getColumn(m_editCell ? m_editCell->columnIndex() : -1));
+    EditorEventArgs stopped(column, m_editRow ? m_editRow->row() : GridRow(), 0);
+    delete m_editRow;
+    m_editRow = nullptr;
+    m_editCell = nullptr;
+    m_activeEditor = nullptr;
+    m_editorStateChanged = true;
+    emit editorStoped(&stopped);
+}
+
+void GridViewBase::updateFocusedGP()
+{
+    if (!m_layout)
+        return;
+    GridFindPanelPrimitive *find = m_layout->findPanel();
+    if (find && find->hasEditFocus())
+        return;
+    GridRowsLayoutEngine *engine = m_layout->rowsLayoutEngine();
+    GridRowLayoutItem *item = engine ? engine->editLayoutItem() : nullptr;
+    if (!item)
+        return;
+    if (item->isDataType()) {
+        if (GridTableCellPrimitive *cell = engine->getCellGraphic(item->rowIndex(), focusedColumnIndex())) {
+            cell->setFocus();
+            return;
+        }
+    } else if (item->type() == GridRowLayoutItem::GroupRowItem && item->groupRowGP()) {
+        item->groupRowGP()->setFocus();
+        return;
+    }
+    m_layout->setFocus();
 }
 
 bool GridViewBase::closeEditor()
@@ -37,24 +180,12 @@ bool GridViewBase::closeEditor()
     return closeEditorInternal();
 }
 
-bool GridViewBase::closeEditorInternal()
-{
-    return !m_activeEditor;
-}
-
-void GridViewBase::cancelEditing() {}
-
 void GridViewBase::hideEditor()
 {
     if (!m_controller)
         return;
     GridViewUpdateScope scope(this);
     cancelEditing();
-}
-
-bool GridViewBase::postEditor()
-{
-    return false;
 }
 
 void GridViewBase::editorChanging(const GridColumn *column, bool reset)
@@ -102,27 +233,23 @@ bool GridViewBase::showNewRowEditor()
         return true;
 
     const int modelRow = model->rowCount(QModelIndex());
-    int rowIndex = -1;
+    bool inserted = false;
     {
         GridViewUpdateScope scope(this);
         m_controller->beginAddRow(modelRow);
-        if (!m_controller->insertModelRow(modelRow)) {
+        inserted = m_controller->insertModelRow(modelRow);
+        if (!inserted)
             m_controller->endAddRow();
-            rowIndex = -2;
-        } else {
-            rowIndex = m_controller->ensureVisible(modelRow);
-            if (rowIndex == -1) {
-                m_controller->endAddRow();
-                model->removeRows(modelRow, 1, QModelIndex());
-            }
-        }
     }
-    if (rowIndex == -2) {
+    if (!inserted) {
         raiseError(Grid::tr_compatible(KrvGridDataErrorString),
                    Grid::tr_compatible(KrvGridDataErrorDescription_002_String));
         return false;
     }
+    const int rowIndex = m_controller->ensureVisible(modelRow);
     if (rowIndex == -1) {
+        m_controller->endAddRow();
+        model->removeRows(modelRow, 1, QModelIndex());
         raiseError(Grid::tr_compatible(KrvGridDataErrorString),
                    Grid::tr_compatible(KrvGridDataErrorDescription_003_String));
         return false;
@@ -439,9 +566,14 @@ void GridViewBase::setClickHandler(CellMouseClickHandler *handler)
 
 bool GridViewBase::pressedOutsideNewRow() const
 {
+    GridRowsLayoutEngine *engine = m_layout ? m_layout->rowsLayoutEngine() : nullptr;
+    for (GraphicPrimitive *primitive = m_grid->pressedGP(); primitive; primitive = primitive->parentGP()) {
+        if (primitive->id() == DataRowId) {
+            GridRowLayoutItem *item = static_cast<GridDataRowPrimitive *>(primitive)->rowLayoutItem();
+            return !engine || item != engine->newRowLayoutItem();
+        }
+    }
     return false;
 }
-
-void GridViewBase::updateFocusedGP() {}
 
 } // namespace Korvan

@@ -701,7 +701,7 @@ void GridViewOptions::setFindEnabled(bool enabled)
     if (!assign(m_findEnabled, enabled) || !m_view)
         return;
     for (GridViewBase::ActionType type :
-         {GridViewBase::FindPanelAction, GridViewBase::FindNextAction, GridViewBase::FindPreviousAction}) {
+         {GridViewBase::FindAction, GridViewBase::FindNextAction, GridViewBase::FindPreviousAction}) {
         if (QAction *action = m_view->action(type))
             action->setVisible(enabled);
     }

@@ -3,6 +3,11 @@
 #include "KrvGraphicPrimitive.h"
 #include "KrvGridColumnHeaderButtons.h"
 #include "KrvGridColumnPrimitive.h"
+#include "KrvGridRowLayoutItem.h"
+#include "KrvGridRowPrimitive.h"
+#include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableCellButtonGraphic.h"
+#include "KrvGridTableCellPrimitive.h"
 #include "KrvGridViewBase.h"
 
 // What lies under a point of the grid, by the ids of the kit's primitives.
@@ -54,6 +59,28 @@ GridHitInfo Grid::classify(GraphicPrimitive *primitive) const
         return hit(-1, indexOr0(static_cast<GridColumnPrimitive *>(primitive)->column()));
     case GridHitInfo::ColumnFilterButton:
         return hit(-1, indexOr0(static_cast<GridTableColumnFilterButton *>(primitive)->column()));
+    case GridHitInfo::Cell: {
+        auto *cell = static_cast<GridTableCellPrimitive *>(primitive);
+        return hit(cell->rowLayoutItem() ? cell->rowLayoutItem()->rowIndex() : -1, cell->columnIndex());
+    }
+    case GridHitInfo::DataRow: {
+        GridRowLayoutItem *item = static_cast<GridDataRowPrimitive *>(primitive)->rowLayoutItem();
+        return hit(item ? item->rowIndex() : -1, -1);
+    }
+    case GridHitInfo::CellButton: {
+        GridTableCellPrimitive *cell = static_cast<GridTableCellButtonGraphic *>(primitive)->cellGP();
+        if (!cell)
+            return hit(-1, -1);
+        return hit(cell->rowLayoutItem() ? cell->rowLayoutItem()->rowIndex() : -1, cell->columnIndex());
+    }
+    case GridHitInfo::GroupSummaryCell: {
+        auto *cell = static_cast<GridTableGroupSummaryCellGraphic *>(primitive);
+        return hit(cell->rowIndex(), cell->tableColumn() ? cell->tableColumn()->index() : -1);
+    }
+    case GridHitInfo::FooterSummaryCell: {
+        const GridColumn *column = static_cast<GridSummaryCellPrimitive *>(primitive)->tableColumn();
+        return hit(-1, column ? column->index() : -1);
+    }
     default:
         break;
     }
@@ -98,10 +125,12 @@ GridTabColumnPrimitiveBase *krv_query_tab_column_primitive(GraphicPrimitive *pri
 
 GridColumnBase *cast_hitToTableColumn(GridViewBase *view, GraphicPrimitive *primitive, bool cells)
 {
-    Q_UNUSED(view)
-    Q_UNUSED(cells)
     if (GraphicPrimitive *header = krv_query_column_primitive(primitive))
         return static_cast<GridColumnPrimitive *>(header)->column();
+    if (cells && view) {
+        if (GraphicPrimitive *cell = krv_query_cell_primitive(primitive))
+            return view->getColumn(static_cast<GridTableCellPrimitive *>(cell)->columnIndex());
+    }
     return nullptr;
 }
 

@@ -83,6 +83,7 @@ private slots:
     void popupWidthAndButtons();
     void comboFieldKeys();
     void sizeGripResizesByTheDrag();
+    void toolButtonTextureFollowsAutoRaise();
     void textComboBoxHtml();
 
     void pictureZoomSteps();
@@ -367,6 +368,32 @@ void GridEditorWidgetsTest::sizeGripResizesByTheDrag()
     SentInput::dragTo(grip, start + QPoint(30, 20));
     QTest::mouseRelease(grip, Qt::LeftButton, {}, start + QPoint(30, 20));
     QCOMPARE(popup->size(), before + QSize(30, 20));
+}
+
+void GridEditorWidgetsTest::toolButtonTextureFollowsAutoRaise()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto *button = new GridToolButton(&window);
+    button->setText(QStringLiteral("Ok"));
+    button->resize(button->sizeHint());
+    window.resize(100, 40);
+    auto textured = [&] {
+        const QImage image = window.grab(button->geometry()).toImage();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                coloured += image.pixelColor(x, y) != QColor(Qt::white);
+        // The text alone covers far less than the texture does.
+        return coloured > image.width() * image.height() / 2;
+    };
+    QVERIFY(textured());
+    button->setAutoRaise(true);
+    QVERIFY(!textured());
+    QVERIFY(button->autoRise());
 }
 
 void GridEditorWidgetsTest::textComboBoxHtml()

@@ -20,6 +20,8 @@
 
 #include <KrvEffects.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,6 +130,7 @@ private Q_SLOTS:
     void clicksSortOrFollowLinks();
     void cellButtonsScaleWithTheZoom();
     void shadeButtonsMeasureTheirCaption();
+    void shadeButtonsClickOnRelease();
     void shadowFollowsItsWindow();
     void zoomIndicatorSizesItsText();
 };
@@ -409,6 +412,54 @@ public:
 };
 
 } // namespace
+
+void tst_GridHeader::shadeButtonsClickOnRelease()
+{
+    HeaderGrid grid;
+    auto *button = new GridShadeButtonPrimitive(grid.view()->layout());
+    button->setText("Go");
+    button->setZIndex(600);
+    button->setRect(QRect(20, 200, 90, 26));
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    QSignalSpy clicked(button, &GridShadeButtonPrimitive::clicked);
+    const QPoint on = button->mapViewportToSite(QPoint(40, 13));
+    const QPoint off(400, 250);
+
+    SentInput::dragTo(&grid.grid, on, Qt::NoButton);
+    QVERIFY(button->isMouseOver());
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, on);
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mousePress(&grid.grid, Qt::LeftButton, Qt::NoModifier, on);
+    SentInput::dragTo(&grid.grid, off, Qt::LeftButton);
+    QTest::mouseRelease(&grid.grid, Qt::LeftButton, Qt::NoModifier, off);
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    SentInput::dragTo(&grid.grid, on, Qt::NoButton);
+    // The second press of a double click arrives as a double click; each release clicks.
+    QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, on);
+    QMouseEvent second(QEvent::MouseButtonDblClick, on, grid.grid.mapToGlobal(on), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(&grid.grid, &second);
+    QTest::mouseRelease(&grid.grid, Qt::LeftButton, Qt::NoModifier, on);
+    QCOMPARE(clicked.count(), 3);
+
+    // At rest an auto-raised button shows only its caption.
+    SentInput::dragTo(&grid.grid, off, Qt::NoButton);
+    const QColor resting = grid.grid.grab().toImage().pixelColor(button->mapViewportToSite(QPoint(8, 13)));
+    button->setAutoRaise(true);
+    const QColor raised = grid.grid.grab().toImage().pixelColor(button->mapViewportToSite(QPoint(8, 13)));
+    QVERIFY(resting != raised);
+    SentInput::dragTo(&grid.grid, on, Qt::NoButton);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mousePress(&grid.grid, Qt::LeftButton, Qt::NoModifier, on);
+    const QColor pressed = grid.grid.grab().toImage().pixelColor(button->mapViewportToSite(QPoint(8, 13)));
+    QTest::mouseRelease(&grid.grid, Qt::LeftButton, Qt::NoModifier, on);
+    QVERIFY(pressed != raised);
+}
 
 void tst_GridHeader::shadowFollowsItsWindow()
 {

@@ -75,6 +75,8 @@ private slots:
     void navigatesTheVisibleColumns();
     void realignsAfterAColumnIsHidden();
     void resizingAColumnMovesOnlyThoseAfterIt();
+    void bestFitFollowsTheCaption();
+    void horizontalViewsTransposeTheHeader();
 };
 
 void GridHeaderLayoutTest::spreadsOverARow_data()
@@ -291,6 +293,44 @@ void GridHeaderLayoutTest::resizingAColumnMovesOnlyThoseAfterIt()
     header->setAreaSize(QSize(300, 30));
     QVERIFY(header->setWidth(fixture.column(1), 150));
     QCOMPARE(fixture.widths(3), (QList<int>{100, 150, 50}));
+}
+
+void GridHeaderLayoutTest::bestFitFollowsTheCaption()
+{
+    HeaderFixture fixture(2);
+    static_cast<GridTableView *>(fixture.view())->options()->setColumnAutoWidth(false);
+    GridColumnHeaderLayout *header = fixture.header();
+    fixture.column(0)->setCaption(QStringLiteral("A caption a good deal wider than the column"));
+    header->updateMetrics();
+    fixture.setWidths({30, 30});
+    const QSize best = fixture.view()->layout()->calculateColumnBestSizeHint(fixture.column(0), BestFitHeader);
+    QVERIFY(best.width() > 200);
+    QVERIFY(header->bestFit(fixture.column(0), BestFitHeader));
+    QCOMPARE(fixture.item(0)->width(), best.width());
+    QCOMPARE(fixture.item(1)->width(), 30);
+    // A column without a header has no best size.
+    QCOMPARE(fixture.view()->layout()->calculateColumnBestSizeHint(nullptr, BestFitHeader), QSize(-1, -1));
+}
+
+void GridHeaderLayoutTest::horizontalViewsTransposeTheHeader()
+{
+    HeaderFixture fixture(3);
+    GridColumnHeaderLayout *header = fixture.header();
+    QVERIFY(!header->vertical());
+    fixture.view()->optionsref()->setViewOrientation(Qt::Horizontal);
+    QTRY_VERIFY(header->vertical());
+    header->setAreaSize(QSize(200, 400));
+    // Stacked downwards, all of one width.
+    QCOMPARE(fixture.item(1)->rect().top(), fixture.item(0)->rect().bottom() + 1);
+    QCOMPARE(fixture.item(2)->width(), fixture.item(0)->width());
+    QCOMPARE(header->viewSize().height(), 3 * header->rowItemHeight());
+
+    fixture.view()->optionsref()->setViewOrientation(Qt::Vertical);
+    QTRY_VERIFY(!header->vertical());
+    // A column that goes leaves the header.
+    QVERIFY(fixture.view()->removeColumn(1));
+    QCOMPARE(header->allItems().size(), 2);
+    QCOMPARE(header->items().size(), 2);
 }
 
 QTEST_MAIN(GridHeaderLayoutTest)

@@ -14,10 +14,12 @@
 #include <KrvGridViewOptions.h>
 
 #include <QKeyEvent>
+#include <QPanGesture>
 #include <QPinchGesture>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Korvan;
 
@@ -123,11 +125,13 @@ private slots:
     void burstsOfScrollStepsRebuildOnce();
     void pagesStopAtTheEndOfTheArea();
     void customHeightsFollowTheirRows();
+    void mixedHeightsScrollByPixels();
     void autoHeightMeasuresTheTallestValue();
     void hitInfoMatchesTheModel_data();
     void hitInfoMatchesTheModel();
     void keysThatDoNothingStayIgnored();
     void pinchIsClampedToTheZoomLimits();
+    void panMovesOnlyVisibleBars();
     void preferredSizeCountsTwentyRows();
 };
 
@@ -330,6 +334,32 @@ void GridRowsLayoutTest::customHeightsFollowTheirRows()
     QCOMPARE(layout->getGridRowCustomHeight(fixture.view()->getRow(46)), -1);
 }
 
+void GridRowsLayoutTest::mixedHeightsScrollByPixels()
+{
+    RowsFixture fixture(100, ScrollByPixel);
+    fixture.view()->options()->setRowSizingEnabled(true);
+    QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
+    GridTableViewPrimitive *layout = fixture.layout();
+    const int natural = fixture.rowLength();
+    for (int row : {3, 10, 11})
+        layout->setGridRowCustomHeight(fixture.view()->getRow(row), natural * 3);
+    fixture.view()->requestUpdateLayout();
+    QCOMPARE(layout->getModelHeight(), 97 * natural + 3 * 3 * natural);
+    QCOMPARE(layout->getRowScrollPos(4), 3 * natural + 3 * natural);
+    QCOMPARE(layout->getRowScrollPos(12), 9 * natural + 3 * 3 * natural);
+
+    // A position inside the tall row 10 finds it, with the part above the area as the offset.
+    const int inside = layout->getRowScrollPos(10) + natural * 2;
+    fixture.rowsBar()->setValue(inside);
+    fixture.settle();
+    int offset = -1;
+    QCOMPARE(layout->calculateRowIndexByScrollPos(offset), 10);
+    QCOMPARE(offset, natural * 2);
+    QCOMPARE(fixture.engine()->firstGridRowIndex(), 10);
+    QCOMPARE(fixture.engine()->findVirtualRow(10, false)->rect().height(), natural * 3);
+    QCOMPARE(fixture.unboundRows(), 0);
+}
+
 void GridRowsLayoutTest::autoHeightMeasuresTheTallestValue()
 {
     RowsFixture fixture(20);
@@ -349,17 +379,23 @@ void GridRowsLayoutTest::hitInfoMatchesTheModel_data()
 {
     QTest::addColumn<ScrollItemStyle>("style");
     QTest::addColumn<Qt::Orientation>("orientation");
-    QTest::newRow("rows, vertical") << ScrollByItem << Qt::Vertical;
-    QTest::newRow("pixels, vertical") << ScrollByPixel << Qt::Vertical;
-    QTest::newRow("rows, horizontal") << ScrollByItem << Qt::Horizontal;
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("rows, vertical") << ScrollByItem << Qt::Vertical << 1.0;
+    QTest::newRow("pixels, vertical") << ScrollByPixel << Qt::Vertical << 1.0;
+    QTest::newRow("rows, horizontal") << ScrollByItem << Qt::Horizontal << 1.0;
+    QTest::newRow("pixels, horizontal") << ScrollByPixel << Qt::Horizontal << 1.0;
+    QTest::newRow("rows, zoom 0.25") << ScrollByItem << Qt::Vertical << 0.25;
+    QTest::newRow("pixels, zoom 3") << ScrollByPixel << Qt::Vertical << 3.0;
 }
 
 void GridRowsLayoutTest::hitInfoMatchesTheModel()
 {
     QFETCH(ScrollItemStyle, style);
     QFETCH(Qt::Orientation, orientation);
+    QFETCH(double, zoom);
     RowsFixture fixture(1000000, style);
     fixture.view()->optionsref()->setViewOrientation(orientation);
+    fixture.view()->optionsref()->setZoomFactor(zoom);
     QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     fixture.layout()->keyPressEvent(&end);
@@ -415,6 +451,36 @@ void GridRowsLayoutTest::pinchIsClampedToTheZoomLimits()
     QPinchGesture rotation;
     rotation.setChangeFlags(QPinchGesture::RotationAngleChanged);
     QVERIFY(!fixture.layout()->pinchTriggered(&rotation));
+}
+
+void GridRowsLayoutTest::panMovesOnlyVisibleBars()
+{
+    RowsFixture fixture(500);
+    QTRY_VERIFY(fixture.layout()->isVerScrollBarVisible());
+    QVERIFY(!fixture.layout()->isHorScrollBarVisible());
+    fixture.rowsBar()->setValue(10 * KrvGridNormalScrollStep);
+    QPanGesture pan;
+    pan.setLastOffset(QPointF(0, 0));
+    pan.setOffset(QPointF(30, -2 * KrvGridNormalScrollStep));
+    QVERIFY(fixture.layout()->panTriggered(&pan));
+    QCOMPARE(fixture.rowsBar()->value(), 12 * KrvGridNormalScrollStep);
+    QCOMPARE(fixture.layout()->scrollHor()->value(), 0);
+
+    // Ctrl and the wheel zoom instead of scrolling.
+    const double zoom = fixture.view()->optionsref()->zoomFactor();
+    QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    fixture.layout()->wheelEvent(QPoint(100, 100), &wheel);
+    QVERIFY(wheel.isAccepted());
+    QVERIFY(fixture.view()->optionsref()->zoomFactor() > zoom);
+    QCOMPARE(fixture.rowsBar()->value(), 12 * KrvGridNormalScrollStep);
+
+    // Without Ctrl the wheel scrolls the rows down, and the rows follow.
+    QWheelEvent down(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    fixture.layout()->wheelEvent(QPoint(100, 100), &down);
+    QVERIFY(fixture.rowsBar()->value() > 12 * KrvGridNormalScrollStep);
+    QTRY_COMPARE(fixture.engine()->firstGridRowIndex(), fixture.rowsBar()->value() / KrvGridNormalScrollStep);
 }
 
 void GridRowsLayoutTest::preferredSizeCountsTwentyRows()

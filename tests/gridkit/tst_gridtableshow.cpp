@@ -138,13 +138,13 @@ class tst_GridTableShow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void aMillionRowsScrollToTheEnd();
+    void aMillionRowsFollowThePointer();
     void headerClicksSortBothWays();
     void cornerListHidesAColumn();
     void pinnedColumnsNeverCoverTheFocus();
 };
 
-void tst_GridTableShow::aMillionRowsScrollToTheEnd()
+void tst_GridTableShow::aMillionRowsFollowThePointer()
 {
     constexpr int rowCount = 1000000;
     ManyRows model(rowCount, 4);
@@ -173,13 +173,33 @@ void tst_GridTableShow::aMillionRowsScrollToTheEnd()
     QTRY_COMPARE(bar->value(), bar->maximum());
     QTRY_VERIFY(grid.itemOf(rowCount - 1));
 
+    const int last = rowCount - 1;
     const int first = rowCount - 5;
     QTRY_VERIFY(grid.itemOf(first));
     RealInput::moveTo(&grid.grid, grid.rowPoint(first));
     RealInput::click();
     QTRY_COMPARE(view->focusedRowIndex(), first);
-    QCOMPARE(view->getRow(first).modelRowIndex(), first);
-    qInfo("dragging to the end and clicking took %lld ms", clock.elapsed());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, grid.rowPoint(last));
+    RealInput::keyDown("shift");
+    RealInput::click();
+    RealInput::keyUp("shift");
+    QTRY_COMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 2, first + 3, last}));
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, grid.rowPoint(first + 2));
+    RealInput::keyDown("ctrl");
+    RealInput::click();
+    RealInput::keyUp("ctrl");
+    QTRY_COMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
+
+    // A right click moves the focus onto a selected row and keeps the selection.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, grid.rowPoint(first + 1));
+    RealInput::click(RealInput::Right);
+    QTRY_COMPARE(view->focusedRowIndex(), first + 1);
+    QCOMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
+    qInfo("the whole gesture took %lld ms", clock.elapsed());
 }
 
 void tst_GridTableShow::headerClicksSortBothWays()

@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 
+#include <KrvEffects.h>
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnPrimitive.h>
@@ -8,8 +9,10 @@
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
+#include <KrvGridTableViewFixedDecorGraphic.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridTexts.h>
+#include <KrvGridZoomIndicatorGraphic.h>
 
 #include <QAction>
 #include <QPainter>
@@ -109,6 +112,10 @@ private Q_SLOTS:
     void resizeRulesKeepBlocksAndTheLastColumn();
     void toolTipsComeFromTheVerticalHeader();
     void navigationFollowsTheOrientation();
+    void headerPrintsPageByPage_data();
+    void headerPrintsPageByPage();
+    void separatorsMarkThePinnedBlocks();
+    void zoomShowsItsPercentageAndFades();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -284,6 +291,120 @@ void tst_GridTableView::navigationFollowsTheOrientation()
     view->navigateDown(Qt::NoModifier);
     view->navigateUp(Qt::NoModifier);
     QCOMPARE(view->focusedRowIndex(), 3);
+}
+
+void tst_GridTableView::headerPrintsPageByPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("wideColumn");
+    QTest::addColumn<QList<int>>("pageStarts");
+
+    // Six columns of 100 pixels after the row indicator; -1 stands for the header's end.
+    QTest::newRow("one page") << 1000 << -1 << QList<int>{-1};
+    QTest::newRow("three pages") << 250 << -1 << QList<int>{2, 4, -1};
+    QTest::newRow("a column wider than a page") << 250 << 1 << QList<int>{2, 4, -1};
+    QTest::newRow("a last column wider than a page") << 250 << 5 << QList<int>{2, 4, -1};
+}
+
+void tst_GridTableView::headerPrintsPageByPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, wideColumn);
+    QFETCH(QList<int>, pageStarts);
+
+    TableGrid grid;
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    for (int i = 0; i < view->getColumnCount(); ++i)
+        grid.column(i)->setWidth(i == wideColumn ? 400 : 100);
+    QTRY_COMPARE(grid.column(1)->columnGP()->width(), wideColumn == 1 ? 400 : 100);
+    QVERIFY(view->layout()->getQuickButtonIndent() < 50);
+
+    QList<int> starts;
+    int column = -1;
+    QPicture picture;
+    QPainter painter(&picture);
+    for (int pages = 0; pages < 10; ++pages) {
+        int length = page;
+        const bool ended = view->printHeader(painter, length, column);
+        starts << (ended ? -1 : column);
+        if (ended)
+            break;
+        QVERIFY(length >= 0);
+    }
+    QCOMPARE(starts, pageStarts);
+}
+
+void tst_GridTableView::separatorsMarkThePinnedBlocks()
+{
+    TableGrid grid(6, 20);
+    GridTableView *view = grid.view();
+    view->options()->setFixedSeparatorPen(QPen(Qt::red, 2));
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    const auto redColumns = [&] {
+        const QImage image = grid.grid.grab().toImage();
+        QList<int> columns;
+        const int y = image.height() / 2;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::red))
+                columns << x;
+        }
+        return columns;
+    };
+    QCOMPARE(redColumns(), QList<int>());
+
+    view->setColumnFixedPosition(grid.column(0), LeftPosition);
+    view->setColumnFixedPosition(grid.column(5), RightPosition);
+    QTRY_VERIFY(view->layout()->leftFixedIndent() > 0);
+    GridTableViewPrimitive *layout = view->layout();
+    // The separators are drawn in the layout's content coordinates, as its areas lie.
+    const auto onGrid = [&](int x) { return layout->mapToSite(QPoint(x, 0)).x(); };
+    const int left =
+        layout->getRowGroupIndent(GridRow()) + layout->getQuickButtonIndent() + layout->leftFixedIndent() - 2;
+    const int right = layout->columnsArea()->rect().left()
+                      + qMin(layout->columnsArea()->rect().width(), layout->getViewWidth()) - layout->rightFixedIndent()
+                      + 1;
+    const QList<int> lines = redColumns();
+    QVERIFY2(lines.contains(onGrid(left)), qPrintable(QString::number(onGrid(left))));
+    QVERIFY2(lines.contains(onGrid(right)), qPrintable(QString::number(onGrid(right))));
+    // A line two pixels wide stands on the pixel before its own position too.
+    QVERIFY(lines.contains(onGrid(left) - 1));
+    QCOMPARE(grid.column(1)->columnGP()->mapViewportToSite(QPoint()).x(), onGrid(left) + 2);
+}
+
+void tst_GridTableView::zoomShowsItsPercentageAndFades()
+{
+    TableGrid grid(6, 20);
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    view->optionsref()->setZoomFactor(1.25);
+    GridZoomIndicatorGraphic *indicator = nullptr;
+    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
+        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
+            indicator = found;
+    }
+    QVERIFY(indicator);
+    QVERIFY(indicator->visibility());
+    const auto darkGrayInside = [&] {
+        const QImage image = grid.grid.grab().toImage();
+        const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::darkGray) ? 1 : 0;
+        }
+        return count;
+    };
+    const int shown = darkGrayInside();
+    QVERIFY(shown > 20);
+    QTRY_VERIFY(!grid.grid.effects()->findEffect(indicator));
+    grid.grid.grab();
+    QVERIFY(!indicator->visibility());
+    // What stays is the table's own drawing under it.
+    QVERIFY(darkGrayInside() < shown / 10);
 }
 
 QTEST_MAIN(tst_GridTableView)

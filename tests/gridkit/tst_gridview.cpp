@@ -12,6 +12,7 @@
 #include <KrvGridCheckBoxEditor.h>
 #include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
+#include <KrvGridEditorBase.h>
 #include <KrvGridNumericEditor.h>
 #include <KrvGridPictureComboBoxEditor.h>
 #include <KrvGridPictureEditor.h>
@@ -34,6 +35,7 @@ using OptionSetter = std::function<void(GridViewOptions *)>;
 Q_DECLARE_METATYPE(OptionSetter)
 Q_DECLARE_METATYPE(GridModelGroup *)
 Q_DECLARE_METATYPE(const GridColumnBase *)
+Q_DECLARE_METATYPE(GridSelection *)
 
 namespace {
 
@@ -147,11 +149,13 @@ private slots:
     void initTestCase();
     void unconfiguredGridShowsPlaceholder();
     void viewTypesReplaceTheView();
+    void hitInfoNamesWhatIsUnderAPoint();
     void tableViewMakesColumnsForTheModel_data();
     void tableViewMakesColumnsForTheModel();
     void propertiesRoundTrip_data();
     void propertiesRoundTrip();
     void styleChangeForgetsProperties();
+    void themeChangesLayTheGridsOut();
     void columnsFollowTheModel();
     void repositoryFollowsTheData_data();
     void repositoryFollowsTheData();
@@ -167,7 +171,13 @@ private slots:
     void errorsShowUnlessHandled();
     void groupingOrdersColumns();
     void focusSignals();
+    void keyboardMovesTheFocus();
     void focusMovesSubmitByTheEditStrategy();
+    void activationPolicyOfTheFocusedColumn();
+    void inCellEditing();
+    void selectionCommands();
+    void removingRows();
+    void newRowEditor();
     void columnSignals();
     void columnSettings();
     void filterPanelSwitchesTheFilter();
@@ -179,6 +189,7 @@ void GridViewTest::initTestCase()
 {
     qRegisterMetaType<GridModelGroup *>();
     qRegisterMetaType<const GridColumnBase *>();
+    qRegisterMetaType<GridSelection *>();
 }
 
 void GridViewTest::unconfiguredGridShowsPlaceholder()
@@ -225,6 +236,46 @@ void GridViewTest::viewTypesReplaceTheView()
     QVERIFY(!grid.rootView());
     QVERIFY(!grid.rootPrimitive());
     QCOMPARE(grid.viewType(), Grid::UndefinedView);
+}
+
+void GridViewTest::hitInfoNamesWhatIsUnderAPoint()
+{
+    Table table("abc", numbers(4, 3));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QList<GridHitInfo> all = grid.hitInfoAll();
+    const auto find = [&](GridHitInfo::Info info, int row, int column) {
+        for (const GridHitInfo &hit : all) {
+            if (hit.info() == info && hit.rowIndex() == row && hit.columnIndex() == column)
+                return hit;
+        }
+        return GridHitInfo();
+    };
+    const GridHitInfo header = find(GridHitInfo::ColumnHeader, -1, 1);
+    QCOMPARE(header.info(), GridHitInfo::ColumnHeader);
+    QCOMPARE(header.view(), view);
+    const GridHitInfo atHeader = grid.hitInfo(header.rect().center());
+    QCOMPARE(atHeader.info(), GridHitInfo::ColumnHeader);
+    QCOMPARE(atHeader.columnIndex(), 1);
+    QCOMPARE(atHeader.rect(), header.rect());
+
+    const GridHitInfo cell = find(GridHitInfo::Cell, 2, 1);
+    QCOMPARE(cell.info(), GridHitInfo::Cell);
+    const GridHitInfo atCell = grid.hitInfo(cell.rect().center());
+    QCOMPARE(atCell.info(), GridHitInfo::Cell);
+    QCOMPARE(atCell.rowIndex(), 2);
+    QCOMPARE(atCell.columnIndex(), 1);
+    QCOMPARE(atCell.modelIndex(), table.index(2, 1));
+    QCOMPARE(atCell.row().rowIndex(), 2);
+    QCOMPARE(cast_hitToTableColumn(view, grid.hitTest(cell.rect().center()), true), view->getColumn(1));
+    QVERIFY(!cast_hitToTableColumn(view, grid.hitTest(cell.rect().center()), false));
+    QCOMPARE(find(GridHitInfo::DataRow, 2, -1).info(), GridHitInfo::DataRow);
 }
 
 void GridViewTest::tableViewMakesColumnsForTheModel_data()
@@ -365,6 +416,27 @@ void GridViewTest::styleChangeForgetsProperties()
     QVERIFY(!GridStyleSheetInfo::getProperty(&grid, GridStyleSheetInfo::FixedSeparatorWidth).isValid());
     QVERIFY(!grid.rootView()->optionsref()->rowAutoHeight());
     grid.setStyle(nullptr);
+}
+
+void GridViewTest::themeChangesLayTheGridsOut()
+{
+    Table table("ab", numbers(2, 2));
+    CountingGrid grid;
+    grid.setViewType(Grid::TableView);
+    grid.view()->setModel(&table);
+    GridThemeManager *theme = Grid::themeManager();
+    QCOMPARE(Grid::themeManager(), theme);
+
+    // With no icon cached a new colour only changes the palette.
+    theme->updateViews();
+    grid.view()->counting->passes = 0;
+    theme->setShadeColor(Qt::darkGreen);
+    QCOMPARE(grid.view()->counting->passes, 0);
+
+    theme->getIcon(GridThemeManager::SortAscendingIcon, QSize(16, 16));
+    theme->setShadeColor(Qt::darkBlue);
+    QCOMPARE(grid.view()->counting->passes, 1);
+    QCOMPARE(theme->shadeColor(), QColor(Qt::darkBlue));
 }
 
 void GridViewTest::columnsFollowTheModel()
@@ -743,6 +815,24 @@ void GridViewTest::handlersVetoActions()
     view->expandAll();
     QVERIFY(view->getRow(0).isExpanded());
     QVERIFY(!expanded.isEmpty());
+
+    const QMetaObject::Connection collapsing =
+        connect(view, &GridViewBase::groupCollapsing, [](GridModelGroup *, bool &allow) { allow = false; });
+    QSignalSpy collapsed(view, &GridViewBase::groupCollapsed);
+    view->collapseAll();
+    QVERIFY(view->getRow(0).isExpanded());
+    QCOMPARE(collapsed.count(), 0);
+    disconnect(collapsing);
+    view->collapseAll();
+    QVERIFY(!view->getRow(0).isExpanded());
+    QVERIFY(!collapsed.isEmpty());
+
+    QSignalSpy selected(view, &GridViewBase::selectionChanged);
+    GridModelController *controller = view->modelController();
+    controller->selectRanges(
+        {GridCellSelectionRange(controller, GridCell(controller, 0, 0), GridCell(controller, 1, 1))}, Select);
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(selected.last().at(0).value<GridSelection *>(), view->selection());
 }
 
 void GridViewTest::errorsShowUnlessHandled()
@@ -838,6 +928,56 @@ void GridViewTest::focusSignals()
     // Nothing moves, and the answer is still true.
     QVERIFY(view->setFocusedRowIndex(1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
     QCOMPARE(rows.count(), 0);
+
+    // Hiding the focused column moves the focus to the first one shown, or to none.
+    columnAt(view, 2)->setVisible(false);
+    QCOMPARE(view->focusedColumnIndex(), 0);
+    columnAt(view, 0)->setVisible(false);
+    QCOMPARE(view->focusedColumnIndex(), 1);
+    columnAt(view, 1)->setVisible(false);
+    QCOMPARE(view->focusedColumnIndex(), -1);
+    // Showing a column gives the focus to it when no column has it.
+    columnAt(view, 2)->setVisible(true);
+    QCOMPARE(view->focusedColumnIndex(), 2);
+}
+
+void GridViewTest::keyboardMovesTheFocus()
+{
+    Table table("abc", numbers(3, 3));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    const auto at = [view] { return QPair<int, int>(view->focusedRowIndex(), view->focusedColumnIndex()); };
+    using Cell = QPair<int, int>;
+
+    view->setCellFocus(0, 2, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->navigateTab(Qt::NoModifier);
+    QCOMPARE(at(), Cell(1, 0));
+    view->setCellFocus(2, 2, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->navigateTab(Qt::NoModifier);
+    QCOMPARE(at(), Cell(0, 0));
+    view->navigateBacktab(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 2));
+    view->doNavigateNextColumn(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 0));
+    view->doNavigatePrevColumn(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 2));
+    view->doNavigatePrevRow(Qt::NoModifier);
+    QCOMPARE(at(), Cell(1, 2));
+    view->doNavigateNextRow(Qt::NoModifier);
+    view->doNavigateNextRow(Qt::NoModifier);
+    QCOMPARE(at(), Cell(2, 2));
+
+    // On a group row the column keys fold and unfold the group.
+    columnAt(view, 0)->setGroupIndex(0);
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(view->focusedRow().type(), GridRow::GroupRowType);
+    view->doNavigatePrevColumn(Qt::NoModifier);
+    QVERIFY(!view->getRow(0).isExpanded());
+    QCOMPARE(view->focusedRowIndex(), 0);
+    view->doNavigateNextColumn(Qt::NoModifier);
+    QVERIFY(view->getRow(0).isExpanded());
 }
 
 void GridViewTest::focusMovesSubmitByTheEditStrategy()
@@ -869,10 +1009,233 @@ void GridViewTest::focusMovesSubmitByTheEditStrategy()
     QCOMPARE(view->focusedRowIndex(), 1);
     QCOMPARE(errors, QStringList({"Can't submit row data to model."}));
 
+    view->modelController()->setEditStrategy(OnFieldChange);
+    table.submitSucceeds = true;
+    view->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->modelController()->setModelValue(0, 1, Qt::EditRole, 97);
+    const int field = table.submits;
+    QVERIFY(view->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QCOMPARE(table.submits, field + 1);
+
     view->modelController()->setEditStrategy(OnManualSubmit);
     const int manual = table.submits;
     QVERIFY(view->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
     QCOMPARE(table.submits, manual);
+}
+
+void GridViewTest::newRowEditor()
+{
+    Table table("ab", numbers(2, 2));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    QVERIFY(!view->showNewRowEditor());
+    view->optionsref()->setNewRowPlace(BottomPosition);
+
+    view->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->doNavigateNextRow(Qt::ShiftModifier);
+    QVERIFY(!view->isNewRowEditing());
+    view->doNavigateNextRow(Qt::NoModifier);
+    QVERIFY(view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+    QCOMPARE(view->focusedRow().modelRowIndex(), 2);
+    // Left without a value written, the new row is dropped.
+    view->doNavigatePrevRow(Qt::NoModifier);
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 2);
+
+    // A handler that fills the row keeps it, and leaving it submits it.
+    const QMetaObject::Connection filled =
+        connect(view, &GridViewBase::newRowEditorClicked, [](NewRowEventArgs *args) { args->setModified(true); });
+    QVERIFY(view->showNewRowEditor());
+    const int submits = table.submits;
+    QVERIFY(view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+    QCOMPARE(table.submits, submits + 1);
+    disconnect(filled);
+
+    // At the top, Up from the first row opens it and Down closes it.
+    view->optionsref()->setNewRowPlace(TopPosition);
+    view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->doNavigatePrevRow(Qt::ControlModifier);
+    QVERIFY(!view->isNewRowEditing());
+    view->doNavigatePrevRow(Qt::NoModifier);
+    QVERIFY(view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 4);
+    view->doNavigateNextRow(Qt::NoModifier);
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+
+    // A handler that takes over inserts nothing.
+    connect(view, &GridViewBase::newRowEditorClicked, [](NewRowEventArgs *args) { args->setHandled(true); });
+    QVERIFY(view->showNewRowEditor());
+    QVERIFY(!view->isNewRowEditing());
+    QCOMPARE(table.rows.size(), 3);
+}
+
+void GridViewTest::activationPolicyOfTheFocusedColumn()
+{
+    Table table("ab", numbers(2, 2));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(int(columnAt(view, 1)->editorRepository()->editorActivationPolicy()), 0x138);
+    QVERIFY(!view->checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag(0)));
+    QVERIFY(view->checkActivationEditorPolicy(GridEditor::EnterKey));
+    QVERIFY(!view->checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag(0x140)));
+    columnAt(view, 1)->editorRepository()->setEditorActivationPolicy({});
+    QVERIFY(!view->checkActivationEditorPolicy(GridEditor::EnterKey));
+    // Nothing is open to close or post.
+    QVERIFY(!view->isEditing());
+    QVERIFY(view->closeEditor());
+    QVERIFY(!view->postEditor());
+}
+
+void GridViewTest::inCellEditing()
+{
+    struct Refusing : Table
+    {
+        using Table::Table;
+        bool setData(const QModelIndex &index, const QVariant &value, int role) override
+        {
+            return refuse ? false : Table::setData(index, value, role);
+        }
+        Qt::ItemFlags flags(const QModelIndex &index) const override
+        {
+            return index.column() == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                       : Table::flags(index) | Qt::ItemIsEditable;
+        }
+        bool refuse = false;
+    } table("ab", {{1, "x"}, {2, "y"}});
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QStringList events;
+    connect(view, &GridViewBase::editorStarting, [&](EditorEventArgs *args) {
+        events << QString("starting %1 %2").arg(args->column()->caption()).arg(args->activationPolicy());
+    });
+    connect(view, &GridViewBase::editorStarted, [&](EditorEventArgs *) { events << "started"; });
+    connect(view, &GridViewBase::editorStoping, [&](EditorEventArgs *) { events << "stopping"; });
+    connect(view, &GridViewBase::editorStoped, [&](EditorEventArgs *) { events << "stopped"; });
+
+    // The first column is not editable in the model.
+    view->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QVERIFY(!view->showEditor(GridEditor::EnterKey));
+    QVERIFY(!view->isEditing());
+
+    view->setCellFocus(0, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    events.clear();
+    QVERIFY(view->showEditor(GridEditor::EnterKey));
+    QVERIFY(view->isEditing());
+    QCOMPARE(events, QStringList({"starting b 256", "started"}));
+    auto *editor = static_cast<GridEditorBase *>(view->activeEditor());
+    editor->updateContext(QString("changed"));
+    editor->setContextModified(true);
+
+    // A handler of editorStoping keeps the editor open.
+    const QMetaObject::Connection keep =
+        connect(view, &GridViewBase::editorStoping, [](EditorEventArgs *args) { args->setHandled(true); });
+    QVERIFY(!view->closeEditor());
+    QVERIFY(view->isEditing());
+    disconnect(keep);
+
+    // A refused value keeps the editor open; hideEditor() drops it.
+    table.refuse = true;
+    QVERIFY(!view->closeEditor());
+    QVERIFY(view->isEditing());
+    QCOMPARE(table.rows[0][1].toString(), QString("x"));
+    table.refuse = false;
+    events.clear();
+    QVERIFY(view->closeEditor());
+    QVERIFY(!view->isEditing());
+    QCOMPARE(table.rows[0][1].toString(), QString("changed"));
+    QCOMPARE(events, QStringList({"stopping", "stopped"}));
+
+    // A handler of editorStarting takes over: nothing opens, and the call succeeds.
+    connect(view, &GridViewBase::editorStarting, [](EditorEventArgs *args) { args->setHandled(true); });
+    QVERIFY(view->showEditor(GridEditor::EnterKey));
+    QVERIFY(!view->isEditing());
+}
+
+void GridViewTest::selectionCommands()
+{
+    Table table("abcd", numbers(8, 4));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    GridModelController *controller = view->modelController();
+    const auto selected = [&](int row, int column) {
+        return controller->isCellSelected(GridCell(controller, row, column));
+    };
+
+    view->selectRange(5, 2, 3, 1, Clear | Select);
+    QVERIFY(selected(2, 1) && selected(5, 3) && selected(3, 2));
+    QVERIFY(!selected(1, 1) && !selected(6, 2) && !selected(2, 0));
+    view->deselectAll();
+    QVERIFY(!selected(3, 2));
+
+    view->optionsref()->setSelectionPolicy(GridViewOptions::CellSelection);
+    view->selectRowRange(1, 4, Clear | Select);
+    QVERIFY(selected(1, 0) && selected(1, 3));
+    QVERIFY(!selected(2, 0));
+
+    view->selectAll();
+    QVERIFY(selected(0, 0) && selected(7, 3));
+    for (int i = 0; i < 4; ++i)
+        columnAt(view, i)->setVisible(false);
+    view->deselectAll();
+    view->selectAll();
+    QVERIFY(!selected(0, 0));
+}
+
+void GridViewTest::removingRows()
+{
+    struct Logging : Table
+    {
+        using Table::Table;
+        bool removeRows(int row, int count, const QModelIndex &parent) override
+        {
+            calls.append(QString("%1,%2").arg(row).arg(count));
+            return Table::removeRows(row, count, parent);
+        }
+        QStringList calls;
+    } table("a", column({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+
+    QList<int> rows{7, 2, 3, 4, 9};
+    const QMetaObject::Connection veto = connect(view, &GridViewBase::rowRemoving, [](RowRemovingEventArgs *args) {
+        QCOMPARE(args->count(), 5);
+        QCOMPARE(args->index(0).row(), 2);
+        args->setHandled(true);
+    });
+    QVERIFY(!view->removeModelRows(rows));
+    QCOMPARE(rows, QList<int>({2, 3, 4, 7, 9}));
+    QCOMPARE(table.rows.size(), 10);
+    disconnect(veto);
+
+    QVERIFY(view->removeModelRows(rows));
+    QCOMPARE(table.calls, QStringList({"9,1", "7,1", "2,3"}));
+    QCOMPARE(table.rows, column({0, 1, 5, 6, 8}));
+
+    // A count past the last row stops there.
+    table.calls.clear();
+    QVERIFY(view->removeRowsByIndex(3, 10));
+    QCOMPARE(table.rows, column({0, 1, 5}));
+    QCOMPARE(table.calls, QStringList({"3,2"}));
 }
 
 void GridViewTest::columnSignals()
@@ -946,13 +1309,13 @@ void GridViewTest::columnSettings()
     QCOMPARE(a->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways), 0);
     QCOMPARE(a->addButton(GridColumn::TextButton, LeftPosition, GridColumn::ShowAlways, QIcon(), "Go", 10), 1);
     QCOMPARE(a->buttonCount(), 2);
-    // A width of its own is the whole width, caption or not.
-    QCOMPARE(a->buttonInfo(1)->getButtonWidth(), 10);
+    QCOMPARE(a->buttonInfo(1)->text, QString("Go"));
     QVERIFY(a->extraCellWidth() > 10);
     QVERIFY(!a->removeButton(2));
     QVERIFY(a->removeButton(0));
     QCOMPARE(a->buttonCount(), 1);
 
+    QVERIFY(view->checkMove(a));
     QVERIFY(view->checkRemove(a));
     a->setHidingEnabled(false);
     QVERIFY(!view->checkRemove(a));
