@@ -8,6 +8,9 @@
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridViewOptions.h>
 
 #include <QPixmapCache>
 #include <QStandardItemModel>
@@ -47,6 +50,8 @@ private slots:
     void itemCountsAreBounded();
     void cardsReflowOnResize();
     void centringSpreadsTheFreeRoom();
+    void groupRowsTakeWholeLines();
+    void footerStacksItsSummariesAtTheRight();
     void removeButtonRemovesTheRecord();
     void editedValueReachesTheModel();
     void arrowsMoveBetweenLinesAndCards();
@@ -168,6 +173,58 @@ void GridCardViewTest::centringSpreadsTheFreeRoom()
         QCOMPARE(shown.at(i)->rect().left(), i * size + (i + 1) * step);
     if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_CENTRED"))
         m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_CENTRED"));
+}
+
+void GridCardViewTest::groupRowsTakeWholeLines()
+{
+    view()->setColumnGroupIndex(view()->getColumn(1), 0, false, false);
+    view()->expandAll();
+    relayout();
+    GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
+    QList<GridRowLayoutItem *> groups;
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        if (engine->getVirtualRowByIndex(i)->type() == GridRowLayoutItem::GroupRowItem)
+            groups << engine->getVirtualRowByIndex(i);
+    }
+    QVERIFY(!groups.isEmpty());
+    const int breadth = layout()->getViewWidth();
+    for (GridRowLayoutItem *group : groups) {
+        QCOMPARE(group->rect().left(), 0);
+        QCOMPARE(group->rect().width(), breadth);
+        // The group's first record starts the next line.
+        const QList<GridRowLayoutItem *> shown = cards();
+        for (GridRowLayoutItem *card : shown) {
+            if (card->rowIndex() == group->rowIndex() + 1) {
+                QCOMPARE(card->rect().left(), 0);
+                QCOMPARE(card->rect().top(), group->rect().bottom() + 1);
+            }
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_GROUPS"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_GROUPS"));
+}
+
+void GridCardViewTest::footerStacksItsSummariesAtTheRight()
+{
+    view()->optionsref()->setFooterSummaryVisible(true);
+    auto *age = static_cast<GridColumn *>(view()->getColumn(2));
+    age->setFooterSummary(GridSummary::SumSummary);
+    // Which cells the footer shows is settled by the next layout pass.
+    view()->requestUpdateLayout();
+    relayout();
+    GridFooterSummaryPrimitive *footer = layout()->summaryPanel();
+    QVERIFY(footer);
+    GridSummaryCellPrimitive *sum = footer->layoutEngine()->cells().value(age);
+    QVERIFY(sum && sum->visibility());
+    QCOMPARE(sum->rect().width(), 170);
+    QCOMPARE(sum->rect().right(), footer->rect().width() - 1 - 4);
+    QVERIFY(!footer->layoutEngine()->cells().value(static_cast<GridColumn *>(view()->getColumn(0)))->visibility());
+    int total = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        total += m_model->index(row, 2).data().toInt();
+    QCOMPARE(sum->getValue().value.toInt(), total);
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_FOOTER"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_FOOTER"));
 }
 
 void GridCardViewTest::removeButtonRemovesTheRecord()
