@@ -46,6 +46,7 @@ private slots:
 
     void wholeTableShowsSortsAndSums();
     void editReachesTheFile();
+    void everySelectFetchesAllRows();
     void connectRefusesWhatCannotBeSelected_data();
     void connectRefusesWhatCannotBeSelected();
     void failedSelectReportsTheDriversError();
@@ -162,6 +163,21 @@ void GridDBGridTest::editReachesTheFile()
     const GridRow row = view()->getRow(4);
     const int id = view()->model()->index(row.modelRowIndex(), columnOf("id")).data().toInt();
     QTRY_COMPARE(sqlite(m_file, QString("select name from items where id = %1").arg(id)), QString("renamed"));
+}
+
+void GridDBGridTest::everySelectFetchesAllRows()
+{
+    // More rows than a driver hands over at once, before and after the table grows behind the grid's back.
+    sqlite(m_file, "create table log (id integer primary key, line text);"
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                   "insert into log (line) select 'line ' || i from n;");
+    view()->setTableName("log");
+    QVERIFY(view()->connect());
+    QCOMPARE(view()->modelController()->getGridRowCount(), 300);
+    sqlite(m_file, "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                   "insert into log (line) select 'more ' || i from n;");
+    QVERIFY(view()->model()->select());
+    QCOMPARE(view()->modelController()->getGridRowCount(), 600);
 }
 
 void GridDBGridTest::connectRefusesWhatCannotBeSelected_data()
