@@ -5,11 +5,13 @@
 #include <KrvGridCardView.h>
 #include <KrvGridCardViewPrimitive.h>
 #include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridEditorRepository.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTableCellPrimitive.h>
 #include <KrvGridViewOptions.h>
 
 #include <QPixmapCache>
@@ -50,6 +52,7 @@ private slots:
     void itemCountsAreBounded();
     void cardsReflowOnResize();
     void centringSpreadsTheFreeRoom();
+    void memoHeightIsZoomedOnce();
     void groupRowsTakeWholeLines();
     void footerStacksItsSummariesAtTheRight();
     void removeButtonRemovesTheRecord();
@@ -173,6 +176,31 @@ void GridCardViewTest::centringSpreadsTheFreeRoom()
         QCOMPARE(shown.at(i)->rect().left(), i * size + (i + 1) * step);
     if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_CENTRED"))
         m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_CENTRED"));
+}
+
+void GridCardViewTest::memoHeightIsZoomedOnce()
+{
+    m_model->setData(m_model->index(0, 0), "A name\nthat runs\nover four\nlines");
+    auto *name = static_cast<GridColumn *>(view()->getColumn(0));
+    name->setEditorType(GridEditor::Memo);
+    view()->optionsref()->setRowAutoHeight(true);
+    view()->optionsref()->setZoomFactor(1.5);
+    relayout();
+    QCOMPARE(layout()->lineCountInRow(), 3);
+    // The memo measures in its zoomed font already.
+    const int memo = name->editorRepository()->heightForWidth(layout()->itemCellWidth(), m_model->index(0, 0).data());
+    QVERIFY(memo > krv_get_cell_height(m_grid.get(), view()->optionsref()));
+    QCOMPARE(int(layout()->autoHeightInfo().at(0)), memo);
+    const GridCardRowLayoutItem *first = nullptr;
+    for (GridRowLayoutItem *card : cards()) {
+        if (card->rowIndex() == 0)
+            first = static_cast<GridCardRowLayoutItem *>(card);
+    }
+    QVERIFY(first);
+    auto *row = static_cast<GridCardDataRowPrimitive *>(first->dataRowGP());
+    QCOMPARE(row->dataCells().value(name)->height(), memo);
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_MEMO"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_MEMO"));
 }
 
 void GridCardViewTest::groupRowsTakeWholeLines()
