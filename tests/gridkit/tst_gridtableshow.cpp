@@ -10,6 +10,7 @@
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSelection.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellPrimitive.h>
@@ -140,7 +141,9 @@ class tst_GridTableShow : public QObject
 private Q_SLOTS:
     void aMillionRowsFollowThePointer();
     void headerClicksSortBothWays();
+    void doubleClickOnAnEdgeFitsTheColumn();
     void cornerListHidesAColumn();
+    void cornerButtonsSelectAllAndMoveFrozenRows();
     void pinnedColumnsNeverCoverTheFocus();
 };
 
@@ -215,6 +218,24 @@ void tst_GridTableShow::headerClicksSortBothWays()
     QCOMPARE(grid.column(0)->sortOrder(), SortNone);
 }
 
+void tst_GridTableShow::doubleClickOnAnEdgeFitsTheColumn()
+{
+    ManyRows model(30, 3);
+    ShownGrid grid(&model);
+    QVERIFY(grid.show());
+    GridTableColumn *narrow = grid.column(1);
+    narrow->setWidth(30);
+    QTRY_VERIFY(grid.header(1)->width() < 40);
+    const QRect edge = grid.headerOnGrid(1);
+    RealInput::moveTo(&grid.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTRY_COMPARE(grid.header(1)->cursor().shape(), Qt::SizeHorCursor);
+    RealInput::doubleClick();
+    // The widest of "B 0" to "B 29" and the caption need more than 30 pixels.
+    QTRY_VERIFY(narrow->width() > 30);
+    const int fitted = narrow->width();
+    QVERIFY(fitted >= grid.header(1)->sizeHint().width());
+}
+
 void tst_GridTableShow::cornerListHidesAColumn()
 {
     ManyRows model(20, 4);
@@ -237,6 +258,38 @@ void tst_GridTableShow::cornerListHidesAColumn()
     RealInput::moveTo(&grid.grid, QPoint(grid.grid.width() - 10, grid.grid.height() - 10));
     RealInput::click();
     QTRY_VERIFY(!list->isVisible());
+}
+
+void tst_GridTableShow::cornerButtonsSelectAllAndMoveFrozenRows()
+{
+    ManyRows model(40, 3);
+    ShownGrid grid(&model);
+    GridTableView *view = grid.view();
+    view->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    view->options()->setRowsQuickSelection(true);
+    view->options()->setFrozenPlaceQuickSelection(true);
+    QVERIFY(grid.show());
+    GridColumnQuickButtonPrimitive *corner = view->layout()->columnHeader()->quickButton();
+    GraphicPrimitive *frozen = corner->frozenPlaceButton();
+    GraphicPrimitive *selectAll = corner->quickSelectButton();
+    QTRY_VERIFY(frozen->visibility() && frozen->width() > 0);
+    QVERIFY(selectAll->visibility() && selectAll->rect().left() > frozen->rect().right());
+    const auto middleOf = [&](const GraphicPrimitive *primitive) {
+        return primitive->mapViewportToSite(QPoint(primitive->width() / 2, primitive->height() / 2));
+    };
+
+    QCOMPARE(view->modelController()->defaultFrozenPlace(), TopPosition);
+    RealInput::moveTo(&grid.grid, middleOf(frozen));
+    RealInput::click();
+    QTRY_COMPARE(view->modelController()->defaultFrozenPlace(), BottomPosition);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, middleOf(selectAll));
+    RealInput::click();
+    QTRY_VERIFY(view->modelController()->isAllSelected());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::click();
+    QTRY_VERIFY(view->selection()->isEmpty());
 }
 
 void tst_GridTableShow::pinnedColumnsNeverCoverTheFocus()

@@ -837,6 +837,22 @@ void GridViewTest::handlersVetoActions()
 
 void GridViewTest::errorsShowUnlessHandled()
 {
+    {
+        // A binding asks the view's host for its relation model.
+        Table table("ab", numbers(1, 2));
+        Table lookup("k", column({1}));
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&table);
+        GridModelDataBinding *binding = columnAt(view, 1)->dataBinding();
+        connect(view, &GridViewBase::relationConnecting, [&](RelationEventArgs *args) {
+            QCOMPARE(args->dataBinding(), binding);
+            args->setModel(&lookup);
+        });
+        QCOMPARE(binding->relationModel(), &lookup);
+    }
+
     Grid grid;
     grid.setViewType(Grid::TableView);
     GridViewBase *view = grid.rootView();

@@ -153,6 +153,8 @@ public:
     bool isMenuButtonVisible() const override;
     bool isFilterButtonVisible() const override;
     void mouseMoveEvent(const QPoint &point, QMouseEvent *event) override;
+    /// On an edge that resizes a column, fits that column to its header and the rows on screen.
+    void mouseDoubleClickEvent(const QPoint &point, QMouseEvent *event) override;
     void mouseOverEvent(const QPoint &point) override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
 

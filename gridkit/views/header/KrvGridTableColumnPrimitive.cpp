@@ -10,6 +10,7 @@
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowPrimitive.h"
 #include "KrvGridRowsLayoutEngine.h"
+#include "KrvGridTableColumn.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableRowsLayoutEngine.h"
@@ -17,6 +18,7 @@
 #include "KrvGridTableViewPrimitive.h"
 
 #include <QHash>
+#include <QMouseEvent>
 
 namespace Korvan {
 
@@ -89,6 +91,21 @@ void GridTableColumnPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *
         updateLinkCursor(point);
 }
 
+void GridTableColumnPrimitive::mouseDoubleClickEvent(const QPoint &point, QMouseEvent *event)
+{
+    GridColumnBase *resized = nullptr;
+    Qt::Orientation orientation = Qt::Horizontal;
+    auto *fitted = getResizeDragDropParams(point, resized, orientation) && orientation == Qt::Horizontal
+                       ? qobject_cast<GridTableColumn *>(resized)
+                       : nullptr;
+    if (!fitted || event->button() != Qt::LeftButton) {
+        GridColumnPrimitive::mouseDoubleClickEvent(point, event);
+        return;
+    }
+    update();
+    fitted->bestFit(BestFitHeader | BestFitVisibleRows);
+}
+
 void GridTableColumnPrimitive::mouseOverEvent(const QPoint &)
 {
     update();
@@ -149,7 +166,7 @@ int GridTableColumnPrimitive::widestCellValue(BestFitMode flags) const
     if (flags.testFlag(BestFitVisibleRows)) {
         for (GridRowLayoutItem *item = table->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
              item = item->nextRowLayoutItem()) {
-            if (item->type() != GridRowLayoutItem::DataRowItem)
+            if (item->type() != GridRowLayoutItem::DataRowItem || !item->dataRowGP())
                 continue;
             const GridRow row = table->getRow(item->rowIndex());
             if (row.isValid() && binding->getValue(row.modelRowIndex(), role, value))
