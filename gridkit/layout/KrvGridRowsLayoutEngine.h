@@ -109,6 +109,8 @@ protected:
     QRect &topRowsCursor() { return m_topCursor; }
     QRect &bottomRowsCursor() { return m_bottomCursor; }
     const QVector<WaitingRowParam> &waitingRows() const { return m_waitingRows; }
+    /// For engines that move the rows of a line once the line is complete.
+    QVector<WaitingRowParam> &waitingRowsRef() { return m_waitingRows; }
     int waitingRowsCount() const { return m_waitingCount; }
 
 protected Q_SLOTS:

@@ -1,5 +1,6 @@
 #include "KrvGrid.h"
 
+#include "KrvGridCardView.h"
 #include "KrvGridTableView.h"
 
 namespace Korvan {
@@ -9,9 +10,10 @@ GridViewBase *Grid::createView(GridViewType type)
     switch (type) {
     case TableView:
         return GridTableView::create(this);
+    case CardView:
+        return GridCardView::create(this);
     case UndefinedView:
     case BandedTableView:
-    case CardView:
         break;
     }
     return nullptr;

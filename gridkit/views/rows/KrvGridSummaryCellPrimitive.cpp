@@ -364,4 +364,8 @@ GridTableFooterSummaryPrimitive::GridTableFooterSummaryPrimitive(GridTableView *
     : GridFooterSummaryPrimitive(parent, new GridTableSummaryLayoutEngine(view))
 {}
 
+GridCardFooterSummaryPrimitive::GridCardFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent)
+    : GridFooterSummaryPrimitive(parent, new GridCardSummaryLayoutEngine(view))
+{}
+
 } // namespace Korvan

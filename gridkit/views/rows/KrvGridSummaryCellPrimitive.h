@@ -12,6 +12,7 @@ class GridColumn;
 class GridColumnHeaderItem;
 class GridSummaryLayoutEngine;
 class GridTableView;
+class GridViewBase;
 
 /// A summary of one column in a footer or in a group row. It reloads its value and text at every paint, hands them
 /// to the view's text-changing signal, in which a host may rewrite the text and colour, and paints the result.
@@ -111,6 +112,13 @@ class GridTableFooterSummaryPrimitive : public GridFooterSummaryPrimitive
 {
 public:
     GridTableFooterSummaryPrimitive(GridTableView *view, GraphicPrimitive *parent);
+};
+
+/// The card view's footer: its summaries stacked at the right.
+class GridCardFooterSummaryPrimitive : public GridFooterSummaryPrimitive
+{
+public:
+    GridCardFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent);
 };
 
 } // namespace Korvan

@@ -2,7 +2,11 @@
 
 #include "KrvDpi.h"
 #include "KrvGrid.h"
+#include "KrvGridColumn.h"
 #include "KrvGridColumnHeaderItem.h"
+#include "KrvGridModelController.h"
+#include "KrvGridModelDataBinding.h"
+#include "KrvGridSummary.h"
 #include "KrvGridSummaryCellPrimitive.h"
 #include "KrvGridTableRowsLayoutEngine.h"
 #include "KrvGridTableView.h"
@@ -157,6 +161,39 @@ void GridTableSummaryLayoutEngine::updateCellsLayout()
         }
         cell->setBorderPen(base->optionsref()->gridLinePen());
         krv_do_update_fixed(vertical, it.key()->fixedKind() != NonePosition, cell);
+    }
+}
+
+namespace {
+
+/// The width of a summary cell in a card view.
+constexpr int cardSummaryCellWidth = 170;
+
+} // namespace
+
+GridCardSummaryLayoutEngine::GridCardSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
+    : GridSummaryLayoutEngine(view, item)
+{}
+
+void GridCardSummaryLayoutEngine::updateCellsLayout()
+{
+    GridViewBase *base = view();
+    GraphicPrimitive *parent = parentGP();
+    GridSummary *summary = base->modelController()->summary();
+    const int height = krv_get_summary_cell_height(base->grid(), base->optionsref(), isGroupRow());
+    const int right = parent ? parent->rect().width() - 1 - KrvGridSummaryCellBorder : 0;
+    int y = getGroupRowIndent() + KrvGridSummaryCellBorder;
+    for (auto it = cells().cbegin(); it != cells().cend(); ++it) {
+        GridSummaryCellPrimitive *cell = it.value();
+        GridModelDataBinding *binding = it.key()->dataBinding();
+        const bool visible =
+            binding && (isGroupRow() ? summary->groupSettingsExists(binding) : summary->footerSettingsExists(binding));
+        cell->setVisibility(visible);
+        if (!visible)
+            continue;
+        cell->setRect(QRect(QPoint(right - cardSummaryCellWidth + 1, y), QPoint(right, y + height - 1)));
+        cell->setPaintGroupText(false);
+        y += height + KrvGridSummaryCellBorder;
     }
 }
 

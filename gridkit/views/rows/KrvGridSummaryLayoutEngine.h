@@ -59,4 +59,14 @@ public:
     void updateCellsLayout() override;
 };
 
+/// Stacks the summary cells of the card view at the right of their band, one under another, showing only the
+/// columns that have a summary.
+class GridCardSummaryLayoutEngine : public GridSummaryLayoutEngine
+{
+public:
+    explicit GridCardSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item = nullptr);
+
+    void updateCellsLayout() override;
+};
+
 } // namespace Korvan

@@ -1,0 +1,55 @@
+#include "KrvDBGridSqlModel.h"
+
+#include "KrvGridColumn.h"
+#include "KrvGridModelDataBinding.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlTableModel>
+
+namespace Korvan {
+
+QSqlTableModel *krv_createSQLModel(QObject *parent, QSqlDatabase &database, const QString &table)
+{
+    if (table.isEmpty() || !database.isValid())
+        return nullptr;
+    if (!database.isOpen() && !database.open())
+        return nullptr;
+    auto *model = new QSqlTableModel(parent, database);
+    model->setTable(table);
+    // A driver hands the rows over in batches; the grid shows, sorts and sums the whole table.
+    if (model->select()) {
+        while (model->canFetchMore())
+            model->fetchMore();
+    }
+    return model;
+}
+
+void krv_init_primaryKey(QSqlTableModel *model, GridColumnBase *column)
+{
+    auto *dataColumn = qobject_cast<GridColumn *>(column);
+    GridModelDataBinding *binding = dataColumn ? dataColumn->dataBinding() : nullptr;
+    if (!model || !binding)
+        return;
+    const QSqlIndex key = model->primaryKey();
+    for (int i = 0; i < key.count(); ++i) {
+        const QSqlField field = key.field(i);
+        if (field.name() == binding->columnName() && field.isAutoValue())
+            binding->setAutoValue(true);
+    }
+}
+
+QString krv_sqlErrorText(const QSqlTableModel *model, const QString &text)
+{
+    if (!model || model->lastError().type() == QSqlError::NoError)
+        return text;
+    const QSqlError error = model->lastError();
+    return text + QStringLiteral("\r\n")
+           + QCoreApplication::translate("Korvan::DBGrid", "Driver: %1. Database: %2.")
+                 .arg(error.driverText(), error.databaseText());
+}
+
+} // namespace Korvan

@@ -1,0 +1,75 @@
+#include "KrvDBGridTableView.h"
+
+#include "KrvDBGrid.h"
+#include "KrvDBGridSqlModel.h"
+
+#include <QSqlError>
+#include <QSqlTableModel>
+
+namespace Korvan {
+
+DBGridTableView *DBGridTableView::create(DBGrid *grid)
+{
+    auto *view = new DBGridTableView(grid);
+    view->initialize();
+    return view;
+}
+
+DBGridTableView::DBGridTableView(DBGrid *grid) : GridTableView(grid) {}
+
+void DBGridTableView::setDatabase(const QSqlDatabase &database)
+{
+    m_database = database;
+}
+
+QSqlDatabase DBGridTableView::dataBase() const
+{
+    return m_database;
+}
+
+void DBGridTableView::setTableName(const QString &tableName)
+{
+    m_tableName = tableName;
+}
+
+QString DBGridTableView::tableName() const
+{
+    return m_tableName;
+}
+
+bool DBGridTableView::connect()
+{
+    QSqlTableModel *model = krv_createSQLModel(this, m_database, m_tableName);
+    if (!model)
+        return false;
+    setModel(model);
+    return model->lastError().type() == QSqlError::NoError;
+}
+
+void DBGridTableView::setModel(QSqlTableModel *model)
+{
+    GridViewBase::setModel(model);
+}
+
+QSqlTableModel *DBGridTableView::model() const
+{
+    return qobject_cast<QSqlTableModel *>(GridViewBase::model());
+}
+
+void DBGridTableView::updateControllerModel()
+{
+    GridTableView::updateControllerModel();
+}
+
+void DBGridTableView::raiseError(const QString &error, const QString &description)
+{
+    GridTableView::raiseError(error, krv_sqlErrorText(model(), description));
+}
+
+void DBGridTableView::columnCreated(GridColumnBase *column)
+{
+    GridTableView::columnCreated(column);
+    krv_init_primaryKey(model(), column);
+}
+
+} // namespace Korvan

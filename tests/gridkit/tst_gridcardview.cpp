@@ -1,0 +1,348 @@
+#include "ActiveWindow.h"
+
+#include <KrvGrid.h>
+#include <KrvGridCardRows.h>
+#include <KrvGridCardView.h>
+#include <KrvGridCardViewPrimitive.h>
+#include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridEditorRepository.h>
+#include <KrvGridModelController.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTableCellPrimitive.h>
+#include <KrvGridViewOptions.h>
+
+#include <QPixmapCache>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+namespace {
+
+/// People with a name, a city and an age.
+std::unique_ptr<QStandardItemModel> people(int rows)
+{
+    auto model = std::make_unique<QStandardItemModel>(rows, 3);
+    model->setHorizontalHeaderLabels({"Name", "City", "Age"});
+    const QStringList cities{"Lisbon", "Porto", "Braga", "Faro"};
+    for (int row = 0; row < rows; ++row) {
+        model->setData(model->index(row, 0), QString("Person %1").arg(row));
+        model->setData(model->index(row, 1), cities.at(row % cities.size()));
+        model->setData(model->index(row, 2), 20 + row % 50);
+    }
+    return model;
+}
+
+} // namespace
+
+/// The card view over a real model on the offscreen platform.
+class GridCardViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cardsFlowIntoLines();
+    void itemCountsAreBounded();
+    void cardsReflowOnResize();
+    void centringSpreadsTheFreeRoom();
+    void memoHeightIsZoomedOnce();
+    void groupRowsTakeWholeLines();
+    void footerStacksItsSummariesAtTheRight();
+    void removeButtonRemovesTheRecord();
+    void editedValueReachesTheModel();
+    void arrowsMoveBetweenLinesAndCards();
+    void backgroundCacheKeysOnTheBrush();
+    void printHeaderTakesAtLeastOneCard();
+
+private:
+    GridCardView *view() const { return static_cast<GridCardView *>(m_grid->rootView()); }
+    GridCardViewPrimitive *layout() const { return view()->layout(); }
+    QList<GridRowLayoutItem *> cards() const;
+    void relayout();
+
+    std::unique_ptr<QStandardItemModel> m_model;
+    std::unique_ptr<Grid> m_grid;
+};
+
+void GridCardViewTest::init()
+{
+    m_model = people(40);
+    m_grid = std::make_unique<Grid>();
+    m_grid->resize(900, 600);
+    m_grid->setViewType(Grid::CardView);
+    QVERIFY(view());
+    view()->setModel(m_model.get());
+    QVERIFY(showActive(*m_grid));
+    relayout();
+}
+
+void GridCardViewTest::cleanup()
+{
+    m_grid.reset();
+    m_model.reset();
+}
+
+void GridCardViewTest::relayout()
+{
+    QCoreApplication::processEvents();
+    m_grid->grab();
+}
+
+QList<GridRowLayoutItem *> GridCardViewTest::cards() const
+{
+    // The engine links only the first card of each line; the pool holds them all.
+    QList<GridRowLayoutItem *> items;
+    GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        GridRowLayoutItem *item = engine->getVirtualRowByIndex(i);
+        if (item->type() == GridRowLayoutItem::DataRowItem)
+            items << item;
+    }
+    std::sort(items.begin(), items.end(),
+              [](GridRowLayoutItem *a, GridRowLayoutItem *b) { return a->rowIndex() < b->rowIndex(); });
+    return items;
+}
+
+void GridCardViewTest::cardsFlowIntoLines()
+{
+    const int width = layout()->calculateGridRowSize(GridRow());
+    QCOMPARE(width, layout()->headerLayout()->columnsViewSize().width() + 100 + 20 + 20);
+    const int perLine = layout()->getItemsPerLine();
+    QVERIFY(perLine >= 2 && perLine <= 10);
+    const QList<GridRowLayoutItem *> shown = cards();
+    QVERIFY(shown.size() > perLine);
+    // Cards of a line share their top; the next line starts where the first ends.
+    for (int i = 0; i < perLine; ++i) {
+        QCOMPARE(shown.at(i)->rect().top(), shown.at(0)->rect().top());
+        QCOMPARE(shown.at(i)->rowIndex(), i);
+    }
+    QVERIFY(shown.at(perLine)->rect().top() > shown.at(0)->rect().top());
+    QCOMPARE(shown.at(perLine)->rect().left(), 0);
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE"));
+}
+
+void GridCardViewTest::itemCountsAreBounded()
+{
+    GridCardViewOptions *options = view()->options();
+    options->setMaximumItemCount(-5);
+    QCOMPARE(options->maximumItemCount(), -1);
+    options->setMinimumItemCount(0);
+    QCOMPARE(options->minimumItemCount(), 1);
+    relayout();
+    QCOMPARE(layout()->getItemsPerLine(), 1);
+    const QList<GridRowLayoutItem *> shown = cards();
+    QVERIFY(shown.size() >= 2);
+    QCOMPARE(shown.at(1)->rect().left(), 0);
+
+    const int size = layout()->calculateGridRowSize(GridRow());
+    options->setItemWidth(400);
+    relayout();
+    QCOMPARE(layout()->calculateGridRowSize(GridRow()), size);
+}
+
+void GridCardViewTest::cardsReflowOnResize()
+{
+    const int wide = layout()->getItemsPerLine();
+    const int size = layout()->calculateGridRowSize(GridRow());
+    m_grid->resize(size * 2 + 40, 600);
+    relayout();
+    QCOMPARE(layout()->getItemsPerLine(), 2);
+    QVERIFY(wide > 2);
+    QCOMPARE(cards().at(2)->rect().left(), 0);
+}
+
+void GridCardViewTest::centringSpreadsTheFreeRoom()
+{
+    m_grid->resize(1000, 600);
+    view()->options()->setItemAlignment(Qt::AlignHCenter);
+    relayout();
+    const int perLine = layout()->getItemsPerLine();
+    const int size = layout()->calculateGridRowSize(GridRow());
+    const int breadth = layout()->centralAreaSize().width();
+    const int free = breadth - perLine * size;
+    const int step = free / (perLine + 1);
+    QVERIFY(step > 0);
+    const QList<GridRowLayoutItem *> shown = cards();
+    QCOMPARE(static_cast<GridCardRowLayoutItem *>(shown.at(0))->alignOffset(), step);
+    for (int i = 1; i < perLine; ++i)
+        QCOMPARE(shown.at(i)->rect().left(), i * size + (i + 1) * step);
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_CENTRED"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_CENTRED"));
+}
+
+void GridCardViewTest::memoHeightIsZoomedOnce()
+{
+    m_model->setData(m_model->index(0, 0), "A name\nthat runs\nover four\nlines");
+    auto *name = static_cast<GridColumn *>(view()->getColumn(0));
+    name->setEditorType(GridEditor::Memo);
+    view()->optionsref()->setRowAutoHeight(true);
+    view()->optionsref()->setZoomFactor(1.5);
+    relayout();
+    QCOMPARE(layout()->lineCountInRow(), 3);
+    // The memo measures in its zoomed font already.
+    const int memo = name->editorRepository()->heightForWidth(layout()->itemCellWidth(), m_model->index(0, 0).data());
+    QVERIFY(memo > krv_get_cell_height(m_grid.get(), view()->optionsref()));
+    QCOMPARE(int(layout()->autoHeightInfo().at(0)), memo);
+    const GridCardRowLayoutItem *first = nullptr;
+    for (GridRowLayoutItem *card : cards()) {
+        if (card->rowIndex() == 0)
+            first = static_cast<GridCardRowLayoutItem *>(card);
+    }
+    QVERIFY(first);
+    auto *row = static_cast<GridCardDataRowPrimitive *>(first->dataRowGP());
+    QCOMPARE(row->dataCells().value(name)->height(), memo);
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_MEMO"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_MEMO"));
+}
+
+void GridCardViewTest::groupRowsTakeWholeLines()
+{
+    view()->setColumnGroupIndex(view()->getColumn(1), 0, false, false);
+    view()->expandAll();
+    relayout();
+    GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
+    QList<GridRowLayoutItem *> groups;
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        if (engine->getVirtualRowByIndex(i)->type() == GridRowLayoutItem::GroupRowItem)
+            groups << engine->getVirtualRowByIndex(i);
+    }
+    QVERIFY(!groups.isEmpty());
+    const int breadth = layout()->getViewWidth();
+    for (GridRowLayoutItem *group : groups) {
+        QCOMPARE(group->rect().left(), 0);
+        QCOMPARE(group->rect().width(), breadth);
+        // The group's first record starts the next line.
+        const QList<GridRowLayoutItem *> shown = cards();
+        for (GridRowLayoutItem *card : shown) {
+            if (card->rowIndex() == group->rowIndex() + 1) {
+                QCOMPARE(card->rect().left(), 0);
+                QCOMPARE(card->rect().top(), group->rect().bottom() + 1);
+            }
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_GROUPS"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_GROUPS"));
+}
+
+void GridCardViewTest::footerStacksItsSummariesAtTheRight()
+{
+    view()->optionsref()->setFooterSummaryVisible(true);
+    auto *age = static_cast<GridColumn *>(view()->getColumn(2));
+    age->setFooterSummary(GridSummary::SumSummary);
+    // Which cells the footer shows is settled by the next layout pass.
+    view()->requestUpdateLayout();
+    relayout();
+    GridFooterSummaryPrimitive *footer = layout()->summaryPanel();
+    QVERIFY(footer);
+    GridSummaryCellPrimitive *sum = footer->layoutEngine()->cells().value(age);
+    QVERIFY(sum && sum->visibility());
+    QCOMPARE(sum->rect().width(), 170);
+    QCOMPARE(sum->rect().right(), footer->rect().width() - 1 - 4);
+    QVERIFY(!footer->layoutEngine()->cells().value(static_cast<GridColumn *>(view()->getColumn(0)))->visibility());
+    int total = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        total += m_model->index(row, 2).data().toInt();
+    QCOMPARE(sum->getValue().value.toInt(), total);
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_FOOTER"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_FOOTER"));
+}
+
+void GridCardViewTest::removeButtonRemovesTheRecord()
+{
+    view()->optionsref()->setRowRemoveEnabled(false);
+    relayout();
+    auto *first = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+    QVERIFY(!first->removeButton()->visibility());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    relayout();
+    first = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+    QVERIFY(first->removeButton()->visibility());
+    const QPoint centre = first->removeButton()->mapViewportToSite(first->removeButton()->rect().center()
+                                                                   - first->removeButton()->rect().topLeft());
+    QTest::mouseMove(m_grid.get(), centre);
+    QTest::mousePress(m_grid.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(m_grid.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(m_model->rowCount(), 39);
+    QCOMPARE(m_model->index(0, 0).data().toString(), QString("Person 1"));
+}
+
+void GridCardViewTest::editedValueReachesTheModel()
+{
+    QVERIFY(view()->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QVERIFY(view()->showEditor(GridEditor::F2Key));
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget *editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Coimbra");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(m_model->index(2, 1).data().toString(), QString("Coimbra"));
+}
+
+void GridCardViewTest::arrowsMoveBetweenLinesAndCards()
+{
+    QVERIFY(view()->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Down);
+    QCOMPARE(view()->focusedRowIndex(), 0);
+    QCOMPARE(view()->focusedColumnIndex(), 1);
+    QTest::keyClick(m_grid.get(), Qt::Key_Right);
+    QCOMPARE(view()->focusedRowIndex(), 1);
+    QTest::keyClick(m_grid.get(), Qt::Key_Left);
+    QCOMPARE(view()->focusedRowIndex(), 0);
+    QTest::keyClick(m_grid.get(), Qt::Key_Up);
+    QCOMPARE(view()->focusedColumnIndex(), 0);
+    QCOMPARE(view()->createNativeDragDropObject(QPoint()), nullptr);
+}
+
+void GridCardViewTest::backgroundCacheKeysOnTheBrush()
+{
+    const QRect rect(0, 0, 120, 80);
+    QPixmap red(rect.size());
+    red.fill(Qt::red);
+    QPixmap found;
+    layout()->addItemBackgroundPixmap(rect, QBrush(Qt::red), red);
+    QVERIFY(layout()->getItemBackgroundPixmap(rect, QBrush(Qt::red), found));
+    QVERIFY(!layout()->getItemBackgroundPixmap(rect, QBrush(Qt::blue), found));
+    view()->options()->setItemMargin(4);
+    QVERIFY(!layout()->getItemBackgroundPixmap(rect, QBrush(Qt::red), found));
+    view()->options()->setItemMargin(10);
+
+    // Clearing takes only the view's own backgrounds.
+    QPixmap other(8, 8);
+    other.fill(Qt::green);
+    QVERIFY(QPixmapCache::insert("someone else's", other));
+    layout()->clearItemBackgroundPixmapCache();
+    QVERIFY(!layout()->getItemBackgroundPixmap(rect, QBrush(Qt::red), found));
+    QVERIFY(QPixmapCache::find("someone else's", &found));
+}
+
+void GridCardViewTest::printHeaderTakesAtLeastOneCard()
+{
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const int size = layout()->calculateGridRowSize(GridRow());
+    const int perLine = layout()->getItemsPerLine();
+
+    int length = size * 2 + size / 2;
+    int column = -1;
+    const bool full = view()->printHeader(painter, length, column);
+    QCOMPARE(column, qMin(2, perLine));
+    QCOMPARE(full, column >= perLine);
+
+    // A page narrower than a card still prints one, or the print would never end.
+    length = size / 2;
+    column = -1;
+    view()->printHeader(painter, length, column);
+    QCOMPARE(column, 1);
+}
+
+QTEST_MAIN(GridCardViewTest)
+#include "tst_gridcardview.moc"

@@ -1,0 +1,292 @@
+#include "ActiveWindow.h"
+#include "Tools.h"
+
+#include <KrvDBGrid.h>
+#include <KrvDBGridSqlModel.h>
+#include <KrvDBGridTableView.h>
+#include <KrvGridColumn.h>
+#include <KrvGridEventArgs.h>
+#include <KrvGridModelController.h>
+#include <KrvGridModelDataBinding.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTableColumn.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewOptions.h>
+
+#include <QtSql>
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+namespace {
+
+constexpr int tableRows = 1000;
+
+QString sqlite(const QString &file, const QString &sql)
+{
+    return QString::fromUtf8(toolOutput("sqlite3", {file, sql})).trimmed();
+}
+
+} // namespace
+
+/// The grid bound to an SQLite table: the file is made and judged by the sqlite3 tool.
+class GridDBGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wholeTableShowsSortsAndSums();
+    void editReachesTheFile();
+    void everySelectFetchesAllRows();
+    void connectRefusesWhatCannotBeSelected_data();
+    void connectRefusesWhatCannotBeSelected();
+    void failedSelectReportsTheDriversError();
+    void closedConnectionIsOpened();
+    void onlyAutoKeysAreAutoValues();
+    void errorsWithoutModelErrorKeepTheirText();
+    void otherViewTypesAreThePlainGrids();
+
+private:
+    DBGridTableView *view() const { return qobject_cast<DBGridTableView *>(m_grid->rootView()); }
+    int columnOf(const QString &name) const;
+    GridRowLayoutItem *itemOf(int rowIndex) const;
+
+    QTemporaryDir m_dir;
+    QString m_file;
+    QSqlDatabase m_database;
+    std::unique_ptr<DBGrid> m_grid;
+};
+
+void GridDBGridTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_file = m_dir.filePath("shop.sqlite");
+    sqlite(m_file, QString("create table items (id integer primary key autoincrement, name text, amount integer);"
+                           "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                           "insert into items (name, amount) select printf('item %04d', i), i from n;"
+                           "create table pairs (a text, b text, note text, primary key (a, b));")
+                       .arg(tableRows));
+    QCOMPARE(sqlite(m_file, "select count(*) from items"), QString::number(tableRows));
+    m_database = QSqlDatabase::addDatabase("QSQLITE", "shop");
+    m_database.setDatabaseName(m_file);
+}
+
+void GridDBGridTest::init()
+{
+    m_grid = std::make_unique<DBGrid>();
+    m_grid->resize(640, 400);
+    m_grid->setViewType(Grid::TableView);
+    QVERIFY(view());
+    view()->setDatabase(m_database);
+}
+
+void GridDBGridTest::cleanup()
+{
+    m_grid.reset();
+}
+
+int GridDBGridTest::columnOf(const QString &name) const
+{
+    for (int i = 0; i < view()->getColumnCount(); ++i) {
+        if (static_cast<GridColumn *>(view()->getColumn(i))->dataBinding()->columnName() == name)
+            return i;
+    }
+    return -1;
+}
+
+GridRowLayoutItem *GridDBGridTest::itemOf(int rowIndex) const
+{
+    for (GridRowLayoutItem *item = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
+         item = item->nextRowLayoutItem()) {
+        if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == rowIndex)
+            return item;
+    }
+    return nullptr;
+}
+
+void GridDBGridTest::wholeTableShowsSortsAndSums()
+{
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    QVERIFY(view()->model());
+    QCOMPARE(view()->model()->rowCount(), tableRows);
+    QCOMPARE(view()->modelController()->getGridRowCount(), tableRows);
+
+    auto *amount = static_cast<GridTableColumn *>(view()->getColumn(columnOf("amount")));
+    view()->optionsref()->setFooterSummaryVisible(true);
+    amount->setFooterSummary(GridSummary::SumSummary);
+    QVERIFY(showActive(*m_grid));
+
+    const QVariant sum = view()->modelController()->summary()->getFooterSummaryValue(amount->dataBinding()).value;
+    QCOMPARE(sum.toLongLong(), sqlite(m_file, "select sum(amount) from items").toLongLong());
+
+    amount->setSortOrder(SortDescending);
+    QCoreApplication::processEvents();
+    const auto shownName = [this](int rowIndex) {
+        const GridRow row = view()->getRow(rowIndex);
+        return view()->model()->index(row.modelRowIndex(), columnOf("name")).data().toString();
+    };
+    QCOMPARE(shownName(0), sqlite(m_file, "select name from items order by amount desc limit 1"));
+    QCOMPARE(shownName(tableRows - 1), sqlite(m_file, "select name from items order by amount limit 1"));
+
+    // The last row of the table is reached and laid out.
+    view()->scrollToRow(view()->getRow(tableRows - 1), false);
+    QTRY_VERIFY(itemOf(tableRows - 1));
+    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE"))
+        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE"));
+}
+
+void GridDBGridTest::editReachesTheFile()
+{
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    QVERIFY(showActive(*m_grid));
+    view()->model()->setEditStrategy(QSqlTableModel::OnFieldChange);
+    const int name = columnOf("name");
+    QVERIFY(view()->setCellFocus(4, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QVERIFY(view()->showEditor(GridEditor::F2Key));
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget *editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "renamed");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!view()->isEditing());
+    const GridRow row = view()->getRow(4);
+    const int id = view()->model()->index(row.modelRowIndex(), columnOf("id")).data().toInt();
+    QTRY_COMPARE(sqlite(m_file, QString("select name from items where id = %1").arg(id)), QString("renamed"));
+}
+
+void GridDBGridTest::everySelectFetchesAllRows()
+{
+    // More rows than a driver hands over at once, before and after the table grows behind the grid's back.
+    sqlite(m_file, "create table log (id integer primary key, line text);"
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                   "insert into log (line) select 'line ' || i from n;");
+    view()->setTableName("log");
+    QVERIFY(view()->connect());
+    QCOMPARE(view()->modelController()->getGridRowCount(), 300);
+    sqlite(m_file, "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                   "insert into log (line) select 'more ' || i from n;");
+    QVERIFY(view()->model()->select());
+    QCOMPARE(view()->modelController()->getGridRowCount(), 600);
+}
+
+void GridDBGridTest::connectRefusesWhatCannotBeSelected_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("no table name") << "shop"
+                                   << "";
+    QTest::newRow("invalid connection") << ""
+                                        << "items";
+    QTest::newRow("missing driver") << "nodriver"
+                                    << "items";
+}
+
+void GridDBGridTest::connectRefusesWhatCannotBeSelected()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, table);
+    QSqlDatabase database;
+    if (driver == "shop")
+        database = m_database;
+    else if (driver == "nodriver")
+        database = QSqlDatabase::addDatabase("QNOSUCHDRIVER", "nodriver");
+    view()->setDatabase(database);
+    view()->setTableName(table);
+    QCOMPARE(view()->connect(), false);
+    QCOMPARE(view()->model(), nullptr);
+    QCOMPARE(view()->findChildren<QSqlTableModel *>().size(), 0);
+}
+
+void GridDBGridTest::failedSelectReportsTheDriversError()
+{
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    QSqlTableModel *first = view()->model();
+
+    view()->setTableName("missing");
+    QCOMPARE(view()->connect(), false);
+    // The model is bound all the same, so that the view can say why.
+    QVERIFY(view()->model());
+    QVERIFY(view()->model() != first);
+    QVERIFY(view()->model()->lastError().isValid());
+    QCOMPARE(first->parent(), view());
+
+    QString reported;
+    QObject::connect(view(), &GridViewBase::error, [&](ErrorEventArgs *args) {
+        reported = args->description();
+        args->setHandled(true);
+    });
+    view()->raiseError("Grid", "The table cannot be read.");
+    const QSqlError error = view()->model()->lastError();
+    QCOMPARE(reported, QString("The table cannot be read.\r\nDriver: %1. Database: %2.")
+                           .arg(error.driverText(), error.databaseText()));
+}
+
+void GridDBGridTest::closedConnectionIsOpened()
+{
+    m_database.close();
+    QVERIFY(!m_database.isOpen());
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    QVERIFY(m_database.isOpen());
+    QCOMPARE(view()->dataBase().connectionName(), QString("shop"));
+}
+
+void GridDBGridTest::onlyAutoKeysAreAutoValues()
+{
+    const auto autoValues = [this]() {
+        QStringList names;
+        for (int i = 0; i < view()->getColumnCount(); ++i) {
+            GridModelDataBinding *binding = static_cast<GridColumn *>(view()->getColumn(i))->dataBinding();
+            if (binding->isAutoValue())
+                names << binding->columnName();
+        }
+        return names;
+    };
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    QCOMPARE(autoValues(), QStringList{"id"});
+    view()->setTableName("pairs");
+    QVERIFY(view()->connect());
+    QCOMPARE(autoValues(), QStringList{});
+}
+
+void GridDBGridTest::errorsWithoutModelErrorKeepTheirText()
+{
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    QString reported;
+    QObject::connect(view(), &GridViewBase::error, [&](ErrorEventArgs *args) {
+        reported = args->description();
+        args->setHandled(true);
+    });
+    view()->raiseError("Grid", "Plain text.");
+    QCOMPARE(reported, QString("Plain text."));
+}
+
+void GridDBGridTest::otherViewTypesAreThePlainGrids()
+{
+    Grid plain;
+    for (Grid::GridViewType type : {Grid::CardView, Grid::UndefinedView}) {
+        m_grid->setViewType(type);
+        plain.setViewType(type);
+        QVERIFY(!qobject_cast<DBGridTableView *>(m_grid->rootView()));
+        QCOMPARE(m_grid->rootView() == nullptr, plain.rootView() == nullptr);
+        if (m_grid->rootView())
+            QCOMPARE(m_grid->rootView()->metaObject(), plain.rootView()->metaObject());
+    }
+}
+
+QTEST_MAIN(GridDBGridTest)
+#include "tst_griddbgrid.moc"
