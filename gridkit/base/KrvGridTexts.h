@@ -89,4 +89,10 @@ inline constexpr char KrvGridColumnMenuString[] = QT_TRANSLATE_NOOP("Korvan::Gri
 inline constexpr char KrvGridFilterSelectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Select All");
 inline constexpr char KrvGridFilterUnselectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Unselect All");
 
+// The filter panel and its history
+inline constexpr char KrvGridFilterEditFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Edit Filter");
+inline constexpr char KrvGridFilterStatusText[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Quantity %1  <b>Filtered %2</b>   Conditions %3   ");
+inline constexpr char KrvGridFilterHistoryText[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter History");
+
 } // namespace Korvan

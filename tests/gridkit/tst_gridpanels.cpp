@@ -1,0 +1,235 @@
+#include "ActiveWindow.h"
+
+#include <KrvFilterHistoryPopupPrimitive.h>
+#include <KrvGrid.h>
+#include <KrvGridCheckBox.h>
+#include <KrvGridEmbedControlPrimitives.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterPanelPrimitive.h>
+#include <KrvGridModelController.h>
+#include <KrvGridShadeButtonPrimitive.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewOptions.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardItemModel>
+#include <QTest>
+
+using namespace Korvan;
+
+namespace {
+
+/// A shown grid with a table view over names and towns.
+struct PanelGrid
+{
+    PanelGrid()
+    {
+        const QList<QStringList> rows = {{"Ann", "Oslo"}, {"Bob", "Rome"}, {"Cid", "Oslo"}, {"Dan", "Lima"}};
+        for (const QStringList &row : rows) {
+            QList<QStandardItem *> items;
+            for (const QString &text : row)
+                items.append(new QStandardItem(text));
+            model.appendRow(items);
+        }
+        model.setHorizontalHeaderLabels({"Name", "Town"});
+        grid.resize(640, 360);
+        grid.setViewType(Grid::TableView);
+        view()->setModel(&model);
+    }
+
+    GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    GridFilterPanelPrimitive *panel() const { return view()->layout()->filterPanel(); }
+    GridFilter *filter() const { return view()->filter(); }
+    /// Filters on the towns, through the history.
+    void filterTowns(const QStringList &towns)
+    {
+        auto *group = new GridFilterGroupCondition(filter());
+        group->setGroupOperator(GridFilterCondition::OR);
+        for (const QString &town : towns)
+            group->addValue(1, Qt::DisplayRole, town);
+        filter()->setCondition(group, true);
+        view()->showFilterPanel();
+        settle();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        grid.repaint();
+        QCoreApplication::processEvents();
+    }
+    QPoint onGrid(GraphicPrimitive *primitive) const
+    {
+        return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()).center();
+    }
+    void click(GraphicPrimitive *primitive)
+    {
+        const QPoint point = onGrid(primitive);
+        QTest::mouseMove(&grid, point);
+        // Two clicks in quick succession would make a double click.
+        QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, point, QApplication::doubleClickInterval() + 10);
+        settle();
+    }
+
+    QStandardItemModel model;
+    Grid grid;
+};
+
+/// Pictures for looking at go where GRID_SHOTS names, when it does.
+void saveShot(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("GRID_SHOTS");
+    if (!folder.isEmpty())
+        image.save(QDir(folder).filePath(QString("gridpanels-%1.png").arg(name)));
+}
+
+} // namespace
+
+class tst_GridPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filterPanelShowsTheFilter();
+    void filterPanelHeight();
+    void filterPanelControls();
+    void historyPopupListsAndRecalls();
+};
+
+void tst_GridPanels::filterPanelShowsTheFilter()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Oslo", "Lima"});
+    GridFilterPanelPrimitive *panel = g.panel();
+    QVERIFY(panel->visibleOnScreen());
+    QVERIFY(panel->height() > 0);
+    QCOMPARE(panel->filterStatus(), QString("Quantity 4  <b>Filtered 3</b>   Conditions 2   "));
+    QCOMPARE(panel->textButton()->text(), g.filter()->getPresentation(g.filter()->condition()));
+    QVERIFY(panel->textButton()->text().contains("Lima"));
+    QVERIFY(panel->activeBox()->isChecked());
+
+    // The pin sits left of the box, the cross at the right, "Edit Filter" before it, the text between.
+    QVERIFY(panel->pinButton()->rect().right() < panel->activeBox()->rect().left());
+    QVERIFY(panel->activeBox()->rect().right() < panel->textButton()->rect().left());
+    QVERIFY(panel->textButton()->rect().right() < panel->editButton()->rect().left());
+    QVERIFY(panel->editButton()->rect().right() < panel->closeButton()->rect().left());
+    QCOMPARE(panel->editButton()->text(), QString("Edit Filter"));
+
+    const QImage shot = g.grid.grab().toImage();
+    saveShot(shot, "filter");
+
+    g.filter()->clear();
+    g.view()->requestUpdateLayout();
+    g.settle();
+    QCOMPARE(panel->textButton()->text(), QString("<Filter is Empty>"));
+}
+
+void tst_GridPanels::filterPanelHeight()
+{
+    PanelGrid g;
+    GridFilterPanelPrimitive *panel = g.panel();
+    const int own = panel->sizeHint().height();
+    QVERIFY(own > panel->textButton()->sizeHint().height() + 9);
+    for (const int height : {0, -3}) {
+        g.view()->optionsref()->setFilterPanelHeight(height);
+        QCOMPARE(panel->sizeHint().height(), own);
+    }
+    g.view()->optionsref()->setFilterPanelHeight(57);
+    QCOMPARE(panel->sizeHint(), QSize(0, 57));
+}
+
+void tst_GridPanels::filterPanelControls()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Rome"});
+    GridFilterPanelPrimitive *panel = g.panel();
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+
+    // Without the editor the text may take the room of "Edit Filter".
+    const int room = panel->closeButton()->rect().left() - panel->activeBox()->rect().right();
+    g.view()->optionsref()->setAllowFilterEditor(false);
+    g.settle();
+    QVERIFY(!panel->editButton()->visibility());
+    panel->setFilterText(QString(400, 'x'));
+    panel->resizeEvent(panel->rect());
+    QVERIFY(panel->textButton()->width() < room);
+    QVERIFY(panel->textButton()->rect().right() < panel->closeButton()->rect().left());
+
+    // Unticking keeps the condition; the cross removes it.
+    g.click(panel->activeBox());
+    QVERIFY(!g.filter()->isActive());
+    QVERIFY(g.filter()->condition());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 4);
+    g.click(panel->activeBox());
+    QVERIFY(g.filter()->isActive());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+
+    const bool autoHide = g.view()->optionsref()->filterAutoHide();
+    panel->autoHideClicked();
+    QCOMPARE(g.view()->optionsref()->filterAutoHide(), !autoHide);
+    panel->autoHideClicked();
+
+    g.click(panel->closeButton());
+    QVERIFY(!g.filter()->condition());
+    QVERIFY(!g.filter()->isActive());
+    QVERIFY(!g.view()->isFilterPanelVisible());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 4);
+}
+
+void tst_GridPanels::historyPopupListsAndRecalls()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Oslo"});
+    g.filterTowns({"Rome"});
+    g.filterTowns({"Lima"});
+    GridFilterPanelPrimitive *panel = g.panel();
+    FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->items().size(), 3);
+    int heights = 0;
+    int widest = 0;
+    for (int i = 0; i < 3; ++i) {
+        GridPushButtonPrimitive *item = popup->items()[i];
+        QCOMPARE(item->text(), g.filter()->getPresentation(g.filter()->history()->getCondition(i)));
+        heights += item->sizeHint().height();
+        widest = qMax(widest, item->sizeHint().width());
+    }
+    QCOMPARE(popup->sizeHint(), QSize(widest + 2 * popup->itemIndent(), 2 * popup->getTopOffset() + heights));
+    QVERIFY(popup->items()[0]->text().contains("Oslo"));
+
+    QVERIFY(!panel->isHistoryWindowVisible());
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.view()->requestUpdateLayout();
+    g.settle();
+    QVERIFY(popup->width() <= qMin(900, panel->width() - 14));
+    QCOMPARE(popup->rect().bottom() + 1 + 15, g.view()->layout()->rect().bottom() + 1 - panel->height());
+    const QRect first = popup->items()[0]->rect();
+    QCOMPARE(popup->items()[1]->rect().top(), first.bottom() + 1 + 3);
+    saveShot(g.grid.grab().toImage(), "history");
+
+    g.click(popup->items()[1]);
+    QVERIFY(!panel->isHistoryWindowVisible());
+    QCOMPARE(g.filter()->history()->currentIndex(), 1);
+    QVERIFY(g.filter()->isActive());
+    QVERIFY(g.view()->isFilterPanelVisible());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+    QCOMPARE(g.model.item(g.view()->modelController()->getModelRowIndexByRecord(0), 1)->text(), QString("Rome"));
+
+    // A new filter rebuilds the list.
+    g.filterTowns({"Lima", "Rome"});
+    QCOMPARE(popup->items().size(), 3);
+    QVERIFY(popup->items()[2]->text().contains("Lima"));
+
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.click(popup->closeButton());
+    QVERIFY(!panel->isHistoryWindowVisible());
+}
+
+QTEST_MAIN(tst_GridPanels)
+#include "tst_gridpanels.moc"
