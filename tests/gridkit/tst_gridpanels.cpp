@@ -6,14 +6,17 @@
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterPanelPrimitive.h>
+#include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridShadeButtonPrimitive.h>
+#include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -72,6 +75,26 @@ struct PanelGrid
         settle();
     }
 
+    GridFindPanelPrimitive *find() const { return view()->layout()->findPanel(); }
+    /// Shows the find panel and waits until it has slid in.
+    bool showFind()
+    {
+        view()->showFindPanel();
+        return QTest::qWaitFor([this] {
+            settle();
+            return find()->height() == find()->sizeHintForHeight() && find()->opacity() == 1.0;
+        });
+    }
+    void type(const QString &text)
+    {
+        QLineEdit *edit = find()->lineEdit()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        settle();
+    }
+    /// The focused cell as (row, column).
+    QPair<int, int> focus() const { return {view()->focusedRowIndex(), view()->focusedColumnIndex()}; }
+
     QStandardItemModel model;
     Grid grid;
 };
@@ -95,6 +118,10 @@ private slots:
     void filterPanelHeight();
     void filterPanelControls();
     void historyPopupListsAndRecalls();
+    void findSlidesInAndOut();
+    void findMovesThroughTheMatches();
+    void findFilterNarrowsTheRows();
+    void findRespectsTheOptions();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -229,6 +256,148 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     QVERIFY(panel->isHistoryWindowVisible());
     g.click(popup->closeButton());
     QVERIFY(!panel->isHistoryWindowVisible());
+}
+
+void tst_GridPanels::findSlidesInAndOut()
+{
+    PanelGrid g;
+    g.view()->optionsref()->setGroupsHeader(false);
+    QVERIFY(showActive(g.grid));
+    GridFindPanelPrimitive *find = g.find();
+    QCOMPARE(find->height(), 0);
+    const int top = g.view()->layout()->columnHeader()->mapViewportToSite(QPoint()).y();
+    QVERIFY(g.showFind());
+    QVERIFY(find->isPanelVisible());
+    QVERIFY(g.view()->layout()->columnHeader()->mapViewportToSite(QPoint()).y() >= top + find->height());
+    QVERIFY(find->hasEditFocus());
+
+    // Boxes and buttons stand in a row after the search box, the cross at the right.
+    QVERIFY(find->lineEdit()->width() >= KrvGridFindEditBoxMinWidth);
+    QCOMPARE(find->backButton()->left(), find->lineEdit()->width() + 6);
+    QCOMPARE(find->forwardButton()->left(), find->backButton()->rect().right() + 4);
+    QVERIFY(find->caseBox()->left() > find->forwardButton()->rect().right());
+    QVERIFY(find->filterBox()->left() > find->caseBox()->rect().right());
+    QCOMPARE(find->closeButton()->rect().right(), find->width() - 1 - 3);
+    QCOMPARE(find->forwardButton()->text(), QString("Forward"));
+    QCOMPARE(find->lineEdit()->placeholderText(), QString("Type here to find a text"));
+    g.type("oslo");
+    saveShot(g.grid.grab().toImage(), "find");
+
+    // Showing again right after a hide request keeps the panel open.
+    g.view()->hideFindPanel();
+    g.view()->showFindPanel();
+    QTest::qWait(200);
+    g.settle();
+    QCOMPARE(find->height(), find->sizeHintForHeight());
+
+    g.view()->hideFindPanel();
+    QVERIFY(QTest::qWaitFor([&] {
+        g.settle();
+        return find->height() == 0;
+    }));
+    QCOMPARE(find->opacity(), 0.0);
+    QVERIFY(find->selectedText().isEmpty());
+}
+
+void tst_GridPanels::findMovesThroughTheMatches()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.view()->setCellFocus(3, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QVERIFY(g.showFind());
+    using Cell = QPair<int, int>;
+
+    g.type("o");
+    QCOMPARE(g.focus(), Cell(0, 1)); // "Oslo"; the names hold no o
+    g.type("oslo");
+    QCOMPARE(g.focus(), Cell(0, 1));
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(2, 1));
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(0, 1));
+    g.find()->backClicked();
+    QCOMPARE(g.focus(), Cell(2, 1));
+
+    // No match leaves the focus alone; the case box searches again from the top.
+    g.type("OSLO");
+    QCOMPARE(g.focus(), Cell(0, 1));
+    g.find()->forwardClicked();
+    g.find()->setSelectedCaseSensitivity(Qt::CaseSensitive);
+    QCOMPARE(g.find()->selectedCaseSensitivity(), Qt::CaseSensitive);
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(2, 1)); // still where "oslo" left it
+    g.type("Dan");
+    QCOMPARE(g.focus(), Cell(3, 0));
+    g.find()->setSelectedText("cid");
+    QCOMPARE(g.focus(), Cell(3, 0));
+
+    // An empty text matches the first cell.
+    g.type("Bob");
+    QCOMPARE(g.focus(), Cell(1, 0));
+    QLineEdit *edit = g.find()->lineEdit()->lineEdit();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(g.focus(), Cell(0, 0));
+
+    // Escape closes the panel and gives the focus back to the cell that had it.
+    g.type("Lima");
+    QCOMPARE(g.focus(), Cell(3, 1));
+    QTest::keyClick(&g.grid, Qt::Key_Escape);
+    g.settle();
+    QVERIFY(!g.find()->isPanelVisible());
+    QCOMPARE(g.focus(), Cell(3, 0));
+    QVERIFY(g.find()->selectedText().isEmpty());
+    QCOMPARE(g.find()->selectedCaseSensitivity(), Qt::CaseInsensitive);
+}
+
+void tst_GridPanels::findFilterNarrowsTheRows()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridModelController *controller = g.view()->modelController();
+    g.find()->setFilterActive(true);
+    QVERIFY(controller->findFilter()->isActive());
+    g.type("o");
+    QCOMPARE(controller->getRecordCount(), 3); // Oslo, Rome, Oslo
+    g.type("oslo");
+    QCOMPARE(controller->getRecordCount(), 2);
+    QCOMPARE(controller->findFilter()->getPresentation(controller->findFilter()->condition()),
+             QString("find filter: row in ()"));
+
+    // The filter takes the columns as they are now, not as they were at the last search.
+    QVERIFY(g.view()->removeColumn(1));
+    controller->refresh();
+    QCOMPARE(controller->getRecordCount(), 0);
+    g.model.clear();
+    controller->refresh();
+    QCOMPARE(controller->getRecordCount(), 0);
+
+    g.find()->setFilterActive(false);
+    QVERIFY(!controller->findFilter()->isActive());
+    QVERIFY(!controller->findFilter()->condition());
+}
+
+void tst_GridPanels::findRespectsTheOptions()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.view()->optionsref()->setFindEnabled(false);
+    g.view()->showFindPanel();
+    g.settle();
+    QVERIFY(!g.find()->isPanelVisible());
+    QVERIFY(!g.find()->hasEditFocus());
+
+    // A list that names no column matches nothing, while the filter still compares every column.
+    g.view()->optionsref()->setFindEnabled(true);
+    QVERIFY(g.showFind());
+    g.view()->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    g.view()->optionsref()->setFindColumnList({"Nothing"});
+    g.find()->setFilterActive(true);
+    g.type("Rome");
+    QCOMPARE(g.focus(), (QPair<int, int>(0, 0)));
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
 }
 
 QTEST_MAIN(tst_GridPanels)
