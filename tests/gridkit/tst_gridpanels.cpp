@@ -261,7 +261,6 @@ void tst_GridPanels::historyPopupListsAndRecalls()
 void tst_GridPanels::findSlidesInAndOut()
 {
     PanelGrid g;
-    g.view()->optionsref()->setGroupsHeader(false);
     QVERIFY(showActive(g.grid));
     GridFindPanelPrimitive *find = g.find();
     QCOMPARE(find->height(), 0);
