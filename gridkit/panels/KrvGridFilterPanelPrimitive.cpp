@@ -53,7 +53,12 @@ GridFilterPanelPrimitive::GridFilterPanelPrimitive(GraphicPrimitive *parent, Gri
 
 GridFilterPanelPrimitive::~GridFilterPanelPrimitive()
 {
-    delete m_historyPopup;
+    delete m_historyPopup.data();
+}
+
+FilterHistoryPopupPrimitive *GridFilterPanelPrimitive::historyPopup() const
+{
+    return m_historyPopup.data();
 }
 
 void GridFilterPanelPrimitive::createPanel()

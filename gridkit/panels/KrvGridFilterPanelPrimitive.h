@@ -3,6 +3,7 @@
 #include "KrvGraphicPrimitive.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace Korvan {
 
@@ -44,7 +45,7 @@ public:
     GridPinButtonPrimitive *pinButton() const { return m_pin; }
     GridPushButtonPrimitive *editButton() const { return m_editButton; }
     GridCloseButtonPrimitive *closeButton() const { return m_closeButton; }
-    FilterHistoryPopupPrimitive *historyPopup() const { return m_historyPopup; }
+    FilterHistoryPopupPrimitive *historyPopup() const;
 
     QSize sizeHint() override;
     void updateLayout() override;
@@ -73,7 +74,8 @@ private:
     GridPushButtonPrimitive *m_editButton = nullptr;
     GridCloseButtonPrimitive *m_closeButton = nullptr;
     QString m_status;
-    FilterHistoryPopupPrimitive *m_historyPopup = nullptr;
+    /// Guarded: the popup is a child of the view layout, which may delete it before the panel.
+    QPointer<FilterHistoryPopupPrimitive> m_historyPopup;
 };
 
 } // namespace Korvan
