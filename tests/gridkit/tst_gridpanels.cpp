@@ -3,12 +3,16 @@
 #include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvGrid.h>
 #include <KrvGridCheckBox.h>
+#include <KrvGridColumn.h>
+#include <KrvGridEditorRepository.h>
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterPanelPrimitive.h>
 #include <KrvGridFindPanelPrimitive.h>
+#include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridShadeButtonPrimitive.h>
+#include <KrvGridTabColumnPrimitive.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
@@ -122,6 +126,8 @@ private slots:
     void findMovesThroughTheMatches();
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
+    void groupPanelStaircase();
+    void groupTabCrossUngroups();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -397,6 +403,74 @@ void tst_GridPanels::findRespectsTheOptions()
     g.type("Rome");
     QCOMPARE(g.focus(), (QPair<int, int>(0, 0)));
     QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+}
+
+void tst_GridPanels::groupPanelStaircase()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    const int height = g.view()->optionsref()->groupsHeaderHeight();
+    QCOMPARE(panel->height(), height);
+    saveShot(g.grid.grab().toImage(), "group-empty");
+
+    auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
+    auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
+    town->setGroupIndex(0);
+    name->setGroupIndex(1);
+    name->setGroupIndex(1); // a second tab for the same column is never made
+    panel->insertColumn(0, town);
+    panel->removeColumnAt(5);
+    g.view()->requestUpdateLayout();
+    g.settle();
+    QCOMPARE(panel->tabs().size(), 2);
+    GridTabColumnPrimitive *first = panel->tabs()[0];
+    GridTabColumnPrimitive *second = panel->tabs()[1];
+    QCOMPARE(first->column(), town);
+    QCOMPARE(panel->getGraphicPrimitiveForColumn(name), second);
+    QCOMPARE(first->left(), KrvGridDefHeaderWidthIndent);
+    QCOMPARE(second->left(), first->rect().right() + 1 + KrvGridDefHeaderWidthIndent);
+    QCOMPARE(second->top(), first->top() + KrvGridDefHeaderHeightIndent);
+    const int stairs = first->height() + KrvGridDefHeaderHeightIndent;
+    const int expected = (height - stairs) / 2 < KrvGridDefHeaderHeightIndent ? stairs + 14 : height;
+    QCOMPARE(panel->height(), expected);
+    QVERIFY(first->width() >= 40 && first->width() <= 250);
+    QVERIFY(first->closeButtonGP()->visibility());
+    QCOMPARE(first->closeButtonGP()->rect().right(), first->width() - 1 - 5);
+    saveShot(g.grid.grab().toImage(), "group");
+
+    panel->moveColumn(0, 1);
+    QCOMPARE(panel->tabs()[1], first);
+}
+
+void tst_GridPanels::groupTabCrossUngroups()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
+    auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
+    town->setGroupIndex(0);
+    name->setGroupIndex(1);
+    g.view()->requestUpdateLayout();
+    g.settle();
+
+    // The cross takes its tab with it in mid-click.
+    g.click(panel->tabs()[0]->closeButtonGP());
+    QCOMPARE(town->groupIndex(), -1);
+    QVERIFY(town->isVisible());
+    QCOMPARE(panel->tabs().size(), 1);
+    QCOMPARE(panel->tabs()[0]->column(), name);
+
+    // Without grouping allowed, as on a field chooser's tab, the cross only shows the column.
+    name->setGroupingEnabled(false);
+    QVERIFY(panel->tabs().isEmpty());
+    name->setVisible(false);
+    auto *tab = new GridTabColumnPrimitive(panel, name);
+    tab->closeButtonGP()->doClick(nullptr);
+    QCOMPARE(name->groupIndex(), -1);
+    QVERIFY(name->isVisible());
+    delete tab;
 }
 
 QTEST_MAIN(tst_GridPanels)
