@@ -428,6 +428,8 @@ void tst_GridPanels::groupPanelStaircase()
     GridTabColumnPrimitive *second = panel->tabs()[1];
     QCOMPARE(first->column(), town);
     QCOMPARE(panel->getGraphicPrimitiveForColumn(name), second);
+    QCOMPARE(krv_query_tab_column_primitive(second), second);
+    QVERIFY(!krv_query_tab_column_primitive(panel));
     QCOMPARE(first->left(), KrvGridDefHeaderWidthIndent);
     QCOMPARE(second->left(), first->rect().right() + 1 + KrvGridDefHeaderWidthIndent);
     QCOMPARE(second->top(), first->top() + KrvGridDefHeaderHeightIndent);
