@@ -89,4 +89,16 @@ inline constexpr char KrvGridColumnMenuString[] = QT_TRANSLATE_NOOP("Korvan::Gri
 inline constexpr char KrvGridFilterSelectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Select All");
 inline constexpr char KrvGridFilterUnselectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Unselect All");
 
+// The filter panel and its history
+inline constexpr char KrvGridFilterEditFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Edit Filter");
+inline constexpr char KrvGridFilterStatusText[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Quantity %1  <b>Filtered %2</b>   Conditions %3   ");
+inline constexpr char KrvGridFilterHistoryText[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter History");
+
+// The find panel
+inline constexpr char KrvGridBackString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Back");
+inline constexpr char KrvGridForwardString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Forward");
+inline constexpr char KrvGridCaseSensitiveString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Case Sensitive");
+inline constexpr char KrvGridFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter");
+
 } // namespace Korvan

@@ -1,49 +1,482 @@
 #include "KrvGridFindPanelPrimitive.h"
 
+#include "KrvGridCheckBox.h"
+#include "KrvGridColumn.h"
+#include "KrvGridEditorRepository.h"
+#include "KrvGridEmbedControlPrimitives.h"
+#include "KrvGridFilter.h"
+#include "KrvGridModelController.h"
+#include "KrvGridModelDataBinding.h"
+#include "KrvGridRowsPrimitive.h"
+#include "KrvGridShadeButtonPrimitive.h"
+#include "KrvGridTexts.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
 namespace Korvan {
 
-GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridViewBase *view)
-    : GraphicPrimitive(parent), m_view(view)
-{}
+namespace {
+constexpr int animationDuration = 150;
+constexpr int animationStep = 10;
+constexpr double shownOpacity = 0.7;
+constexpr int spacing = 3;
 
-void GridFindPanelPrimitive::setPanelVisible(bool visible, bool cancel)
+QString gridText(const char *text)
 {
-    m_panelVisible = visible;
-    if (!visible && cancel) {
-        m_selectedText.clear();
-        m_filterActive = false;
+    return QCoreApplication::translate("Korvan::Grid", text);
+}
+
+GridCheckBoxPrimitive *createBox(GraphicPrimitive *parent, const char *text)
+{
+    auto *box = new GridCheckBoxPrimitive(parent, true);
+    box->setText(gridText(text));
+    return box;
+}
+} // namespace
+
+GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridViewBase *view)
+    : GraphicPrimitive(parent), m_view(view), m_timer(std::make_unique<QTimer>()),
+      m_rememberedCell(view->modelController())
+{
+    m_lineEdit = new GridLineEditPrimitive(this);
+    m_lineEdit->setPlaceholderText(view->optionsref()->findPanelPlaceholderText());
+    m_backButton = new GridPushButtonPrimitive(this);
+    m_backButton->setText(gridText(KrvGridBackString));
+    m_forwardButton = new GridPushButtonPrimitive(this);
+    m_forwardButton->setText(gridText(KrvGridForwardString));
+    m_caseBox = createBox(this, KrvGridCaseSensitiveString);
+    m_filterBox = createBox(this, KrvGridFilterString);
+    m_closeButton = new GridCloseButtonPrimitive(this);
+    m_timer->setSingleShot(true);
+    m_matcher.setCaseSensitivity(m_caseSensitivity);
+
+    connect(m_lineEdit->lineEdit(), &QLineEdit::textEdited, this, &GridFindPanelPrimitive::textEdited);
+    connect(m_backButton, &GridShadeButtonPrimitive::clicked, this, &GridFindPanelPrimitive::backClicked);
+    connect(m_forwardButton, &GridShadeButtonPrimitive::clicked, this, &GridFindPanelPrimitive::forwardClicked);
+    connect(m_caseBox->checkBox(), &QAbstractButton::toggled, this, &GridFindPanelPrimitive::caseSensitiveClicked);
+    connect(m_filterBox->checkBox(), &QAbstractButton::toggled, this, &GridFindPanelPrimitive::filterClicked);
+    connect(m_closeButton, &GridShadeButtonPrimitive::clicked, this, [this] { m_view->hideFindPanel(); });
+    connect(m_timer.get(), &QTimer::timeout, this, &GridFindPanelPrimitive::updateLayoutTimeout);
+    updateOptions();
+}
+
+GridFindPanelPrimitive::~GridFindPanelPrimitive()
+{
+    m_rememberedCell.clear();
+}
+
+// Showing and hiding
+
+void GridFindPanelPrimitive::setPanelVisible(bool visible, bool restoreFocus)
+{
+    if (visible) {
+        if (!m_view->optionsref()->isFindEnabled())
+            return;
+        m_lineEdit->setFocus();
+        if (m_panelVisible)
+            return;
+        m_panelVisible = true;
+        if (m_timer->isActive() && !m_startTime.isValid()) {
+            // A hide that has not ticked yet is dropped: the panel stays as it is.
+            m_startTime.start();
+            m_timer->stop();
+            return;
+        }
+        startAnimation();
+        m_rememberedCell.set(m_view->focusedRow());
+        m_rememberedCell.setColumnIndex(m_view->focusedColumnIndex());
+        return;
+    }
+    if (!m_panelVisible)
+        return;
+    m_panelVisible = false;
+    startAnimation();
+    clear();
+    if (restoreFocus && m_rememberedCell.isValid())
+        m_view->setCellFocus(m_rememberedCell.rowIndex(), m_rememberedCell.columnIndex(), Qt::NoModifier,
+                             GridEditor::ActivationPolicyFlag(0));
+}
+
+void GridFindPanelPrimitive::startAnimation()
+{
+    // A reversal keeps the running clock, so the panel turns back from where it is.
+    if (!m_timer->isActive())
+        m_startTime.invalidate();
+    m_duration = animationDuration;
+    m_timer->start(animationStep);
+}
+
+void GridFindPanelPrimitive::updateLayoutTimeout()
+{
+    if (!m_startTime.isValid())
+        m_startTime.start();
+    const int full = sizeHintForHeight();
+    const qint64 elapsed = m_startTime.elapsed();
+    double opacity;
+    if (m_duration != 0 && elapsed <= m_duration) {
+        m_timer->start(animationStep);
+        const double f = double(elapsed) / m_duration;
+        m_height = m_panelVisible ? int(full * f) : full - int(full * f);
+        opacity = shownOpacity * (m_panelVisible ? f : 1 - f);
+    } else {
+        m_height = m_panelVisible ? full : 0;
+        opacity = m_panelVisible ? 1.0 : 0.0;
+    }
+    setOpacity(opacity);
+    m_view->requestUpdateLayout();
+}
+
+int GridFindPanelPrimitive::sizeHintForHeight()
+{
+    return qMax(m_lineEdit->sizeHint().height(), m_backButton->sizeHint().height()) + 6;
+}
+
+void GridFindPanelPrimitive::resizeEvent(const QRect &rect)
+{
+    GraphicPrimitive::resizeEvent(rect);
+    const int middle = sizeHintForHeight() / 2;
+    const auto place = [middle](GraphicPrimitive *child, int left, const QSize &size) {
+        child->setRect(QRect(left, middle - size.height() / 2, size.width(), size.height()));
+    };
+    const QFontMetrics metrics(m_lineEdit->lineEdit()->font());
+    const int editWidth =
+        qMax(KrvGridFindEditBoxMinWidth, metrics.horizontalAdvance(m_lineEdit->placeholderText()) + 10);
+    place(m_lineEdit, spacing, QSize(editWidth, m_lineEdit->sizeHint().height()));
+
+    const int buttonWidth = qMax(m_backButton->sizeHint().width(), m_forwardButton->sizeHint().width());
+    place(m_backButton, editWidth + 6, QSize(buttonWidth, m_backButton->sizeHint().height()));
+    const int forwardLeft = editWidth + 9 + buttonWidth;
+    place(m_forwardButton, forwardLeft, QSize(buttonWidth, m_forwardButton->sizeHint().height()));
+
+    const int caseLeft = forwardLeft + buttonWidth + spacing;
+    place(m_caseBox, caseLeft, m_caseBox->sizeHint());
+    place(m_filterBox, caseLeft + m_caseBox->width() + spacing, m_filterBox->sizeHint());
+    const QSize close = m_closeButton->sizeHint();
+    place(m_closeButton, width() - 1 - close.width() - 2, close);
+}
+
+void GridFindPanelPrimitive::paintEvent(QPainter &painter)
+{
+    GraphicPrimitive::paintEvent(painter);
+}
+
+void GridFindPanelPrimitive::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        m_view->hideFindPanel(true);
+        return;
+    }
+    GraphicPrimitive::keyPressEvent(event);
+}
+
+// Options and state
+
+void GridFindPanelPrimitive::updateOptions()
+{
+    const GridViewOptions *options = m_view->optionsref();
+    for (GridCheckBoxPrimitive *box : {m_caseBox, m_filterBox}) {
+        box->setFont(control()->font());
+        QPalette palette = box->checkBox()->palette();
+        palette.setColor(QPalette::WindowText, options->groupsHeaderTextColor());
+        box->checkBox()->setPalette(palette);
     }
 }
 
 void GridFindPanelPrimitive::setSelectedText(const QString &text)
 {
-    m_selectedText = text;
+    m_lineEdit->setText(text);
+    m_selectedText.clear();
+    textEdited(text);
 }
 
-void GridFindPanelPrimitive::setSelectedCaseSensitivity(Qt::CaseSensitivity sensitivity)
+void GridFindPanelPrimitive::setSelectedCaseSensitivity(Qt::CaseSensitivity sensitivity) const
 {
-    m_caseSensitivity = sensitivity;
+    m_caseBox->setChecked(sensitivity == Qt::CaseSensitive);
+}
+
+bool GridFindPanelPrimitive::isFilterActive() const
+{
+    return m_filterBox->isChecked();
 }
 
 void GridFindPanelPrimitive::setFilterActive(bool active)
 {
-    m_filterActive = active;
+    m_filterBox->setChecked(active);
 }
-
-void GridFindPanelPrimitive::forwardClicked() {}
-
-void GridFindPanelPrimitive::backClicked() {}
 
 bool GridFindPanelPrimitive::hasEditFocus() const
 {
-    return false;
+    return m_panelVisible && m_lineEdit->hasFocus();
 }
 
-void GridFindPanelPrimitive::updateOptions() {}
-
-QSize GridFindPanelPrimitive::sizeHint()
+void GridFindPanelPrimitive::clear()
 {
-    return {0, 0};
+    setSelectedText(QString());
+    m_filterBox->setChecked(false);
+    m_caseBox->setChecked(false);
+}
+
+void GridFindPanelPrimitive::backClicked()
+{
+    findNext(m_selectedText, false);
+}
+
+void GridFindPanelPrimitive::forwardClicked()
+{
+    findNext(m_selectedText, true);
+}
+
+void GridFindPanelPrimitive::textEdited(const QString &text)
+{
+    findNext(text, true);
+    GridFilter *findFilter = m_view->modelController()->findFilter();
+    if (findFilter->isActive())
+        m_view->modelController()->refresh();
+    if (GridViewPrimitiveBase *layout = m_view->layout())
+        if (GridRowsPrimitiveAbstract *rows = layout->rowsPanel())
+            rows->update();
+}
+
+void GridFindPanelPrimitive::caseSensitiveClicked(bool checked)
+{
+    m_caseSensitivity = checked ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    m_matcher.setCaseSensitivity(m_caseSensitivity);
+    const QString text = m_selectedText;
+    m_selectedText.clear();
+    textEdited(text);
+}
+
+void GridFindPanelPrimitive::filterClicked(bool checked)
+{
+    GridFilter *findFilter = m_view->modelController()->findFilter();
+    if (!checked) {
+        findFilter->clear();
+        findFilter->setActive(false);
+        return;
+    }
+    if (findFilter->isActive())
+        return;
+    auto *group = new GridFilterGroupCondition(findFilter);
+    group->addCondition(new FindFilterCondition(findFilter, this));
+    findFilter->setCondition(group, false);
+    findFilter->setActive(true);
+}
+
+// Searching
+
+bool GridFindPanelPrimitive::isSearchable(const GridColumn *column) const
+{
+    return m_searchableColumns.contains(column);
+}
+
+void GridFindPanelPrimitive::creatColumnOrderList()
+{
+    m_columnOrder.clear();
+    m_groupColumns.clear();
+    m_searchableColumns.clear();
+    const QStringList &names = m_view->optionsref()->findColumnList();
+    const auto searchable = [&names](const GridColumn *column) {
+        return names.isEmpty() || names.contains(column->dataBinding()->columnName(), Qt::CaseSensitive);
+    };
+    for (GridColumn *column = m_view->getFirstColumn(); column; column = m_view->getNextColumn(column)) {
+        m_columnOrder.append(column);
+        if (searchable(column))
+            m_searchableColumns.insert(column);
+    }
+    for (GridColumnBase *base : m_view->groupColumns()) {
+        auto *column = qobject_cast<GridColumn *>(base);
+        if (!column)
+            continue;
+        m_groupColumns.append(column);
+        if (searchable(column))
+            m_searchableColumns.insert(column);
+    }
+}
+
+int GridFindPanelPrimitive::getColumnOrderListIndex(int columnIndex) const
+{
+    for (int i = 0; i < m_columnOrder.size(); ++i)
+        if (m_columnOrder[i] && m_columnOrder[i]->index() == columnIndex)
+            return i;
+    return -1;
+}
+
+GridColumn *GridFindPanelPrimitive::getOrderColumn(const GridRow &row, int index) const
+{
+    if (!row.isValid() || index < 0)
+        return nullptr;
+    const QVector<QPointer<GridColumn>> &list = row.type() == GridRow::GroupRowType ? m_groupColumns : m_columnOrder;
+    return index < list.size() ? list[index].data() : nullptr;
+}
+
+int GridFindPanelPrimitive::checkColumnOrderIndex(const GridRow &row, int index) const
+{
+    if (!row.isValid())
+        return -1;
+    if (row.type() == GridRow::GroupRowType) {
+        const GridModelGroup *group = row.modelGroup();
+        for (int i = 0; i < m_groupColumns.size(); ++i)
+            if (m_groupColumns[i] && group && m_groupColumns[i]->dataBinding() == group->binding)
+                return i;
+        return -1;
+    }
+    return index >= 0 && index < m_columnOrder.size() ? index : -1;
+}
+
+bool GridFindPanelPrimitive::getNextCell(int &rowIndex, int &index, bool forward)
+{
+    const GridModelController *controller = m_view->modelController();
+    const GridRow row = controller->getGridRow(rowIndex);
+    if (!row.isValid())
+        return false;
+    const int rows = controller->getGridRowCount();
+    const bool group = row.type() == GridRow::GroupRowType;
+    if (forward) {
+        if (index >= 0)
+            ++index;
+        if (group || index >= m_columnOrder.size()) {
+            index = 0;
+            rowIndex = rowIndex + 1 >= rows ? 0 : rowIndex + 1;
+        }
+    } else {
+        if (index >= 0)
+            --index;
+        if (group || index < 0) {
+            index = m_columnOrder.size() - 1;
+            rowIndex = rowIndex - 1 < 0 ? rows - 1 : rowIndex - 1;
+        }
+    }
+    index = checkColumnOrderIndex(controller->getGridRow(rowIndex), index);
+    return true;
+}
+
+bool GridFindPanelPrimitive::matches(const QString &text) const
+{
+    return m_selectedText.isEmpty() || m_matcher.indexIn(text) >= 0;
+}
+
+bool GridFindPanelPrimitive::checkValue(GridColumn *column, const QVariant &value) const
+{
+    if (m_selectedText.isEmpty())
+        return true;
+    if (!column)
+        return matches(value.toString());
+    GridEditorRepository *repository = column->editorRepository();
+    return matches(repository ? repository->valueToText(value) : value.toString());
+}
+
+QVariant GridFindPanelPrimitive::cellValue(const GridRow &row, GridColumn *column) const
+{
+    if (row.type() == GridRow::GroupRowType)
+        return row.groupValue();
+    QVariant value;
+    GridModelDataBinding *binding = column->dataBinding();
+    if (!binding->getValue(row.modelRowIndex(), binding->displayRole(), value))
+        return {};
+    return value;
+}
+
+void GridFindPanelPrimitive::findNext(const QString &text, bool forward)
+{
+    if (!m_panelVisible)
+        return;
+    creatColumnOrderList();
+    const bool same = m_selectedText == text;
+    if (!same)
+        forward = true;
+    m_selectedText = text;
+    m_matcher.setPattern(text);
+
+    const GridModelController *controller = m_view->modelController();
+    if (controller->getGridRowCount() == 0 || m_columnOrder.isEmpty())
+        return;
+
+    int rowIndex = 0;
+    int index = 0;
+    if (same) {
+        const GridRow focused = controller->focusedRow();
+        if (!focused.isValid())
+            return;
+        rowIndex = focused.rowIndex();
+        index = focused.type() == GridRow::GroupRowType ? checkColumnOrderIndex(focused, -1)
+                                                        : getColumnOrderListIndex(m_view->focusedColumnIndex());
+        if (index == -1 || !getNextCell(rowIndex, index, forward))
+            return;
+    }
+    const int startRow = rowIndex;
+    const int startIndex = index;
+    for (;;) {
+        const GridRow row = controller->getGridRow(rowIndex);
+        GridColumn *column = getOrderColumn(row, index);
+        if (column && isSearchable(column) && checkValue(column, cellValue(row, column))) {
+            m_view->setCellFocus(rowIndex, column->index(), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+            return;
+        }
+        if (!getNextCell(rowIndex, index, forward))
+            return;
+        if (rowIndex == startRow && (row.type() == GridRow::GroupRowType || index == startIndex))
+            return;
+    }
+}
+
+// The find filter
+
+FindFilterCondition::FindFilterCondition(GridFilter *filter, GridFindPanelPrimitive *panel)
+    : GridFilterCondition(filter), m_panel(panel)
+{}
+
+bool FindFilterCondition::isTrue(int modelRow) const
+{
+    std::vector<int> rows{modelRow};
+    keepTrueRows(rows);
+    return !rows.empty();
+}
+
+void FindFilterCondition::keepTrueRows(std::vector<int> &modelRows) const
+{
+    if (!m_panel || m_panel->selectedText().isEmpty())
+        return;
+    // The columns are taken afresh: those of an earlier search may have gone with a model reset.
+    m_panel->creatColumnOrderList();
+    struct Cell
+    {
+        GridModelDataBinding *binding;
+        GridEditorRepository *repository;
+    };
+    std::vector<Cell> cells;
+    for (const QPointer<GridColumn> &column : m_panel->columnOrder())
+        if (column)
+            cells.push_back({column->dataBinding(), column->editorRepository()});
+
+    QVariant value;
+    const auto holds = [&](int modelRow) {
+        for (const Cell &cell : cells) {
+            if (!cell.binding->getValue(modelRow, cell.binding->displayRole(), value))
+                continue;
+            if (m_panel->matches(cell.repository ? cell.repository->valueToText(value) : value.toString()))
+                return true;
+        }
+        return false;
+    };
+    modelRows.erase(std::remove_if(modelRows.begin(), modelRows.end(), [&](int row) { return !holds(row); }),
+                    modelRows.end());
+}
+
+QString FindFilterCondition::createPresentation() const
+{
+    return QStringLiteral("find filter: row in ()");
+}
+
+int FindFilterCondition::conditionCount() const
+{
+    return m_panel ? m_panel->columnOrder().size() : 0;
 }
 
 } // namespace Korvan

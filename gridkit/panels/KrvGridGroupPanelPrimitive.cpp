@@ -1,6 +1,17 @@
 #include "KrvGridGroupPanelPrimitive.h"
 
+#include "KrvDpi.h"
+#include "KrvGridColumn.h"
+#include "KrvGridEditorRepository.h"
 #include "KrvGridFieldChooserPrimitive.h"
+#include "KrvGridPaintHelpers.h"
+#include "KrvGridTabColumnPrimitive.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 
 namespace Korvan {
 
@@ -16,31 +27,38 @@ GridGroupPanelPrimitive::GridGroupPanelPrimitive(GraphicPrimitive *parent, GridV
 
 GridGroupPanelPrimitive::~GridGroupPanelPrimitive() = default;
 
+GridTabColumnPrimitive *GridGroupPanelPrimitive::tabOf(GridColumnBase *column) const
+{
+    for (GridTabColumnPrimitive *tab : m_tabs)
+        if (tab->column() == column)
+            return tab;
+    return nullptr;
+}
+
 void GridGroupPanelPrimitive::insertColumn(int index, GridColumnBase *column)
 {
-    if (m_columns.contains(column))
+    if (tabOf(column))
         return;
-    m_columns.insert(qBound(0, index, m_columns.size()), column);
+    m_tabs.insert(qBound(0, index, m_tabs.size()), new GridTabColumnPrimitive(this, column));
 }
 
 void GridGroupPanelPrimitive::moveColumn(int from, int to)
 {
-    if (from < 0 || from >= m_columns.size() || to < 0 || to >= m_columns.size())
+    if (from < 0 || from >= m_tabs.size() || to < 0 || to >= m_tabs.size())
         return;
-    m_columns.move(from, to);
+    m_tabs.move(from, to);
 }
 
 void GridGroupPanelPrimitive::removeColumnAt(int index)
 {
-    if (index < 0 || index >= m_columns.size())
+    if (index < 0 || index >= m_tabs.size())
         return;
-    m_columns.removeAt(index);
+    delete m_tabs.takeAt(index);
 }
 
 GraphicPrimitive *GridGroupPanelPrimitive::getGraphicPrimitiveForColumn(GridColumnBase *column) const
 {
-    Q_UNUSED(column)
-    return nullptr;
+    return tabOf(column);
 }
 
 void GridGroupPanelPrimitive::updateFieldChooserLayout()
@@ -48,11 +66,81 @@ void GridGroupPanelPrimitive::updateFieldChooserLayout()
     m_fieldChooserButton->setRect(QRect(width(), 0, 0, 0));
 }
 
+void GridGroupPanelPrimitive::updateLayout()
+{
+    if (!visibility()) {
+        m_sizeHint = QSize(0, 0);
+        return;
+    }
+    const int available = m_view->optionsref()->groupsHeaderHeight();
+    constexpr int step = KrvGridDefHeaderHeightIndent;
+    QList<GridTabColumnPrimitive *> ordered;
+    for (GridColumnBase *column : m_view->groupColumns())
+        if (GridTabColumnPrimitive *tab = tabOf(column))
+            ordered.append(tab);
+
+    int stairs = 0;
+    for (GridTabColumnPrimitive *tab : qAsConst(ordered)) {
+        auto *dataColumn = qobject_cast<GridColumn *>(tab->column());
+        tab->closeButtonGP()->setVisibility(!dataColumn || dataColumn->isGroupingEnabled());
+        tab->setRect(QRect(QPoint(0, 0), tab->sizeHint()));
+        stairs += tab == ordered.first() ? tab->height() : step;
+    }
+
+    int panelHeight = available;
+    int top = (available - stairs) / 2;
+    if (top < step) {
+        panelHeight = stairs + 2 * step;
+        top = step;
+    }
+    int x = KrvGridDefHeaderWidthIndent;
+    for (GridTabColumnPrimitive *tab : qAsConst(ordered)) {
+        tab->setRect(QRect(QPoint(x, top), tab->rect().size()));
+        tab->updateLayout();
+        top += step;
+        x += KrvGridDefHeaderWidthIndent + tab->width();
+    }
+    m_sizeHint = QSize(0, panelHeight);
+}
+
 QSize GridGroupPanelPrimitive::sizeHint()
 {
-    return {0, 0};
+    return {0, qMax(0, m_sizeHint.height())};
+}
+
+void GridGroupPanelPrimitive::paintEvent(QPainter &painter)
+{
+    painter.save();
+    if (m_tabs.isEmpty()) {
+        const GridViewOptions *options = m_view->optionsref();
+        painter.setFont(options->groupsHeaderTextFont());
+        painter.setPen(options->groupsHeaderTextColor());
+        QRect room = boundedRect();
+        if (m_fieldChooserButton->visibility() && m_fieldChooserButton->width() > 0)
+            room.setRight(m_fieldChooserButton->left());
+        const int margin = krv_getPixelMetric(QStyle::PM_HeaderMargin, control());
+        room.adjust(margin, margin, -margin, -margin);
+        const QString text =
+            painter.fontMetrics().elidedText(options->groupsHeaderText(), Qt::ElideRight, room.width());
+        krv_draw_text(painter, text, room, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        painter.setPen(Qt::black);
+        for (int i = 0; i + 1 < m_tabs.size(); ++i) {
+            const QRect tab = m_tabs[i]->rect();
+            const int r = tab.right();
+            const int b = tab.bottom();
+            painter.drawLine(r - 4, b + 1, r - 4, b + 4);
+            painter.drawLine(r - 4, b + 4, r + 6, b + 4);
+        }
+    }
+    painter.restore();
 }
 
 void GridGroupPanelPrimitive::resizeEvent(const QRect &) {}
+
+bool GridGroupPanelPrimitive::startDragEvent(const QPoint &)
+{
+    return true;
+}
 
 } // namespace Korvan

@@ -2,14 +2,21 @@
 
 #include "KrvGraphicPrimitive.h"
 
+#include <QList>
+
 namespace Korvan {
 
 class GridColumnBase;
 class GridFieldChooserButtonPrimitive;
+class GridTabColumnPrimitive;
 class GridViewBase;
 
-/// The group-by panel above the column header, primitive id 1: the grouped columns, in grouping order, and the
-/// button that opens the field chooser. For now it keeps the list without showing it, and takes no room.
+/// The distance between the top of one grouped column's tab and the next, which stands lower.
+inline constexpr int KrvGridDefHeaderHeightIndent = 7;
+
+/// The group-by panel above the column header, primitive id 1: a tab for each grouped column, in grouping order, as
+/// a descending staircase, or a hint while nothing is grouped; at its right end the button of the field chooser.
+/// The view keeps the tabs in step with its grouped columns.
 class GridGroupPanelPrimitive : public GraphicPrimitive
 {
 public:
@@ -26,16 +33,22 @@ public:
     void removeColumnAt(int index);
     /// The tab of a grouped column, null when it has none.
     GraphicPrimitive *getGraphicPrimitiveForColumn(GridColumnBase *column) const;
-    const QVector<GridColumnBase *> &columns() const { return m_columns; }
+    const QList<GridTabColumnPrimitive *> &tabs() const { return m_tabs; }
     void updateFieldChooserLayout();
 
+    void updateLayout() override;
     QSize sizeHint() override;
+    void paintEvent(QPainter &painter) override;
     void resizeEvent(const QRect &rect) override;
+    virtual bool startDragEvent(const QPoint &point);
 
 private:
+    GridTabColumnPrimitive *tabOf(GridColumnBase *column) const;
+
     GridViewBase *m_view;
+    QSize m_sizeHint{-1, -1};
+    QList<GridTabColumnPrimitive *> m_tabs;
     GridFieldChooserButtonPrimitive *m_fieldChooserButton;
-    QVector<GridColumnBase *> m_columns;
 };
 
 } // namespace Korvan

@@ -27,6 +27,12 @@ QSize GridViewLayoutItemPrimitive::sizeHint()
 
 void GridViewLayoutItemPrimitive::updateChildren()
 {
+    // A child without a height of its own takes what the others leave, so that it never covers them.
+    int claimed = 0;
+    for (GraphicPrimitive *child : childrenGP())
+        if (child->visibility())
+            claimed += child->sizeHint().height();
+    const int leftOver = qMax(0, height() - claimed);
     int y = 0;
     for (int i = 0; i < childrenGP().size(); ++i) {
         GraphicPrimitive *child = childrenGP().at(i);
@@ -34,7 +40,7 @@ void GridViewLayoutItemPrimitive::updateChildren()
             continue;
         const QSize hint = child->sizeHint();
         const QRect place(0, y, hint.width() != 0 ? hint.width() : width(),
-                          hint.height() != 0 ? hint.height() : height());
+                          hint.height() != 0 ? hint.height() : leftOver);
         child->setRect(place);
         y += place.height();
     }

@@ -6,6 +6,7 @@
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowPrimitive.h"
 #include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTabColumnPrimitive.h"
 #include "KrvGridTableCellButtonGraphic.h"
 #include "KrvGridTableCellPrimitive.h"
 #include "KrvGridViewBase.h"
@@ -118,9 +119,7 @@ GraphicPrimitive *krv_query_cell_abstract_primitive(GraphicPrimitive *primitive)
 
 GridTabColumnPrimitiveBase *krv_query_tab_column_primitive(GraphicPrimitive *primitive)
 {
-    Q_UNUSED(ColumnTabId)
-    Q_UNUSED(primitive)
-    return nullptr;
+    return hasId(primitive, ColumnTabId) ? dynamic_cast<GridTabColumnPrimitiveBase *>(primitive) : nullptr;
 }
 
 GridColumnBase *cast_hitToTableColumn(GridViewBase *view, GraphicPrimitive *primitive, bool cells)

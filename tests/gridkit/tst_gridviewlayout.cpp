@@ -100,6 +100,16 @@ private Q_SLOTS:
         QCOMPARE(layout->findPanel->top(), 0);
     }
 
+    void childWithoutHeightCoversNoOther()
+    {
+        Scene scene;
+        auto *layout = new Layout(scene);
+        layout->groupPanel->hint = {0, 0};
+        layout->updateLayout();
+        QCOMPARE(layout->groupPanel->rect(), QRect(0, 0, 300, 0));
+        QCOMPARE(layout->findPanel->rect(), QRect(0, 0, 80, 10));
+    }
+
     void footerSlides()
     {
         Scene scene;

@@ -1,0 +1,479 @@
+#include "ActiveWindow.h"
+
+#include <KrvFilterHistoryPopupPrimitive.h>
+#include <KrvGrid.h>
+#include <KrvGridCheckBox.h>
+#include <KrvGridColumn.h>
+#include <KrvGridEditorRepository.h>
+#include <KrvGridEmbedControlPrimitives.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterPanelPrimitive.h>
+#include <KrvGridFindPanelPrimitive.h>
+#include <KrvGridGroupPanelPrimitive.h>
+#include <KrvGridModelController.h>
+#include <KrvGridShadeButtonPrimitive.h>
+#include <KrvGridTabColumnPrimitive.h>
+#include <KrvGridTableHeaderGraphic.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewOptions.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTest>
+
+using namespace Korvan;
+
+namespace {
+
+/// A shown grid with a table view over names and towns.
+struct PanelGrid
+{
+    PanelGrid()
+    {
+        const QList<QStringList> rows = {{"Ann", "Oslo"}, {"Bob", "Rome"}, {"Cid", "Oslo"}, {"Dan", "Lima"}};
+        for (const QStringList &row : rows) {
+            QList<QStandardItem *> items;
+            for (const QString &text : row)
+                items.append(new QStandardItem(text));
+            model.appendRow(items);
+        }
+        model.setHorizontalHeaderLabels({"Name", "Town"});
+        grid.resize(640, 360);
+        grid.setViewType(Grid::TableView);
+        view()->setModel(&model);
+    }
+
+    GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    GridFilterPanelPrimitive *panel() const { return view()->layout()->filterPanel(); }
+    GridFilter *filter() const { return view()->filter(); }
+    /// Filters on the towns, through the history.
+    void filterTowns(const QStringList &towns)
+    {
+        auto *group = new GridFilterGroupCondition(filter());
+        group->setGroupOperator(GridFilterCondition::OR);
+        for (const QString &town : towns)
+            group->addValue(1, Qt::DisplayRole, town);
+        filter()->setCondition(group, true);
+        view()->showFilterPanel();
+        settle();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        grid.repaint();
+        QCoreApplication::processEvents();
+    }
+    QPoint onGrid(GraphicPrimitive *primitive) const
+    {
+        return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()).center();
+    }
+    void click(GraphicPrimitive *primitive)
+    {
+        const QPoint point = onGrid(primitive);
+        QTest::mouseMove(&grid, point);
+        // Two clicks in quick succession would make a double click.
+        QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, point, QApplication::doubleClickInterval() + 10);
+        settle();
+    }
+
+    GridFindPanelPrimitive *find() const { return view()->layout()->findPanel(); }
+    /// Shows the find panel and waits until it has slid in.
+    bool showFind()
+    {
+        view()->showFindPanel();
+        return QTest::qWaitFor([this] {
+            settle();
+            return find()->height() == find()->sizeHintForHeight() && find()->opacity() == 1.0;
+        });
+    }
+    void type(const QString &text)
+    {
+        QLineEdit *edit = find()->lineEdit()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        settle();
+    }
+    /// The focused cell as (row, column).
+    QPair<int, int> focus() const { return {view()->focusedRowIndex(), view()->focusedColumnIndex()}; }
+
+    QStandardItemModel model;
+    Grid grid;
+};
+
+/// Pictures for looking at go where GRID_SHOTS names, when it does.
+void saveShot(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("GRID_SHOTS");
+    if (!folder.isEmpty())
+        image.save(QDir(folder).filePath(QString("gridpanels-%1.png").arg(name)));
+}
+
+} // namespace
+
+class tst_GridPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filterPanelShowsTheFilter();
+    void filterPanelHeight();
+    void filterPanelControls();
+    void historyPopupListsAndRecalls();
+    void findSlidesInAndOut();
+    void findMovesThroughTheMatches();
+    void findFilterNarrowsTheRows();
+    void findRespectsTheOptions();
+    void groupPanelStaircase();
+    void groupTabCrossUngroups();
+};
+
+void tst_GridPanels::filterPanelShowsTheFilter()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Oslo", "Lima"});
+    GridFilterPanelPrimitive *panel = g.panel();
+    QVERIFY(panel->visibleOnScreen());
+    QVERIFY(panel->height() > 0);
+    QCOMPARE(panel->filterStatus(), QString("Quantity 4  <b>Filtered 3</b>   Conditions 2   "));
+    QCOMPARE(panel->textButton()->text(), g.filter()->getPresentation(g.filter()->condition()));
+    QVERIFY(panel->textButton()->text().contains("Lima"));
+    QVERIFY(panel->activeBox()->isChecked());
+
+    // The pin sits left of the box, the cross at the right, "Edit Filter" before it, the text between.
+    QVERIFY(panel->pinButton()->rect().right() < panel->activeBox()->rect().left());
+    QVERIFY(panel->activeBox()->rect().right() < panel->textButton()->rect().left());
+    QVERIFY(panel->textButton()->rect().right() < panel->editButton()->rect().left());
+    QVERIFY(panel->editButton()->rect().right() < panel->closeButton()->rect().left());
+    QCOMPARE(panel->editButton()->text(), QString("Edit Filter"));
+
+    const QImage shot = g.grid.grab().toImage();
+    saveShot(shot, "filter");
+
+    g.filter()->clear();
+    g.view()->requestUpdateLayout();
+    g.settle();
+    QCOMPARE(panel->textButton()->text(), QString("<Filter is Empty>"));
+}
+
+void tst_GridPanels::filterPanelHeight()
+{
+    PanelGrid g;
+    GridFilterPanelPrimitive *panel = g.panel();
+    const int own = panel->sizeHint().height();
+    QVERIFY(own > panel->textButton()->sizeHint().height() + 9);
+    for (const int height : {0, -3}) {
+        g.view()->optionsref()->setFilterPanelHeight(height);
+        QCOMPARE(panel->sizeHint().height(), own);
+    }
+    g.view()->optionsref()->setFilterPanelHeight(57);
+    QCOMPARE(panel->sizeHint(), QSize(0, 57));
+}
+
+void tst_GridPanels::filterPanelControls()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Rome"});
+    GridFilterPanelPrimitive *panel = g.panel();
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+
+    // Without the editor the text may take the room of "Edit Filter".
+    const int room = panel->closeButton()->rect().left() - panel->activeBox()->rect().right();
+    g.view()->optionsref()->setAllowFilterEditor(false);
+    g.settle();
+    QVERIFY(!panel->editButton()->visibility());
+    panel->setFilterText(QString(400, 'x'));
+    panel->resizeEvent(panel->rect());
+    QVERIFY(panel->textButton()->width() < room);
+    QVERIFY(panel->textButton()->rect().right() < panel->closeButton()->rect().left());
+
+    // Unticking keeps the condition; the cross removes it.
+    g.click(panel->activeBox());
+    QVERIFY(!g.filter()->isActive());
+    QVERIFY(g.filter()->condition());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 4);
+    g.click(panel->activeBox());
+    QVERIFY(g.filter()->isActive());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+
+    const bool autoHide = g.view()->optionsref()->filterAutoHide();
+    panel->autoHideClicked();
+    QCOMPARE(g.view()->optionsref()->filterAutoHide(), !autoHide);
+    panel->autoHideClicked();
+
+    g.click(panel->closeButton());
+    QVERIFY(!g.filter()->condition());
+    QVERIFY(!g.filter()->isActive());
+    QVERIFY(!g.view()->isFilterPanelVisible());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 4);
+}
+
+void tst_GridPanels::historyPopupListsAndRecalls()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Oslo"});
+    g.filterTowns({"Rome"});
+    g.filterTowns({"Lima"});
+    GridFilterPanelPrimitive *panel = g.panel();
+    FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->items().size(), 3);
+    int heights = 0;
+    int widest = 0;
+    for (int i = 0; i < 3; ++i) {
+        GridPushButtonPrimitive *item = popup->items()[i];
+        QCOMPARE(item->text(), g.filter()->getPresentation(g.filter()->history()->getCondition(i)));
+        heights += item->sizeHint().height();
+        widest = qMax(widest, item->sizeHint().width());
+    }
+    QCOMPARE(popup->sizeHint(), QSize(widest + 2 * popup->itemIndent(), 2 * popup->getTopOffset() + heights));
+    QVERIFY(popup->items()[0]->text().contains("Oslo"));
+
+    QVERIFY(!panel->isHistoryWindowVisible());
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.view()->requestUpdateLayout();
+    g.settle();
+    QVERIFY(popup->width() <= qMin(900, panel->width() - 14));
+    QCOMPARE(popup->rect().bottom() + 1 + 15, g.view()->layout()->rect().bottom() + 1 - panel->height());
+    const QRect first = popup->items()[0]->rect();
+    QCOMPARE(popup->items()[1]->rect().top(), first.bottom() + 1 + 3);
+    saveShot(g.grid.grab().toImage(), "history");
+
+    g.click(popup->items()[1]);
+    QVERIFY(!panel->isHistoryWindowVisible());
+    QCOMPARE(g.filter()->history()->currentIndex(), 1);
+    QVERIFY(g.filter()->isActive());
+    QVERIFY(g.view()->isFilterPanelVisible());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+    QCOMPARE(g.model.item(g.view()->modelController()->getModelRowIndexByRecord(0), 1)->text(), QString("Rome"));
+
+    // A new filter rebuilds the list.
+    g.filterTowns({"Lima", "Rome"});
+    QCOMPARE(popup->items().size(), 3);
+    QVERIFY(popup->items()[2]->text().contains("Lima"));
+
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.click(popup->closeButton());
+    QVERIFY(!panel->isHistoryWindowVisible());
+}
+
+void tst_GridPanels::findSlidesInAndOut()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridFindPanelPrimitive *find = g.find();
+    QCOMPARE(find->height(), 0);
+    const int top = g.view()->layout()->columnHeader()->mapViewportToSite(QPoint()).y();
+    QVERIFY(g.showFind());
+    QVERIFY(find->isPanelVisible());
+    QVERIFY(g.view()->layout()->columnHeader()->mapViewportToSite(QPoint()).y() >= top + find->height());
+    QVERIFY(find->hasEditFocus());
+
+    // Boxes and buttons stand in a row after the search box, the cross at the right.
+    QVERIFY(find->lineEdit()->width() >= KrvGridFindEditBoxMinWidth);
+    QCOMPARE(find->backButton()->left(), find->lineEdit()->width() + 6);
+    QCOMPARE(find->forwardButton()->left(), find->backButton()->rect().right() + 4);
+    QVERIFY(find->caseBox()->left() > find->forwardButton()->rect().right());
+    QVERIFY(find->filterBox()->left() > find->caseBox()->rect().right());
+    QCOMPARE(find->closeButton()->rect().right(), find->width() - 1 - 3);
+    QCOMPARE(find->forwardButton()->text(), QString("Forward"));
+    QCOMPARE(find->lineEdit()->placeholderText(), QString("Type here to find a text"));
+    g.type("oslo");
+    saveShot(g.grid.grab().toImage(), "find");
+
+    // Showing again right after a hide request keeps the panel open.
+    g.view()->hideFindPanel();
+    g.view()->showFindPanel();
+    QTest::qWait(200);
+    g.settle();
+    QCOMPARE(find->height(), find->sizeHintForHeight());
+
+    g.view()->hideFindPanel();
+    QVERIFY(QTest::qWaitFor([&] {
+        g.settle();
+        return find->height() == 0;
+    }));
+    QCOMPARE(find->opacity(), 0.0);
+    QVERIFY(find->selectedText().isEmpty());
+}
+
+void tst_GridPanels::findMovesThroughTheMatches()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.view()->setCellFocus(3, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QVERIFY(g.showFind());
+    using Cell = QPair<int, int>;
+
+    g.type("o");
+    QCOMPARE(g.focus(), Cell(0, 1)); // "Oslo"; the names hold no o
+    g.type("oslo");
+    QCOMPARE(g.focus(), Cell(0, 1));
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(2, 1));
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(0, 1));
+    g.find()->backClicked();
+    QCOMPARE(g.focus(), Cell(2, 1));
+
+    // No match leaves the focus alone; the case box searches again from the top.
+    g.type("OSLO");
+    QCOMPARE(g.focus(), Cell(0, 1));
+    g.find()->forwardClicked();
+    g.find()->setSelectedCaseSensitivity(Qt::CaseSensitive);
+    QCOMPARE(g.find()->selectedCaseSensitivity(), Qt::CaseSensitive);
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(2, 1)); // still where "oslo" left it
+    g.type("Dan");
+    QCOMPARE(g.focus(), Cell(3, 0));
+    g.find()->setSelectedText("cid");
+    QCOMPARE(g.focus(), Cell(3, 0));
+
+    // An empty text matches the first cell.
+    g.type("Bob");
+    QCOMPARE(g.focus(), Cell(1, 0));
+    QLineEdit *edit = g.find()->lineEdit()->lineEdit();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(g.focus(), Cell(0, 0));
+
+    // Escape closes the panel and gives the focus back to the cell that had it.
+    g.type("Lima");
+    QCOMPARE(g.focus(), Cell(3, 1));
+    QTest::keyClick(&g.grid, Qt::Key_Escape);
+    g.settle();
+    QVERIFY(!g.find()->isPanelVisible());
+    QCOMPARE(g.focus(), Cell(3, 0));
+    QVERIFY(g.find()->selectedText().isEmpty());
+    QCOMPARE(g.find()->selectedCaseSensitivity(), Qt::CaseInsensitive);
+}
+
+void tst_GridPanels::findFilterNarrowsTheRows()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridModelController *controller = g.view()->modelController();
+    g.find()->setFilterActive(true);
+    QVERIFY(controller->findFilter()->isActive());
+    g.type("o");
+    QCOMPARE(controller->getRecordCount(), 3); // Oslo, Rome, Oslo
+    g.type("oslo");
+    QCOMPARE(controller->getRecordCount(), 2);
+    QCOMPARE(controller->findFilter()->getPresentation(controller->findFilter()->condition()),
+             QString("find filter: row in ()"));
+
+    // The filter takes the columns as they are now, not as they were at the last search.
+    QVERIFY(g.view()->removeColumn(1));
+    controller->refresh();
+    QCOMPARE(controller->getRecordCount(), 0);
+    g.model.clear();
+    controller->refresh();
+    QCOMPARE(controller->getRecordCount(), 0);
+
+    g.find()->setFilterActive(false);
+    QVERIFY(!controller->findFilter()->isActive());
+    QVERIFY(!controller->findFilter()->condition());
+}
+
+void tst_GridPanels::findRespectsTheOptions()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.view()->optionsref()->setFindEnabled(false);
+    g.view()->showFindPanel();
+    g.settle();
+    QVERIFY(!g.find()->isPanelVisible());
+    QVERIFY(!g.find()->hasEditFocus());
+
+    // A list that names no column matches nothing, while the filter still compares every column.
+    g.view()->optionsref()->setFindEnabled(true);
+    QVERIFY(g.showFind());
+    g.view()->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    g.view()->optionsref()->setFindColumnList({"Nothing"});
+    g.find()->setFilterActive(true);
+    g.type("Rome");
+    QCOMPARE(g.focus(), (QPair<int, int>(0, 0)));
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+}
+
+void tst_GridPanels::groupPanelStaircase()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    const int height = g.view()->optionsref()->groupsHeaderHeight();
+    QCOMPARE(panel->height(), height);
+    saveShot(g.grid.grab().toImage(), "group-empty");
+
+    auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
+    auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
+    town->setGroupIndex(0);
+    name->setGroupIndex(1);
+    name->setGroupIndex(1); // a second tab for the same column is never made
+    panel->insertColumn(0, town);
+    panel->removeColumnAt(5);
+    g.view()->requestUpdateLayout();
+    g.settle();
+    QCOMPARE(panel->tabs().size(), 2);
+    GridTabColumnPrimitive *first = panel->tabs()[0];
+    GridTabColumnPrimitive *second = panel->tabs()[1];
+    QCOMPARE(first->column(), town);
+    QCOMPARE(panel->getGraphicPrimitiveForColumn(name), second);
+    QCOMPARE(krv_query_tab_column_primitive(second), second);
+    QVERIFY(!krv_query_tab_column_primitive(panel));
+    QCOMPARE(first->left(), KrvGridDefHeaderWidthIndent);
+    QCOMPARE(second->left(), first->rect().right() + 1 + KrvGridDefHeaderWidthIndent);
+    QCOMPARE(second->top(), first->top() + KrvGridDefHeaderHeightIndent);
+    const int stairs = first->height() + KrvGridDefHeaderHeightIndent;
+    const int expected = (height - stairs) / 2 < KrvGridDefHeaderHeightIndent ? stairs + 14 : height;
+    QCOMPARE(panel->height(), expected);
+    QVERIFY(first->width() >= 40 && first->width() <= 250);
+    QVERIFY(first->closeButtonGP()->visibility());
+    QCOMPARE(first->closeButtonGP()->rect().right(), first->width() - 1 - 5);
+    saveShot(g.grid.grab().toImage(), "group");
+
+    panel->moveColumn(0, 1);
+    QCOMPARE(panel->tabs()[1], first);
+}
+
+void tst_GridPanels::groupTabCrossUngroups()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
+    auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
+    town->setGroupIndex(0);
+    name->setGroupIndex(1);
+    g.view()->requestUpdateLayout();
+    g.settle();
+
+    // The cross takes its tab with it in mid-click.
+    g.click(panel->tabs()[0]->closeButtonGP());
+    QCOMPARE(town->groupIndex(), -1);
+    QVERIFY(town->isVisible());
+    QCOMPARE(panel->tabs().size(), 1);
+    QCOMPARE(panel->tabs()[0]->column(), name);
+
+    // Without grouping allowed, as on a field chooser's tab, the cross only shows the column.
+    name->setGroupingEnabled(false);
+    QVERIFY(panel->tabs().isEmpty());
+    name->setVisible(false);
+    auto *tab = new GridTabColumnPrimitive(panel, name);
+    tab->closeButtonGP()->doClick(nullptr);
+    QCOMPARE(name->groupIndex(), -1);
+    QVERIFY(name->isVisible());
+    delete tab;
+}
+
+QTEST_MAIN(tst_GridPanels)
+#include "tst_gridpanels.moc"
