@@ -14,6 +14,7 @@
 class QAbstractSlider;
 class QAction;
 class QDialog;
+class QMimeData;
 class QFocusEvent;
 class QPainter;
 class QPrinter;
@@ -239,6 +240,10 @@ public:
     bool removeRowByIndex(int rowIndex);
     bool removeRowsByIndex(int rowIndex, int count);
     bool removeSelectedRows();
+
+    /// Sets the HTML table and the tab-separated text of the indexes' cells, as the cells show them. In the
+    /// horizontal layout a line is a model column.
+    void addTextToMimeData(QMimeData *data, const QList<QModelIndex> &indexes);
 
     /// The pending click of a cell; owned, replaced at every press on a cell.
     CellMouseClickHandler *clickHandler() const { return m_clickHandler; }
@@ -470,6 +475,9 @@ private:
 void krv_init_editor_option(GridViewBase *view, GridEditorStyleOption *option, GridModelDataBinding *binding,
                             const GridRow &row, int column, bool alternate, bool newRowItem, bool selected,
                             bool enabled, bool rowFocused, bool mouseOver, const QRect &rect, Qt::Alignment alignment);
+
+/// Orders model indexes by column, then by row.
+bool ModelIndexHorizontalLayoutLessThan(const QModelIndex &a, const QModelIndex &b);
 
 /// The global position that centres the dialog over the view's layout primitive.
 QPoint krv_get_dialog_pos(GridViewBase *view, QWidget *dialog);

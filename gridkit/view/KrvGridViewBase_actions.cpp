@@ -64,10 +64,6 @@ void GridViewBase::alignCenterAct() {}
 
 void GridViewBase::bestFit(BestFitMode) {}
 
-void GridViewBase::copy() {}
-
-void GridViewBase::paste() {}
-
 void GridViewBase::executeFilterDialog() {}
 
 void GridViewBase::showFilterEditor() {}

@@ -4,7 +4,16 @@
 #include <KrvGridColumn.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
+#include <KrvGridViewPrimitiveBase.h>
 
+#include "Tools.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace Korvan;
@@ -24,6 +33,52 @@ QStringList firstColumn(const Table &table)
     return texts;
 }
 
+/// The cells of an HTML table as another program's HTML parser reads them, a line break being a line feed.
+QList<QStringList> parsedTable(const QString &html)
+{
+    const char *script = R"(
+import html.parser, json, sys
+class Cells(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rows, self.cell = [], None
+    def handle_starttag(self, tag, attrs):
+        if tag == 'tr': self.rows.append([])
+        elif tag == 'td': self.cell = ''
+        elif tag == 'br' and self.cell is not None: self.cell += '\n'
+    def handle_endtag(self, tag):
+        if tag == 'td': self.rows[-1].append(self.cell); self.cell = None
+    def handle_data(self, data):
+        if self.cell is not None: self.cell += data
+p = Cells(); p.feed(sys.stdin.read()); p.close()
+print(json.dumps(p.rows))
+)";
+    const QByteArray output = toolOutput(systemPython(), {"-c", script}, html.toUtf8());
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(output).array()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells.append(cell.toString());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+/// A table view over the model with every cell selectable.
+struct TableGrid
+{
+    explicit TableGrid(QAbstractItemModel *model)
+    {
+        grid.resize(400, 300);
+        grid.setViewType(Grid::TableView);
+        view = grid.rootView();
+        view->setModel(model);
+        view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    }
+    Grid grid;
+    GridViewBase *view = nullptr;
+};
+
 } // namespace
 
 /// The view's commands over its rows: selecting them and removing them from the model.
@@ -36,6 +91,13 @@ private slots:
     void groupRowsStandForNoModelRow();
     void removalOffRemovesNothing_data();
     void removalOffRemovesNothing();
+    void copyWritesWhatTheCellsShow();
+    void copyInTheHorizontalLayout();
+    void copyWithoutSelectionKeepsTheClipboard();
+    void pasteAddsARowForEachLine_data();
+    void pasteAddsARowForEachLine();
+    void pasteIntoAModelThatRefusesRows();
+    void pasteDropsDataTheModelTakes();
 };
 
 void GridCommandsTest::wholeRowsSelectTheVisibleColumns()
@@ -116,6 +178,110 @@ void GridCommandsTest::removalOffRemovesNothing()
     view->optionsref()->setRowRemoveEnabled(true);
     QMetaObject::invokeMethod(view, "slot_removeRow");
     QCOMPARE(firstColumn(table), QStringList({"0", "2"}));
+}
+
+void GridCommandsTest::copyWritesWhatTheCellsShow()
+{
+    Table table("abc", {{"a<b", "x & y", "one\ntwo"}, {"</td>", "&amp;", ""}});
+    TableGrid t(&table);
+    t.view->selectAll();
+    t.view->copy();
+
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat("application/x-qabstractitemmodeldatalist"));
+    QCOMPARE(data->text(), QString("a<b\tx & y\tone\ntwo\n</td>\t&amp;\t"));
+    QVERIFY(data->html().startsWith("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>"));
+    QVERIFY(data->html().endsWith("</td></tr>"));
+    QCOMPARE(parsedTable(data->html()), QList<QStringList>({{"a<b", "x & y", "one\ntwo"}, {"</td>", "&amp;", ""}}));
+}
+
+void GridCommandsTest::copyInTheHorizontalLayout()
+{
+    Table table("ab", {{"a", "b"}, {"c", "d"}});
+    TableGrid t(&table);
+    t.view->layout()->setOrientation(Qt::Horizontal);
+    t.view->selectAll();
+    t.view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("a\tc\nb\td"));
+}
+
+void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
+{
+    Table table("a", column({1}));
+    TableGrid t(&table);
+    t.view->deselectAll();
+    QApplication::clipboard()->setText("kept");
+    t.view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+}
+
+void GridCommandsTest::pasteAddsARowForEachLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("focusFirst");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("final line feed") << "x\ty\n" << true << QStringList({"0,", "x,y", "1,"});
+    QTest::newRow("crlf") << "a\tb\r\nc\td\r\n" << true << QStringList({"0,", "a,b", "c,d", "1,"});
+    QTest::newRow("crlf without final line end") << "p\r\nq" << true << QStringList({"0,", "p,", "q,", "1,"});
+    QTest::newRow("empty lines count") << "\n\nz" << true << QStringList({"0,", ",", ",", "z,", "1,"});
+    QTest::newRow("more cells than columns") << "m\tn\to" << true << QStringList({"0,", "m,n", "1,"});
+    QTest::newRow("no focused row") << "t" << false << QStringList({"t,"});
+}
+
+void GridCommandsTest::pasteAddsARowForEachLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, focusFirst);
+    QFETCH(QStringList, rows);
+    // Without rows nothing can have the focus.
+    Table table("ab", focusFirst ? QList<QVariantList>({{0, {}}, {1, {}}}) : QList<QVariantList>());
+    TableGrid t(&table);
+    if (focusFirst)
+        t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(t.view->focusedRowIndex(), focusFirst ? 0 : -1);
+    QApplication::clipboard()->setText(text);
+    t.view->paste();
+    QStringList shown;
+    for (const QVariantList &row : qAsConst(table.rows))
+        shown.append(row.value(0).toString() + ',' + row.value(1).toString());
+    QCOMPARE(shown, rows);
+    QVERIFY(table.submits > 0);
+}
+
+void GridCommandsTest::pasteIntoAModelThatRefusesRows()
+{
+    struct Refusing : Table
+    {
+        using Table::Table;
+        bool insertRows(int, int, const QModelIndex &) override { return false; }
+    } table("a", column({"kept", "also kept"}));
+    TableGrid t(&table);
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QApplication::clipboard()->setText("new");
+    t.view->paste();
+    QCOMPARE(table.rows, column({"kept", "also kept"}));
+}
+
+void GridCommandsTest::pasteDropsDataTheModelTakes()
+{
+    QStandardItemModel model(2, 2);
+    model.setItem(0, 0, new QStandardItem("a"));
+    model.setItem(0, 1, new QStandardItem("b"));
+    model.setItem(1, 0, new QStandardItem("c"));
+    TableGrid t(&model);
+    t.view->selectRow(0, Clear | Select);
+    t.view->copy();
+    // The text differs from the cells, to show that it is not what is pasted.
+    const QString format = "application/x-qabstractitemmodeldatalist";
+    auto *data = new QMimeData;
+    data->setData(format, QApplication::clipboard()->mimeData()->data(format));
+    data->setText("not used");
+    QApplication::clipboard()->setMimeData(data);
+    t.view->setFocusedRowIndex(1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    t.view->paste();
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(2, 0).data().toString(), QString("a"));
+    QCOMPARE(model.index(2, 1).data().toString(), QString("b"));
 }
 
 QTEST_MAIN(GridCommandsTest)
