@@ -10,6 +10,8 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QVector>
 
 class QAbstractSlider;
 class QAction;
@@ -254,8 +256,12 @@ public:
     QAction *action(ActionType type) const { return m_actions.value(type); }
 
     // Layout storage and printing
+    /// False when a part cannot be written or the writer fails.
     bool saveToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
+    /// A document that cannot be read whole changes nothing: what was applied of it is undone.
     bool loadFromXML(QXmlStreamReader *reader);
+    bool saveMiscToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
+    bool loadMiscFromXML(QXmlStreamReader *reader);
     bool saveColumnBaseLayout(const GridColumnBase *column, QXmlStreamWriter *writer);
     bool loadColumnBaseLayout(GridColumnBase *column, QXmlStreamReader *reader);
 
@@ -413,6 +419,8 @@ private Q_SLOTS:
     void showHideGroupFooters();
 
 private:
+    bool readDocument(QXmlStreamReader *reader);
+    void applyLoadedGroupIndexes();
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridViewInterfaceImpl;
@@ -430,6 +438,8 @@ private:
     void tabTo(Qt::KeyboardModifiers modifiers, bool backward);
 
     QList<GridColumnBase *> m_columns;
+    /// The group indexes read with the columns of a layout, applied once all columns are read.
+    QVector<QPair<int, QPointer<GridColumn>>> m_loadedGroupIndexes;
     /// The positions in m_columns, rebuilt on the first look-up after the list changed.
     mutable QHash<const GridColumnBase *, int> m_columnIndexes;
     mutable bool m_columnIndexesValid = false;
