@@ -38,6 +38,21 @@ QStringList pastedLines(const QString &text)
     return lines;
 }
 
+/// Escaped first, so that the line breaks are the only markup a cell brings. Most cells need no escaping and are
+/// appended as they are.
+void appendHtmlCell(QString &html, const QString &cell)
+{
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"')
+               || c == QLatin1Char('\n');
+    };
+    if (std::none_of(cell.begin(), cell.end(), special)) {
+        html += cell;
+        return;
+    }
+    html += cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
 } // namespace
 
 bool ModelIndexHorizontalLayoutLessThan(const QModelIndex &a, const QModelIndex &b)
@@ -86,6 +101,10 @@ void GridViewBase::addTextToMimeData(QMimeData *data, const QList<QModelIndex> &
 
     QString html = htmlStart;
     QString text;
+    // Room for short cells, so that the two texts seldom grow by copying.
+    constexpr int expectedCellLength = 8;
+    text.reserve(ordered.size() * expectedCellLength);
+    html.reserve(ordered.size() * (expectedCellLength + htmlCellBreak.size()));
     QModelIndex previous;
     for (const QModelIndex &index : qAsConst(ordered)) {
         if (previous.isValid()) {
@@ -100,8 +119,7 @@ void GridViewBase::addTextToMimeData(QMimeData *data, const QList<QModelIndex> &
         }
         const QString cell = cellText(index);
         text += cell;
-        // Escaped first, so that the line breaks are the only markup a cell brings.
-        html += cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        appendHtmlCell(html, cell);
         previous = index;
     }
     html += htmlEnd;
