@@ -38,6 +38,7 @@ class GridFilter;
 class GridModelDataBinding;
 class GridNativeDragObject;
 class GridPersistentRow;
+class GridRowsLayoutEngine;
 class GridRowsPrimitiveAbstract;
 class GridSelection;
 class GridTableCellPrimitive;
@@ -255,7 +256,21 @@ public:
     QList<GridFieldChooserProvider *> &fieldChooserProviders() { return m_fieldChooserProviders; }
     QAction *action(ActionType type) const { return m_actions.value(type); }
 
-    // Layout storage and printing
+    /// Where one page of a band starts across the rows: x in the vertical layout, y in the horizontal one.
+    struct PrinterColumnLayoutItem
+    {
+        int offset = 0;
+    };
+
+    /// Prints the rows as they look, the headers on the first page, each band over as many pages across as the
+    /// columns need, and the footer summary after the last row. Nothing without rows.
+    void print(QPrinter *printer);
+    /// One band of rows over its pages; the engine is null for a footer summary on a page of its own.
+    void printPage(GridRowsLayoutEngine *engine, int pageLength, QPainter &painter, QPrinter *printer, bool printHeader,
+                   bool lastRows, QList<PrinterColumnLayoutItem> &offsets, bool &rowsFit, bool &summaryPrinted);
+    void print_gp(QPainter &painter, GraphicPrimitive *primitive);
+
+    // Layout storage
     /// False when a part cannot be written or the writer fails.
     bool saveToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
     /// A document that cannot be read whole changes nothing: what was applied of it is undone.
@@ -420,6 +435,8 @@ private Q_SLOTS:
 
 private:
     bool readDocument(QXmlStreamReader *reader);
+    /// Prints the footer summary under what the band printed; false when it does not fit.
+    bool printFooterSummary(QPainter &painter, int rowLength, int pageLength, int &printedLength);
     void applyLoadedGroupIndexes();
     friend class GridColumnBase;
     friend class GridColumn;
@@ -440,6 +457,8 @@ private:
     QList<GridColumnBase *> m_columns;
     /// The group indexes read with the columns of a layout, applied once all columns are read.
     QVector<QPair<int, QPointer<GridColumn>>> m_loadedGroupIndexes;
+    /// The length of the printed rows across, for a footer summary printed on a page of its own.
+    int m_printRowLength = 0;
     /// The positions in m_columns, rebuilt on the first look-up after the list changed.
     mutable QHash<const GridColumnBase *, int> m_columnIndexes;
     mutable bool m_columnIndexesValid = false;

@@ -68,13 +68,4 @@ void GridViewBase::executeFilterDialog() {}
 
 void GridViewBase::showFilterEditor() {}
 
-void GridViewBase::printAreaRequested(QPrinter *) {}
-
-void GridViewBase::printPreview() {}
-
-bool GridViewBase::printHeader(QPainter &, int &, int &)
-{
-    return true;
-}
-
 } // namespace Korvan

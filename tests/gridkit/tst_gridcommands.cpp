@@ -6,6 +6,7 @@
 #include <KrvGridViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
 
+#include "PdfFile.h"
 #include "Tools.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QPrinter>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Korvan;
@@ -98,6 +101,8 @@ private slots:
     void pasteAddsARowForEachLine();
     void pasteIntoAModelThatRefusesRows();
     void pasteDropsDataTheModelTakes();
+    void printsEveryCellAndTheFooter();
+    void printsARowTallerThanAPage();
 };
 
 void GridCommandsTest::wholeRowsSelectTheVisibleColumns()
@@ -282,6 +287,76 @@ void GridCommandsTest::pasteDropsDataTheModelTakes()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(2, 0).data().toString(), QString("a"));
     QCOMPARE(model.index(2, 1).data().toString(), QString("b"));
+}
+
+namespace {
+
+/// A PDF printer on A4 at a low resolution, so that a page holds few rows.
+void toPdf(QPrinter &printer, const QString &path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+} // namespace
+
+void GridCommandsTest::printsEveryCellAndTheFooter()
+{
+    constexpr int rowCount = 500;
+    constexpr int columnCount = 12;
+    QList<QVariantList> rows;
+    for (int row = 0; row < rowCount; ++row) {
+        QVariantList values;
+        for (int column = 0; column < columnCount; ++column)
+            values.append(QString("c%1x%2").arg(row).arg(column));
+        values[0] = row;
+        rows.append(values);
+    }
+    Table table("abcdefghijkl", rows);
+    TableGrid t(&table);
+    for (int column = 0; column < columnCount; ++column)
+        columnAt(t.view, column)->setWidth(160);
+    t.view->optionsref()->setFooterSummaryVisible(true);
+    columnAt(t.view, 0)->setFooterSummary(GridSummary::SumSummary);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rows.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    toPdf(printer, path);
+    t.view->print(&printer);
+
+    const PdfFile pdf(path);
+    QVERIFY2(pdf.pageCount() > 2, qPrintable(QString::number(pdf.pageCount()) + " " + pdf.text().left(300)));
+    const QString text = pdf.text();
+    QStringList missing;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 1; column < columnCount; ++column) {
+            const QString cell = QString("c%1x%2").arg(row).arg(column);
+            if (!text.contains(QRegularExpression("\\b" + cell + "\\b")))
+                missing.append(cell);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 10).join(' ')));
+    // The sum of 0 to 499.
+    QVERIFY2(text.contains("124750") || text.contains(QLocale().toString(124750)), qPrintable(text.right(400)));
+}
+
+void GridCommandsTest::printsARowTallerThanAPage()
+{
+    // Group rows far taller than a page, each of which would start every band again.
+    Table table("ab", {{1, "first"}, {2, "second"}, {3, "third"}});
+    TableGrid t(&table);
+    columnAt(t.view, 0)->setGroupIndex(0);
+    t.view->optionsref()->setGroupRowHeight(3000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tall.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    toPdf(printer, path);
+    t.view->print(&printer);
+    const PdfFile pdf(path);
+    QVERIFY(pdf.pageCount() >= 3);
+    QVERIFY(pdf.pageCount() < 20);
 }
 
 QTEST_MAIN(GridCommandsTest)
