@@ -3,6 +3,7 @@
 #include "KrvGridEditorRepository.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSelection.h"
+#include "KrvGridViewInterface.h"
 #include "KrvGridViewLayoutPrimitive.h"
 #include "KrvGridViewPrimitiveBase.h"
 
@@ -53,6 +54,57 @@ void appendHtmlCell(QString &html, const QString &cell)
     html += cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
+/// The model indexes of the selected cells of data rows, in row, then column order, as the selection's cursor
+/// visits them. Each band of rows that the same ranges cross is walked with its columns found once, so that a cell
+/// costs no more than its model index.
+QList<QModelIndex> selectedCellIndexes(GridModelController *controller, const GridSelection &selection)
+{
+    std::vector<QRect> rects;
+    std::vector<int> edges;
+    for (const GridCellSelectionRange &range : selection.ranges()) {
+        const QRect rect = range.rect();
+        if (rect.isNull())
+            continue;
+        rects.push_back(rect);
+        edges.push_back(rect.top());
+        edges.push_back(rect.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    QList<QModelIndex> indexes;
+    GridViewInterface *view = controller->viewInterface();
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band];
+        const int end = edges[band + 1];
+        std::vector<int> columns;
+        for (const QRect &rect : rects) {
+            if (rect.top() <= top && rect.bottom() >= top) {
+                for (int column = rect.left(); column <= rect.right(); ++column)
+                    columns.push_back(column);
+            }
+        }
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        std::vector<int> modelColumns;
+        for (const int column : columns) {
+            const GridModelDataBinding *binding = view->dataBindingByColumnIndex(column);
+            modelColumns.push_back(binding ? binding->column() : -1);
+        }
+        for (int rowIndex = top; rowIndex < end; ++rowIndex) {
+            const GridRow row = controller->getGridRow(rowIndex);
+            if (!row.isValid())
+                break;
+            if (row.type() != GridRow::DataRowType)
+                continue;
+            const int modelRow = row.modelRowIndex();
+            for (const int modelColumn : modelColumns)
+                indexes.append(modelColumn < 0 ? QModelIndex() : controller->modelIndex(modelRow, modelColumn));
+        }
+    }
+    return indexes;
+}
+
 } // namespace
 
 bool ModelIndexHorizontalLayoutLessThan(const QModelIndex &a, const QModelIndex &b)
@@ -65,7 +117,7 @@ void GridViewBase::copy()
     GridSelection *current = selection();
     if (!current)
         return;
-    const QList<QModelIndex> indexes = current->selectedIndexes();
+    const QList<QModelIndex> indexes = selectedCellIndexes(m_controller, *current);
     if (indexes.isEmpty())
         return;
     QMimeData *data = m_controller->createMimeData(indexes);

@@ -96,6 +96,7 @@ private slots:
     void removalOffRemovesNothing();
     void copyWritesWhatTheCellsShow();
     void copyInTheHorizontalLayout();
+    void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
@@ -208,6 +209,24 @@ void GridCommandsTest::copyInTheHorizontalLayout()
     t.view->selectAll();
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("a\tc\nb\td"));
+}
+
+void GridCommandsTest::copyWalksOverlappingRanges()
+{
+    Table table("abc", {{"a0", "b0", "c0"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}, {"a3", "b3", "c3"}});
+    TableGrid t(&table);
+    t.view->selectRange(0, 2, 0, 1, Clear | Select);
+    t.view->selectRange(1, 3, 1, 2, Select);
+    t.view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("a0\tb0\na1\tb1\tc1\na2\tb2\tc2\nb3\tc3"));
+
+    // Group rows are passed over.
+    columnAt(t.view, 0)->setGroupIndex(0);
+    t.view->expandAll();
+    QCOMPARE(t.view->getRowCount(), 8);
+    t.view->selectRange(0, 3, 1, 2, Clear | Select);
+    t.view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("b0\tc0\nb1\tc1"));
 }
 
 void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
