@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QPrinter>
+#include <QSqlDatabase>
+#include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,8 @@ private slots:
     void groupRowsStandForNoModelRow();
     void removalOffRemovesNothing_data();
     void removalOffRemovesNothing();
+    void deleteRemovesFromSqlite_data();
+    void deleteRemovesFromSqlite();
     void copyWritesWhatTheCellsShow();
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
@@ -184,6 +188,62 @@ void GridCommandsTest::removalOffRemovesNothing()
     view->optionsref()->setRowRemoveEnabled(true);
     QMetaObject::invokeMethod(view, "slot_removeRow");
     QCOMPARE(firstColumn(table), QStringList({"0", "2"}));
+}
+
+void GridCommandsTest::deleteRemovesFromSqlite_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::newRow("on field change") << int(QSqlTableModel::OnFieldChange);
+    QTest::newRow("on row change") << int(QSqlTableModel::OnRowChange);
+    QTest::newRow("on manual submit") << int(QSqlTableModel::OnManualSubmit);
+}
+
+void GridCommandsTest::deleteRemovesFromSqlite()
+{
+    QFETCH(int, strategy);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rows.db");
+    toolOutput("sqlite3", {file, "create table t (id integer primary key, kind text, name text);"
+                                 "insert into t values (1, 'k', 'one'), (2, 'k', 'two'), (3, 'm', 'three');"});
+    const auto names = [&] {
+        return QString(toolOutput("sqlite3", {file, "select group_concat(name) from t"})).trimmed();
+    };
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "rows");
+        database.setDatabaseName(file);
+        QVERIFY(database.open());
+        QSqlTableModel model(nullptr, database);
+        model.setTable("t");
+        model.setEditStrategy(QSqlTableModel::EditStrategy(strategy));
+        QVERIFY(model.select());
+        TableGrid t(&model);
+        t.view->optionsref()->setSelectionPolicy(GridViewOptions::RowSelection);
+
+        t.view->setFocusedRowIndex(1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        QMetaObject::invokeMethod(t.view, "slot_removeRow");
+        // With manual submission the host writes the removal.
+        if (strategy == QSqlTableModel::OnManualSubmit) {
+            QCOMPARE(names(), QString("one,two,three"));
+            QVERIFY(model.submitAll());
+        }
+        QCOMPARE(names(), QString("one,three"));
+
+        // A group row stands for no record.
+        columnAt(t.view, 1)->setGroupIndex(0);
+        t.view->expandAll();
+        QCOMPARE(t.view->getRow(0).type(), GridRow::GroupRowType);
+        t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        QMetaObject::invokeMethod(t.view, "slot_removeRow");
+        model.submitAll();
+        QCOMPARE(names(), QString("one,three"));
+
+        t.view->optionsref()->setRowRemoveEnabled(false);
+        t.view->setFocusedRowIndex(1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        QMetaObject::invokeMethod(t.view, "slot_removeRow");
+        model.submitAll();
+        QCOMPARE(names(), QString("one,three"));
+    }
+    QSqlDatabase::removeDatabase("rows");
 }
 
 void GridCommandsTest::copyWritesWhatTheCellsShow()
