@@ -5,7 +5,11 @@
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
+#include "Tools.h"
+
+#include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +118,10 @@ void GridLayoutFileTest::aNewGridReadsTheSameLayout()
         saved = columnsOf(t.view);
         QVERIFY(t.grid.saveLayoutToFile(path));
     }
+    // Another process reads the file into a grid of its own.
+    const QByteArray other = toolOutput(QCoreApplication::applicationFilePath(), {"--load-layout", path});
+    QCOMPARE(QString(other).trimmed(), saved.join(' '));
+
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -229,5 +237,21 @@ void GridLayoutFileTest::failedSavesKeepTheOldFile()
     QVERIFY(!t.grid.saveLayoutToFile(dir.filePath("missing/layout.xml")));
 }
 
-QTEST_MAIN(GridLayoutFileTest)
+/// With "--load-layout FILE", loads the file into a new grid and prints its columns, for a test in another process.
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--load-layout") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        LayoutGrid t;
+        t.view->optionsref()->setZoomEnabled(true);
+        if (!t.grid.loadLayoutFromFile(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        std::printf("%s\n", qPrintable(columnsOf(t.view).join(' ')));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    GridLayoutFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gridlayoutfile.moc"
