@@ -2,7 +2,7 @@
 
 # zcl_add_bundle(<name> [ICONS <table>...] [TRANSLATIONS <resource folder> <ts file>...]
 #                [FILES <resource path>=<file>...])
-# tools/icongen.cpp describes the icon tables. A file may be the output of a command of the calling folder.
+# An empty bundle is not made. tools/icongen.cpp describes the icon tables. A file may be the output of a command of the calling folder.
 function(zcl_add_bundle name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ICONS;TRANSLATIONS;FILES")
     set(entries ${arg_FILES})
@@ -16,6 +16,11 @@ function(zcl_add_bundle name)
         cmake_path(GET file FILENAME fileName)
         list(APPEND entries "${resourceFolder}/${fileName}=${file}")
     endforeach()
+
+    # A bundle without entries would only make the resource compiler warn.
+    if(NOT entries)
+        return()
+    endif()
 
     set(listing "")
     set(files "")

@@ -55,6 +55,16 @@ function(zcl_sources)
     target_include_directories(${ZCL_MODULE} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_include_directories(ZCLGui INTERFACE $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
 
+    # A public header may derive from its form, so the headers that uic makes from the forms are public too.
+    set(forms ${files})
+    list(FILTER forms INCLUDE REGEX "\\.ui$")
+    if(forms)
+        set(generated ${PROJECT_BINARY_DIR}/${ZCL_MODULE}_autogen/include)
+        target_include_directories(ZCLGui INTERFACE $<BUILD_INTERFACE:${generated}>)
+        list(TRANSFORM forms REPLACE ".*/([^/]+)\\.ui$" "${generated}/ui_\\1.h")
+        install(FILES ${forms} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZCLGui)
+    endif()
+
     zcl_keep_public_headers(files)
     install(FILES ${files} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZCLGui)
 endfunction()

@@ -2,7 +2,10 @@
 
 #include <ZCMainWindow.h>
 
+#include <QVector>
+
 class QDir;
+class QImage;
 class QListWidget;
 class QStackedWidget;
 class ZCDockWidget;
@@ -14,7 +17,7 @@ class HostWindow : public ZCMainWindow
 public:
     HostWindow();
 
-    /// Writes a picture of the window on each of its pages.
+    /// Writes a picture of the window on each of its pages, and the README's picture of two of them.
     bool savePictures(const QDir &folder);
 
 protected:
@@ -23,6 +26,8 @@ protected:
 private:
     ZCDockWidget *addDock(const QString &name, const QString &title, QWidget *content, Qt::DockWidgetArea area);
     void createMenus();
+    /// The pictures of pages side by side, smaller.
+    QImage readmePicture(const QVector<QImage> &pages);
 
     QListWidget *m_pageList;
     QStackedWidget *m_pages;

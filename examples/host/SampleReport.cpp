@@ -118,6 +118,16 @@ QImage SampleReport::firstPage(QString &error) const
 
 VedadoPreviewWindow *SampleReport::openPreview(QWidget *parent, QString &error) const
 {
+    VedadoPreviewWindow *window =
+        preview(error, [parent](Vedado &report) { return report.createPreviewWindow(parent); });
+    if (window)
+        window->show();
+    return window;
+}
+
+VedadoPreviewWindow *SampleReport::preview(QString &error,
+                                           const std::function<VedadoPreviewWindow *(Vedado &)> &createWindow) const
+{
     auto report = std::make_unique<Vedado>();
     if (!prepare(*report, error))
         return nullptr;
@@ -126,12 +136,12 @@ VedadoPreviewWindow *SampleReport::openPreview(QWidget *parent, QString &error) 
     if (!succeeded(*report, error))
         return nullptr;
 
-    VedadoPreviewWindow *window = report->createPreviewWindow(parent);
+    VedadoPreviewWindow *window = createWindow(*report);
+    window->setReport(report.get());
     report.release()->setParent(window); // The window runs it again to print and to export.
     window->setOutput(pages.release());
     window->setDefaultOutputFileName(name);
     window->setCurrentFile(title);
-    window->show();
     return window;
 }
 
@@ -156,13 +166,16 @@ bool SampleReport::write(const QDir &folder, QString &error) const
             return false;
     }
 
-    const std::unique_ptr<VedadoPreviewWindow> window(openPreview(nullptr, error));
+    // The same picture whatever size and zoom the user has left the window with, so without the settings. A minimum
+    // of the window's own keeps the layout from passing each new one on to the platform.
+    const std::unique_ptr<VedadoPreviewWindow> window(
+        preview(error, [](Vedado &) { return new VedadoPreviewWindow(nullptr, false); }));
     if (!window)
         return false;
-    // The same picture whatever size and zoom the user has left the window with.
-    window->showNormal();
+    window->setMinimumSize(640, 480);
     window->resize(1100, 1130);
     window->zoom(0.7);
+    window->show();
     QCoreApplication::processEvents();
     return save(window->grab().toImage(), base + "_preview.png", error);
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QVariantHash>
 
+#include <functional>
 #include <vector>
 
 class QDir;
@@ -29,6 +30,9 @@ struct SampleReport
     bool write(const QDir &folder, QString &error) const;
 
 private:
+    /// The report run into a window that `createWindow` makes, and that owns the report; null after an error.
+    VedadoPreviewWindow *preview(QString &error,
+                                 const std::function<VedadoPreviewWindow *(Vedado &)> &createWindow) const;
     bool prepare(Vedado &report, QString &error) const;
     bool succeeded(const Vedado &report, QString &error) const;
 };

@@ -255,6 +255,8 @@ public:
     /// The view's providers take the first places; owned.
     QList<GridFieldChooserProvider *> &fieldChooserProviders() { return m_fieldChooserProviders; }
     QAction *action(ActionType type) const { return m_actions.value(type); }
+    /// The live table of the view's actions.
+    QHash<ActionType, QAction *> &actions() { return m_actions; }
 
     /// Where one page of a band starts across the rows: x in the vertical layout, y in the horizontal one.
     struct PrinterColumnLayoutItem
@@ -465,7 +467,7 @@ private:
     QList<GridColumnBase *> m_groupColumns;
     GridViewState m_pendingState;
     GridViewState m_applyingState;
-    QHash<int, QAction *> m_actions;
+    QHash<ActionType, QAction *> m_actions;
     QList<GridFieldChooserProvider *> m_fieldChooserProviders;
     GridPersistentRow *m_editRow = nullptr;
     GridEditor *m_activeEditor = nullptr;

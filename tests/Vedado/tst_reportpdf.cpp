@@ -326,17 +326,19 @@ void TestReportPdf::textDocument()
     QCOMPARE(wordsWith(pdf, "page"), pagesOfPages(pdf.pageCount()));
     QVERIFY(pdf.word("opening").box.top() >= 20 && qAbs(pdf.word("opening").box.left() - 26) < 1.5);
     const QString secondPage = pdf.text(2);
-    const QString firstPage = pdf.text(1);
 
     m_report->setPageRanges("2");
     QCOMPARE(print().text(), secondPage);
 
+    // A run that is cancelled leaves no part of a file.
     m_report->setPageRanges({});
     connect(m_report.get(), qOverload<int>(&Vedado::pageProgress), [this](int page) {
         if (page == 2)
             m_report->cancel();
     });
-    QCOMPARE(print().text(), firstPage);
+    print();
+    QCOMPARE(m_report->lastErrorMsg(), "Report process cancelled.");
+    QVERIFY(!QFile::exists(m_path));
 }
 
 void TestReportPdf::hostsTextDocument()

@@ -117,7 +117,8 @@ private slots:
         text.runReportToText(text.path("out.txt"), text.path("missing"));
         QCOMPARE(text.lastErrorMsg(), "Invalid text output template.");
 
-        QCOMPARE(text.run(block("PH", "before") + block("D.my rows", "<% no.such() %>")), "before\n");
+        // A run that fails leaves no part of its file.
+        QCOMPARE(text.run(block("PH", "before") + block("D.my rows", "<% no.such() %>")), QByteArray());
         QCOMPARE(text.lastErrorMsg(), "Cannot render section: my rows");
 
         const QString textTemplate = writeFile(text.path("template"), block("D.my rows", "0123456789"));

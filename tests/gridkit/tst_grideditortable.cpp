@@ -15,6 +15,7 @@
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
+#include <KrvTextComboBox.h>
 
 #include <QtSql>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void rejectedValueKeepsTheEditorOpen();
     void oneClickTogglesACheckBox();
     void dateIsStoredAsADate();
+    void blobSurvivesItsEditor();
     void scrollingKeepsEachRowsValue();
 
 private:
@@ -67,10 +69,11 @@ void GridEditorTableTest::initTestCase()
 {
     m_file = QDir::temp().filePath("table.sqlite");
     QFile::remove(m_file);
-    toolOutput("sqlite3", {m_file, "create table t (id integer primary key, n integer, s text, c integer, d text);"
-                                   "insert into t values (1, 10, 'one', 0, '2020-01-02');"
-                                   "insert into t values (2, 20, 'two', 1, '2020-01-02');"
-                                   "insert into t values (3, 30, 'three', 0, '2020-01-02');"});
+    toolOutput("sqlite3",
+               {m_file, "create table t (id integer primary key, n integer, s text, c integer, d text, b blob);"
+                        "insert into t values (1, 10, 'one', 0, '2020-01-02', x'00ff41fe');"
+                        "insert into t values (2, 20, 'two', 1, '2020-01-02', x'616263');"
+                        "insert into t values (3, 30, 'three', 0, '2020-01-02', x'');"});
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
     database.setDatabaseName(m_file);
     QVERIFY(database.open());
@@ -88,6 +91,7 @@ void GridEditorTableTest::init()
     view()->setModel(m_model.get());
     static_cast<GridColumn *>(view()->getColumn(column("c")))->setEditorType(GridEditor::CheckBox);
     static_cast<GridColumn *>(view()->getColumn(column("d")))->setEditorType(GridEditor::Date);
+    static_cast<GridColumn *>(view()->getColumn(column("b")))->setEditorType(GridEditor::Blob);
     QVERIFY(showActive(*m_grid));
 }
 
@@ -224,11 +228,33 @@ void GridEditorTableTest::dateIsStoredAsADate()
         m_grid->grab().save(qEnvironmentVariable("ZCL_SHOTS") + "/table-idle.png");
 }
 
+void GridEditorTableTest::blobSurvivesItsEditor()
+{
+    clickCell(0, "b");
+    QTRY_COMPARE(view()->focusedColumnIndex(), column("b"));
+    RealInput::key("Return");
+    QTRY_VERIFY(view()->isEditing());
+    auto *field = qobject_cast<TextComboBox *>(view()->activeEditor()->getCellWidget());
+    QVERIFY(field);
+    QVERIFY(field->textEdit()->isReadOnly());
+    RealInput::key("alt+Down");
+    QTRY_VERIFY(field->popup() && field->popup()->isVisible());
+    RealInput::type("typed");
+    QTest::qWait(100);
+    RealInput::key("Escape");
+    QTRY_VERIFY(!field->popup()->isVisible());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    const QString bytes = QString::fromUtf8(
+        toolOutput("sqlite3", {m_file, "select typeof(b) || '|' || hex(b) from t where id = 1"}).trimmed());
+    QCOMPARE(bytes, QStringLiteral("blob|00FF41FE"));
+}
+
 void GridEditorTableTest::scrollingKeepsEachRowsValue()
 {
     QString rows;
     for (int id = 4; id <= 200; ++id)
-        rows += QString("insert into t values (%1, %1, 'row %1', %2, '2020-01-02');").arg(id).arg(id % 3 == 0);
+        rows += QString("insert into t values (%1, %1, 'row %1', %2, '2020-01-02', x'');").arg(id).arg(id % 3 == 0);
     toolOutput("sqlite3", {m_file, rows});
     QVERIFY(m_model->select());
     while (m_model->canFetchMore())

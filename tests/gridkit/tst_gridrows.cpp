@@ -436,6 +436,11 @@ void GridRowsTest::newRowPanelOpensTheNewRowEditor()
     connect(shown.view, &GridViewBase::newRowEditorClicked, this, [&] { ++asked; });
     click(&shown.grid, shown.centreOf(panel));
     QCOMPARE(asked, 1);
+    QVERIFY(shown.view->isNewRowEditing());
+    QCOMPARE(table.rowCount(), 4);
+    // While the new row is entered its panel gives way to it.
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!panel->visibility());
 }
 
 QTEST_MAIN(GridRowsTest)

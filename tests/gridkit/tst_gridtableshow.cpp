@@ -10,6 +10,7 @@
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSelection.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellPrimitive.h>
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void headerClicksSortBothWays();
     void doubleClickOnAnEdgeFitsTheColumn();
     void cornerListHidesAColumn();
+    void cornerButtonsSelectAllAndMoveFrozenRows();
     void pinnedColumnsNeverCoverTheFocus();
 };
 
@@ -256,6 +258,38 @@ void tst_GridTableShow::cornerListHidesAColumn()
     RealInput::moveTo(&grid.grid, QPoint(grid.grid.width() - 10, grid.grid.height() - 10));
     RealInput::click();
     QTRY_VERIFY(!list->isVisible());
+}
+
+void tst_GridTableShow::cornerButtonsSelectAllAndMoveFrozenRows()
+{
+    ManyRows model(40, 3);
+    ShownGrid grid(&model);
+    GridTableView *view = grid.view();
+    view->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    view->options()->setRowsQuickSelection(true);
+    view->options()->setFrozenPlaceQuickSelection(true);
+    QVERIFY(grid.show());
+    GridColumnQuickButtonPrimitive *corner = view->layout()->columnHeader()->quickButton();
+    GraphicPrimitive *frozen = corner->frozenPlaceButton();
+    GraphicPrimitive *selectAll = corner->quickSelectButton();
+    QTRY_VERIFY(frozen->visibility() && frozen->width() > 0);
+    QVERIFY(selectAll->visibility() && selectAll->rect().left() > frozen->rect().right());
+    const auto middleOf = [&](const GraphicPrimitive *primitive) {
+        return primitive->mapViewportToSite(QPoint(primitive->width() / 2, primitive->height() / 2));
+    };
+
+    QCOMPARE(view->modelController()->defaultFrozenPlace(), TopPosition);
+    RealInput::moveTo(&grid.grid, middleOf(frozen));
+    RealInput::click();
+    QTRY_COMPARE(view->modelController()->defaultFrozenPlace(), BottomPosition);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::moveTo(&grid.grid, middleOf(selectAll));
+    RealInput::click();
+    QTRY_VERIFY(view->modelController()->isAllSelected());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    RealInput::click();
+    QTRY_VERIFY(view->selection()->isEmpty());
 }
 
 void tst_GridTableShow::pinnedColumnsNeverCoverTheFocus()

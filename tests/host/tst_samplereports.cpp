@@ -116,6 +116,14 @@ private slots:
         QCOMPARE(pdf.word("compañía.").page, 2);
     }
 
+    void aLettersFooterSpeaksItsLanguage()
+    {
+        const QString spanish = PdfFile(file("letter-es", ".pdf")).text();
+        QVERIFY(spanish.contains("Inscrita en Irlanda"));
+        QVERIFY(!spanish.contains("Registered"));
+        QVERIFY(PdfFile(file("letter-en", ".pdf")).text().contains("Registered in Ireland"));
+    }
+
     void unwritableFileFailsTheHost()
     {
         QVERIFY(QDir(m_folder.path()).mkpath("blocked/reports/invoice/invoice.html"));

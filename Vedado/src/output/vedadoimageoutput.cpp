@@ -72,6 +72,9 @@ void VedadoImageOutput::discardSheet()
 
 void VedadoImageOutput::end()
 {
+    // The page that a failed run was painting is not whole.
+    if (runFailed())
+        discardSheet();
     finishPage();
     deletePainter();
 }

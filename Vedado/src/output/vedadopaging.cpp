@@ -8,10 +8,20 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <cmath>
 
 namespace {
+
+/// The file that a link leads to, as QSaveFile writes it: the link stays.
+QString finalFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isSymLink() ? file.symLinkTarget() : path;
+}
 
 /// The paper table is in whole millimetres.
 constexpr double paperToleranceMM = 1;
@@ -178,4 +188,28 @@ QString VedadoPaging::writeError(const QString &fileName, const QString &reason)
 {
     return reason.isEmpty() ? VedadoOutput::tr("Cannot write file %1").arg(fileName)
                             : VedadoOutput::tr("Cannot write file %1: %2").arg(fileName, reason);
+}
+
+QString VedadoPaging::replacementFile(const QString &target)
+{
+    // A pipe or a device takes the document as it comes.
+    const QFileInfo old(target);
+    if (old.exists() && !old.isFile())
+        return {};
+    QTemporaryFile file(finalFile(target) + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    // The new file keeps the old one's permissions; a file of its own may be read by all, like one that is created.
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                           | QFile::ReadGroup | QFile::ReadOther);
+    return file.fileName();
+}
+
+bool VedadoPaging::replace(const QString &replacement, const QString &target)
+{
+    // Unlike QFile::rename(), rename(2) replaces the target without a moment in which there is none.
+    return std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(finalFile(target)).constData())
+           == 0;
 }

@@ -54,4 +54,11 @@ QImage imageWithResolution(const QSize &size, QImage::Format format, double dpi)
 bool commit(QSaveFile &file);
 QString writeError(const QString &fileName, const QString &reason = {});
 
+/// For a writer that takes only a file name: a new file beside \a target, which replace() puts in its place, so that
+/// a document that is not finished never stands in for the old one. Empty when no file can be made there, and for a
+/// target that is no regular file. A link stays, and the file it leads to is replaced.
+QString replacementFile(const QString &target);
+/// Puts the replacement in the place of the target in one step.
+bool replace(const QString &replacement, const QString &target);
+
 } // namespace VedadoPaging

@@ -24,12 +24,17 @@ public:
         return target() && target()->isWritable();
     }
 
-    /// The error, if there was one.
-    QString endDocument()
+    /// The error, if there was one. A dropped document leaves the file as it was; a device keeps what it got.
+    QString endDocument(bool drop)
     {
-        if (const std::unique_ptr<QSaveFile> file = std::move(m_file))
+        if (const std::unique_ptr<QSaveFile> file = std::move(m_file)) {
+            if (drop) {
+                file->cancelWriting();
+                return {};
+            }
             return VedadoPaging::commit(*file) ? QString()
                                                : VedadoPaging::writeError(file->fileName(), file->errorString());
+        }
         auto *file = qobject_cast<QFileDevice *>(m_device);
         if (m_failed || (file && !file->flush()))
             return VedadoPdfWriterOutput::tr("Cannot write the PDF document to its device");
@@ -136,6 +141,6 @@ void VedadoPdfWriterOutput::deletePainter()
 {
     const bool wasWriting = VedadoPaging::isActive(*this);
     VedadoOutput::deletePainter();
-    if (const QString error = wasWriting ? m_sink->endDocument() : QString(); !error.isEmpty())
+    if (const QString error = wasWriting ? m_sink->endDocument(dropsDocument()) : QString(); !error.isEmpty())
         setError(error);
 }

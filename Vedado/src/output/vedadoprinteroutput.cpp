@@ -2,10 +2,13 @@
 
 #include "vedadopaging_p.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+
+#include <utility>
 
 VedadoPrinterOutput::VedadoPrinterOutput(QObject *parent)
     : VedadoPrinterOutput(VedadoPrinter::HighResolution, -1, parent)
@@ -27,6 +30,7 @@ VedadoPrinterOutput::VedadoPrinterOutput(const QPrinterInfo &info, VedadoPrinter
 VedadoPrinterOutput::~VedadoPrinterOutput()
 {
     VedadoOutput::deletePainter();
+    restoreFile();
 }
 
 QPrinter *VedadoPrinterOutput::createPrinter(VedadoPrinter::PrinterMode mode, int resolution)
@@ -135,6 +139,8 @@ void VedadoPrinterOutput::adjustEndlessHeight(double heightMM)
 
 void VedadoPrinterOutput::begin()
 {
+    if (!painter())
+        redirectFile();
     if (VedadoPaging::beginPass(*this, printer()))
         customizePainter(painter());
 }
@@ -161,13 +167,53 @@ void VedadoPrinterOutput::cleanup()
 
 void VedadoPrinterOutput::finishJob()
 {
+    deletePainter();
+    if (batchMode())
+        m_dialogDone = true;
+}
+
+void VedadoPrinterOutput::deletePainter()
+{
     // While Qt previews a printer, another engine takes the pages and no file is written.
     const bool writesFile = VedadoPaging::isActive(*this) && m_printer
                             && m_printer->paintEngine()->type() == QPaintEngine::Pdf
                             && !m_printer->outputFileName().isEmpty();
-    deletePainter();
-    if (writesFile && !VedadoPaging::isWholePdf(m_printer->outputFileName()))
-        setError(VedadoPaging::writeError(m_printer->outputFileName()));
-    if (batchMode())
-        m_dialogDone = true;
+    const bool ends = painter();
+    VedadoOutput::deletePainter();
+    if (writesFile) {
+        const QString written = m_printer->outputFileName();
+        const QString target = m_targetFile.isEmpty() ? written : m_targetFile;
+        if (!VedadoPaging::isWholePdf(written))
+            setError(VedadoPaging::writeError(target));
+        else if (written != target && !dropsDocument() && !VedadoPaging::replace(written, target))
+            setError(VedadoPaging::writeError(target));
+    }
+    if (ends)
+        restoreFile();
+}
+
+/// Has the printer write a new file beside the one it is to replace.
+void VedadoPrinterOutput::redirectFile()
+{
+    restoreFile();
+    if (!m_printer || m_printer->outputFormat() != QPrinter::PdfFormat || m_printer->outputFileName().isEmpty())
+        return;
+    const QString target = m_printer->outputFileName();
+    // Where no new file can be made, the printer writes the old one, which it reports if it cannot.
+    const QString replacement = VedadoPaging::replacementFile(target);
+    if (replacement.isEmpty())
+        return;
+    m_targetFile = target;
+    m_printer->setOutputFileName(replacement);
+}
+
+/// Gives the printer its file again, and removes the new one if it has not replaced the old.
+void VedadoPrinterOutput::restoreFile()
+{
+    if (m_targetFile.isEmpty() || !m_printer)
+        return;
+    const QString replacement = m_printer->outputFileName();
+    if (QFile::exists(replacement))
+        QFile::remove(replacement);
+    m_printer->setOutputFileName(std::exchange(m_targetFile, {}));
 }

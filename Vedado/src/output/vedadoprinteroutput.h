@@ -39,6 +39,8 @@ public:
     /// A job keeps the resolution that it began with.
     void setResolution(int dpi) override;
     QPaintDevice *device() const override;
+    /// Ends the job, if one is printing. A PDF file then replaces the old one, unless the run failed.
+    void deletePainter() override;
 
     /// The printer is the caller's.
     virtual QPrinter *createPrinter(VedadoPrinter::PrinterMode mode, int resolution);
@@ -57,7 +59,11 @@ private:
     QPrinter *withResolution(QPrinter *printer, int resolution);
     bool askForPrinter();
     void finishJob();
+    void redirectFile();
+    void restoreFile();
 
     std::unique_ptr<QPrinter> m_printer;
+    /// While a job writes a file: the file that it is to replace. The printer writes a new one beside it.
+    QString m_targetFile;
     bool m_dialogDone = false;
 };

@@ -72,6 +72,9 @@ void VedadoSvgOutput::discardSheet()
 
 void VedadoSvgOutput::end()
 {
+    // The page that a failed run was painting is not whole.
+    if (runFailed())
+        deletePageGenerator();
     finishPage();
     deletePainter();
     VedadoPaging::checkEndlessPage(*this);

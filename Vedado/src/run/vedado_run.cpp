@@ -235,12 +235,15 @@ bool Vedado::produce(bool batchMode, bool firstInBatch, bool lastInBatch)
     m_output->setFlagLast(lastInBatch);
     m_output->setPageRanges({}); // Ranges add up, and the output may have served an earlier run.
     m_output->setPageRanges(m_pageRanges);
+    m_output->setRunFailed(false);
     m_outputSetupFailed = !m_output->setup();
 
     QElapsedTimer timer;
     timer.start();
     m_timeElapsed = 0;
     const bool done = !m_outputSetupFailed && produceCopies();
+    if (!done || hasError())
+        m_output->setRunFailed(true);
     if (batchMode && (!done || hasError()))
         m_output->setFlagLast(true);
     m_output->cleanup();

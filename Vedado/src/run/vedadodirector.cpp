@@ -158,6 +158,8 @@ void VedadoDirector::endOutput()
 {
     // An error ends the batch with this report, so the output must close its document now.
     VedadoOutput *target = output();
+    if (hasError())
+        target->setRunFailed(true);
     if (target->batchMode() && hasError())
         target->setFlagLast(true);
 

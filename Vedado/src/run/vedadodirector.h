@@ -346,7 +346,8 @@ private:
     std::optional<LoneHeader> m_loneHeader;
     QHash<int, const VedadoSection *> m_headersToMove; ///< Found by the first pass, by the section counter before them.
 
-    QSet<QString> m_contentsFiles;               ///< Those written in this run.
+    /// Those written in this run, with what they held before it; none for a file that did not exist.
+    QHash<QString, std::optional<QByteArray>> m_contentsFiles;
     std::optional<qint64> m_firstPassContentsAt; ///< Where the lines begin that the second pass replaces.
 
     std::unique_ptr<VedadoRectItem> m_rowBackground; ///< Made at the first alternate row, and used for every other.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <fcntl.h>
@@ -25,18 +26,45 @@ QString temporaryPath(const QString &name)
 }
 
 /// Others can write to the temporary folder, so a link or a pipe may appear there at any moment.
-bool openForAppending(QFile &file, const QString &path)
+bool openRegularFile(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode)
 {
-    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return false;
     struct stat status = {};
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-        && file.open(descriptor, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFile::AutoCloseHandle))
+        && file.open(descriptor, mode, QFile::AutoCloseHandle))
         return true;
     ::close(descriptor);
     return false;
+}
+
+bool openForAppending(QFile &file, const QString &path)
+{
+    return openRegularFile(file, path, O_WRONLY | O_CREAT | O_APPEND,
+                           QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+}
+
+/// What the file holds; none when it is not a file that can be read.
+std::optional<QByteArray> contentsOf(const QString &path)
+{
+    QFile file;
+    if (!openRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+/// Puts the contents back in one step. A new file replaces whatever has appeared under the name, links too.
+void restore(const QString &path, const std::optional<QByteArray> &contents)
+{
+    if (!contents) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(*contents) == contents->size())
+        file.commit();
 }
 
 QString asCell(QString text)
@@ -55,14 +83,23 @@ bool VedadoDirector::isContentsEntry(const SectionInfo &info) const
 /// The first pass writes its lines so that the second can print them, and the second replaces them by its own.
 bool VedadoDirector::writeTableOfContents()
 {
+    // A run that fails leaves the files as they were before it.
+    if (hasError()) {
+        for (auto file = m_contentsFiles.cbegin(); file != m_contentsFiles.cend(); ++file)
+            restore(file.key(), file.value());
+        m_contentsFiles.clear();
+        return false;
+    }
     if (!option().isTableOfContentsGeneration() || m_currentForceCopy > 0)
         return false;
     const QString path = temporaryPath(option().tableOfContentsFileName());
     if (path.isEmpty())
         return false;
-    if (option().isTableOfContentsReset() && !m_contentsFiles.contains(path))
-        QFile::remove(path);
-    m_contentsFiles.insert(path);
+    if (!m_contentsFiles.contains(path)) {
+        m_contentsFiles.insert(path, contentsOf(path));
+        if (option().isTableOfContentsReset())
+            QFile::remove(path);
+    }
 
     const bool isNew = !QFile::exists(path);
     QFile file;

@@ -160,6 +160,12 @@ public:
     bool flagLastCopy() const { return m_flagLastCopy; }
     void setFlagPrintStarted(bool on) { m_flagPrintStarted = on; }
     bool flagPrintStarted() const { return m_flagPrintStarted; }
+    /// Set when the report being run has failed. A file output then leaves the file as it was: the old one, or none.
+    /// In a batch the reports before the failed one stay in the document.
+    void setRunFailed(bool failed) { m_runFailed = failed; }
+    bool runFailed() const { return m_runFailed; }
+    /// Whether the document that is being written is to be dropped: its run failed, and no report of it is done.
+    bool dropsDocument() const { return m_runFailed && (!m_batchMode || m_flagFirst); }
     void setReportNum(int number) { m_reportNum = number; }
     int reportNum() const { return m_reportNum; }
     void setFinalPosMM(const QPointF &position) { m_finalPosMM = position; }
@@ -196,6 +202,7 @@ private:
     bool m_flagLast = false;
     bool m_flagLastCopy = true;
     bool m_flagPrintStarted = false;
+    bool m_runFailed = false;
     QString m_fileName;
     QPointF m_finalPosMM;
     VedadoPageOption m_option;

@@ -1,11 +1,10 @@
+#include "Meters.h"
 #include "Pages.h"
 
 #include <ZCSvgButton.h>
 #include <ZCSvgDialGauge.h>
 #include <ZCSvgSlideSwitch.h>
 #include <ZCSvgToggleSwitch.h>
-#include <ZClockWidget.h>
-#include <ZGaugeWidget.h>
 #include <ZThermometerWidget.h>
 #include <ZThumbWheel.h>
 
@@ -90,10 +89,10 @@ QWidget *switchesFor(ZClockWidget *clock)
 
 QWidget *createDashboardPage()
 {
-    auto *clock = new ZClockWidget;
+    auto *clock = new WallClock;
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    grid->addWidget(meterPanel(QObject::tr("Pressure"), new ZGaugeWidget, 135, Qt::Horizontal), 0, 0);
+    grid->addWidget(meterPanel(QObject::tr("Pressure"), new PressureGauge, 135, Qt::Horizontal), 0, 0);
     grid->addWidget(loadPanel(), 1, 0);
     grid->addWidget(meterPanel(QObject::tr("Temperature"), new ZThermometerWidget, 42, Qt::Vertical), 0, 1, 2, 1);
     grid->addWidget(panel(QObject::tr("Time"), clock), 0, 2);

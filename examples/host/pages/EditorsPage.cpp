@@ -63,8 +63,9 @@ QWidget *browsers()
 {
     auto *path = new ZFilePathEditBrowser;
     path->setPlaceholderText(QObject::tr("Choose a file"));
+    // A font that the user chooses reads as QFont::toString() has it; the sample starts with a plainer text.
     auto *font = new ZCEditBrowserFont;
-    font->setText(font->GetChosenFont().toString());
+    font->setText(QObject::tr("%1, %2 pt").arg(font->GetChosenFont().family()).arg(font->GetChosenFont().pointSize()));
     auto *styles = new ZCEditBrowserEstilos;
     styles->setEstilos(0b101, {QObject::tr("Urgent"), QObject::tr("Fragile"), QObject::tr("Insured")}, 0b111);
     auto *tags = new ZCEditBrowserStringList;
@@ -88,12 +89,15 @@ QWidget *browsers()
 
 QWidget *numbersAndDates(ZCCalendar *calendar)
 {
+    // The sample's amounts are written as its reports write them.
+    const QLocale numbers(QLocale::English, QLocale::Ireland);
     auto *total = new ZNumberSpinBox;
-    total->setLocale(QLocale(QLocale::Spanish));
+    total->setLocale(numbers);
     total->setNumericFormat(ZNumberSpinBox::NFormatLocalCurrency);
     total->setRange(0, 1e7);
     total->setValue(1234567.5);
     auto *weight = new ZNumberSpinBoxBrowser;
+    weight->setLocale(numbers);
     weight->setSuffix(" kg");
     weight->setValue(12.5);
 

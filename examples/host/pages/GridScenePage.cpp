@@ -15,7 +15,59 @@ using namespace Korvan;
 
 namespace {
 
-constexpr QSize TileSize(104, 84);
+using Icon = GridThemeManager::IconKind;
+
+/// What each icon stands for in a grid.
+const std::pair<Icon, const char *> iconNames[] = {
+    {GridThemeManager::QuickButtonIcon, "Quick menu"},
+    {GridThemeManager::FocusRowIndicatorIcon, "Current row"},
+    {GridThemeManager::FilterToolIcon, "Filter"},
+    {GridThemeManager::FilterToolBoldIcon, "Filtered"},
+    {GridThemeManager::ColumnMenuToolIcon, "Options"},
+    {GridThemeManager::SortAscendingIcon, "Ascending"},
+    {GridThemeManager::SortDescendingIcon, "Descending"},
+    {GridThemeManager::PinOnIcon, "Pinned"},
+    {GridThemeManager::PinOffIcon, "Pin"},
+    {GridThemeManager::FrozenPlaceTopIcon, "Fix at top"},
+    {GridThemeManager::FrozenPlaceBottomIcon, "Fix below"},
+    {GridThemeManager::DragDropIcon, "Drag"},
+    {GridThemeManager::RowEditIcon, "Edit row"},
+    {GridThemeManager::RowEditModifyIcon, "Row changed"},
+    {GridThemeManager::RowEditValidIcon, "Row saved"},
+    {GridThemeManager::ZoomInIcon, "Zoom in"},
+    {GridThemeManager::ZoomOutIcon, "Zoom out"},
+    {GridThemeManager::NewRowIcon, "New row"},
+    {GridThemeManager::TextButtonIcon, "Text"},
+    {GridThemeManager::ClearButtonIcon, "Clear"},
+    {GridThemeManager::ChoiceButtonIcon, "Choose"},
+    {GridThemeManager::SettingsButtonIcon, "Settings"},
+    {GridThemeManager::SelectButtonIcon, "Drop down"},
+    {GridThemeManager::FieldChooserIcon, "Columns"},
+    {GridThemeManager::GroupByBoxIcon, "Group panel"},
+    {GridThemeManager::GroupByFieldIcon, "Group by"},
+    {GridThemeManager::AlignLeftIcon, "Align left"},
+    {GridThemeManager::AlignCenterIcon, "Centre"},
+    {GridThemeManager::AlignRightIcon, "Align right"},
+    {GridThemeManager::FixedLeftIcon, "Fix left"},
+    {GridThemeManager::FixedRightIcon, "Fix right"},
+    {GridThemeManager::CheckBoxOnIcon, "Checked"},
+    {GridThemeManager::CheckBoxOffIcon, "Unchecked"},
+    {GridThemeManager::FilterCheckBoxOnIcon, "In filter"},
+    {GridThemeManager::FilterCheckBoxOffIcon, "Left out"},
+    {GridThemeManager::PreviewExpandPlusIcon, "Expand"},
+    {GridThemeManager::PreviewExpandMinusIcon, "Collapse"},
+    {GridThemeManager::FilterAddConditionIcon, "Add rule"},
+    {GridThemeManager::FilterEditorIcon, "Filter editor"},
+    {GridThemeManager::FilterClearIcon, "Clear filter"},
+};
+
+/// The filter's check boxes are white: they are drawn on the shade colour.
+bool isWhite(Icon kind)
+{
+    return kind == GridThemeManager::FilterCheckBoxOnIcon || kind == GridThemeManager::FilterCheckBoxOffIcon;
+}
+
+constexpr QSize TileSize(116, 84);
 constexpr QSize IconSize(32, 32);
 constexpr int Gap = 10;
 constexpr int HoverFadeDuration = 150;
@@ -24,7 +76,8 @@ constexpr int HoverFadeDuration = 150;
 class IconTile : public GraphicPrimitive
 {
 public:
-    IconTile(GraphicPrimitive *parent, GridThemeManager::IconKind kind) : GraphicPrimitive(parent), m_kind(kind)
+    IconTile(GraphicPrimitive *parent, Icon kind, const char *name)
+        : GraphicPrimitive(parent), m_kind(kind), m_name(name)
     {
         setBorder(1);
         setBorderColor(control()->palette().color(QPalette::Mid));
@@ -40,9 +93,11 @@ public:
         painter.fillRect(boundedRect(), light);
 
         const QPixmap &icon = GridThemeManager::instance()->getIcon(m_kind, IconSize);
-        painter.drawPixmap((width() - icon.width()) / 2, 14, icon);
-        krv_draw_text(painter, QString("Icon %1").arg(m_kind), boundedRect().adjusted(0, 0, 0, -Gap),
-                      Qt::AlignHCenter | Qt::AlignBottom);
+        const QRect place(QPoint((width() - icon.width()) / 2, 14), icon.size());
+        if (isWhite(m_kind))
+            painter.fillRect(place.adjusted(-4, -4, 4, 4), GridThemeManager::instance()->shadeColor());
+        painter.drawPixmap(place.topLeft(), icon);
+        krv_draw_text(painter, m_name, boundedRect().adjusted(0, 0, 0, -Gap), Qt::AlignHCenter | Qt::AlignBottom);
     }
 
     void mouseOverEvent(const QPoint &) override { startFade(); }
@@ -57,8 +112,10 @@ public:
     bool checkDragDropEvent(const QPoint &, GridDragDropObject *drag) override { return drag->source() != this; }
     void acceptDragDropEvent(const QPoint &, GridDragDropObject *drag) override
     {
-        if (auto *other = dynamic_cast<IconTile *>(drag->source()))
+        if (auto *other = dynamic_cast<IconTile *>(drag->source())) {
             std::swap(m_kind, other->m_kind);
+            std::swap(m_name, other->m_name);
+        }
         parentGP()->update();
     }
 
@@ -70,7 +127,8 @@ private:
         control()->effects()->run(fade);
     }
 
-    GridThemeManager::IconKind m_kind;
+    Icon m_kind;
+    QString m_name;
 };
 
 class Gallery : public ScrollableGraphicPrimitive
@@ -78,11 +136,8 @@ class Gallery : public ScrollableGraphicPrimitive
 public:
     explicit Gallery(GraphicPrimitive *parent) : ScrollableGraphicPrimitive(parent)
     {
-        for (int kind = GridThemeManager::QuickButtonIcon; kind <= GridThemeManager::FilterClearIcon; ++kind) {
-            // These two are white.
-            if (kind != GridThemeManager::FilterCheckBoxOnIcon && kind != GridThemeManager::FilterCheckBoxOffIcon)
-                new IconTile(this, static_cast<GridThemeManager::IconKind>(kind));
-        }
+        for (const auto &[kind, name] : iconNames)
+            new IconTile(this, kind, name);
         setUpdateOnScrolling(true);
         setOverflowY(OverflowAuto);
         scrollVer()->setSingleStep(2 * Gap);

@@ -110,19 +110,25 @@ QWidget *choiceLink()
     return link;
 }
 
-QLayout *symbolTable()
+/// The symbol font's glyphs on a sheet that takes the rest of the page.
+QWidget *symbolSheet()
 {
     constexpr int columns = 14;
-    auto *table = new QGridLayout;
-    table->setSpacing(12);
-    table->setColumnStretch(columns, 1);
+    constexpr QSize glyphSize(30, 30);
+    auto *sheet = new QFrame;
+    sheet->setFrameShape(QFrame::StyledPanel);
+    sheet->setBackgroundRole(QPalette::Base);
+    sheet->setAutoFillBackground(true);
+    sheet->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *table = new QGridLayout(sheet);
     for (int i = 0; i < SymbolFont::TouchPointer; ++i) {
+        const auto symbol = static_cast<SymbolFont::IconSymbol>(i + 1);
         auto *label = new QLabel;
-        label->setPixmap(SymbolFont::pixmap(static_cast<SymbolFont::IconSymbol>(i + 1), QSize(18, 18),
-                                            label->palette().color(QPalette::WindowText)));
+        label->setAlignment(Qt::AlignCenter);
+        label->setPixmap(SymbolFont::pixmap(symbol, glyphSize, label->palette().color(QPalette::Text)));
         table->addWidget(label, i / columns, i % columns);
     }
-    return table;
+    return sheet;
 }
 
 } // namespace
@@ -138,6 +144,6 @@ QWidget *createKitWidgetsPage()
     form->addRow("Colour picker", rowOf({picker}));
     form->addRow("Links", rowOf({menuLink(), toolTipLink(), choiceLink()}));
     form->addRow("Hosted widget", new PaintedField);
-    form->addRow("Symbols", symbolTable());
+    form->addRow("Symbols", symbolSheet());
     return page;
 }

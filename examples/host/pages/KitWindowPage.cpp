@@ -63,6 +63,9 @@ QWidget *framedWindow(const Sample &sample, QWidget *owner)
     auto *window = new QWidget(owner, Qt::Window);
     window->setWindowTitle(sample.title);
     window->resize(420, 220);
+    // The frame changes the window's margins as it comes up; a minimum of its own keeps the layout from passing
+    // each new minimum on to the platform.
+    window->setMinimumSize(200, 120);
     auto *content = new QGridLayout(window);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(new Discs);

@@ -5,12 +5,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -60,15 +60,21 @@ void addCaptioned(QGridLayout *grid, int index, int columns, QWidget *widget, co
 QWidget *fitModes()
 {
     static const QImage landscape = drawLandscape();
+    const std::pair<ZImageWidget::EViewMode, QString> modes[] = {
+        {ZImageWidget::ViewModeOriginalCenter, QObject::tr("Centred")},
+        {ZImageWidget::ViewModeStrechShrink, QObject::tr("Stretched")},
+        {ZImageWidget::ViewModeProportionalNotStrech, QObject::tr("Shrunk to fit")},
+        {ZImageWidget::ViewModeProportional, QObject::tr("Scaled to fit")},
+        {ZImageWidget::ViewModeTile, QObject::tr("Tiled")},
+        {ZImageWidget::ViewModeOriginalLeftTop, QObject::tr("Top left")}};
     auto *box = new QGroupBox(QObject::tr("Fit modes"));
     auto *grid = new QGridLayout(box);
-    const QMetaEnum modes = QMetaEnum::fromType<ZImageWidget::EViewMode>();
-    for (int i = 0; i < modes.keyCount(); ++i) {
+    for (int i = 0; i < int(std::size(modes)); ++i) {
         auto *view = new ZImageWidget;
         view->setFrameShape(QFrame::StyledPanel);
         view->setImage(&landscape);
-        view->setViewMode(modes.value(i));
-        addCaptioned(grid, i, modes.keyCount(), view, QString(modes.key(i)).remove("ViewMode"));
+        view->setViewMode(modes[i].first);
+        addCaptioned(grid, i, int(std::size(modes)), view, modes[i].second);
     }
     return box;
 }
@@ -92,18 +98,33 @@ QWidget *figuresAndText()
     return box;
 }
 
+struct BarcodeSample
+{
+    EMITipoBarCode kind;
+    QString name;
+    QString data; ///< As the encoder reads it, with its code-set marks.
+    QString shown;
+};
+
 QWidget *barcodes()
 {
-    // In the order of EMITipoBarCode.
-    const QStringList samples = {"1234567890128", "96385074", "036000291452",    "ITEM-1042", "Item 1042",
-                                 "20481024",      "A40156B",  "BOrder #{C|1042", "123-4552"};
+    const BarcodeSample samples[] = {{BarCodeEan13, "EAN-13", "1234567890128", "1234567890128"},
+                                     {BarCodeEan8, "EAN-8", "96385074", "96385074"},
+                                     {BarCodeUPC, "UPC-A", "036000291452", "036000291452"},
+                                     {BarCodeCode39, "Code 39", "ITEM-1042", "ITEM-1042"},
+                                     {BarCodeCode39Ext, QObject::tr("Code 39 extended"), "Item 1042", "Item 1042"},
+                                     {BarCodeInterleaved25, QObject::tr("Interleaved 2 of 5"), "20481024", "20481024"},
+                                     {BarCodeCodabar, "Codabar", "A40156B", "A40156B"},
+                                     {BarCodeCode128, "Code 128", "BOrder #{C|1042", "Order #1042"},
+                                     {BarCodeCode11, "Code 11", "123-4552", "123-4552"}};
     auto *box = new QGroupBox(QObject::tr("Barcodes"));
     auto *grid = new QGridLayout(box);
-    for (int kind = 0; kind < samples.size(); ++kind) {
-        const auto paint = [kind, data = samples[kind]](QPainter *painter, const QRect &rect) {
-            ZCDrawer::DrawBarCode(painter, EMITipoBarCode(kind), 100, data, rect);
+    for (int i = 0; i < int(std::size(samples)); ++i) {
+        const BarcodeSample &sample = samples[i];
+        const auto paint = [kind = sample.kind, data = sample.data](QPainter *painter, const QRect &rect) {
+            ZCDrawer::DrawBarCode(painter, kind, 100, data, rect);
         };
-        addCaptioned(grid, kind, 3, new Canvas(paint), ZCBarCode::GetDescripcionTipo(kind) + ": " + samples[kind]);
+        addCaptioned(grid, i, 3, new Canvas(paint), sample.name + ": " + sample.shown);
     }
     return box;
 }

@@ -1,7 +1,7 @@
+#include "Meters.h"
 #include "Pages.h"
 
 #include <ZFont.h>
-#include <ZGaugeWidget.h>
 #include <ZLineEdit.h>
 #include <ZProgressBar.h>
 #include <ZThumbWheel.h>
@@ -36,7 +36,8 @@ gauge.suffix = " kPa";
 function showPressure(pressure) {
     gauge.value = pressure;
     load.value = Math.round(100 * pressure / gauge.maximum);
-    caption.text = pressure < gauge.critical ? "Normal" : "Too high";
+    caption.text = pressure < gauge.critical
+        ? "Normal" : "Too high";
 }
 
 wheel.valueChanged.connect(showPressure);
@@ -112,9 +113,14 @@ QsciScintilla *createEditor(const QWidgetList &widgets)
     editor->setMarginLineNumbers(0, true);
     editor->setMarginWidth(0, "0000");
     editor->setMarginWidth(1, 6);
-    editor->setScrollWidth(1);
-    editor->setScrollWidthTracking(true);
     editor->setText(sampleScript);
+    // Tracking widens the scroll range only for lines that have been drawn, so it starts at the sample's widest.
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : QString(sampleScript).split('\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    editor->setScrollWidth(widest);
+    editor->setScrollWidthTracking(true);
     return editor;
 }
 
@@ -163,8 +169,8 @@ QWidget *ScriptPage::createWidgets()
         form->addRow(name, widget);
         m_widgets << widget;
     };
-    auto *gauge = new ZGaugeWidget;
-    gauge->setFixedSize(240, 240);
+    auto *gauge = new PressureGauge;
+    gauge->setFixedSize(220, 220);
     gauge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     add("gauge", gauge);
     add("wheel", new ZThumbWheel(0, 100, 10, 0, Qt::Horizontal));

@@ -63,6 +63,31 @@ QList<QColor> spectrum()
     return colors << Qt::black << Qt::gray << Qt::lightGray;
 }
 
+/// #RRGGBB, and how opaque the colour is where there is room for it.
+QString colorText(const QColor &color, Qt::Orientation orientation)
+{
+    if (color.alpha() == 255 || orientation == Qt::Vertical)
+        return color.name();
+    return QObject::tr("%1, %2 % opaque").arg(color.name()).arg(qRound(100 * color.alphaF()));
+}
+
+/// A bitmap cursor as the screen shows it, black and white with its outline, twice as large.
+QPixmap cursorPicture(const QCursor &cursor)
+{
+    const QImage shape = cursor.bitmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_Mono);
+    const QImage mask = cursor.mask(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_Mono);
+    constexpr int set = 1; // The index of color1 in a bitmap's colour table.
+    QImage picture(shape.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < shape.height(); ++y) {
+        for (int x = 0; x < shape.width(); ++x) {
+            if (mask.pixelIndex(x, y) == set)
+                picture.setPixel(x, y, shape.pixelIndex(x, y) == set ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    }
+    return QPixmap::fromImage(picture.scaled(picture.size() * 2));
+}
+
 QWidget *colours()
 {
     static QList<QColor> colors = spectrum();
@@ -78,7 +103,7 @@ QWidget *colours()
         auto *frame = new ZCFrameColor;
         const auto showColor = [frame, orientation](const QColor &color) {
             frame->setColorFondo(color);
-            frame->setTexto(color.name(QColor::HexArgb), orientation);
+            frame->setTexto(colorText(color, orientation), orientation);
         };
         QObject::connect(palette, &ZCPaletaWidget::colorSelected, frame, showColor);
         QObject::connect(palette, &ZCPaletaWidget::colorFoco, frame, showColor);
@@ -87,16 +112,24 @@ QWidget *colours()
     palette->situaFocoByIndex(20);
 
     auto *cursors = new QHBoxLayout;
-    for (const int number : {ZCCursor::Lapiz, ZCCursor::Vaso, ZCCursor::GetColor}) {
+    const std::pair<int, QString> shapes[] = {{ZCCursor::Lapiz, QObject::tr("Pencil")},
+                                              {ZCCursor::Vaso, QObject::tr("Paint pot")},
+                                              {ZCCursor::GetColor, QObject::tr("Colour picker")}};
+    for (const auto &[number, name] : shapes) {
         const QCursor cursor = ZCCursor(number).GetCursor();
         auto *sample = new QLabel;
         sample->setFrameShape(QFrame::StyledPanel);
         sample->setAlignment(Qt::AlignCenter);
-        sample->setPixmap(cursor.bitmap(Qt::ReturnByValue));
+        sample->setPixmap(cursorPicture(cursor));
         sample->setCursor(cursor);
-        cursors->addWidget(sample);
+        sample->setToolTip(QObject::tr("Point here to try the cursor."));
+        auto *column = new QVBoxLayout;
+        column->addWidget(sample, 1);
+        column->addWidget(new QLabel(name), 0, Qt::AlignHCenter);
+        cursors->addLayout(column);
     }
     grid->addLayout(cursors, 1, 0, 1, 3);
+    grid->setRowStretch(0, 1);
     return box;
 }
 
@@ -112,8 +145,14 @@ QWidget *flow()
 
 QWidget *rulers()
 {
+    // A ruler is thin: its digits need a small font to stay clear of the marks.
     auto *across = new ZCWidgetRegla(Qt::Horizontal);
     auto *down = new ZCWidgetRegla(Qt::Vertical);
+    for (ZCWidgetRegla *ruler : {across, down}) {
+        QFont font = ruler->font();
+        font.setPointSizeF(font.pointSizeF() * 0.7);
+        ruler->setFont(font);
+    }
     auto *sheet = new QWidget;
     sheet->setBackgroundRole(QPalette::Base);
     sheet->setAutoFillBackground(true);

@@ -166,7 +166,7 @@ int GridTableColumnPrimitive::widestCellValue(BestFitMode flags) const
     if (flags.testFlag(BestFitVisibleRows)) {
         for (GridRowLayoutItem *item = table->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
              item = item->nextRowLayoutItem()) {
-            if (item->type() != GridRowLayoutItem::DataRowItem)
+            if (item->type() != GridRowLayoutItem::DataRowItem || !item->dataRowGP())
                 continue;
             const GridRow row = table->getRow(item->rowIndex());
             if (row.isValid() && binding->getValue(row.modelRowIndex(), role, value))

@@ -259,6 +259,8 @@ bool GridTableView::printHeader(QPainter &painter, int &length, int &columnIndex
 {
     GridTableViewPrimitive *table = layout();
     GridTableHeaderGraphic *header = table->columnHeader();
+    if (!header)
+        return true;
     const bool vertical = isVerticalLayout();
     painter.save();
     int pageStart = length;

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -85,9 +86,9 @@ QByteArray VedadoHtmlOutput::toPng(const QImage &image)
 QString VedadoHtmlOutput::writeImageFile(const QByteArray &png)
 {
     const QString path = fileName() + QStringLiteral("_files/image%1.png").arg(++fileCounter(), 4, 10, QChar(u'0'));
-    QFile file(path);
+    QSaveFile file(path);
     const bool opened = QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly);
-    if (!opened || file.write(png) != png.size() || !file.flush())
+    if (!opened || file.write(png) != png.size() || !file.flush() || !file.commit())
         setWriteError(path);
     return path.section(u'/', -2);
 }

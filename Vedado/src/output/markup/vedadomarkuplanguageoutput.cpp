@@ -15,6 +15,7 @@
 #include "vedadotextspool_p.h"
 #include "vedadoutils.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextDocumentWriter>
@@ -82,20 +83,6 @@ bool writePieces(QIODevice &file, const VedadoTextSpool &text, int firstPiece, c
     return writePieces(stream, text, firstPiece);
 }
 
-bool replaceFile(const QString &path, const VedadoTextSpool &text, int firstPiece, const char *codec)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) && writePieces(file, text, firstPiece, codec)
-           && file.commit();
-}
-
-bool appendToFile(const QString &path, const VedadoTextSpool &text, int firstPiece, const char *codec)
-{
-    QFile file(path);
-    return file.open(QIODevice::Append | QIODevice::Text) && writePieces(file, text, firstPiece, codec);
-}
-
 } // namespace
 
 VedadoMarkupLanguageOutput::VedadoMarkupLanguageOutput(QObject *parent)
@@ -124,7 +111,32 @@ bool VedadoMarkupLanguageOutput::setup()
     return true;
 }
 
-void VedadoMarkupLanguageOutput::cleanup() {}
+void VedadoMarkupLanguageOutput::cleanup()
+{
+    if (!batchMode() || flagLast())
+        finishFiles();
+}
+
+void VedadoMarkupLanguageOutput::deletePainter()
+{
+    VedadoOutput::deletePainter();
+    finishFiles();
+}
+
+/// A run that failed, in writing too, leaves the files as they were.
+void VedadoMarkupLanguageOutput::finishFiles()
+{
+    const bool drop = dropsDocument() || hasError();
+    for (const auto &[path, file] : m_filesOfRun) {
+        if (!file->isOpen())
+            continue;
+        if (drop)
+            file->cancelWriting();
+        else if (!file->flush() || !file->commit())
+            setWriteError(path);
+    }
+    m_filesOfRun.clear();
+}
 
 void VedadoMarkupLanguageOutput::newPage() {}
 
@@ -270,11 +282,17 @@ void VedadoMarkupLanguageOutput::end()
         m_styleStream << rule.key() << '{' << rule.value() << '}' << crlf();
     m_styleStream.flush();
     finishPiece();
+    if (runFailed()) {
+        m_piecesWithMarker.clear();
+        m_style.clear();
+        m_firstPieceOfDocument = m_documents->count();
+        return;
+    }
     placeStyleSheet();
     m_style.clear();
 
     // A file has one encoding, and readers take it from the first document in it.
-    if (!m_filesOfRun.contains(fileName()))
+    if (m_filesOfRun.count(fileName()) == 0)
         m_encoding = option()->encoding().toLatin1();
     writeFile(fileName(), *m_documents, m_firstPieceOfDocument, m_encoding);
     m_firstPieceOfDocument = m_documents->count();
@@ -316,14 +334,17 @@ QString VedadoMarkupLanguageOutput::siblingFile(const char *extension) const
     return document.path() + u'/' + document.baseName() + QLatin1String(extension);
 }
 
-/// Replaces the file the first time in a run, and adds to it from then on.
+/// The first document of a run begins the file, and the further ones add to it. It replaces the old one at the end.
 void VedadoMarkupLanguageOutput::writeFile(const QString &path, const VedadoTextSpool &text, int firstPiece,
                                            const QByteArray &codec)
 {
-    const auto write = m_filesOfRun.contains(path) ? appendToFile : replaceFile;
-    if (write(path, text, firstPiece, codec.constData()))
-        m_filesOfRun.insert(path);
-    else
+    std::unique_ptr<QSaveFile> &file = m_filesOfRun[path];
+    if (!file) {
+        file = std::make_unique<QSaveFile>(path);
+        file->setDirectWriteFallback(true);
+        file->open(QIODevice::WriteOnly | QIODevice::Text);
+    }
+    if (!file->isOpen() || !writePieces(*file, text, firstPiece, codec.constData()))
         setWriteError(path);
 }
 
@@ -342,7 +363,13 @@ void VedadoMarkupLanguageOutput::writeDocumentFormats()
     document.setHtml(html + m_content);
     for (const auto &[format, extension] : {std::pair("odf", ".odt"), std::pair("plaintext", ".txt")}) {
         const QString path = siblingFile(extension);
-        if (!isWhole || !QTextDocumentWriter(path, format).write(&document))
+        // The writer closes its device when it is done, which a QSaveFile must not be.
+        QBuffer written;
+        QSaveFile file(path);
+        const bool whole = isWhole && QTextDocumentWriter(&written, format).write(&document)
+                           && file.open(QIODevice::WriteOnly) && file.write(written.data()) == written.size()
+                           && file.flush() && file.commit();
+        if (!whole)
             setWriteError(path);
     }
 }

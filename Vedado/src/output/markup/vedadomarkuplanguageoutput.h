@@ -4,11 +4,12 @@
 
 #include <QHash>
 #include <QMultiMap>
-#include <QSet>
 #include <QTextStream>
 
+#include <map>
 #include <memory>
 
+class QSaveFile;
 class VedadoBarcodeItem;
 class VedadoChartItem;
 class VedadoImageItem;
@@ -41,7 +42,10 @@ public:
     QString styleSheetFile() const { return m_styleSheetFile; }
 
     bool setup() override;
+    /// After the last report the files replace the old ones, unless the run failed.
     void cleanup() override;
+    /// Ends the files of a batch that stopped between two reports.
+    void deletePainter() override;
     void begin() override;
     void end() override;
     void newPage() override;
@@ -116,6 +120,7 @@ private:
     void replaceMarkers(const QString &text);
     QString siblingFile(const char *extension) const;
     void writeFile(const QString &path, const VedadoTextSpool &text, int firstPiece, const QByteArray &codec);
+    void finishFiles();
 
     SpreadStrategy m_strategy = TablePerSection;
     QString m_styleSheetFile;
@@ -142,6 +147,7 @@ private:
     QTextStream m_contentStream;
     QTextStream m_styleStream;
 
-    QSet<QString> m_filesOfRun;
+    /// The files of the run, by path, until they replace the old ones.
+    std::map<QString, std::unique_ptr<QSaveFile>> m_filesOfRun;
     QByteArray m_encoding;
 };

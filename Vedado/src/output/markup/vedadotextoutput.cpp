@@ -5,6 +5,9 @@
 #include "vedadogroup.h"
 #include "vedadosection.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 namespace {
 
 constexpr QLatin1String beginMark("<!-- BEGIN {", 12);
@@ -36,10 +39,14 @@ VedadoTextOutput::VedadoTextOutput(QObject *parent) : VedadoOutput(parent)
     setDocumentTemplateBased(true);
 }
 
+VedadoTextOutput::~VedadoTextOutput() = default;
+
 bool VedadoTextOutput::setup()
 {
-    if (!batchMode() || flagFirst())
+    if (!batchMode() || flagFirst()) {
+        m_outputFile = nullptr;
         m_filesOfRun.clear();
+    }
     m_blocks.clear();
     m_inBlock = false;
 
@@ -84,20 +91,50 @@ bool VedadoTextOutput::processTemplateLine(const QString &line)
     return true;
 }
 
-void VedadoTextOutput::cleanup() {}
+void VedadoTextOutput::cleanup()
+{
+    if (!batchMode() || flagLast())
+        finishFiles();
+}
+
+void VedadoTextOutput::deletePainter()
+{
+    VedadoOutput::deletePainter();
+    finishFiles();
+}
+
+void VedadoTextOutput::finishFiles()
+{
+    m_templateStream.setDevice(nullptr);
+    m_outputFile = nullptr;
+    // A run that failed, in writing too, leaves the files as they were.
+    const bool drop = dropsDocument() || hasError();
+    for (const auto &[name, file] : m_filesOfRun) {
+        if (drop)
+            file->cancelWriting();
+        else if (!file->commit())
+            setError(tr("Cannot write file %1").arg(name));
+    }
+    m_filesOfRun.clear();
+}
 
 void VedadoTextOutput::newPage() {}
 
 void VedadoTextOutput::begin()
 {
-    m_outputFile.setFileName(fileName());
-    const auto start = m_filesOfRun.contains(fileName()) ? QIODevice::Append : QIODevice::Truncate;
-    if (!m_outputFile.open(QIODevice::WriteOnly | QIODevice::Text | start)) {
-        setWriteError();
-        return;
+    std::unique_ptr<QSaveFile> &file = m_filesOfRun[fileName()];
+    if (!file) {
+        file = std::make_unique<QSaveFile>(fileName());
+        file->setDirectWriteFallback(true);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Text)) {
+            m_filesOfRun.erase(fileName());
+            m_outputFile = nullptr;
+            setWriteError();
+            return;
+        }
     }
-    m_filesOfRun.insert(fileName());
-    m_templateStream.setDevice(&m_outputFile);
+    m_outputFile = file.get();
+    m_templateStream.setDevice(m_outputFile);
     write(m_blocks.value(QStringLiteral("DH")));
 }
 
@@ -123,19 +160,19 @@ bool VedadoTextOutput::renderSection(VedadoSection *section, VedadoEvaluator *ev
 
 void VedadoTextOutput::end()
 {
-    if (!m_outputFile.isOpen())
+    if (!m_outputFile)
         return;
     write(m_blocks.value(QStringLiteral("DF")));
     m_templateStream.flush();
-    if (m_templateStream.status() != QTextStream::Ok)
+    if (m_templateStream.status() != QTextStream::Ok || !m_outputFile->flush())
         setWriteError();
     m_templateStream.setDevice(nullptr);
-    m_outputFile.close();
+    m_outputFile = nullptr;
 }
 
 void VedadoTextOutput::write(const QString &text)
 {
-    if (m_outputFile.isOpen())
+    if (m_outputFile)
         m_templateStream << text;
 }
 

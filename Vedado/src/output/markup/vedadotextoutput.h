@@ -2,10 +2,13 @@
 
 #include "vedadooutput.h"
 
-#include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QTextStream>
+
+#include <map>
+#include <memory>
+
+class QSaveFile;
 
 /// Writes a text file of any format from a template that has a block for each section:
 ///
@@ -24,6 +27,7 @@ class VedadoTextOutput : public VedadoOutput
     Q_OBJECT
 public:
     explicit VedadoTextOutput(QObject *parent = nullptr);
+    ~VedadoTextOutput() override;
 
     void setTemplate(const QString &text) { m_templateText = text; }
     /// Takes precedence over the text.
@@ -33,7 +37,10 @@ public:
 
     /// Reads the template; false when it is missing, empty or invalid.
     bool setup() override;
+    /// After the last report the files replace the old ones, unless the run failed.
     void cleanup() override;
+    /// Ends the files of a batch that stopped between two reports.
+    void deletePainter() override;
     /// A run replaces the file; each further copy or report of a batch adds to it.
     void begin() override;
     void end() override;
@@ -44,6 +51,7 @@ private:
     bool readTemplate(QTextStream &stream);
     void write(const QString &text);
     void setWriteError();
+    void finishFiles();
 
     QString m_templateText;
     QString m_templateFile;
@@ -52,7 +60,8 @@ private:
     QString m_blockId;
     QString m_blockText;
 
-    QFile m_outputFile;
+    /// The files of the run, by name, until they replace the old ones.
+    std::map<QString, std::unique_ptr<QSaveFile>> m_filesOfRun;
+    QSaveFile *m_outputFile = nullptr;
     QTextStream m_templateStream;
-    QSet<QString> m_filesOfRun;
 };

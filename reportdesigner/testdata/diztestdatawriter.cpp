@@ -1,0 +1,66 @@
+#include "diztestdatawriter.h"
+
+#include "diztestdata.h"
+
+#include <QSaveFile>
+#include <QStandardItemModel>
+
+namespace {
+
+const QString rootElement = QStringLiteral("VedadoTestData");
+
+QString typeName(int type)
+{
+    switch (type) {
+    case DIZTestData::StringList:
+        return QStringLiteral("list");
+    case DIZTestData::ItemModel:
+        return QStringLiteral("model");
+    case DIZTestData::StringParameter:
+        return QStringLiteral("spar");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+DIZTestDataWriter::DIZTestDataWriter()
+{
+    setAutoFormatting(true);
+}
+
+bool DIZTestDataWriter::write(QIODevice *device)
+{
+    if (device)
+        setDevice(device);
+    if (!m_model)
+        return false;
+    writeStartDocument();
+    writeStartElement(rootElement);
+    writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        writeStartElement(QStringLiteral("data"));
+        writeAttribute(QStringLiteral("id"), m_model->index(row, DIZTestData::IdColumn).data().toString());
+        writeAttribute(QStringLiteral("type"),
+                       typeName(m_model->index(row, DIZTestData::TypeColumn).data(Qt::EditRole).toInt()));
+        writeAttribute(QStringLiteral("enabled"), m_model->index(row, DIZTestData::EnabledColumn).data().toString());
+        writeCharacters(m_model->index(row, DIZTestData::ContentColumn).data().toString());
+        writeEndElement();
+    }
+    writeEndElement();
+    writeEndDocument();
+    return !hasError();
+}
+
+bool DIZTestDataWriter::write(const QString &fileName)
+{
+    if (!m_model)
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const bool written = write(&file);
+    setDevice(nullptr);
+    return written && file.commit();
+}

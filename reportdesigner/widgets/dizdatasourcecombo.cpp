@@ -1,0 +1,3 @@
+#include "dizdatasourcecombo.h"
+
+DIZDataSourceCombo::DIZDataSourceCombo(QWidget *parent) : QComboBox(parent) {}

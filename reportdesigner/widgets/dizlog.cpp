@@ -1,0 +1,3 @@
+#include "dizlog.h"
+
+Q_LOGGING_CATEGORY(lcDesigner, "zclgui.designer")
