@@ -122,14 +122,18 @@ QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes
         if (!binding)
             continue;
         const int role = binding->isAutoValue() ? GridModelDataBinding::NoRole : int(Qt::EditRole);
-        QMap<int, QVariant> roles;
-        if (const QVariant value = index.data(role); value.isValid()) {
-            roles.insert(role, value);
+        // The bytes of a QMap<int, QVariant>, written without building one for every cell: the count, then the
+        // entries from the highest role down.
+        stream << index.row() << index.column();
+        const QVariant value = index.data(role);
+        if (!value.isValid()) {
+            stream << quint32(0);
+        } else if (role == Qt::EditRole) {
             // QStandardItemModel keeps its values under the display role and would take the cell for empty.
-            if (role == Qt::EditRole)
-                roles.insert(Qt::DisplayRole, value);
+            stream << quint32(2) << int(Qt::EditRole) << value << int(Qt::DisplayRole) << value;
+        } else {
+            stream << quint32(1) << role << value;
         }
-        stream << index.row() << index.column() << roles;
     }
     auto *data = new QMimeData;
     data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);

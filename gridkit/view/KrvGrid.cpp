@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTranslator>
@@ -199,10 +200,19 @@ void Grid::paintPlaceholder()
 
 bool Grid::saveLayoutToFile(const QString &fileName, SaveOptionFlags flags)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The old file stays until the whole layout is written.
+    if (!m_rootView)
         return false;
-    return saveLayoutToDevice(&file, flags);
+    if (!flags)
+        return true;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!saveLayoutToDevice(&file, flags)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool Grid::saveLayoutToDevice(QIODevice *device, SaveOptionFlags flags)

@@ -10,10 +10,13 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QVector>
 
 class QAbstractSlider;
 class QAction;
 class QDialog;
+class QMimeData;
 class QFocusEvent;
 class QPainter;
 class QPrinter;
@@ -35,6 +38,7 @@ class GridFilter;
 class GridModelDataBinding;
 class GridNativeDragObject;
 class GridPersistentRow;
+class GridRowsLayoutEngine;
 class GridRowsPrimitiveAbstract;
 class GridSelection;
 class GridTableCellPrimitive;
@@ -240,6 +244,10 @@ public:
     bool removeRowsByIndex(int rowIndex, int count);
     bool removeSelectedRows();
 
+    /// Sets the HTML table and the tab-separated text of the indexes' cells, as the cells show them. In the
+    /// horizontal layout a line is a model column.
+    void addTextToMimeData(QMimeData *data, const QList<QModelIndex> &indexes);
+
     /// The pending click of a cell; owned, replaced at every press on a cell.
     CellMouseClickHandler *clickHandler() const { return m_clickHandler; }
     void setClickHandler(CellMouseClickHandler *handler);
@@ -250,9 +258,27 @@ public:
     /// The live table of the view's actions.
     QHash<ActionType, QAction *> &actions() { return m_actions; }
 
-    // Layout storage and printing
+    /// Where one page of a band starts across the rows: x in the vertical layout, y in the horizontal one.
+    struct PrinterColumnLayoutItem
+    {
+        int offset = 0;
+    };
+
+    /// Prints the rows as they look, the headers on the first page, each band over as many pages across as the
+    /// columns need, and the footer summary after the last row. Nothing without rows.
+    void print(QPrinter *printer);
+    /// One band of rows over its pages; the engine is null for a footer summary on a page of its own.
+    void printPage(GridRowsLayoutEngine *engine, int pageLength, QPainter &painter, QPrinter *printer, bool printHeader,
+                   bool lastRows, QList<PrinterColumnLayoutItem> &offsets, bool &rowsFit, bool &summaryPrinted);
+    void print_gp(QPainter &painter, GraphicPrimitive *primitive);
+
+    // Layout storage
+    /// False when a part cannot be written or the writer fails.
     bool saveToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
+    /// A document that cannot be read whole changes nothing: what was applied of it is undone.
     bool loadFromXML(QXmlStreamReader *reader);
+    bool saveMiscToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
+    bool loadMiscFromXML(QXmlStreamReader *reader);
     bool saveColumnBaseLayout(const GridColumnBase *column, QXmlStreamWriter *writer);
     bool loadColumnBaseLayout(GridColumnBase *column, QXmlStreamReader *reader);
 
@@ -410,6 +436,10 @@ private Q_SLOTS:
     void showHideGroupFooters();
 
 private:
+    bool readDocument(QXmlStreamReader *reader);
+    /// Prints the footer summary under what the band printed; false when it does not fit.
+    bool printFooterSummary(QPainter &painter, int rowLength, int pageLength, int &printedLength);
+    void applyLoadedGroupIndexes();
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridViewInterfaceImpl;
@@ -427,6 +457,10 @@ private:
     void tabTo(Qt::KeyboardModifiers modifiers, bool backward);
 
     QList<GridColumnBase *> m_columns;
+    /// The group indexes read with the columns of a layout, applied once all columns are read.
+    QVector<QPair<int, QPointer<GridColumn>>> m_loadedGroupIndexes;
+    /// The length of the printed rows across, for a footer summary printed on a page of its own.
+    int m_printRowLength = 0;
     /// The positions in m_columns, rebuilt on the first look-up after the list changed.
     mutable QHash<const GridColumnBase *, int> m_columnIndexes;
     mutable bool m_columnIndexesValid = false;
@@ -472,6 +506,9 @@ private:
 void krv_init_editor_option(GridViewBase *view, GridEditorStyleOption *option, GridModelDataBinding *binding,
                             const GridRow &row, int column, bool alternate, bool newRowItem, bool selected,
                             bool enabled, bool rowFocused, bool mouseOver, const QRect &rect, Qt::Alignment alignment);
+
+/// Orders model indexes by column, then by row.
+bool ModelIndexHorizontalLayoutLessThan(const QModelIndex &a, const QModelIndex &b);
 
 /// The global position that centres the dialog over the view's layout primitive.
 QPoint krv_get_dialog_pos(GridViewBase *view, QWidget *dialog);

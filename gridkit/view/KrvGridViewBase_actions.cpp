@@ -64,61 +64,8 @@ void GridViewBase::alignCenterAct() {}
 
 void GridViewBase::bestFit(BestFitMode) {}
 
-void GridViewBase::copy() {}
-
-void GridViewBase::paste() {}
-
 void GridViewBase::executeFilterDialog() {}
 
 void GridViewBase::showFilterEditor() {}
-
-void GridViewBase::printAreaRequested(QPrinter *) {}
-
-void GridViewBase::printPreview() {}
-
-bool GridViewBase::printHeader(QPainter &, int &, int &)
-{
-    return true;
-}
-
-bool GridViewBase::saveToXML(QXmlStreamWriter *, Grid::SaveOptionFlags)
-{
-    return false;
-}
-
-bool GridViewBase::loadFromXML(QXmlStreamReader *)
-{
-    return false;
-}
-
-bool GridViewBase::saveLayoutToXML(QXmlStreamWriter *, Grid::SaveOptionFlags)
-{
-    return false;
-}
-
-bool GridViewBase::loadLayoutFromXML(QXmlStreamReader *)
-{
-    return false;
-}
-
-bool GridViewBase::saveTableColumnLayout(const GridColumn *, QXmlStreamWriter *)
-{
-    return false;
-}
-
-bool GridViewBase::loadTableColumnLayout(GridColumn *, QXmlStreamReader *)
-{
-    return false;
-}
-
-bool GridViewBase::saveColumnBaseLayout(const GridColumnBase *, QXmlStreamWriter *)
-{
-    return false;
-}
-
-bool GridViewBase::loadColumnBaseLayout(GridColumnBase *, QXmlStreamReader *)
-{
-    return false;
-}
 
 } // namespace Korvan

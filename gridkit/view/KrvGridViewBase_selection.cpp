@@ -51,12 +51,16 @@ void GridViewBase::selectColumnRange(const GridRow &top, const GridRow &bottom, 
 {
     const int topIndex = top.isValid() ? top.rowIndex() : -1;
     const int bottomIndex = bottom.isValid() ? bottom.rowIndex() : -1;
-    GridSelectionRanges ranges;
-    if (columns.isEmpty()) {
-        ranges.append(GridCellSelectionRange(m_controller, GridCell(m_controller, topIndex, -1),
-                                             GridCell(m_controller, bottomIndex, -1)));
+    // A range over column -1 is not a valid one, so whole rows are all the visible columns in header order.
+    QList<GridColumn *> spanned = columns;
+    if (spanned.isEmpty()) {
+        for (GridColumn *column = getFirstColumn(); column; column = getNextColumn(column)) {
+            if (isColumnVisible(column))
+                spanned.append(column);
+        }
     }
-    for (GridColumn *column : columns) {
+    GridSelectionRanges ranges;
+    for (GridColumn *column : qAsConst(spanned)) {
         const int index = getColumnIndex(column);
         ranges.append(GridCellSelectionRange(m_controller, GridCell(m_controller, topIndex, index),
                                              GridCell(m_controller, bottomIndex, index)));
@@ -90,7 +94,9 @@ void GridViewBase::deselectAll()
 
 bool GridViewBase::removeModelRows(QList<int> &modelRows)
 {
+    // Each model row is removed once: a row listed twice would otherwise take its neighbour with it.
     std::sort(modelRows.begin(), modelRows.end());
+    modelRows.erase(std::unique(modelRows.begin(), modelRows.end()), modelRows.end());
     RowRemovingEventArgs args(this, modelRows);
     emit rowRemoving(&args);
     if (args.isHandled())
@@ -127,8 +133,14 @@ bool GridViewBase::removeRows(const GridRow &row, int count)
         return false;
     QList<int> modelRows;
     const int last = qMin(row.rowIndex() + count, getRowCount());
-    for (int index = row.rowIndex(); index < last; ++index)
-        modelRows.append(getRow(index).modelRowIndex());
+    // A group row stands for no model row of its own; removing it must not take its first data row.
+    for (int index = row.rowIndex(); index < last; ++index) {
+        const GridRow current = getRow(index);
+        if (current.type() == GridRow::DataRowType && current.modelRowIndex() >= 0)
+            modelRows.append(current.modelRowIndex());
+    }
+    if (modelRows.isEmpty())
+        return false;
     return removeModelRows(modelRows);
 }
 
@@ -153,6 +165,8 @@ bool GridViewBase::removeSelectedRows()
 
 void GridViewBase::slot_removeRow()
 {
+    if (!m_options->rowRemoveEnabled())
+        return;
     if (m_options->isMultiSelect()) {
         removeSelectedRows();
         return;

@@ -1,0 +1,201 @@
+#include "KrvGridViewBase.h"
+
+#include "KrvGridRowsLayoutEngine.h"
+#include "KrvGridRowsPrimitive.h"
+#include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridViewPrimitiveBase.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <memory>
+
+// Printing the rows as they look on screen, band after band and page after page across the columns.
+
+namespace Korvan {
+
+namespace {
+
+/// The printable area of the page, in the painter's coordinates.
+QRect pageRectOf(const QPrinter *printer)
+{
+    return QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
+}
+
+} // namespace
+
+void GridViewBase::printAreaRequested(QPrinter *printer)
+{
+    print(printer);
+}
+
+void GridViewBase::printPreview()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    const bool horizontal = m_layout && m_layout->orientation() == Qt::Horizontal;
+    printer.setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintPreviewDialog dialog(&printer);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &GridViewBase::printAreaRequested);
+    dialog.exec();
+}
+
+bool GridViewBase::printHeader(QPainter &, int &, int &)
+{
+    return false;
+}
+
+void GridViewBase::print_gp(QPainter &painter, GraphicPrimitive *primitive)
+{
+    painter.save();
+    painter.translate(QPointF(primitive->rect().topLeft()));
+    primitive->print(painter);
+    painter.restore();
+}
+
+void GridViewBase::print(QPrinter *printer)
+{
+    if (!printer || !m_layout || !m_layout->rowsPanel() || getRowCount() == 0)
+        return;
+    Grid *widget = grid();
+    widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
+    const int oldScrollX = m_layout->scrollX();
+    const int oldScrollY = m_layout->scrollY();
+    m_layout->setScrollX(0);
+    m_layout->setScrollY(0);
+
+    QPainter painter(printer);
+    if (painter.isActive()) {
+        QList<PrinterColumnLayoutItem> offsets;
+        const std::unique_ptr<GridRowsLayoutEngine> engine(m_layout->rowsPanel()->createPrinterLayoutEngine());
+        const bool vertical = m_layout->orientation() == Qt::Vertical;
+        const QRect page = pageRectOf(printer);
+        int viewWidth = m_layout->getViewWidth();
+        int viewHeight = m_layout->getViewHeight();
+        const int rowCount = getRowCount();
+        bool firstBand = true;
+        for (int row = 0; row < rowCount;) {
+            const int pageLength = vertical ? page.height() - viewHeight : page.width() - viewWidth;
+            if (!firstBand)
+                printer->newPage();
+            engine->setRowMask(vertical ? QRect(0, 0, viewWidth, page.height() - viewHeight)
+                                        : QRect(0, 0, page.width() - viewWidth, viewHeight));
+            m_printRowLength = vertical ? viewWidth : viewHeight;
+            engine->beginUpdate(m_printRowLength, pageLength, 0, true);
+            engine->printer_setRowsPageSize(vertical ? viewWidth : pageLength, vertical ? pageLength : viewHeight);
+            const int bandStart = row;
+            while (row < rowCount && engine->appendGridRow(getRow(row)))
+                ++row;
+            engine->endUpdate();
+            bool lastRows = row >= rowCount;
+            bool rowsFit = true;
+            bool summaryPrinted = false;
+            printPage(engine.get(), pageLength, painter, printer, firstBand, lastRows, offsets, rowsFit,
+                      summaryPrinted);
+            if (!rowsFit && row > bandStart) {
+                // The last row was cut at the bottom and starts the next band whole, unless it was the band's only
+                // row: longer than a page, it would start every band again, so it stays cut and printing goes on.
+                const int back = m_layout->alignGridRowIndex(row - 1);
+                if (back > bandStart) {
+                    row = back;
+                    lastRows = false;
+                }
+            } else if (row == bandStart) {
+                // A row that no page can take at all is passed over.
+                ++row;
+                lastRows = row >= rowCount;
+            }
+            if (firstBand) {
+                if (vertical)
+                    viewHeight = 0;
+                else
+                    viewWidth = 0;
+            }
+            firstBand = false;
+            if (lastRows && !summaryPrinted) {
+                printer->newPage();
+                printPage(nullptr, pageLength, painter, printer, false, true, offsets, rowsFit, summaryPrinted);
+            }
+        }
+        painter.end();
+    }
+    widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
+    m_layout->setScrollX(oldScrollX);
+    m_layout->setScrollY(oldScrollY);
+}
+
+void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPainter &painter, QPrinter *printer,
+                             bool printHeader, bool lastRows, QList<PrinterColumnLayoutItem> &offsets, bool &rowsFit,
+                             bool &summaryPrinted)
+{
+    rowsFit = true;
+    summaryPrinted = false;
+    const bool vertical = m_layout->orientation() == Qt::Vertical;
+    const QRect page = pageRectOf(printer);
+    const int pageAcross = vertical ? page.width() : page.height();
+    int offset = 0;
+    int pageIndex = 0;
+    int headerCursor = -1;
+    for (;;) {
+        painter.save();
+        painter.setClipRect(QRect(0, 0, page.width(), page.height()), Qt::ReplaceClip);
+        bool addedOffset = false;
+        if (printHeader) {
+            int room = pageAcross;
+            const int cursorBefore = headerCursor;
+            // A header that printed nothing or did not move its cursor on would print the same page for ever; it
+            // is taken as ended.
+            if (!this->printHeader(painter, room, headerCursor) && room < pageAcross && headerCursor != cursorBefore) {
+                offsets.append({offset + pageAcross - room});
+                addedOffset = true;
+            }
+        }
+        painter.translate(vertical ? -offset : 0, vertical ? 0 : -offset);
+        int printedLength = 0;
+        if (engine) {
+            engine->render(&painter, printedLength);
+            if (printedLength > pageLength)
+                rowsFit = false;
+        }
+        bool lastPage = true;
+        if (addedOffset || pageIndex < offsets.size()) {
+            offset = offsets.at(pageIndex).offset;
+            ++pageIndex;
+            lastPage = false;
+        }
+        if (lastRows && rowsFit)
+            summaryPrinted = printFooterSummary(painter, m_printRowLength, pageLength, printedLength);
+        painter.restore();
+        if (lastPage)
+            return;
+        printer->newPage();
+    }
+}
+
+bool GridViewBase::printFooterSummary(QPainter &painter, int rowLength, int pageLength, int &printedLength)
+{
+    GraphicPrimitive *area = m_layout->bottomRowsArea();
+    GraphicPrimitive *panel = m_layout->summaryPanel();
+    if (!area || !area->visibility() || !panel)
+        return true;
+    const bool vertical = m_layout->orientation() == Qt::Vertical;
+    painter.translate(vertical ? 0 : printedLength, vertical ? printedLength : 0);
+    printedLength += vertical ? panel->height() : panel->width();
+    if (printedLength > pageLength)
+        return false;
+    const QRect oldRect = panel->rect();
+    const QRect oldMask = panel->mask()->rect();
+    const QRect rect(0, 0, vertical ? rowLength : panel->width(), vertical ? panel->height() : rowLength);
+    panel->setRect(rect);
+    panel->mask()->setRect(rect);
+    // Printed straight into the page, clipped to the panel, so that its text stays text in the printed file.
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    panel->print(painter);
+    painter.restore();
+    panel->setRect(oldRect);
+    panel->mask()->setRect(oldMask);
+    return true;
+}
+
+} // namespace Korvan

@@ -1,0 +1,257 @@
+#include "GridFixture.h"
+
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridViewBase.h>
+#include <KrvGridViewOptions.h>
+
+#include "Tools.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Korvan;
+
+namespace {
+
+GridColumn *columnAt(GridViewBase *view, int index)
+{
+    return static_cast<GridColumn *>(view->getColumn(index));
+}
+
+QByteArray layoutOf(Grid &grid, Grid::SaveOptionFlags flags = Grid::SaveAll)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!grid.saveLayoutToDevice(&buffer, flags))
+        return {};
+    return buffer.data();
+}
+
+bool load(Grid &grid, const QByteArray &document)
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    return grid.loadLayoutFromDevice(&buffer);
+}
+
+/// The columns as "visual:visible:group:sort:width", in model order.
+QStringList columnsOf(GridViewBase *view)
+{
+    QStringList shown;
+    for (int i = 0; i < view->getColumnCount(); ++i) {
+        GridColumn *column = columnAt(view, i);
+        shown.append(QString("%1:%2:%3:%4:%5")
+                         .arg(column->visualIndex())
+                         .arg(column->isVisible())
+                         .arg(column->groupIndex())
+                         .arg(int(column->sortOrder()))
+                         .arg(column->width()));
+    }
+    return shown;
+}
+
+const QByteArray documentHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                "<Korvan:GridStorage xmlns:Korvan=\"urn:x\" type=\"layout\" version=\"2.2\">";
+
+QByteArray document(const QByteArray &columns, const QByteArray &options = "<Korvan:Options/>")
+{
+    return documentHead + "<Korvan:Columns>" + columns + "</Korvan:Columns><Korvan:Misc>" + options
+           + "</Korvan:Misc></Korvan:GridStorage>";
+}
+
+/// A table of four columns in a grid of its own.
+struct LayoutGrid
+{
+    LayoutGrid() : table("abcd", {{1, "x", 3, 4}, {1, "y", 5, 6}, {2, "x", 7, 8}})
+    {
+        grid.resize(600, 400);
+        grid.setViewType(Grid::TableView);
+        view = grid.rootView();
+        view->setModel(&table);
+    }
+    Table table;
+    Grid grid;
+    GridViewBase *view = nullptr;
+};
+
+} // namespace
+
+/// A view's layout written to a file and read back, and what a damaged file does.
+class GridLayoutFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aNewGridReadsTheSameLayout();
+    void unusableDocumentsChangeNothing_data();
+    void unusableDocumentsChangeNothing();
+    void unusableValuesAreIgnored_data();
+    void unusableValuesAreIgnored();
+    void booleansReadAsWritten();
+    void failedSavesKeepTheOldFile();
+};
+
+void GridLayoutFileTest::aNewGridReadsTheSameLayout()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("layout.xml");
+    QStringList saved;
+    {
+        LayoutGrid t;
+        columnAt(t.view, 3)->setVisualIndex(0);
+        columnAt(t.view, 2)->setWidth(140);
+        columnAt(t.view, 0)->setSortOrder(SortDescending);
+        // Three groups in the reverse of the columns' visual order.
+        columnAt(t.view, 2)->setGroupIndex(0);
+        columnAt(t.view, 1)->setGroupIndex(1);
+        columnAt(t.view, 0)->setGroupIndex(2);
+        t.view->optionsref()->setZoomEnabled(true);
+        t.view->optionsref()->setZoomFactor(1.5);
+        t.view->optionsref()->setGroupsHeader(false);
+        QCOMPARE(columnAt(t.view, 0)->groupIndex(), 2);
+        saved = columnsOf(t.view);
+        QVERIFY(t.grid.saveLayoutToFile(path));
+    }
+    // Another process reads the file into a grid of its own.
+    const QByteArray other = toolOutput(QCoreApplication::applicationFilePath(), {"--load-layout", path});
+    QCOMPARE(QString(other).trimmed(), saved.join(' '));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(text.contains("type=\"layout\" version=\"2.2\""));
+    QVERIFY(text.contains("zoom=\"1.5\""));
+
+    LayoutGrid fresh;
+    fresh.view->optionsref()->setZoomEnabled(true);
+    QVERIFY(fresh.grid.loadLayoutFromFile(path));
+    QCOMPARE(columnsOf(fresh.view), saved);
+    QCOMPARE(fresh.view->optionsref()->zoomFactor(), 1.5);
+    QVERIFY(!fresh.view->optionsref()->groupsHeader());
+    QCOMPARE(fresh.view->groupColumnCount(), 3);
+}
+
+void GridLayoutFileTest::unusableDocumentsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray column1 = "<Korvan:Column id=\"1\" visible=\"0\"><Korvan:TabularData visual=\"3\" "
+                               "group=\"0\"/></Korvan:Column>";
+    QTest::newRow("no declaration") << document(column1).mid(documentHead.indexOf("<Korvan:GridStorage"));
+    QTest::newRow("version") << document(column1).replace("version=\"2.2\"", "version=\"3.0\"");
+    QTest::newRow("type in other case") << document(column1).replace("type=\"layout\"", "type=\"Layout\"");
+    QTest::newRow("unknown column") << document(column1
+                                                + "<Korvan:Column id=\"9\"><Korvan:TabularData/></Korvan:Column>");
+    QTest::newRow("other element in columns") << document(column1 + "<Korvan:Band/>");
+    QTest::newRow("column without data") << document("<Korvan:Column id=\"1\" visible=\"0\"/>");
+    QTest::newRow("truncated") << document(column1).left(document(column1).size() - 30);
+    QTest::newRow("no misc") << QByteArray(documentHead + "<Korvan:Columns>" + column1
+                                           + "</Korvan:Columns></Korvan:GridStorage>");
+    QTest::newRow("broken filter") << document(column1, "<Korvan:Options groupsHeader=\"0\"/><Korvan:Filter><x");
+}
+
+void GridLayoutFileTest::unusableDocumentsChangeNothing()
+{
+    QFETCH(QByteArray, text);
+    LayoutGrid t;
+    const QByteArray before = layoutOf(t.grid);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(!load(t.grid, text));
+    QCOMPARE(layoutOf(t.grid), before);
+    QCOMPARE(t.view->groupColumnCount(), 0);
+    QVERIFY(columnAt(t.view, 1)->isVisible());
+}
+
+void GridLayoutFileTest::unusableValuesAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("tabular");
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("visual out of range") << QByteArray("visual=\"99\"") << QByteArray("");
+    QTest::newRow("negative visual") << QByteArray("visual=\"-4\"") << QByteArray("");
+    QTest::newRow("width not a number") << QByteArray("width=\"wide\"") << QByteArray("");
+    QTest::newRow("negative width") << QByteArray("width=\"-20\"") << QByteArray("");
+    QTest::newRow("group out of range") << QByteArray("group=\"-7\"") << QByteArray("");
+    QTest::newRow("sort order out of range") << QByteArray("sortOrder=\"9\"") << QByteArray("");
+    QTest::newRow("zoom 0") << QByteArray("") << QByteArray("zoom=\"0\"");
+    QTest::newRow("zoom too large") << QByteArray("") << QByteArray("zoom=\"1e300\"");
+    QTest::newRow("zoom not finite") << QByteArray("") << QByteArray("zoom=\"inf\"");
+    QTest::newRow("group summary place") << QByteArray("") << QByteArray("groupSummary=\"12\"");
+}
+
+void GridLayoutFileTest::unusableValuesAreIgnored()
+{
+    QFETCH(QByteArray, tabular);
+    QFETCH(QByteArray, options);
+    LayoutGrid t;
+    t.view->optionsref()->setZoomEnabled(true);
+    const QStringList before = columnsOf(t.view);
+    const QByteArray text = document("<Korvan:Column id=\"2\"><Korvan:TabularData " + tabular + "/></Korvan:Column>",
+                                     "<Korvan:Options " + options + "/>");
+    QVERIFY(load(t.grid, text));
+    QCOMPARE(columnsOf(t.view), before);
+    QCOMPARE(t.view->optionsref()->zoomFactor(), 1.0);
+    QCOMPARE(int(t.view->optionsref()->groupSummaryPlace()), int(GridViewOptions::SummaryHidden));
+}
+
+void GridLayoutFileTest::booleansReadAsWritten()
+{
+    LayoutGrid t;
+    t.view->optionsref()->setGroupsHeader(false);
+    const QByteArray text = document("<Korvan:Column id=\"0\" visible=\"true\"><Korvan:TabularData/></Korvan:Column>"
+                                     "<Korvan:Column id=\"1\" visible=\"1\"><Korvan:TabularData/></Korvan:Column>"
+                                     "<Korvan:Other/>",
+                                     "<Korvan:Unknown a=\"1\"/><Korvan:Options groupsHeader=\"true\"/>");
+    // An element other than a column inside the columns fails; without it the same document loads.
+    QVERIFY(!load(t.grid, text));
+    QVERIFY(load(t.grid, QByteArray(text).replace("<Korvan:Other/>", "")));
+    QVERIFY(!columnAt(t.view, 0)->isVisible());
+    QVERIFY(columnAt(t.view, 1)->isVisible());
+    QVERIFY(t.view->optionsref()->groupsHeader());
+}
+
+void GridLayoutFileTest::failedSavesKeepTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("layout.xml");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    Grid empty;
+    QVERIFY(!empty.rootView());
+    QVERIFY(!empty.saveLayoutToFile(path));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    old.close();
+
+    LayoutGrid t;
+    QBuffer closed;
+    QVERIFY(!t.grid.saveLayoutToDevice(&closed));
+    QVERIFY(!t.grid.saveLayoutToFile(dir.filePath("missing/layout.xml")));
+}
+
+/// With "--load-layout FILE", loads the file into a new grid and prints its columns, for a test in another process.
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--load-layout") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        LayoutGrid t;
+        t.view->optionsref()->setZoomEnabled(true);
+        if (!t.grid.loadLayoutFromFile(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        std::printf("%s\n", qPrintable(columnsOf(t.view).join(' ')));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    GridLayoutFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_gridlayoutfile.moc"
