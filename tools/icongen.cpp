@@ -8,7 +8,8 @@
 //     drawing   the name of an SVG file, without ".svg", in the first drawings folder that has it
 //     size      16, or 32x24
 //     colour    what "currentColor" stands for in the drawing: ink, accent, good, warn, bad, muted or #rrggbb
-//     options   any of: crisp (each pixel opaque or clear), rotate=DEGREES, mirror, margin=PIXELS
+//     options   any of: crisp (each pixel opaque or clear), rotate=DEGREES, mirror, margin=PIXELS,
+//               background=#rrggbb (what stays wholly clear gets this colour, for pictures masked by colour)
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@ struct Icon
     bool mirror = false;
     double rotation = 0;
     double margin = 0;
+    QColor background;
 };
 
 QColor colourNamed(const QString &name)
@@ -54,6 +56,8 @@ bool readOption(const QString &option, Icon &icon)
         icon.rotation = option.section('=', 1).toDouble(&ok);
     else if (name == "margin")
         icon.margin = option.section('=', 1).toDouble(&ok);
+    else if (name == "background")
+        ok = (icon.background = colourNamed(option.section('=', 1))).isValid();
     else
         ok = false;
     return ok;
@@ -98,6 +102,18 @@ void makeCrisp(QImage &image)
     }
 }
 
+void fillClear(QImage &image, const QColor &colour)
+{
+    // Edges that are partly covered keep their alpha, so the picture stays smooth once the colour is masked out.
+    const QRgb fill = colour.rgba();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                image.setPixel(x, y, fill);
+        }
+    }
+}
+
 QImage draw(const Icon &icon, QSvgRenderer &renderer)
 {
     QImage image(icon.size, QImage::Format_ARGB32);
@@ -114,6 +130,8 @@ QImage draw(const Icon &icon, QSvgRenderer &renderer)
 
     if (icon.crisp)
         makeCrisp(image);
+    if (icon.background.isValid())
+        fillClear(image, icon.background);
     return image;
 }
 

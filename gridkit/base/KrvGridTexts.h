@@ -29,4 +29,64 @@ inline constexpr char KrvGridMinTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid",
 inline constexpr char KrvGridMaxTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "MAX");
 inline constexpr char KrvGridAverageTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "AVG");
 
+// Editors
+inline constexpr char KrvGridValidationErrorString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Validation Error");
+inline constexpr char KrvGridTrueString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "true");
+inline constexpr char KrvGridFalseString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "false");
+
+inline constexpr char KrvGridOkString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Ok");
+inline constexpr char KrvGridCancelString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cancel");
+inline constexpr char KrvGridCloseString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Close");
+inline constexpr char KrvGridActionLoadString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Load");
+inline constexpr char KrvGridActionSaveString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Save");
+inline constexpr char KrvGridActionCopyString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Copy");
+inline constexpr char KrvGridActionPasteString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Paste");
+inline constexpr char KrvGridActionZoomInString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Zoom In");
+inline constexpr char KrvGridActionZoomOutString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Zoom Out");
+inline constexpr char KrvGridActionAdjustSizeString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "A&djust Size");
+inline constexpr char KrvGridActionActualSizeString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "&Actual Size");
+inline constexpr char KrvGridActionPrintString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "&Print");
+inline constexpr char KrvGridOpenFileString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Open File");
+inline constexpr char KrvGridSaveAsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Save As");
+inline constexpr char KrvGridPictureTextString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "[Picture %1x%2]");
+inline constexpr char KrvGridFileExistsString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "%1 already exists.\nDo you want to replace it?");
+inline constexpr char KrvGridCantSavePictureString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Can't save the picture to %1: %2");
+inline constexpr char KrvGridDelegateErrorString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Qt-delegate is not configured properly.");
+
+// The grid widget, its views, columns and options
+inline constexpr char KrvGridIsNotConfiguredString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "The grid is not configured to show data.");
+inline constexpr char KrvGridHeaderString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Drag a column header here to group by that column");
+inline constexpr char KrvGridFindPlaceholderTextString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Type here to find a text");
+inline constexpr char KrvAddNewRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Click here to add a new row");
+inline constexpr char KrvGridPreviewRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "PREVIEW");
+inline constexpr char KrvGridColumnsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Columns");
+inline constexpr char KrvGridEmptyFieldChooserColumnString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop columns here to customize layout");
+inline constexpr char KrvGridColumnCaptionString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column %1");
+inline constexpr char KrvGridDataErrorString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Data Error");
+inline constexpr char KrvGridDataErrorDescription_001_String[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Can't set value to model.");
+inline constexpr char KrvGridDataErrorDescription_002_String[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Can't add new row to the model. Data provider is invalid.");
+inline constexpr char KrvGridDataErrorDescription_003_String[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Can't add new row to the model. The row is not visible.");
+inline constexpr char KrvGridDataErrorDescription_004_String[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Can't submit row data to model.");
+inline constexpr char KrvGridDataErrorDescription_005_String[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Can't remove row.");
+inline constexpr char KrvGridFixedLeftString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Left");
+inline constexpr char KrvGridFixedRightString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Right");
+inline constexpr char KrvGridFixedTopString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Top");
+inline constexpr char KrvGridFixedBottomString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Fixed At Bottom");
+inline constexpr char KrvGridColumnMenuString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column Menu");
+
+// The quick customization of the columns
+inline constexpr char KrvGridFilterSelectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Select All");
+inline constexpr char KrvGridFilterUnselectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Unselect All");
+
 } // namespace Korvan

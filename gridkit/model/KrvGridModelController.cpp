@@ -68,6 +68,7 @@ void GridModelController::bindModel(QAbstractItemModel *model, const QModelIndex
     m_hasParent = parent.isValid();
     if (m_model) {
         connectModel();
+        fetchAllRows();
         insertDataBindings(0, getModelColumnCount());
     }
     refresh();

@@ -267,6 +267,8 @@ private:
 
     void bindModel(QAbstractItemModel *model, const QModelIndex &parent);
     void connectModel();
+    /// Has a model that loads its rows on demand load all of them, so that records, sorting and sums see every row.
+    void fetchAllRows();
     bool isParentLost() const { return m_hasParent && !m_parentIndex.isValid(); }
     int modelRowCount() const;
     void markRefill();
@@ -317,6 +319,7 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QPersistentModelIndex m_parentIndex;
     bool m_hasParent = false;
+    bool m_fetchingRows = false;
     std::unique_ptr<ResetState> m_resetState;
     QHash<int, QPersistentModelIndex> m_rowAnchors;
     QVector<QPersistentModelIndex> m_columnAnchors;

@@ -87,7 +87,7 @@ GridModelGroup *GridModelController::appendModelGroup()
 
 void GridModelController::createModelGroups()
 {
-    const AutoOverrideCursor cursor(this);
+    const WaitCursorScope cursor(this);
     saveGroupingState();
     clearModelGroups();
     matchPersistentRows();

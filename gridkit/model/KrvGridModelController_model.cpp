@@ -5,6 +5,8 @@
 #include "KrvGridFilter.h"
 #include "KrvGridViewInterface.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace Korvan {
@@ -79,9 +81,17 @@ void GridModelController::connectModel()
 
 /// Whether a change under \a parent concerns our rows. Any change elsewhere may have removed the parent index itself,
 /// and then all our rows have gone.
+void GridModelController::fetchAllRows()
+{
+    // The rows that arrive are counted by the refill that follows.
+    const QScopedValueRollback<bool> fetching(m_fetchingRows, true);
+    while (m_model->canFetchMore(m_parentIndex))
+        m_model->fetchMore(m_parentIndex);
+}
+
 bool GridModelController::followsSignalFor(const QModelIndex &parent)
 {
-    if (m_resetState)
+    if (m_resetState || m_fetchingRows)
         return false;
     if (!isParentLost())
         return m_parentIndex == parent;
@@ -386,6 +396,7 @@ void GridModelController::modelReset()
     if (!state)
         return;
     restoreParentIndex(state->parentPath);
+    fetchAllRows();
     markRefill();
 
     insertDataBindings(0, getModelColumnCount());

@@ -82,7 +82,7 @@ bool GridModelController::isFiltering() const
 
 void GridModelController::fillRecords()
 {
-    const AutoOverrideCursor cursor(this);
+    const WaitCursorScope cursor(this);
     bool useMainFilter = m_filter->isActive();
     if (useMainFilter) {
         bool cancel = false;

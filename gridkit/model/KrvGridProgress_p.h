@@ -57,24 +57,24 @@ struct SummaryProgressContext : ProgressContext
 };
 
 /// Shows the wait cursor while it lives, if the controller wants that.
-class AutoOverrideCursor
+class WaitCursorScope
 {
 public:
-    explicit AutoOverrideCursor(const GridModelController *controller)
+    explicit WaitCursorScope(const GridModelController *controller)
         : m_shown(controller->showWaitCursor() && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
     {
         if (m_shown)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
 
-    ~AutoOverrideCursor()
+    ~WaitCursorScope()
     {
         if (m_shown)
             QGuiApplication::restoreOverrideCursor();
     }
 
 private:
-    Q_DISABLE_COPY(AutoOverrideCursor)
+    Q_DISABLE_COPY(WaitCursorScope)
 
     const bool m_shown;
 };

@@ -197,7 +197,7 @@ void GridSummary::calculate()
     if (cancel)
         return;
 
-    const AutoOverrideCursor cursor(m_controller);
+    const WaitCursorScope cursor(m_controller);
     const QVector<Task> tasks = collectTasks();
     const int recordCount = m_controller->getRecordCount();
     SummaryProgressContext progress(m_controller, qint64(recordCount) * tasks.size());

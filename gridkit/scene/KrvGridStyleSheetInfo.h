@@ -71,6 +71,8 @@ public:
     GridStyleSheetInfo() : m_values(PropertyCount) {}
 
     const QVariant &getProperty(PropID id) const { return m_values.at(id); }
+    /// The value that a grid holds; its readers and the grid's setters share it.
+    static QVariant &getProperty(Grid *grid, PropID id);
     void setProperty(PropID id, const QVariant &value) { m_values[id] = value; }
     /// Makes all properties unset.
     void clear() { m_values.fill(QVariant()); }

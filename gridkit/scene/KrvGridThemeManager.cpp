@@ -1,5 +1,8 @@
 #include "KrvGridThemeManager.h"
 
+#include "KrvGrid.h"
+#include "KrvGridViewBase.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -118,7 +121,20 @@ void GridThemeManager::removeGrid(Grid *grid)
 
 void GridThemeManager::updateViews()
 {
+    if (m_iconCache.isEmpty())
+        return;
     m_iconCache.clear();
+    // A grid may go while another re-lays out, so the list is walked as it stands at each step.
+    const QList<Grid *> grids = m_grids;
+    for (Grid *grid : grids) {
+        if (!m_grids.contains(grid))
+            continue;
+        GridViewBase *view = grid->rootView();
+        if (!view || view->isDestroying())
+            continue;
+        view->requestUpdateLayout();
+        view->setActionIcons();
+    }
 }
 
 void GridThemeManager::setShadeColor(const QColor &color)

@@ -75,7 +75,8 @@ public:
     void addGrid(Grid *grid);
     void removeGrid(Grid *grid);
     bool hasGrid() const { return !m_grids.isEmpty(); }
-    /// Drops the cached icons.
+    /// Drops the cached icons and has every grid lay out and take its action icons again; nothing while no icon is
+    /// cached.
     void updateViews();
 
     QColor shadeColor() const { return m_shadePalette.color(QPalette::Base); }

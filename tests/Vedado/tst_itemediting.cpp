@@ -160,8 +160,14 @@ private slots:
         surface.label->updateForEditor();
         QCOMPARE(surface.geometry(), QRectF(10, 20, 300, 5));
         QCOMPARE(surface.label->boundingRect(), QRectF(-3, -3, 306, 11));
+        // Millimetres that still give the shown pixels are kept; moved pixels are converted.
         surface.label->updateForSave();
-        QCOMPARE(surface.label->metricPosition(), QPointF(1, 2));
+        QCOMPARE(surface.label->metricPosition(), QPointF(1.04, 2));
+        QCOMPARE(surface.label->metricSize(), QSizeF(30, 0.5));
+        surface.label->setPos(20, 20);
+        surface.label->updateForSave();
+        QCOMPARE(surface.label->metricPosition(), QPointF(2, 2));
+        QCOMPARE(surface.label->metricSize(), QSizeF(30, 0.5));
     }
 
     void showsATurnedFieldInItsFrame()

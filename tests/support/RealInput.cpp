@@ -65,4 +65,14 @@ void type(const QString &text)
     xdotool({"type", "--", text});
 }
 
+void keyDown(const QString &name)
+{
+    xdotool({"keydown", name});
+}
+
+void keyUp(const QString &name)
+{
+    xdotool({"keyup", name});
+}
+
 } // namespace RealInput

@@ -23,5 +23,8 @@ void doubleClick();
 /// A key by its X name, such as "Escape" or "ctrl+a".
 void key(const QString &name);
 void type(const QString &text);
+/// Holds a key, such as "shift" or "ctrl", until keyUp(): for clicks with modifiers.
+void keyDown(const QString &name);
+void keyUp(const QString &name);
 
 } // namespace RealInput

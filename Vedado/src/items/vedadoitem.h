@@ -3,6 +3,7 @@
 #include "vedadoitemdata.h"
 
 #include <QGraphicsItem>
+#include <QLineF>
 
 #include <memory>
 
@@ -266,10 +267,32 @@ public:
     bool isLocked() const { return m_data && m_data->locked; }
     void setLocked(bool locked);
 
+    /// The whole designed geometry, in pixels and in millimetres. A line has its end points in line and in
+    /// metricPosition and metricPosition2.
+    struct Placement
+    {
+        QPointF position;
+        QSizeF size;
+        QPointF metricPosition;
+        QSizeF metricSize;
+        QLineF line;
+        QPointF metricPosition2;
+
+        bool operator==(const Placement &other) const;
+        bool operator!=(const Placement &other) const { return !(*this == other); }
+    };
+    virtual Placement placement() const;
+    /// Puts the item exactly there, past the grid and the lock: what undo, redo and alignment need.
+    virtual void setPlacement(const Placement &placement);
+    /// Moves the item exactly there, past the grid and the lock.
+    void setExactPos(const QPointF &position);
+
     /// Remembers the geometry that the next move or resize command starts from.
     virtual void saveSelectState();
     QPointF selectPos() const { return m_selectPos; }
     QSizeF selectSize() const { return m_selectSize; }
+    /// The whole geometry at the last saveSelectState(), with the position at selectPos().
+    Placement selectPlacement() const;
     SelectionDirection selectionHoverState() const { return m_hoverHandle; }
     virtual QRectF selectionRect(SelectionDirection direction, const QSizeF &size) const;
 
@@ -298,4 +321,6 @@ private:
     SelectionDirection m_hoverHandle = NoHandle;
     QPointF m_selectPos;
     QSizeF m_selectSize{-1, -1};
+    Placement m_selectPlacement;
+    bool m_placingExactly = false;
 };

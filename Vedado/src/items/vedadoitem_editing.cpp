@@ -68,9 +68,54 @@ void VedadoItem::updatePosition()
 
 void VedadoItem::updateForSave()
 {
+    // Millimetres that still give the shown pixels stay as they are: converting whole pixels back would round them.
     const VedadoScale screen;
-    m_data->size = screen.sizeToMM(currentSize());
-    m_data->position = screen.pointToMM(scenePos());
+    if (screen.mmToSize(m_data->size) != currentSize())
+        m_data->size = screen.sizeToMM(currentSize());
+    if (screen.mmToPoint(m_data->position) != scenePos())
+        m_data->position = screen.pointToMM(scenePos());
+}
+
+bool VedadoItem::Placement::operator==(const Placement &other) const
+{
+    return position == other.position && size == other.size && metricPosition == other.metricPosition
+           && metricSize == other.metricSize && line == other.line && metricPosition2 == other.metricPosition2;
+}
+
+VedadoItem::Placement VedadoItem::placement() const
+{
+    Placement placement;
+    placement.position = scene() ? scenePos() : pos();
+    placement.size = currentSize();
+    placement.metricPosition = m_data->position;
+    placement.metricSize = m_data->size;
+    return placement;
+}
+
+void VedadoItem::setPlacement(const Placement &placement)
+{
+    if (placement.size != m_data->currentSize) {
+        prepareGeometryChange();
+        m_data->currentSize = placement.size;
+        update();
+    }
+    setExactPos(placement.position);
+    m_data->position = placement.metricPosition;
+    m_data->size = placement.metricSize;
+}
+
+void VedadoItem::setExactPos(const QPointF &position)
+{
+    m_placingExactly = true;
+    setPos(position);
+    m_placingExactly = false;
+}
+
+VedadoItem::Placement VedadoItem::selectPlacement() const
+{
+    Placement placement = m_selectPlacement;
+    placement.position = m_selectPos;
+    return placement;
 }
 
 QSizeF VedadoItem::currentSize() const
@@ -131,6 +176,7 @@ void VedadoItem::saveSelectState()
 {
     m_selectPos = scenePos();
     m_selectSize = currentSize();
+    m_selectPlacement = placement();
 }
 
 QRectF VedadoItem::selectionRect(SelectionDirection direction, const QSizeF &size) const
@@ -144,7 +190,12 @@ QRectF VedadoItem::selectionRect(SelectionDirection direction, const QSizeF &siz
 
 QRectF VedadoItem::boundingRect() const
 {
-    return shape().boundingRect();
+    // The scene asks for it at every paint and every move: no path is built for it.
+    const QSizeF size = currentSize();
+    QRectF bounds(QPointF(), size);
+    for (const Handle &handle : handles)
+        bounds |= selectionRect(handle.direction, size);
+    return bounds;
 }
 
 QPainterPath VedadoItem::shape() const
@@ -200,10 +251,10 @@ QVariant VedadoItem::itemChange(GraphicsItemChange change, const QVariant &value
     VedadoSection *section = change == ItemPositionChange ? sectionScene() : nullptr;
     if (!section)
         return QGraphicsItem::itemChange(change, value);
-    if (isLocked())
+    if (isLocked() && !m_placingExactly)
         return pos();
 
-    QPointF position = section->snapToPoint(value.toPointF());
+    QPointF position = m_placingExactly ? value.toPointF() : section->snapToPoint(value.toPointF());
     itemPositionChange(position);
     section->emitContentChanged();
     section->emitItemChanged(this);

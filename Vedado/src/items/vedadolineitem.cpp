@@ -112,10 +112,28 @@ void VedadoLineItem::updateForEditor()
 
 void VedadoLineItem::updateForSave()
 {
+    // As for every item, end points that still give the shown pixels keep their millimetres.
     const VedadoScale scale;
     const QLineF placed = line().translated(m_itemOffset);
-    setMetricPosition(scale.pointToMM(placed.p1()));
-    setMetricPos2(scale.pointToMM(placed.p2()));
+    if (scale.mmToPoint(metricPosition()) != placed.p1())
+        setMetricPosition(scale.pointToMM(placed.p1()));
+    if (scale.mmToPoint(metricPos2()) != placed.p2())
+        setMetricPos2(scale.pointToMM(placed.p2()));
+}
+
+VedadoItem::Placement VedadoLineItem::placement() const
+{
+    Placement placement = VedadoShapeItem::placement();
+    placement.line = line();
+    placement.metricPosition2 = metricPos2();
+    return placement;
+}
+
+void VedadoLineItem::setPlacement(const Placement &placement)
+{
+    setLine(placement.line);
+    VedadoShapeItem::setPlacement(placement);
+    setMetricPos2(placement.metricPosition2);
 }
 
 void VedadoLineItem::updateSize() {}

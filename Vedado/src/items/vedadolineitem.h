@@ -56,6 +56,8 @@ public:
     void updateSize() override;
     void updatePosition() override;
     void saveSelectState() override;
+    Placement placement() const override;
+    void setPlacement(const Placement &placement) override;
     /// The handle of an end point.
     QRectF selectionRect(const QPointF &point) const;
     QRectF selectionRect(SelectionDirection direction, const QSizeF &size) const override;

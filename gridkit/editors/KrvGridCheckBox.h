@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QCheckBox>
+
+class QStyleOptionButton;
+
+namespace Korvan {
+
+class Grid;
+
+/// The check box of cells, panels and value lists: the style's check box, the style's radio button, or the grid
+/// theme's own pictures, placed inside the widget by its alignment.
+class GridCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    enum Appearance {
+        /// The theme's check box pictures on a transparent background.
+        ThemeIcons = 0,
+        StyleCheckBox = 1,
+        StyleRadioButton = 2
+    };
+
+    explicit GridCheckBox(QWidget *parent = nullptr);
+
+    /// The grid that supplies the theme pictures and the zoom factor.
+    void setOwner(Grid *grid);
+    Grid *owner() const;
+    Appearance appearance() const { return m_appearance; }
+    /// ThemeIcons also makes the background transparent, which stays after switching away.
+    void setAppearance(Appearance appearance);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    /// A click anywhere in the widget toggles it, not only on the box.
+    bool hitAnywhereEnabled() const { return m_hitAnywhere; }
+    void setHitAnywhereEnabled(bool enabled) { m_hitAnywhere = enabled; }
+    bool isMouseOverPaintEnabled() const { return m_mouseOverPaint; }
+    void setMouseOverPaintEnabled(bool enabled) { m_mouseOverPaint = enabled; }
+
+    QSize sizeHint() const override;
+
+protected:
+    /// The box's option with its rectangle placed by the alignment.
+    void initStyleOption(QStyleOptionButton *option) const;
+    bool hitButton(const QPoint &pos) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintThemeIcon(QPainter &painter);
+
+    Grid *m_owner = nullptr;
+    Appearance m_appearance = StyleCheckBox;
+    Qt::Alignment m_alignment;
+    bool m_hitAnywhere = false;
+    bool m_mouseOverPaint = true;
+};
+
+} // namespace Korvan

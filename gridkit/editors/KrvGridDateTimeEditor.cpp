@@ -1,0 +1,314 @@
+#include "KrvGridDateTimeEditor.h"
+
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QLocale>
+
+namespace Korvan {
+
+namespace {
+
+/// Every flag from MouseClick to F2Key.
+constexpr int dateTimeActivationPolicy = 0x3FF;
+
+const QDate defaultMaximumDate(7999, 12, 31);
+const QTime defaultMaximumTime(23, 59, 59, 999);
+const QDate defaultMinimumDate(1752, 9, 14);
+const QTime defaultMinimumTime(0, 0, 0, 0);
+
+} // namespace
+
+GridDateTimeEditorRepository::GridDateTimeEditorRepository()
+    : m_maximumDateTime(defaultMaximumDate, defaultMaximumTime, Qt::LocalTime), m_maximumDate(defaultMaximumDate),
+      m_maximumTime(defaultMaximumTime), m_minimumDate(defaultMinimumDate),
+      m_minimumDateTime(defaultMinimumDate, defaultMinimumTime, Qt::LocalTime), m_minimumTime(defaultMinimumTime),
+      m_displayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat))
+{
+    setEditorActivationPolicy(GridEditor::ActivationPolicyFlags(dateTimeActivationPolicy));
+    m_defaultDisplayValue = QDateTime();
+    m_defaultEditValue = QDateTime();
+}
+
+GridEditor *GridDateTimeEditorRepository::createEditor()
+{
+    return new GridDateTimeEditor;
+}
+
+QString GridDateTimeEditorRepository::valueToText(const QVariant &value)
+{
+    return value.toDateTime().toString(m_displayFormat);
+}
+
+void GridDateTimeEditorRepository::setCalendarPopup(bool popup)
+{
+    m_calendarPopup = popup;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setMaximumDateTime(const QDateTime &dateTime)
+{
+    m_maximumDateTime = dateTime;
+    m_limitsSet |= MaximumDateTimeLimit;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setMaximumDate(const QDate &date)
+{
+    m_maximumDate = date;
+    m_limitsSet |= MaximumDateLimit;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setMaximumTime(const QTime &time)
+{
+    m_maximumTime = time;
+    m_limitsSet |= MaximumTimeLimit;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setMinimumDate(const QDate &date)
+{
+    m_minimumDate = date;
+    m_limitsSet |= MinimumDateLimit;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setMinimumDateTime(const QDateTime &dateTime)
+{
+    m_minimumDateTime = dateTime;
+    m_limitsSet |= MinimumDateTimeLimit;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setMinimumTime(const QTime &time)
+{
+    m_minimumTime = time;
+    m_limitsSet |= MinimumTimeLimit;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setTimeSpec(Qt::TimeSpec spec)
+{
+    m_timeSpec = spec;
+    changed();
+}
+
+void GridDateTimeEditorRepository::setDisplayFormat(const QString &format)
+{
+    m_displayFormat = format;
+    changed();
+}
+
+void GridDateTimeEditorRepository::getDateRange(QDate &minimum, QDate &maximum) const
+{
+    minimum = m_minimumDate;
+    maximum = m_maximumDate;
+}
+
+void GridDateTimeEditorRepository::setDateRange(const QDate &minimum, const QDate &maximum)
+{
+    setMinimumDate(minimum);
+    setMaximumDate(maximum);
+}
+
+void GridDateTimeEditorRepository::getDateTimeRange(QDateTime &minimum, QDateTime &maximum) const
+{
+    minimum = m_minimumDateTime;
+    maximum = m_maximumDateTime;
+}
+
+void GridDateTimeEditorRepository::setDateTimeRange(const QDateTime &minimum, const QDateTime &maximum)
+{
+    setMinimumDateTime(minimum);
+    setMaximumDateTime(maximum);
+}
+
+void GridDateTimeEditorRepository::getTimeRange(QTime &minimum, QTime &maximum) const
+{
+    minimum = m_minimumTime;
+    maximum = m_maximumTime;
+}
+
+void GridDateTimeEditorRepository::setTimeRange(const QTime &minimum, const QTime &maximum)
+{
+    setMinimumTime(minimum);
+    setMaximumTime(maximum);
+}
+
+GridDateEditorRepository::GridDateEditorRepository()
+{
+    setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    m_defaultDisplayValue = QDate();
+    m_defaultEditValue = QDate();
+}
+
+GridEditor *GridDateEditorRepository::createEditor()
+{
+    return new GridDateEditor;
+}
+
+QString GridDateEditorRepository::valueToText(const QVariant &value)
+{
+    return value.toDate().toString(displayFormat());
+}
+
+GridTimeEditorRepository::GridTimeEditorRepository()
+{
+    setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    m_defaultDisplayValue = QTime();
+    m_defaultEditValue = QTime();
+}
+
+GridEditor *GridTimeEditorRepository::createEditor()
+{
+    return new GridTimeEditor;
+}
+
+QString GridTimeEditorRepository::valueToText(const QVariant &value)
+{
+    return value.toTime().toString(displayFormat());
+}
+
+GridDateTimeEditor::~GridDateTimeEditor()
+{
+    destroyEditModeContext();
+}
+
+GridDateTimeEditorRepository *GridDateTimeEditor::repository() const
+{
+    return static_cast<GridDateTimeEditorRepository *>(editorRepository());
+}
+
+QWidget *GridDateTimeEditor::getCellWidget()
+{
+    return m_dateTimeEdit;
+}
+
+QDateTimeEdit *GridDateTimeEditor::createDateTimeWidget()
+{
+    return new QDateTimeEdit(site() ? site()->parent() : nullptr);
+}
+
+QDateTimeEdit *GridDateEditor::createDateTimeWidget()
+{
+    return new QDateEdit(site() ? site()->parent() : nullptr);
+}
+
+QDateTimeEdit *GridTimeEditor::createDateTimeWidget()
+{
+    return new QTimeEdit(site() ? site()->parent() : nullptr);
+}
+
+void GridDateTimeEditor::createEditModeContext()
+{
+    m_dateTimeEdit = createDateTimeWidget();
+    connect(m_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, &GridDateTimeEditor::dateTimeChanged);
+    repositoryUpdated();
+}
+
+void GridDateTimeEditor::destroyEditModeContext()
+{
+    delete m_dateTimeEdit;
+    m_dateTimeEdit = nullptr;
+}
+
+void GridDateTimeEditor::setValueToWidget(const QVariant &value)
+{
+    if (!m_dateTimeEdit)
+        return;
+    GridEditorContextUpdate update(this);
+    GridWidgetUpdatesDisabled disabled(m_dateTimeEdit);
+    switch (int(value.userType())) {
+    case QMetaType::QDate:
+        m_dateTimeEdit->setDate(value.toDate());
+        break;
+    case QMetaType::QTime:
+        m_dateTimeEdit->setTime(value.toTime());
+        break;
+    case QMetaType::QString:
+        // A text, as databases without temporal types hold them, is read in the form this editor edits.
+        if (editedType() == QVariant::Date)
+            m_dateTimeEdit->setDate(value.toDate());
+        else if (editedType() == QVariant::Time)
+            m_dateTimeEdit->setTime(value.toTime());
+        else
+            m_dateTimeEdit->setDateTime(value.toDateTime());
+        break;
+    default:
+        m_dateTimeEdit->setDateTime(value.toDateTime());
+        break;
+    }
+}
+
+void GridDateTimeEditor::updateContext(const QVariant &value)
+{
+    GridEditorContextUpdate update(this);
+    // A model that holds date-times gets date-times back, whatever the widget edits.
+    m_loadedDateTime = value.userType() == QMetaType::QDateTime;
+    if (isEditMode())
+        setValueToWidget(value);
+    GridEditorBase::updateContext(value);
+}
+
+void GridDateTimeEditor::repositoryUpdated()
+{
+    if (!m_dateTimeEdit)
+        return;
+    GridEditorContextUpdate update(this);
+    const GridEditorStyleOption option = siteOption();
+    applyTransparentBackground(m_dateTimeEdit);
+    GridDateTimeEditorRepository *repository = this->repository();
+    const GridDateTimeEditorRepository::Limits set = repository->limitsSet();
+    QDateTimeEdit *edit = m_dateTimeEdit;
+    if (edit->calendarPopup() != repository->calendarPopup())
+        edit->setCalendarPopup(repository->calendarPopup());
+    if (edit->maximumDateTime() != repository->maximumDateTime())
+        edit->setMaximumDateTime(repository->maximumDateTime());
+    // The separate date and time limits would overwrite the date-time limits with their defaults: they apply only
+    // once a host has set them.
+    if ((set & GridDateTimeEditorRepository::MaximumDateLimit) && edit->maximumDate() != repository->maximumDate())
+        edit->setMaximumDate(repository->maximumDate());
+    if ((set & GridDateTimeEditorRepository::MaximumTimeLimit) && edit->maximumTime() != repository->maximumTime())
+        edit->setMaximumTime(repository->maximumTime());
+    if (edit->minimumDateTime() != repository->minimumDateTime())
+        edit->setMinimumDateTime(repository->minimumDateTime());
+    if ((set & GridDateTimeEditorRepository::MinimumDateLimit) && edit->minimumDate() != repository->minimumDate())
+        edit->setMinimumDate(repository->minimumDate());
+    if ((set & GridDateTimeEditorRepository::MinimumTimeLimit) && edit->minimumTime() != repository->minimumTime())
+        edit->setMinimumTime(repository->minimumTime());
+    if (edit->timeSpec() != repository->timeSpec())
+        edit->setTimeSpec(repository->timeSpec());
+    if (edit->displayFormat() != repository->displayFormat())
+        edit->setDisplayFormat(repository->displayFormat());
+    if (edit->alignment() != option.decorationAlignment)
+        edit->setAlignment(option.decorationAlignment);
+}
+
+void GridDateTimeEditor::focusInEvent(QFocusEvent *event)
+{
+    if (!m_dateTimeEdit || !event || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (wantsAutoSelect(event))
+        m_dateTimeEdit->selectAll();
+    else
+        m_dateTimeEdit->setSelectedSection(QDateTimeEdit::NoSection);
+}
+
+void GridDateTimeEditor::dateTimeChanged(const QDateTime &dateTime)
+{
+    QVariant value;
+    switch (m_loadedDateTime ? QVariant::DateTime : editedType()) {
+    case QVariant::Date:
+        value = dateTime.date();
+        break;
+    case QVariant::Time:
+        value = dateTime.time();
+        break;
+    default:
+        value = dateTime;
+        break;
+    }
+    editingValueUpdated(value, true);
+}
+
+} // namespace Korvan

@@ -1,0 +1,326 @@
+#include "KrvGridMemoEditor.h"
+
+#include "KrvGridEditorView_p.h"
+#include "KrvGridPaintHelpers.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace Korvan {
+
+GridMemoEditorRepository::GridMemoEditorRepository()
+{
+    setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_defaultDisplayValue = QString();
+    m_defaultEditValue = QString();
+}
+
+GridMemoEditorRepository::~GridMemoEditorRepository() = default;
+
+GridEditor *GridMemoEditorRepository::createEditor()
+{
+    return new GridMemoEditor;
+}
+
+QFont GridMemoEditorRepository::zoomedFont() const
+{
+    return krv_view_zoomed_font(view());
+}
+
+int GridMemoEditorRepository::widthForHeight(int height, const QVariant &value)
+{
+    const QString text = valueToText(value);
+    if (text.isEmpty())
+        return -1;
+    const QFontMetrics metrics(zoomedFont());
+    return metrics.boundingRect(QRect(0, 0, 0, height), Qt::TextWordWrap, text).width();
+}
+
+int GridMemoEditorRepository::heightForWidth(int width, const QVariant &value)
+{
+    if (!m_measureDocument)
+        m_measureDocument = std::make_unique<QTextDocument>();
+    QTextDocument *document = m_measureDocument.get();
+    setProperties(document);
+    const QFont font = zoomedFont();
+    if (document->defaultFont() != font)
+        document->setDefaultFont(font);
+    document->setTextWidth(width);
+    if (m_html)
+        document->setHtml(valueToText(value));
+    else
+        document->setPlainText(valueToText(value));
+    return int(document->size().height());
+}
+
+void GridMemoEditorRepository::setCurrentCharFormat(const QTextCharFormat &format)
+{
+    m_currentCharFormat = format;
+    changed();
+}
+
+void GridMemoEditorRepository::setAutoFormatting(QTextEdit::AutoFormatting formatting)
+{
+    m_autoFormatting = formatting;
+    changed();
+}
+
+void GridMemoEditorRepository::setTabChangesFocus(bool changes)
+{
+    m_tabChangesFocus = changes;
+    changed();
+}
+
+void GridMemoEditorRepository::setDocumentTitle(const QString &title)
+{
+    m_documentTitle = title;
+    changed();
+}
+
+void GridMemoEditorRepository::setUndoRedoEnabled(bool enabled)
+{
+    m_undoRedoEnabled = enabled;
+    changed();
+}
+
+void GridMemoEditorRepository::setLineWrapMode(QTextEdit::LineWrapMode mode)
+{
+    m_lineWrapMode = mode;
+    changed();
+}
+
+void GridMemoEditorRepository::setLineWrapColumnOrWidth(int width)
+{
+    m_lineWrapColumnOrWidth = width;
+    changed();
+}
+
+void GridMemoEditorRepository::setWordWrapMode(QTextOption::WrapMode mode)
+{
+    m_wordWrapMode = mode;
+    changed();
+}
+
+void GridMemoEditorRepository::setOverwriteMode(bool overwrite)
+{
+    m_overwriteMode = overwrite;
+    changed();
+}
+
+void GridMemoEditorRepository::setTabStopWidth(int width)
+{
+    m_tabStopWidth = width;
+    changed();
+}
+
+void GridMemoEditorRepository::setCursorWidth(int width)
+{
+    m_cursorWidth = width;
+    changed();
+}
+
+void GridMemoEditorRepository::setAcceptRichText(bool accept)
+{
+    m_acceptRichText = accept;
+    changed();
+}
+
+void GridMemoEditorRepository::setHTML(bool html)
+{
+    m_html = html;
+    changed();
+}
+
+void GridMemoEditorRepository::setProperties(QTextDocument *document) const
+{
+    QTextOption option = document->defaultTextOption();
+    bool optionChanged = false;
+    if (option.alignment() != alignment()) {
+        option.setAlignment(alignment());
+        optionChanged = true;
+    }
+    const QTextOption::WrapMode wrap = m_lineWrapMode == QTextEdit::NoWrap ? QTextOption::NoWrap : m_wordWrapMode;
+    if (option.wrapMode() != wrap) {
+        option.setWrapMode(wrap);
+        optionChanged = true;
+    }
+    if (optionChanged)
+        document->setDefaultTextOption(option);
+    if (document->metaInformation(QTextDocument::DocumentTitle) != m_documentTitle)
+        document->setMetaInformation(QTextDocument::DocumentTitle, m_documentTitle);
+}
+
+void GridMemoEditorRepository::setProperties(QTextEdit *textEdit) const
+{
+    if (textEdit->currentCharFormat() != m_currentCharFormat)
+        textEdit->setCurrentCharFormat(m_currentCharFormat);
+    if (textEdit->autoFormatting() != m_autoFormatting)
+        textEdit->setAutoFormatting(m_autoFormatting);
+    if (textEdit->tabChangesFocus() != m_tabChangesFocus)
+        textEdit->setTabChangesFocus(m_tabChangesFocus);
+    if (textEdit->document()->isUndoRedoEnabled() != m_undoRedoEnabled)
+        textEdit->document()->setUndoRedoEnabled(m_undoRedoEnabled);
+    if (textEdit->lineWrapColumnOrWidth() != m_lineWrapColumnOrWidth)
+        textEdit->setLineWrapColumnOrWidth(m_lineWrapColumnOrWidth);
+    if (textEdit->wordWrapMode() != m_wordWrapMode)
+        textEdit->setWordWrapMode(m_wordWrapMode);
+    if (textEdit->overwriteMode() != m_overwriteMode)
+        textEdit->setOverwriteMode(m_overwriteMode);
+    if (qRound(textEdit->tabStopDistance()) != m_tabStopWidth)
+        textEdit->setTabStopDistance(m_tabStopWidth);
+    if (textEdit->cursorWidth() != m_cursorWidth)
+        textEdit->setCursorWidth(m_cursorWidth);
+    if (textEdit->acceptRichText() != m_acceptRichText)
+        textEdit->setAcceptRichText(m_acceptRichText);
+    setProperties(textEdit->document());
+}
+
+GridMemoEditor::GridMemoEditor() : m_displayDocument(new QTextDocument(this)) {}
+
+GridMemoEditor::~GridMemoEditor()
+{
+    destroyEditModeContext();
+    delete m_displayDocument;
+}
+
+GridMemoEditorRepository *GridMemoEditor::repository() const
+{
+    return static_cast<GridMemoEditorRepository *>(editorRepository());
+}
+
+void GridMemoEditor::initEditor(GridEditorRepository *repository, GridEditorSite *site)
+{
+    GridEditorBase::initEditor(repository, site);
+    // Idle cells wrap and align like the editor from the first paint.
+    if (this->repository())
+        this->repository()->setProperties(m_displayDocument);
+}
+
+QWidget *GridMemoEditor::getCellWidget()
+{
+    return m_textEdit;
+}
+
+void GridMemoEditor::createEditModeContext()
+{
+    m_textEdit = new QTextEdit(site() ? site()->parent() : nullptr);
+    connect(m_textEdit, &QTextEdit::textChanged, this, &GridMemoEditor::textChanged);
+    repositoryUpdated();
+}
+
+void GridMemoEditor::destroyEditModeContext()
+{
+    delete m_textEdit;
+    m_textEdit = nullptr;
+}
+
+void GridMemoEditor::setDocumentText(QTextDocument *document, const QString &text) const
+{
+    if (repository() && repository()->isHTML())
+        document->setHtml(text);
+    else
+        document->setPlainText(text);
+}
+
+void GridMemoEditor::setValueToWidget(const QVariant &value)
+{
+    if (!m_textEdit)
+        return;
+    GridEditorContextUpdate update(this);
+    GridWidgetUpdatesDisabled disabled(m_textEdit);
+    const QString text = repository()->valueToText(value);
+    if (repository()->isHTML())
+        m_textEdit->setHtml(text);
+    else
+        m_textEdit->setPlainText(text);
+}
+
+void GridMemoEditor::updateContext(const QVariant &value)
+{
+    GridEditorContextUpdate update(this);
+    if (isEditMode())
+        setValueToWidget(value);
+    else if (repository())
+        setDocumentText(m_displayDocument, repository()->valueToText(value));
+    GridEditorBase::updateContext(value);
+}
+
+void GridMemoEditor::repositoryUpdated()
+{
+    if (!repository())
+        return;
+    GridEditorContextUpdate update(this);
+    repository()->setProperties(m_displayDocument);
+    if (!m_textEdit)
+        return;
+    const GridEditorStyleOption option = siteOption();
+    applyTransparentBackground(m_textEdit);
+    repository()->setProperties(m_textEdit);
+    if (m_textEdit->alignment() != option.decorationAlignment)
+        m_textEdit->setAlignment(option.decorationAlignment);
+}
+
+void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    // The palette is made again only when the cell's palette or state changes.
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (!m_paletteReady || m_paletteSource != option.palette || m_paletteGroup != group
+        || m_paletteSelected != selected) {
+        m_paletteReady = true;
+        m_paletteSource = option.palette;
+        m_paletteGroup = group;
+        m_paletteSelected = selected;
+        m_palette = option.palette;
+        m_palette.setCurrentColorGroup(group);
+        m_palette.setColor(QPalette::All, QPalette::Text,
+                           m_palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    }
+
+    painter.setFont(option.font);
+    if (m_displayDocument->defaultFont() != option.font)
+        m_displayDocument->setDefaultFont(option.font);
+    if (m_displayDocument->textWidth() != option.rect.width())
+        m_displayDocument->setTextWidth(option.rect.width());
+    m_paintRect = option.rect;
+    krv_QTextDocument_draw(painter, m_displayDocument, m_palette, m_paintRect);
+}
+
+QPoint GridMemoEditor::translateMouseToTextDocument(const QPoint &point)
+{
+    return point - m_paintRect.topLeft();
+}
+
+void GridMemoEditor::mouseMoveEvent(const QPoint &point)
+{
+    if (!site())
+        return;
+    const QString anchor = m_displayDocument->documentLayout()->anchorAt(translateMouseToTextDocument(point));
+    site()->updateCursor(anchor.isEmpty() ? QCursor() : QCursor(Qt::PointingHandCursor));
+}
+
+void GridMemoEditor::mouseClickEvent(const QPoint &point)
+{
+    const QString anchor = m_displayDocument->documentLayout()->anchorAt(translateMouseToTextDocument(point));
+    if (!anchor.isEmpty() && site())
+        site()->linkActivated(anchor);
+}
+
+void GridMemoEditor::focusInEvent(QFocusEvent *event)
+{
+    if (m_textEdit && wantsAutoSelect(event))
+        m_textEdit->selectAll();
+}
+
+void GridMemoEditor::textChanged()
+{
+    if (!m_textEdit)
+        return;
+    editingValueUpdated(repository()->isHTML() ? m_textEdit->toHtml() : m_textEdit->toPlainText(), true);
+}
+
+} // namespace Korvan

@@ -1,0 +1,244 @@
+#include "KrvGridNumericEditor.h"
+
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace Korvan {
+
+namespace {
+
+bool isInteger(int type)
+{
+    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
+           || type == QMetaType::ULongLong;
+}
+
+/// The range of values of a numeric type that a double holds exactly.
+void rangeOfType(QVariant::Type type, double &minimum, double &maximum)
+{
+    // Beyond 2^53 a double no longer holds every integer.
+    constexpr double exactLimit = 9007199254740992.0;
+    switch (int(type)) {
+    case QMetaType::Int:
+        minimum = std::numeric_limits<int>::min();
+        maximum = std::numeric_limits<int>::max();
+        break;
+    case QMetaType::UInt:
+        minimum = 0;
+        maximum = std::numeric_limits<unsigned int>::max();
+        break;
+    case QMetaType::LongLong:
+        minimum = -exactLimit;
+        maximum = exactLimit;
+        break;
+    case QMetaType::ULongLong:
+        minimum = 0;
+        maximum = exactLimit;
+        break;
+    default:
+        minimum = -std::numeric_limits<double>::max();
+        maximum = std::numeric_limits<double>::max();
+        break;
+    }
+}
+
+} // namespace
+
+GridNumericEditorRepository::GridNumericEditorRepository()
+{
+    m_defaultDisplayValue = 0;
+    m_defaultEditValue = 0;
+}
+
+GridEditor *GridNumericEditorRepository::createEditor()
+{
+    return new GridNumericEditor;
+}
+
+QString GridNumericEditorRepository::valueToText(const QVariant &value)
+{
+    const QLocale locale = QLocale::system();
+    QString number;
+    switch (int(value.userType())) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        number = locale.toString(value.toLongLong());
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        number = locale.toString(value.toULongLong());
+        break;
+    case QMetaType::Double:
+        number = locale.toString(value.toDouble(), 'f', m_decimals);
+        break;
+    default:
+        number = value.toString();
+        break;
+    }
+    return m_prefix + number + m_suffix;
+}
+
+void GridNumericEditorRepository::setMaximum(double maximum)
+{
+    m_maximum = maximum;
+    changed();
+}
+
+void GridNumericEditorRepository::setMinimum(double minimum)
+{
+    m_minimum = minimum;
+    changed();
+}
+
+void GridNumericEditorRepository::getRange(double &minimum, double &maximum) const
+{
+    minimum = m_minimum;
+    maximum = m_maximum;
+}
+
+void GridNumericEditorRepository::setRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    changed();
+}
+
+void GridNumericEditorRepository::setPrefix(const QString &prefix)
+{
+    m_prefix = prefix;
+    changed();
+}
+
+void GridNumericEditorRepository::setSuffix(const QString &suffix)
+{
+    m_suffix = suffix;
+    changed();
+}
+
+void GridNumericEditorRepository::setDecimals(int decimals)
+{
+    m_decimals = decimals;
+    changed();
+}
+
+void GridNumericEditorRepository::setSingleStep(double step)
+{
+    m_singleStep = step;
+    changed();
+}
+
+void GridNumericEditorRepository::setWrapping(bool wrapping)
+{
+    m_wrapping = wrapping;
+    changed();
+}
+
+void GridNumericEditorRepository::setValueType(QVariant::Type type)
+{
+    m_valueType = type;
+    if (type != QVariant::Invalid) {
+        rangeOfType(type, m_minimum, m_maximum);
+        if (isInteger(type))
+            m_decimals = 0;
+    }
+    changed();
+}
+
+GridNumericEditor::~GridNumericEditor()
+{
+    destroyEditModeContext();
+}
+
+GridNumericEditorRepository *GridNumericEditor::repository() const
+{
+    return static_cast<GridNumericEditorRepository *>(editorRepository());
+}
+
+QWidget *GridNumericEditor::getCellWidget()
+{
+    return m_spinBox;
+}
+
+void GridNumericEditor::createEditModeContext()
+{
+    m_spinBox = new QDoubleSpinBox(site() ? site()->parent() : nullptr);
+    connect(m_spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &GridNumericEditor::valueChanged);
+    repositoryUpdated();
+}
+
+void GridNumericEditor::destroyEditModeContext()
+{
+    delete m_spinBox;
+    m_spinBox = nullptr;
+}
+
+void GridNumericEditor::setValueToWidget(const QVariant &value)
+{
+    if (!m_spinBox)
+        return;
+    GridEditorContextUpdate update(this);
+    const double number = value.toDouble();
+    const double shown = m_spinBox->value();
+    if (number == shown && !std::isnan(number) && !std::isnan(shown))
+        return;
+    GridWidgetUpdatesDisabled disabled(m_spinBox);
+    m_spinBox->setValue(number);
+}
+
+void GridNumericEditor::updateContext(const QVariant &value)
+{
+    GridEditorContextUpdate update(this);
+    if (isEditMode())
+        setValueToWidget(value);
+    GridEditorBase::updateContext(value);
+}
+
+void GridNumericEditor::repositoryUpdated()
+{
+    if (!m_spinBox)
+        return;
+    GridEditorContextUpdate update(this);
+    const GridEditorStyleOption option = siteOption();
+    applyTransparentBackground(m_spinBox);
+    GridNumericEditorRepository *repository = this->repository();
+    if (m_spinBox->maximum() != repository->maximum())
+        m_spinBox->setMaximum(repository->maximum());
+    if (m_spinBox->minimum() != repository->minimum())
+        m_spinBox->setMinimum(repository->minimum());
+    if (m_spinBox->prefix() != repository->prefix())
+        m_spinBox->setPrefix(repository->prefix());
+    if (m_spinBox->suffix() != repository->suffix())
+        m_spinBox->setSuffix(repository->suffix());
+    if (m_spinBox->decimals() != repository->decimals())
+        m_spinBox->setDecimals(repository->decimals());
+    if (m_spinBox->singleStep() != repository->singleStep())
+        m_spinBox->setSingleStep(repository->singleStep());
+    if (m_spinBox->wrapping() != repository->wrapping())
+        m_spinBox->setWrapping(repository->wrapping());
+    if (repository->validator())
+        m_spinBox->findChild<QLineEdit *>()->setValidator(repository->validator());
+    if (m_spinBox->alignment() != option.decorationAlignment)
+        m_spinBox->setAlignment(option.decorationAlignment);
+}
+
+void GridNumericEditor::focusInEvent(QFocusEvent *event)
+{
+    if (m_spinBox && wantsAutoSelect(event))
+        m_spinBox->selectAll();
+}
+
+void GridNumericEditor::valueChanged(double value)
+{
+    const QVariant::Type type = repository()->valueType();
+    QVariant number(value);
+    if (type != QVariant::Invalid && type != QVariant::Double)
+        number.convert(int(type));
+    editingValueUpdated(number, true);
+}
+
+} // namespace Korvan

@@ -1,0 +1,96 @@
+#include "KrvTextComboBox.h"
+
+#include <QTextEdit>
+
+namespace Korvan {
+
+namespace {
+
+constexpr int popupMinimumWidth = 150;
+constexpr int popupMinimumHeight = 100;
+const QRect popupGeometry(0, 0, 290, 170);
+
+} // namespace
+
+TextComboBox::TextComboBox(QWidget *parent) : CustomComboBox(parent), m_unparentedTextEdit(new QTextEdit)
+{
+    m_textEdit = m_unparentedTextEdit.get();
+    connect(m_textEdit, &QTextEdit::textChanged, this, &TextComboBox::textChanged);
+}
+
+TextComboBox::~TextComboBox() = default;
+
+QTextEdit *TextComboBox::textEdit() const
+{
+    return m_textEdit;
+}
+
+QString TextComboBox::text() const
+{
+    return m_html ? m_textEdit->toHtml() : m_textEdit->toPlainText();
+}
+
+void TextComboBox::setText(const QString &text)
+{
+    {
+        const QSignalBlocker blocker(m_textEdit);
+        if (m_html)
+            m_textEdit->setHtml(text);
+        else
+            m_textEdit->setPlainText(text);
+    }
+    setModified(false);
+}
+
+QWidget *TextComboBox::editorWidget()
+{
+    return m_textEdit;
+}
+
+void TextComboBox::showPopup()
+{
+    CustomComboBox::showPopup();
+    m_textEdit->document()->setModified(false);
+    m_textEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TextComboBox::hidePopup()
+{
+    if (isModified())
+        emit dataChanged();
+}
+
+void TextComboBox::undoModified()
+{
+    const QSignalBlocker blocker(m_textEdit);
+    if (m_html)
+        m_textEdit->setHtml(m_savedText);
+    else
+        m_textEdit->setPlainText(m_savedText);
+}
+
+void TextComboBox::saveDefaultState()
+{
+    m_savedText = text();
+}
+
+void TextComboBox::createPopup()
+{
+    if (popup())
+        return;
+    auto *popup = new TextComboBoxPopup(this);
+    popup->setCentralWidget(m_unparentedTextEdit.release());
+    popup->setMinimumWidth(popupMinimumWidth);
+    popup->setMinimumHeight(popupMinimumHeight);
+    popup->setGeometry(popupGeometry);
+    setPopup(popup);
+}
+
+void TextComboBox::textChanged()
+{
+    setModified(true);
+}
+
+TextComboBoxPopup::TextComboBoxPopup(CustomComboBox *box) : CustomComboBoxPopup(box, true, true, true) {}
+
+} // namespace Korvan

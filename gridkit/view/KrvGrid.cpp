@@ -1,0 +1,244 @@
+#include "KrvGrid.h"
+
+#include "KrvCommonStyle.h"
+#include "KrvDpi.h"
+#include "KrvGridTexts.h"
+#include "KrvGridThemeManager.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
+#include "KrvPaintHelpers.h"
+#include "KrvPlatform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+// Q_INIT_RESOURCE only works outside namespaces.
+static void registerGridResources()
+{
+    Q_INIT_RESOURCE(KrvGridResources);
+    Q_INIT_RESOURCE(KrvGridTranslations);
+}
+
+namespace Korvan {
+
+namespace {
+
+constexpr int PlaceholderSide = 200;
+constexpr int PlaceholderSpacing = 5;
+const QLatin1String TranslationFolder(":/translations/grid");
+const QLatin1String LogoResource(":res/korvanlogo32x32.png");
+
+bool translationInstalled = false;
+
+void ensureResources()
+{
+    static const bool registered = (registerGridResources(), true);
+    Q_UNUSED(registered)
+}
+
+} // namespace
+
+Grid::Grid(QWidget *parent) : GraphicControl(parent)
+{
+    ensureResources();
+    CommonStyle::ensureStyle();
+    setAutoFillBackground(false);
+    setBackgroundRole(QPalette::Base);
+    qRegisterMetaType<GridViewBase *>();
+    themeManager()->addGrid(this);
+}
+
+Grid::~Grid()
+{
+    GridThemeManager *theme = themeManager();
+    theme->removeGrid(this);
+    setRootView(nullptr);
+    if (!theme->hasGrid())
+        GridThemeManager::destroyInstance();
+}
+
+GridThemeManager *Grid::themeManager()
+{
+    return GridThemeManager::instance();
+}
+
+QString Grid::tr_compatible(const char *text, const char *disambiguation)
+{
+    return Korvan::tr_compatible(text, disambiguation);
+}
+
+void Grid::setViewType(GridViewType type)
+{
+    if (m_rootView)
+        setRootView(nullptr);
+    m_viewType = type;
+    setRootView(createView(type));
+}
+
+void Grid::setRootView(GridViewBase *view)
+{
+    setUpdatesEnabled(false);
+    if (m_rootView)
+        GridViewBase::destroyView(m_rootView);
+    m_rootView = view;
+    if (!view) {
+        setRoot(nullptr);
+    } else {
+        setRoot(view->layout());
+        view->optionsref()->setScrollBars(ScrollAuto);
+        if (testAttribute(Qt::WA_WState_Polished)) {
+            style()->unpolish(this);
+            style()->polish(this);
+        }
+        styleChanged();
+        paletteChanged();
+        fontChanged();
+    }
+    setUpdatesEnabled(true);
+}
+
+bool Grid::loadTranslation(const QString &name)
+{
+    if (translationInstalled)
+        return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    bool loaded = false;
+    if (!name.isEmpty()) {
+        loaded = translator->load(name, TranslationFolder);
+    } else {
+        const QStringList languages = QLocale().uiLanguages();
+        for (const QString &language : languages) {
+            if (translator->load(QLocale(language), QString(), QString(), TranslationFolder, QStringLiteral(".qm"))) {
+                loaded = true;
+                break;
+            }
+        }
+    }
+    if (!loaded) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    translationInstalled = true;
+    return true;
+}
+
+QSize Grid::sizeHint() const
+{
+    if (m_rootView && m_rootView->layout())
+        return m_rootView->layout()->sizeHint();
+    return krv_DPIScaled(QSize(PlaceholderSide, PlaceholderSide), this);
+}
+
+bool Grid::isPaintLocked() const
+{
+    return m_rootView && m_rootView->isUpdating();
+}
+
+GridNativeDragObject *Grid::createNativeDragDropObject(const QPoint &point)
+{
+    if (m_rootView)
+        return m_rootView->createNativeDragDropObject(point);
+    return GraphicControl::createNativeDragDropObject(point);
+}
+
+void Grid::paletteChanged()
+{
+    if (m_rootView)
+        m_rootView->optionsref()->paletteChanged();
+}
+
+void Grid::fontChanged()
+{
+    if (m_rootView)
+        m_rootView->optionsref()->fontChanged();
+}
+
+void Grid::styleChanged()
+{
+    CommonStyle::ensureStyle();
+    if (!testAttribute(Qt::WA_StyleSheet))
+        m_styleSheet.clear();
+    themeManager()->updateViews();
+    if (m_rootView) {
+        m_rootView->optionsref()->styleChanged();
+        m_rootView->requestUpdateLayout();
+    }
+}
+
+void Grid::paintEvent(QPaintEvent *event)
+{
+    if (rootPrimitive()) {
+        GraphicControl::paintEvent(event);
+        return;
+    }
+    paintPlaceholder();
+}
+
+void Grid::paintPlaceholder()
+{
+    QPainter painter(this);
+    painter.setPen(QColor(Qt::gray));
+    painter.setFont(QFont(QStringLiteral("Arial")));
+    static const QPixmap logo(LogoResource);
+    const QString text = tr_compatible(KrvGridIsNotConfiguredString);
+    const int textWidth = krv_horizontalAdvanceFont(painter.fontMetrics(), text, -1);
+    const QSize box(qMin(textWidth + logo.width() + 10, width()), height());
+    const QRect content = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, box, rect());
+    krv_paint_icon_and_text(painter, Qt::LeftToRight, palette(), content, logo, Qt::AlignLeft | Qt::AlignVCenter, text,
+                            Qt::AlignHCenter | Qt::AlignVCenter, Qt::ElideRight, PlaceholderSpacing);
+    painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
+}
+
+bool Grid::saveLayoutToFile(const QString &fileName, SaveOptionFlags flags)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return saveLayoutToDevice(&file, flags);
+}
+
+bool Grid::saveLayoutToDevice(QIODevice *device, SaveOptionFlags flags)
+{
+    if (!m_rootView)
+        return false;
+    if (!flags)
+        return true;
+    QXmlStreamWriter writer(device);
+    writer.setAutoFormatting(flags.testFlag(SaveFormatted));
+    return m_rootView->saveToXML(&writer, flags);
+}
+
+bool Grid::loadLayoutFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return loadLayoutFromDevice(&file);
+}
+
+bool Grid::loadLayoutFromDevice(QIODevice *device)
+{
+    if (!m_rootView)
+        return false;
+    QXmlStreamReader reader(device);
+    return m_rootView->loadFromXML(&reader);
+}
+
+bool krv_check_native_border(Grid *grid)
+{
+    QStyleOptionFrame option;
+    option.initFrom(grid);
+    option.frameShape = QFrame::NoFrame;
+    option.rect = QRect(0, 0, 100, 100);
+    return grid->style()->subElementRect(QStyle::SE_FrameLayoutItem, &option, grid) != option.rect;
+}
+
+} // namespace Korvan

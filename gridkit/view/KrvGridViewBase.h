@@ -1,0 +1,477 @@
+#pragma once
+
+#include "KrvGrid.h"
+#include "KrvGridColumn.h"
+#include "KrvGridEditor.h"
+#include "KrvGridEventArgs.h"
+#include "KrvGridModelController.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+
+class QAbstractSlider;
+class QAction;
+class QDialog;
+class QFocusEvent;
+class QPainter;
+class QPrinter;
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+namespace Korvan {
+
+class CellMouseClickHandler;
+class FilterDialog;
+class GraphicPrimitive;
+class GridCellButtonInfo;
+class GridColumn;
+class GridColumnBase;
+class GridEditor;
+class GridEditorRepository;
+class GridFieldChooserProvider;
+class GridFilter;
+class GridModelDataBinding;
+class GridNativeDragObject;
+class GridPersistentRow;
+class GridRowsPrimitiveAbstract;
+class GridSelection;
+class GridTableCellPrimitive;
+class GridViewOptions;
+class GridViewPrimitiveBase;
+class GridViewSelectionHandler;
+
+/// The view that a grid shows: it owns the model controller, the columns, the options, the layout primitive and the
+/// handlers, and runs the update cycle. Changes go between beginUpdate() and endUpdate(); when the last update ends
+/// the controller rebuilds and the view re-lays out once.
+///
+/// The concrete views fill in the pure operations and construct themselves through a static create(Grid*), which
+/// calls initialize().
+class GridViewBase : public QObject
+{
+    Q_OBJECT
+public:
+    enum GridViewStateFlag {
+        ViewColumnsChanged = 0x01,
+        ViewControllerChanged = 0x02,
+        ViewLayoutRequested = 0x04,
+        ViewDestroying = 0x20,
+    };
+    Q_DECLARE_FLAGS(GridViewState, GridViewStateFlag)
+
+    /// The kinds of the view's actions.
+    enum ActionType : int {
+        ExpandAllAction = 0,
+        CollapseAllAction = 1,
+        ClearSortingAction = 2,
+        SortAscendingAction = 3,
+        SortDescendingAction = 4,
+        HideColumnAction = 5,
+        GroupByColumnAction = 6,
+        GroupByBoxAction = 7,
+        FieldChooserAction = 8,
+        FooterAction = 9,
+        GroupFootersAction = 10,
+        AlignmentAction = 11,
+        AlignLeftAction = 12,
+        AlignRightAction = 13,
+        AlignCenterAction = 14,
+        FilterAction = 15,
+        FilterEditorAction = 16,
+        FindAction = 17,
+        FindNextAction = 18,
+        FindPreviousAction = 19,
+        ZoomInAction = 20,
+        ZoomOutAction = 21,
+        RemoveRowAction = 22,
+        BestFitAction = 23,
+        CopyAction = 24,
+        PasteAction = 25,
+    };
+
+    explicit GridViewBase(Grid *grid);
+    ~GridViewBase() override;
+
+    /// Finalises and deletes the view, and clears the reference.
+    static void destroyView(GridViewBase *&view);
+    bool isDestroying() const;
+
+    Grid *grid() const { return m_grid; }
+    GridModelController *modelController() const { return m_controller; }
+    GridViewOptions *optionsref() const { return m_options; }
+    GridViewPrimitiveBase *layout() const { return m_layout; }
+    GridRowsPrimitiveAbstract *rowsGraphic() const;
+    QAbstractSlider *verticalScrollBar() const;
+    QAbstractSlider *horizontalScrollBar() const;
+    int actualWidth() const;
+
+    // Model and data
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const;
+    GridFilter *filter() const;
+    GridSelection *selection() const;
+    int getRowCount() const;
+    GridRow getRow(int rowIndex) const;
+    GridRow getRow(const QModelIndex &index) const;
+    GridRow focusedRow() const;
+    int focusedRowIndex() const;
+    int focusedColumnIndex() const;
+    bool isRowShowing(const GridRow &row) const;
+
+    // The update cycle
+    virtual void beginUpdate();
+    virtual void endUpdate();
+    bool isUpdating() const;
+    void markColumnsChanged();
+    void requestUpdateLayout();
+    void controllerChanging();
+    void controllerChanged(GridModelController::Changes changes);
+    void applyChanges(GridModelController::Changes changes, GridViewState state);
+    /// The state being applied while applyChanges() runs; empty otherwise.
+    GridViewState applyingState() const { return m_applyingState; }
+
+    // Columns
+    int getColumnCount() const { return m_columns.size(); }
+    /// In creation order; null outside the list.
+    GridColumnBase *getColumn(int index) const { return m_columns.value(index); }
+    const QList<GridColumnBase *> &columns() const { return m_columns; }
+    GridColumnBase *getColumnByCaption(const QString &caption) const;
+    GridColumn *getColumnByModelColumn(int modelColumn) const;
+    GridColumn *getColumnByDataBinding(GridModelDataBinding *binding) const;
+    GridColumn *getColumnByModelColumnName(const QString &name) const;
+    GridModelDataBinding *getDataBinding(const GridColumnBase *column) const;
+    /// Null when there is no such model column.
+    GridColumn *addColumn(int modelColumn, const QString &caption = QString());
+    /// By the model's horizontal header text.
+    GridColumn *addColumn(const QString &name, const QString &caption);
+    /// One for each model column that has none.
+    virtual void addColumns();
+    bool removeColumn(int index);
+    void removeColumns();
+    bool isColumnVisible(const GridColumnBase *column) const;
+    GridColumnBase *getPrevious(const GridColumnBase *column) const;
+    GridColumnBase *getNext(const GridColumnBase *column) const;
+
+    // Grouping and sorting
+    int groupColumnCount() const { return m_groupColumns.size(); }
+    GridColumnBase *groupColumnByIndex(int index) const { return m_groupColumns.value(index); }
+    const QList<GridColumnBase *> &groupColumns() const { return m_groupColumns; }
+    /// -1 when the view is not grouped by it.
+    int columnGroupIndex(const GridColumnBase *column) const;
+    int getColumnSortIndex(const GridColumnBase *column) const;
+    void setColumnSortIndex(const GridColumnBase *column, int index);
+    SortOrder getColumnSortOrder(const GridColumnBase *column) const;
+    void setColumnSortOrder(GridColumnBase *column, SortOrder order, bool caseSensitive, bool localeAware);
+    void changeGrouping(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
+    /// -1 ungroups.
+    void setColumnGroupIndex(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
+    void clearGrouping();
+    void clearSorting();
+
+    // Filters
+    bool buildColumnFilters();
+    void destroyColumnFilters();
+    void destroyFilterDialog();
+
+    /// The columns' editor repositories.
+    virtual GridEditorRepository *createEditorRepository(const GridColumn *column);
+    void textAlignmentChanged(GridColumnBase *column);
+
+    // Editing
+    bool isEditing() const { return m_activeEditor != nullptr; }
+    GridEditor *activeEditor() const { return m_activeEditor; }
+    GridTableCellPrimitive *editCell() const { return m_editCell; }
+    bool isModified() const;
+    bool validateEditor();
+    bool showEditor(GridEditor::ActivationPolicyFlag policy);
+    bool showEditorInternal(GridEditor::ActivationPolicyFlag policy);
+    bool closeEditor();
+    bool closeEditorInternal();
+    void cancelEditing();
+    void hideEditor();
+    bool postEditor();
+    bool checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag policy);
+    void editorChanging(const GridColumn *column, bool reset);
+    void editorRepositoryChanged(GridEditorRepository *repository);
+    /// Set whenever an editor is shown or cancelled, cleared by setCellFocus(). The cells clear it before they handle
+    /// a click and read it afterwards.
+    bool editorStateChanged() const { return m_editorStateChanged; }
+    void setEditorStateChanged(bool changed) { m_editorStateChanged = changed; }
+
+    bool isNewRowEditing() const;
+    bool showNewRowEditor();
+    bool closeNewRowEditor();
+    void hideNewRowEditor();
+
+    // Focus and navigation
+    bool setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers,
+                      GridEditor::ActivationPolicyFlag policy);
+    bool setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers, GridEditor::ActivationPolicyFlag policy);
+    bool setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers modifiers,
+                               GridEditor::ActivationPolicyFlag policy);
+    void updateFocusedGP();
+    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextRow(Qt::KeyboardModifiers modifiers);
+    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
+    void scrollToRow(const GridRow &row, bool toTop);
+    void scrollToIndex(const QModelIndex &index, bool toTop);
+    void showRowOnScreen(int oldRowIndex, int rowIndex);
+
+    // Selection and rows
+    /// The rows between the two, and the columns shown between the two in header order, whatever the order.
+    void selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command);
+    /// Only the first row unless the options allow several.
+    void selectRowRange(int firstRow, int lastRow, SelectionOperators command);
+    void selectRow(int rowIndex, SelectionOperators command);
+    /// Whole rows for an empty list.
+    void selectColumnRange(const GridRow &top, const GridRow &bottom, const QList<GridColumn *> &columns,
+                           SelectionOperators command);
+    void selectCurrentRanges(const GridSelectionRanges &ranges, SelectionOperators command);
+    void selectAll();
+    void deselectAll();
+    /// Sorts the list, lets rowRemoving veto, removes contiguous blocks from the bottom up and submits. False on a
+    /// veto or a failure, which is reported.
+    bool removeModelRows(QList<int> &modelRows);
+    bool removeRows(const GridRow &row, int count);
+    bool removeRow(const GridRow &row) { return removeRows(row, 1); }
+    bool removeRowByIndex(int rowIndex);
+    bool removeRowsByIndex(int rowIndex, int count);
+    bool removeSelectedRows();
+
+    /// The pending click of a cell; owned, replaced at every press on a cell.
+    CellMouseClickHandler *clickHandler() const { return m_clickHandler; }
+    void setClickHandler(CellMouseClickHandler *handler);
+    GridViewSelectionHandler *selectionHandler() const { return m_selectionHandler; }
+    /// The view's providers take the first places; owned.
+    QList<GridFieldChooserProvider *> &fieldChooserProviders() { return m_fieldChooserProviders; }
+    QAction *action(ActionType type) const { return m_actions.value(type); }
+
+    // Layout storage and printing
+    bool saveToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
+    bool loadFromXML(QXmlStreamReader *reader);
+    bool saveColumnBaseLayout(const GridColumnBase *column, QXmlStreamWriter *writer);
+    bool loadColumnBaseLayout(GridColumnBase *column, QXmlStreamReader *reader);
+
+    // Context menus
+    void showSummaryContextMenu(const QPoint &point);
+    void setActionIcons();
+
+    // The virtual operations
+    virtual void navigatePageUp(Qt::KeyboardModifiers modifiers);
+    virtual void navigatePageDown(Qt::KeyboardModifiers modifiers);
+    virtual void navigateTab(Qt::KeyboardModifiers modifiers);
+    virtual void navigateBacktab(Qt::KeyboardModifiers modifiers);
+    virtual void navigateUp(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigateDown(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigateLeft(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigateRight(Qt::KeyboardModifiers modifiers) = 0;
+    virtual QFont getColumnFont(const GridColumnBase *column);
+    virtual QPen getColumnPen(const GridColumnBase *column);
+    virtual int getColumnHeight(const GridColumnBase *column);
+    virtual GridColumn *getFirstColumn() const;
+    virtual GridColumn *getLastColumn() const;
+    virtual GridColumn *getNextColumn(const GridColumn *column) const;
+    virtual GridColumn *getPrevColumn(const GridColumn *column) const;
+    virtual bool hasVisibleParent(const GridColumnBase *column) const;
+    virtual GridNativeDragObject *createNativeDragDropObject(const QPoint &point) = 0;
+    virtual GridColumn *createColumn(int modelColumn, const QString &caption) = 0;
+    virtual void initialize();
+    virtual void finalize();
+    virtual void updateControllerModel();
+    virtual int getVisualIndex(const GridColumnBase *column) const;
+    virtual void setVisualIndex(const GridColumnBase *column, int index);
+    virtual int getColumnIndex(const GridColumnBase *column) const;
+    virtual ItemPosition getColumnFixedPosition(const GridColumnBase *column) const;
+    virtual void setColumnFixedPosition(GridColumnBase *column, ItemPosition position);
+    virtual int getColumnRowIndex(const GridColumn *column) const;
+    virtual void setColumnVisible(GridColumnBase *column, bool visible);
+    virtual void raiseError(const QString &error, const QString &description);
+    virtual void columnCreated(GridColumnBase *column);
+    virtual void columnDestroying(GridColumnBase *column);
+    virtual void columnWidthChanged(GridColumnBase *column);
+    virtual bool checkMove(const GridColumnBase *column) const;
+    virtual bool checkRemove(const GridColumnBase *column) const;
+    virtual bool checkGrouping(const GridColumnBase *column) const;
+    virtual bool saveLayoutToXML(QXmlStreamWriter *writer, Grid::SaveOptionFlags flags);
+    virtual bool loadLayoutFromXML(QXmlStreamReader *reader);
+    virtual bool saveTableColumnLayout(const GridColumn *column, QXmlStreamWriter *writer);
+    virtual bool loadTableColumnLayout(GridColumn *column, QXmlStreamReader *reader);
+    virtual void showColumnOnScreen(int oldColumnIndex, int columnIndex) = 0;
+    virtual GridViewOptions *createOptions();
+    virtual GridViewPrimitiveBase *createLayout();
+    virtual void focusInEvent(QFocusEvent *event);
+    virtual void focusOutEvent(QFocusEvent *event);
+    virtual bool hasGroupingIndent(const GridColumnBase *column) const;
+    virtual bool printHeader(QPainter &painter, int &length, int &column);
+
+    /// Fills in the borders of the layout primitive from the options.
+    void updateBorder();
+
+public Q_SLOTS:
+    void expandAll();
+    void collapseAll();
+    void printAreaRequested(QPrinter *printer);
+    void printPreview();
+    void zoomIn();
+    void zoomOut();
+    void showFieldChooser();
+    void hideFieldChooser();
+    bool isFieldChooserVisible() const;
+    void showFilterPanel();
+    void hideFilterPanel();
+    bool isFilterPanelVisible() const;
+    void showFindPanel(bool filterActive);
+    void showFindPanel() { showFindPanel(false); }
+    void hideFindPanel(bool cancel);
+    void hideFindPanel() { hideFindPanel(false); }
+    bool isFindPanelVisible() const;
+    void findNext();
+    void findPrevious();
+    void executeFilterDialog();
+    void showFilterEditor();
+    void copy();
+    void paste();
+    void bestFit(Korvan::BestFitMode mode);
+    void bestFit() { bestFit(BestFitHeader | BestFitVisibleRows); }
+    void showContextMenu(const QPoint &point);
+
+Q_SIGNALS:
+    void columnClicked(ColumnClickEventArgs *args);
+    void rowClicked(RowClickEventArgs *args);
+    void rowDblClicked(RowClickEventArgs *args);
+    void cellClicked(CellClickEventArgs *args);
+    void cellDblClicked(CellClickEventArgs *args);
+    /// Declared for hosts; nothing raises it.
+    void summaryCalculated();
+    void contextMenu(ContextMenuEventArgs *args);
+    void error(ErrorEventArgs *args);
+    void columnsUpdated();
+    void columnMoved(const GridColumnBase *column, int fromVisualIndex);
+    void columnVisibleChanged(GridColumnBase *column, bool visible);
+    void groupExpanding(GridModelGroup *group, bool &allow);
+    void groupExpanded(GridModelGroup *group);
+    void groupCollapsing(GridModelGroup *group, bool &allow);
+    void groupCollapsed(GridModelGroup *group);
+    void rowRemoving(RowRemovingEventArgs *args);
+    void filterActivated();
+    void filterDeactivated();
+    void focusRowChanged(int oldRowIndex, int rowIndex);
+    void focusColumnChanged(int oldColumnIndex, int columnIndex);
+    void editorRepositoryCreated(const GridColumn *column, GridEditorRepository *repository);
+    void editorCreated(GridEditor *editor);
+    void editorDestroying(GridEditor *editor);
+    void editorModifying(GridEditor *editor);
+    void editorEditModeChanged(GridEditor *editor);
+    void editorUpdated(GridEditor *editor);
+    void editorStarting(EditorEventArgs *args);
+    void editorStarted(EditorEventArgs *args);
+    void editorStoping(EditorEventArgs *args);
+    void editorStoped(EditorEventArgs *args);
+    void editorValidating(EditorValidationEventArgs *args);
+    void relationConnecting(RelationEventArgs *args);
+    void startDragDrop(DragArgs *args);
+    void endDragDrop(DragArgs *args);
+    void checkDragDrop(DragDropArgs *args);
+    void dragDrop(DragDropArgs *args);
+    void newRowEditorClicked(NewRowEventArgs *args);
+    void startGrouping(ColumnGroupArgs *args);
+    void groupingChanged();
+    void sortingChanged();
+    void selectionChanged(GridSelection *selection, GridSelection *oldSelection);
+    void zoomFactorChanged(double factor);
+    void zoomChanged(int value);
+    void summaryFooterTextChanging(SummaryTextEventArgs *args);
+    void summaryGroupTextChanging(SummaryGroupTextEventArgs *args);
+    void previewLinkActivated(PreviewRowLinkEventArgs *args);
+    void columnLinkActivated(ColumnLinkEventArgs *args);
+    void editorLinkActivated(EditorLinkEventArgs *args);
+    void previewRowChanged(PreviewRowArgs *args);
+
+protected:
+    void createActions();
+    void removeActions();
+
+private Q_SLOTS:
+    void slot_removeRow();
+    void sortNone();
+    void sortAscending();
+    void sortDescending();
+    void hideColumn();
+    void groupByColumn();
+    void alignLeftAct();
+    void alignRightAct();
+    void alignCenterAct();
+    void groupByBox();
+    void showHideFooter();
+    void showHideGroupFooters();
+
+private:
+    friend class GridColumnBase;
+    friend class GridColumn;
+    friend class GridViewInterfaceImpl;
+
+    GridColumn *contextMenuColumn() const;
+    void applyFocusChange();
+    void repaintRowsPanel();
+    /// Submits the row being edited, reporting a refusal.
+    bool submitRow();
+    /// Whether a focus move to the row ends the editing of the new row.
+    bool leavesNewRow(const GridRow &row) const;
+    /// Whether the pressed primitive lies in a data row other than the new row's.
+    bool pressedOutsideNewRow() const;
+    void stepColumn(Qt::KeyboardModifiers modifiers, bool backward);
+    void tabTo(Qt::KeyboardModifiers modifiers, bool backward);
+
+    QList<GridColumnBase *> m_columns;
+    /// The positions in m_columns, rebuilt on the first look-up after the list changed.
+    mutable QHash<const GridColumnBase *, int> m_columnIndexes;
+    mutable bool m_columnIndexesValid = false;
+    QList<GridColumnBase *> m_groupColumns;
+    GridViewState m_pendingState;
+    GridViewState m_applyingState;
+    QHash<int, QAction *> m_actions;
+    QList<GridFieldChooserProvider *> m_fieldChooserProviders;
+    GridPersistentRow *m_editRow = nullptr;
+    GridEditor *m_activeEditor = nullptr;
+    GridTableCellPrimitive *m_editCell = nullptr;
+    bool m_editorStateChanged = false;
+    CellMouseClickHandler *m_clickHandler = nullptr;
+    GridViewSelectionHandler *m_selectionHandler = nullptr;
+    bool m_newRowModified = false;
+    GridViewOptions *m_options = nullptr;
+    GridViewPrimitiveBase *m_layout = nullptr;
+    Grid *m_grid;
+    GridModelController *m_controller = nullptr;
+    /// A FilterDialog.
+    QDialog *m_filterDialog = nullptr;
+    GraphicPrimitive *m_contextMenuHit = nullptr;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridViewBase::GridViewState)
+
+/// Holds an update of a view open while it lives.
+class GridViewUpdateScope
+{
+public:
+    explicit GridViewUpdateScope(GridViewBase *view) : m_view(view) { view->beginUpdate(); }
+    ~GridViewUpdateScope() { m_view->endUpdate(); }
+
+private:
+    Q_DISABLE_COPY(GridViewUpdateScope)
+
+    GridViewBase *m_view;
+};
+
+/// Fills the style option with which a cell paints its value: the options' palette and font, the cell's state and,
+/// with model decoration, the model's colours, icon, alignment and font. The six flags are: alternate row, in the
+/// new-row item, selected, enabled, row focused and mouse over.
+void krv_init_editor_option(GridViewBase *view, GridEditorStyleOption *option, GridModelDataBinding *binding,
+                            const GridRow &row, int column, bool alternate, bool newRowItem, bool selected,
+                            bool enabled, bool rowFocused, bool mouseOver, const QRect &rect, Qt::Alignment alignment);
+
+/// The global position that centres the dialog over the view's layout primitive.
+QPoint krv_get_dialog_pos(GridViewBase *view, QWidget *dialog);
+
+} // namespace Korvan

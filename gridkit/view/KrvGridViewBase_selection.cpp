@@ -1,0 +1,171 @@
+#include "KrvGridViewBase.h"
+
+#include "KrvGridTableCellPrimitive.h"
+#include "KrvGridTexts.h"
+#include "KrvGridViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
+
+#include <algorithm>
+
+// Selecting cells, rows and everything, and removing rows from the model.
+
+namespace Korvan {
+
+void GridViewBase::selectRange(int firstRow, int lastRow, int firstColumn, int lastColumn, SelectionOperators command)
+{
+    const GridRow top = getRow(qMin(firstRow, lastRow));
+    const GridRow bottom = getRow(qMax(firstRow, lastRow));
+    auto *first = qobject_cast<GridColumn *>(getColumn(firstColumn));
+    auto *last = qobject_cast<GridColumn *>(getColumn(lastColumn));
+    QList<GridColumn *> columns;
+    if (first) {
+        if (last && m_layout && m_layout->compareColumnOrder(first, last))
+            std::swap(first, last);
+        for (GridColumn *column = first; column; column = getNextColumn(column)) {
+            if (isColumnVisible(column))
+                columns.append(column);
+            if (column == last)
+                break;
+        }
+    }
+    selectColumnRange(top, bottom, columns, command);
+}
+
+void GridViewBase::selectRowRange(int firstRow, int lastRow, SelectionOperators command)
+{
+    GridColumn *first = getFirstColumn();
+    GridColumn *last = getLastColumn();
+    if (!first || !last)
+        return;
+    selectRange(firstRow, m_options->isMultiSelect() ? lastRow : firstRow, getColumnIndex(first), getColumnIndex(last),
+                command);
+}
+
+void GridViewBase::selectRow(int rowIndex, SelectionOperators command)
+{
+    selectRowRange(rowIndex, rowIndex, command);
+}
+
+void GridViewBase::selectColumnRange(const GridRow &top, const GridRow &bottom, const QList<GridColumn *> &columns,
+                                     SelectionOperators command)
+{
+    const int topIndex = top.isValid() ? top.rowIndex() : -1;
+    const int bottomIndex = bottom.isValid() ? bottom.rowIndex() : -1;
+    GridSelectionRanges ranges;
+    if (columns.isEmpty()) {
+        ranges.append(GridCellSelectionRange(m_controller, GridCell(m_controller, topIndex, -1),
+                                             GridCell(m_controller, bottomIndex, -1)));
+    }
+    for (GridColumn *column : columns) {
+        const int index = getColumnIndex(column);
+        ranges.append(GridCellSelectionRange(m_controller, GridCell(m_controller, topIndex, index),
+                                             GridCell(m_controller, bottomIndex, index)));
+    }
+    selectCurrentRanges(ranges, command);
+}
+
+void GridViewBase::selectCurrentRanges(const GridSelectionRanges &ranges, SelectionOperators command)
+{
+    m_controller->selectRanges(ranges, command);
+    repaintRowsPanel();
+}
+
+void GridViewBase::selectAll()
+{
+    GridColumn *first = getFirstColumn();
+    GridColumn *last = getLastColumn();
+    if (!first || !last)
+        return;
+    selectRange(0, getRowCount() - 1, getColumnIndex(first), getColumnIndex(last), Select);
+    if (m_layout)
+        m_layout->update();
+}
+
+void GridViewBase::deselectAll()
+{
+    m_controller->selectRanges({}, Clear);
+    if (m_layout)
+        m_layout->update();
+}
+
+bool GridViewBase::removeModelRows(QList<int> &modelRows)
+{
+    std::sort(modelRows.begin(), modelRows.end());
+    RowRemovingEventArgs args(this, modelRows);
+    emit rowRemoving(&args);
+    if (args.isHandled())
+        return false;
+    const QList<int> sorted = modelRows;
+
+    bool removed = true;
+    {
+        GridViewUpdateScope scope(this);
+        int end = sorted.size();
+        while (removed && end > 0) {
+            int first = end - 1;
+            while (first > 0 && sorted.at(first - 1) == sorted.at(first) - 1)
+                --first;
+            removed = m_controller->removeModelRows(sorted.at(first), end - first);
+            end = first;
+        }
+    }
+    if (!removed) {
+        raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+                   Grid::tr_compatible(KrvGridDataErrorDescription_005_String));
+        return false;
+    }
+    if (m_controller->submitData())
+        return true;
+    raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+               Grid::tr_compatible(KrvGridDataErrorDescription_004_String));
+    return false;
+}
+
+bool GridViewBase::removeRows(const GridRow &row, int count)
+{
+    if (isNewRowEditing() || !row.isValid())
+        return false;
+    QList<int> modelRows;
+    const int last = qMin(row.rowIndex() + count, getRowCount());
+    for (int index = row.rowIndex(); index < last; ++index)
+        modelRows.append(getRow(index).modelRowIndex());
+    return removeModelRows(modelRows);
+}
+
+bool GridViewBase::removeRowByIndex(int rowIndex)
+{
+    return removeRows(getRow(rowIndex), 1);
+}
+
+bool GridViewBase::removeRowsByIndex(int rowIndex, int count)
+{
+    return removeRows(getRow(rowIndex), count);
+}
+
+bool GridViewBase::removeSelectedRows()
+{
+    GridSelection *current = selection();
+    if (!current)
+        return false;
+    QList<int> modelRows = current->selectedRowIndexes();
+    return removeModelRows(modelRows);
+}
+
+void GridViewBase::slot_removeRow()
+{
+    if (m_options->isMultiSelect()) {
+        removeSelectedRows();
+        return;
+    }
+    if (!m_contextMenuHit) {
+        removeRowByIndex(focusedRowIndex());
+        return;
+    }
+    if (GraphicPrimitive *cell = krv_query_cell_primitive(m_contextMenuHit)) {
+        const GridRow row = static_cast<GridTableCellPrimitive *>(cell)->gridRow();
+        if (row.isValid())
+            removeRow(row);
+    }
+}
+
+} // namespace Korvan

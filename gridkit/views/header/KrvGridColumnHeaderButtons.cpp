@@ -1,0 +1,152 @@
+#include "KrvGridColumnHeaderButtons.h"
+
+#include "KrvDpi.h"
+#include "KrvGrid.h"
+#include "KrvGridColumn.h"
+#include "KrvGridColumnHelperWidgets.h"
+#include "KrvGridTexts.h"
+#include "KrvGridThemeManager.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridWinShadowedPrimitive.h"
+#include "KrvPlatform.h"
+#include "KrvQtExports_p.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace Korvan {
+
+namespace {
+
+constexpr int FilterButtonId = 6;
+constexpr int HeaderButtonMetric = 0xF0000009;
+constexpr int MinFilterPopupWidth = 100;
+constexpr double MenuButtonHeaderOpacity = 0.6;
+
+void drawIcon(QPainter &painter, GridThemeManager::IconKind kind, const QRect &rect, Grid *grid)
+{
+    painter.drawPixmap(rect, krv_theme_icon(kind, rect.size(), grid));
+}
+
+} // namespace
+
+GridTableColumnFilterButton::GridTableColumnFilterButton(GridColumn *column, GraphicPrimitive *header)
+    : GraphicPrimitive(header->control(), header), m_column(column)
+{
+    setId(FilterButtonId);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize GridTableColumnFilterButton::sizeHint()
+{
+    const int side = krv_getPixelMetric(HeaderButtonMetric, control());
+    return {side, side};
+}
+
+void GridTableColumnFilterButton::paintEvent(QPainter &painter)
+{
+    Grid *grid = m_column->view()->grid();
+    const auto *popup = qobject_cast<const QWidget *>(m_column->filterPopup());
+    if ((popup && popup->isVisible()) || isMouseOver())
+        drawIcon(painter, GridThemeManager::FilterToolBoldIcon, boundedRect(), grid);
+    else if ((parentGP() && parentGP()->isMouseOverRecursive()) || m_column->filterCondition())
+        drawIcon(painter, GridThemeManager::FilterToolIcon, boundedRect(), grid);
+}
+
+QRect GridTableColumnFilterButton::popupGeometry(const QPoint &anchor, const QSize &size, const QRect &available,
+                                                 int frame)
+{
+    const int width = size.width();
+    const int height = size.height();
+    int left = anchor.x() - width / 2;
+    if (left + width - 1 > available.right() - frame)
+        left = available.right() - frame - width + 1;
+    left = qMax(left, available.left() + frame);
+
+    int top = 0;
+    if (anchor.y() + height - 1 > available.bottom() - frame)
+        top = qMin(anchor.y() - height - frame, available.bottom() - frame - height + 1);
+    else
+        top = qMax(anchor.y(), available.top() + frame);
+    top = qMax(top, available.top() + frame);
+    if (top + height - 1 > available.bottom() - frame)
+        top = available.bottom() - height + 1;
+    return {left, top, width, height};
+}
+
+void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *)
+{
+    control()->unsetCursor();
+    AutoOverrideCursor waiting(Qt::WaitCursor);
+    // The column keeps its popup, made by the filter windows; a column without one has nothing to open.
+    auto *popup = qobject_cast<QWidget *>(m_column->filterPopup());
+    if (!popup)
+        return;
+    const QPoint anchor = mapViewportToGlobal(QPoint(0, height()));
+    const QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->sizeHint().height());
+    const int frame = popup->style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, popup);
+    popup->setGeometry(popupGeometry(anchor, size, krv_availableGeometry(control()), frame));
+    if (QApplication::isEffectEnabled(Qt::UI_AnimateMenu) && QApplication::isEffectEnabled(Qt::UI_FadeMenu))
+        qFadeEffect(popup);
+    else
+        popup->show();
+}
+
+void GridTableColumnFilterButton::mouseOverEvent(const QPoint &)
+{
+    update();
+}
+
+void GridTableColumnFilterButton::mouseOutEvent()
+{
+    update();
+}
+
+GridTableColumnMenuButton::GridTableColumnMenuButton(GridColumnBase *column, GraphicPrimitive *header)
+    : GraphicPrimitive(header->control(), header), m_column(column)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void GridTableColumnMenuButton::paintEvent(QPainter &painter)
+{
+    double opacity = 0.0;
+    if (isMouseOver())
+        opacity = 1.0;
+    else if (parentGP() && parentGP()->isMouseOver())
+        opacity = MenuButtonHeaderOpacity;
+    if (opacity == 0.0)
+        return;
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    drawIcon(painter, GridThemeManager::ColumnMenuToolIcon, boundedRect(), m_column->view()->grid());
+    painter.restore();
+}
+
+void GridTableColumnMenuButton::mousePressEvent(const QPoint &point, QMouseEvent *)
+{
+    auto *column = qobject_cast<GridColumn *>(m_column);
+    if (!column)
+        return;
+    column->updateActions();
+    QMenu menu(control());
+    menu.setTitle(Grid::tr_compatible(KrvGridColumnMenuString));
+    menu.addActions(column->actionGroup());
+    // The menu may take this button with it, by hiding the column: nothing of it is used afterwards.
+    menu.exec(mapViewportToGlobal(point));
+}
+
+void GridTableColumnMenuButton::mouseOverEvent(const QPoint &)
+{
+    update();
+}
+
+void GridTableColumnMenuButton::mouseOutEvent()
+{
+    update();
+}
+
+} // namespace Korvan

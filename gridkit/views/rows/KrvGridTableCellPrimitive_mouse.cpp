@@ -1,0 +1,191 @@
+#include "KrvCellMouseClickHandler.h"
+#include "KrvGraphicControl.h"
+#include "KrvGrid.h"
+#include "KrvGridRowLayoutItem.h"
+#include "KrvGridTableCellPrimitive.h"
+#include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
+
+#include <QMouseEvent>
+
+namespace Korvan {
+
+namespace {
+
+/// Whether a handler that ran meanwhile deleted the primitive.
+bool gone(const GraphicPrimitiveGuard &guard)
+{
+    return static_cast<GraphicPrimitive *>(guard) == nullptr;
+}
+
+} // namespace
+
+bool GridTableCellPrimitiveAbstract::controlFlag(QMouseEvent *event) const
+{
+    return event->modifiers().testFlag(Qt::ControlModifier) || !m_column;
+}
+
+void GridTableCellPrimitiveAbstract::setNewPressedCellPrimitive(QMouseEvent *event, QPoint &point)
+{
+    GraphicControl *host = control();
+    GraphicPrimitive *hit = krv_query_cell_abstract_primitive(host->hitTest(event->localPos().toPoint()));
+    if (hit && hit != host->pressedGP()) {
+        host->setPressedGP(hit);
+        point = hit->mapFromSite(event->localPos().toPoint());
+    }
+}
+
+void GridTableCellPrimitiveAbstract::forwardToPressedCell(
+    QMouseEvent *event, QPoint point, void (GridTableCellPrimitiveAbstract::*handler)(const QPoint &, QMouseEvent *))
+{
+    GraphicPrimitiveGuard guard(this);
+    setNewPressedCellPrimitive(event, point);
+    if (m_view->editorStateChanged() && !m_view->checkActivationEditorPolicy(GridEditor::ForwardMouseEvent))
+        return;
+    auto *cell =
+        static_cast<GridTableCellPrimitiveAbstract *>(krv_query_cell_abstract_primitive(control()->pressedGP()));
+    if (!cell)
+        return;
+    (cell->*handler)(point, event);
+    event->accept();
+}
+
+void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &point, QMouseEvent *event)
+{
+    event->ignore();
+    m_view->setClickHandler(new CellMouseClickHandler(m_view, gridRow(), m_column ? m_column->index() : columnIndex()));
+    m_view->setEditorStateChanged(false);
+    GraphicPrimitiveGuard guard(this);
+    if (!m_view->clickHandler()->mousePress(event, controlFlag(event)) || gone(guard))
+        return;
+    forwardToPressedCell(event, point, &GridTableCellPrimitiveAbstract::handler_mousePressEvent);
+}
+
+void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &point, QMouseEvent *event)
+{
+    CellMouseClickHandler *handler = m_view->clickHandler();
+    if (!handler)
+        return;
+    event->ignore();
+    m_view->setEditorStateChanged(false);
+    GraphicPrimitiveGuard guard(this);
+    handler->mouseRelease(event, controlFlag(event));
+    if (gone(guard))
+        return;
+    forwardToPressedCell(event, point, &GridTableCellPrimitiveAbstract::handler_mouseReleaseEvent);
+}
+
+void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &point, QMouseEvent *event)
+{
+    CellMouseClickHandler *handler = m_view->clickHandler();
+    if (!handler)
+        return;
+    event->ignore();
+    m_view->setEditorStateChanged(false);
+    GraphicPrimitiveGuard guard(this);
+    if (!handler->mouseDblClick(event, controlFlag(event)) || gone(guard))
+        return;
+    forwardToPressedCell(event, point, &GridTableCellPrimitiveAbstract::handler_mouseDoubleClickEvent);
+}
+
+QPoint GridTableCellPrimitive::editorPoint(const QPoint &point) const
+{
+    return point - getWidgetGeometry().topLeft();
+}
+
+void GridTableCellPrimitive::handler_mousePressEvent(const QPoint &point, QMouseEvent *event)
+{
+    GraphicPrimitiveGuard guard(this);
+    if (m_editor)
+        m_editor->mousePressEvent(editorPoint(point));
+    if (!gone(guard))
+        GridTableCellPrimitiveAbstract::handler_mousePressEvent(point, event);
+}
+
+void GridTableCellPrimitive::handler_mouseDoubleClickEvent(const QPoint &point, QMouseEvent *event)
+{
+    GraphicPrimitiveGuard guard(this);
+    if (m_editor)
+        m_editor->mouseDblClickEvent(editorPoint(point));
+    if (!gone(guard))
+        GridTableCellPrimitiveAbstract::handler_mouseDoubleClickEvent(point, event);
+}
+
+void GridTableCellPrimitive::handler_mouseReleaseEvent(const QPoint &point, QMouseEvent *event)
+{
+    GraphicPrimitiveGuard guard(this);
+    if (m_editor) {
+        if (checkClickEvent(event, false))
+            m_editor->mouseClickEvent(editorPoint(point));
+        if (gone(guard))
+            return;
+        if (m_editor)
+            m_editor->mouseReleaseEvent(editorPoint(point));
+    }
+    if (!gone(guard))
+        GridTableCellPrimitiveAbstract::handler_mouseReleaseEvent(point, event);
+}
+
+void GridTableCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *event)
+{
+    GraphicPrimitiveGuard guard(this);
+    GridTableCellPrimitiveAbstract::mouseMoveEvent(point, event);
+    if (gone(guard))
+        return;
+    if (m_editor && !widget())
+        m_editor->mouseMoveEvent(editorPoint(point));
+    if (gone(guard))
+        return;
+
+    GridViewBase *base = view();
+    if (!base->optionsref()->isFocusFollowsMouse())
+        return;
+    const GridRow row = gridRow();
+    const int column = columnIndex();
+    GridModelController *controller = base->modelController();
+    if (row.isValid() && controller->focusedRowIndex() == row.rowIndex() && controller->focusedColumnIndex() == column)
+        return;
+    if (base->isNewRowEditing())
+        base->setFocusedColumnIndex(column, Qt::NoModifier, GridEditor::HoverFocus);
+    else
+        base->setCellFocus(row.rowIndex(), column, Qt::NoModifier, GridEditor::HoverFocus);
+}
+
+void GridTableCellPrimitive::mouseOverEvent(const QPoint &point)
+{
+    GraphicPrimitiveGuard guard(this);
+    updateButtonLayout();
+    if (m_editor && !widget())
+        m_editor->mouseOverEvent(editorPoint(point));
+    if (gone(guard))
+        return;
+    GridTableCellPrimitiveAbstract::mouseOverEvent(point);
+    if (!gone(guard) && rowLayoutItem())
+        rowLayoutItem()->update();
+}
+
+void GridTableCellPrimitive::mouseOutEvent()
+{
+    GraphicPrimitiveGuard guard(this);
+    updateButtonLayout();
+    if (m_editor && !widget())
+        m_editor->mouseOutEvent();
+    if (gone(guard))
+        return;
+    GridTableCellPrimitiveAbstract::mouseOutEvent();
+    if (!gone(guard) && rowLayoutItem())
+        rowLayoutItem()->update();
+}
+
+bool GridTableCellPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+{
+    // Only cell drags may drop on a cell, and their object comes with the drag objects of the view core.
+    return false;
+}
+
+GridDragDropObject *GridTableCellPrimitive::createDragDropObject(const QPoint &)
+{
+    return nullptr;
+}
+
+} // namespace Korvan

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace Korvan {
+
+/// The picture at `path` laid over `color` and cut to the picture's outline, as the glass textures are drawn. Made
+/// once per picture and colour.
+QPixmap krv_tinted_texture(const QString &path, const QColor &color);
+
+/// The picture at `path` scaled smoothly by the widget's DPI, made once per picture and size.
+QPixmap krv_dpi_scaled_picture(const QString &path, const QWidget *widget);
+
+} // namespace Korvan

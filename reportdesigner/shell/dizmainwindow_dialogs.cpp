@@ -1,0 +1,178 @@
+#include "dizdatasourcetree.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizparametereditor.h"
+#include "dizpreferencesdialog.h"
+#include "dizsectionscene.h"
+#include "diztestdatawindow.h"
+#include "dizwindowlog_p.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QSettings>
+
+// Every designer dialog runs through execDialog(). A dialog takes its case there, built on its object, handed to
+// customizeDialog() where the table of dialogs says so, run modally, and applied when accepted or discarded.
+// A case without a dialog returns false: those dialogs are not part of this build yet. Opening from a database
+// makes its source with createDatabaseSource() and, when accepted, hands it to openFromDatabase(); the text output
+// leaves the chosen template in m_textTemplateFile.
+
+void DIZMainWindow::customizeDialog(QDialog *) {}
+
+template <class Dialog>
+int DIZMainWindow::execDesignerDialog(Dialog &dialog)
+{
+    customizeDialog(&dialog);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        dialog.applyChanges();
+    else
+        dialog.discardChanges();
+    return result;
+}
+
+bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSectionScene *scene)
+{
+    // The document and the scene are for the dialogs that edit them.
+    Q_UNUSED(document)
+    Q_UNUSED(scene)
+    switch (kind) {
+    case DesignerDialog::Parameters: {
+        QDialog dialog(this);
+        dialog.setObjectName("DIZParameterDialogUI");
+        constexpr QSize DialogSize(949, 641);
+        dialog.resize(DialogSize);
+        dialog.setWindowTitle(tr("Parameters"));
+        auto layout = new QHBoxLayout(&dialog);
+        layout->setObjectName("horizontalLayout");
+        auto placeholder = new QWidget(&dialog);
+        placeholder->setObjectName("widget");
+        layout->addWidget(placeholder);
+        auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, &dialog);
+        buttons->setObjectName("buttonBox");
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto editor = new DIZParameterEditor(m_dummyDef, m_removedParameters, &dialog);
+        layout->insertWidget(0, editor);
+        editor->load();
+        editor->setCurrentParameter(m_currentParameterId);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        editor->save();
+        rebuildParameterBranch();
+        return true;
+    }
+    case DesignerDialog::Preferences: {
+        DIZPreferencesDialog dialog(this);
+        dialog.load(m_preferences);
+        customizeDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        dialog.save(m_preferences);
+        applyPreferences(m_preferences);
+        QSettings settings;
+        m_preferences.write(settings);
+        return true;
+    }
+    case DesignerDialog::Scripts:
+    case DesignerDialog::Details:
+    case DesignerDialog::Group:
+    case DesignerDialog::PageSettings:
+    case DesignerDialog::Variables:
+    case DesignerDialog::DataSources:
+    case DesignerDialog::Connections:
+    case DesignerDialog::SetZone:
+    case DesignerDialog::Runner:
+    case DesignerDialog::OpenFromDatabase:
+    case DesignerDialog::TextOutputTemplate:
+        qCDebug(lcDizWindow) << "This build has no dialog" << kind;
+        return false;
+    }
+    return false;
+}
+
+void DIZMainWindow::detailsDialog()
+{
+    if (DIZDocument *document = activeDocument())
+        execDialog(DesignerDialog::Details, document);
+}
+
+void DIZMainWindow::detailsDialog(DIZDocument *document, DIZSectionScene *scene)
+{
+    execDialog(DesignerDialog::Details, document, scene);
+}
+
+void DIZMainWindow::groupSettings(DIZDocument *document, DIZSectionScene *scene)
+{
+    execDialog(DesignerDialog::Group, document, scene);
+}
+
+void DIZMainWindow::pageSettingsDialog()
+{
+    if (DIZDocument *document = activeDocument())
+        execDialog(DesignerDialog::PageSettings, document);
+}
+
+void DIZMainWindow::variablesDialog()
+{
+    if (DIZDocument *document = activeDocument())
+        execDialog(DesignerDialog::Variables, document);
+}
+
+void DIZMainWindow::dataSourcesDialog()
+{
+    if (DIZDocument *document = activeDocument())
+        execDialog(DesignerDialog::DataSources, document);
+}
+
+void DIZMainWindow::editScripts()
+{
+    if (DIZDocument *document = activeDocument())
+        execDialog(DesignerDialog::Scripts, document);
+}
+
+void DIZMainWindow::editParameters()
+{
+    execDialog(DesignerDialog::Parameters);
+}
+
+void DIZMainWindow::optionsDialog()
+{
+    execDialog(DesignerDialog::Preferences);
+}
+
+void DIZMainWindow::connectDB()
+{
+    execDialog(DesignerDialog::Connections);
+}
+
+void DIZMainWindow::setZones()
+{
+    DIZDocument *document = activeDocument();
+    if (!document || !document->currentScene() || document->currentScene()->selectedItems().isEmpty())
+        return;
+    execDialog(DesignerDialog::SetZone, document, document->currentScene());
+}
+
+void DIZMainWindow::runReportDialog()
+{
+    DIZDocument *document = activeDocument();
+    if (!document || (document->isModified() && !save()))
+        return;
+    execDialog(DesignerDialog::Runner, document);
+}
+
+void DIZMainWindow::openDB()
+{
+    execDialog(DesignerDialog::OpenFromDatabase);
+}
+
+void DIZMainWindow::testDataEditor()
+{
+    auto window = new DIZTestDataWindow(this);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

@@ -1,0 +1,153 @@
+#include "dizdesignarea.h"
+
+#include "dizdesignsection.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizsectionscene.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// Both factors are single-precision constants in the zoom arithmetic.
+constexpr float levelStep = 0.3F;
+constexpr float fitMargin = 0.95F;
+
+} // namespace
+
+DIZDesignArea::DIZDesignArea(DIZMainWindow *mainWindow, DIZDocument *document, DIZDesignSection *parent)
+    : QGraphicsView(parent), m_designSection(parent), m_document(document), m_mainWindow(mainWindow)
+{
+    setRenderHint(QPainter::TextAntialiasing);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMinimumHeight(1);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameStyle(0);
+}
+
+void DIZDesignArea::setReportSection(DIZSectionScene *scene)
+{
+    if (scene == m_sectionScene && scene == QGraphicsView::scene())
+        return;
+    m_sectionScene = scene;
+    setScene(scene);
+}
+
+double DIZDesignArea::fitScale() const
+{
+    const QGraphicsScene *current = scene();
+    const QRectF rect = current->sceneRect();
+    const bool wide = rect.width() > rect.height();
+    const double viewportExtent = wide ? viewport()->width() : viewport()->height();
+    const double sceneExtent = wide ? rect.width() : rect.height();
+    return sceneExtent > 0 ? static_cast<double>(fitMargin) * viewportExtent / sceneExtent : 1.0;
+}
+
+double DIZDesignArea::calculateScaleFor(int level) const
+{
+    if (!scene())
+        return 1.0;
+    if (level >= 0)
+        return 1 + static_cast<double>(levelStep) * level;
+    return 1 + level * (1 - fitScale()) / 10;
+}
+
+int DIZDesignArea::calculateZoomLevelFor(double scale) const
+{
+    if (scale < 1)
+        return static_cast<int>((scale - 1) * 10 / (1 - fitScale()));
+    return static_cast<int>((scale - 1) / static_cast<double>(levelStep));
+}
+
+void DIZDesignArea::setZoomLevel(int level)
+{
+    if (level == m_zoomLevel)
+        return;
+    level = qBound(MinimumZoomLevel, level, MaximumZoomLevel);
+    if (level == m_zoomLevel)
+        return;
+    m_zoomLevel = level;
+    m_zoomScale = calculateScaleFor(level);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    setTransform(QTransform::fromScale(m_zoomScale, m_zoomScale));
+    QApplication::restoreOverrideCursor();
+    emit zoomLevelChanged(m_zoomLevel);
+    emit zoomScaleChanged(m_zoomScale);
+}
+
+void DIZDesignArea::zoomIn()
+{
+    setZoomLevel(m_zoomLevel + 1);
+}
+
+void DIZDesignArea::zoomOut()
+{
+    if (m_zoomLevel > 0)
+        setZoomLevel(m_zoomLevel - 1);
+}
+
+void DIZDesignArea::zoomFull()
+{
+    setZoomLevel(MaximumZoomLevel);
+}
+
+void DIZDesignArea::zoomOne()
+{
+    setZoomLevel(0);
+}
+
+void DIZDesignArea::zoomFit()
+{
+    if (!scene())
+        return;
+    fitInView(scene()->itemsBoundingRect(), Qt::KeepAspectRatio);
+    m_zoomScale = transform().m11();
+    m_zoomLevel = calculateZoomLevelFor(m_zoomScale);
+    emit zoomLevelChanged(m_zoomLevel);
+    emit zoomScaleChanged(m_zoomScale);
+}
+
+void DIZDesignArea::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->pos());
+    const bool inserting = m_mainWindow && m_mainWindow->currentToolState() == DIZMainWindow::Insertion;
+    if (inserting) {
+        setDragMode(NoDrag);
+        if (viewport()->cursor().shape() != Qt::CrossCursor)
+            viewport()->setCursor(Qt::CrossCursor);
+        if (event->buttons() == Qt::NoButton)
+            return;
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    const Qt::CursorShape shape = viewport()->cursor().shape();
+    if (event->buttons() == Qt::LeftButton && shape != Qt::ArrowCursor && shape != Qt::CrossCursor) {
+        // An item has set a resize cursor and is being resized.
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    setDragMode(RubberBandDrag);
+    if (shape != Qt::ArrowCursor)
+        viewport()->setCursor(Qt::ArrowCursor);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void DIZDesignArea::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+void DIZDesignArea::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    if (m_document) {
+        m_document->setCurrentDesignSection(m_designSection);
+        m_document->setCurrentScene(m_sectionScene);
+    }
+    if (event->reason() == Qt::MouseFocusReason)
+        emit sectionClickFocus();
+}

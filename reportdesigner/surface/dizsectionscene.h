@@ -1,0 +1,107 @@
+#pragma once
+
+#include "vedadosection.h"
+
+#include <QLineF>
+#include <QPointF>
+#include <QVector>
+
+#include <memory>
+
+class DIZDocument;
+class DIZInsertItemCommand;
+class DIZMainWindow;
+class QGraphicsEllipseItem;
+class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QKeyEvent;
+class VedadoItem;
+
+/// The designer's editable form of one report section: items are drawn with the current tool, moved, resized and
+/// removed through undo commands, dropped from the data-source tree, and shown over a dotted grid.
+///
+/// The scene itself is the section's list of items, so an item on it belongs to the scene and an item taken off it
+/// belongs to the undo command that took it.
+class DIZSectionScene : public VedadoSection
+{
+    Q_OBJECT
+public:
+    DIZSectionScene(DIZMainWindow *mainWindow, DIZDocument *document, QObject *parent = nullptr);
+    ~DIZSectionScene() override;
+
+    DIZMainWindow *mainWindow() const { return m_mainWindow; }
+    DIZDocument *document() const { return m_document; }
+    VedadoItem *firstSelectedItem() const { return m_firstSelectedItem; }
+    /// Called by a document that is going before its definition.
+    void forgetDocument();
+
+    static void setEditorMode();
+    void cleanUndoStack();
+    /// The grid points inside the exposed rectangle.
+    void paintGrid(QPainter *painter, const QRectF &exposed);
+    void paintGrid(QPainter *painter);
+    /// Horizontal or vertical, whichever the line is nearer to, from the same start; the end is snapped.
+    QLineF adjustLine(const QLineF &line) const;
+
+    void resizeItemCommand(VedadoItem *item);
+    void lineItemChangeCommand(VedadoItem *item);
+    /// With selection the command covers every selected item; it is kept only when something moved.
+    void moveItemCommand(VedadoItem *item, bool selection);
+    void removeItemCommand(VedadoItem *item, bool selection);
+    void keyboardAction(QKeyEvent *event);
+
+    void addItemForEditor(VedadoItem *item, bool autoZ) override;
+    /// Does nothing: on the designer's scene the items are not the engine's list.
+    void addItemForEngine(VedadoItem *item) override;
+    void emitContentChanged() override;
+    void emitItemChanged(VedadoItem *item) override;
+
+signals:
+    void firstItemSelected(VedadoItem *item);
+    void itemRightClicked(VedadoItem *item);
+    /// Sent by emitContentChanged() and emitItemChanged().
+    void contentChanged();
+    void itemChanged(VedadoItem *item);
+
+public slots:
+    void slotSelectionChanged();
+    void actionManagerChanged(int property);
+
+protected:
+    virtual void executeContextMenu(QGraphicsItem *item, const QPointF &position);
+    virtual void insertItem(QGraphicsSceneMouseEvent *event);
+
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void startRubberShape(const QPointF &point);
+    void dropRubberShapes();
+    /// Pushes an insertion of a new item of that kind at the point, and opens its dialog.
+    void insertFromMenu(int objectType, const QPointF &point);
+    /// The new item, or null when the section refused it; a refused insertion is warned of and not kept.
+    VedadoItem *pushInsertion(std::unique_ptr<DIZInsertItemCommand> command, bool openDialog);
+    bool isInserting() const;
+    int currentTool() const;
+
+    DIZMainWindow *m_mainWindow;
+    DIZDocument *m_document;
+    VedadoItem *m_firstSelectedItem = nullptr;
+    QGraphicsLineItem *m_rubberLine = nullptr;
+    QGraphicsRectItem *m_rubberRect = nullptr;
+    QGraphicsEllipseItem *m_rubberEllipse = nullptr;
+    /// Where the rubber shape was started; it spans from here to the pointer.
+    QPointF m_rubberAnchor;
+    /// Kept between paints, so that drawing the grid allocates nothing.
+    QVector<QPointF> m_gridPoints;
+};

@@ -1,0 +1,463 @@
+#include "dizsectionscene.h"
+
+#include "dizcommand.h"
+#include "dizdatasourcetree.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizshapepropertymanager.h"
+#include "dizsurfacelog_p.h"
+#include "vedadoitem.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+constexpr int fastStep = 5;
+/// How much of a dropped item's extent the next one overlaps.
+constexpr double dropOverlap = 6;
+
+QIcon designerIcon(const char *name)
+{
+    return QIcon(QStringLiteral(":/designer/images/24x24/") + QLatin1String(name));
+}
+
+bool isRectangleTool(int tool)
+{
+    return tool == VedadoItem::Rectangle || tool == VedadoItem::Image || tool == VedadoItem::Graph
+           || tool == VedadoItem::GraphicsView;
+}
+
+QPen rubberPen()
+{
+    return QPen(Qt::black, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+bool DIZSectionScene::isInserting() const
+{
+    return m_mainWindow && m_mainWindow->currentToolState() == DIZMainWindow::Insertion;
+}
+
+int DIZSectionScene::currentTool() const
+{
+    return m_mainWindow ? static_cast<int>(m_mainWindow->currentTool()) : VedadoItem::NoItem;
+}
+
+// Drawing with the insertion tool
+
+void DIZSectionScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!isInserting()) {
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    startRubberShape(snapToPoint(event->scenePos()));
+}
+
+void DIZSectionScene::startRubberShape(const QPointF &point)
+{
+    dropRubberShapes();
+    m_rubberAnchor = point;
+    const int tool = currentTool();
+    if (isRectangleTool(tool)) {
+        m_rubberRect = new QGraphicsRectItem(QRectF(point, QSizeF(0, 0)));
+        m_rubberRect->setPen(rubberPen());
+        addItem(m_rubberRect);
+    } else if (tool == VedadoItem::Ellipse) {
+        m_rubberEllipse = new QGraphicsEllipseItem(QRectF(point, QSizeF(0, 0)));
+        m_rubberEllipse->setPen(rubberPen());
+        addItem(m_rubberEllipse);
+    } else if (tool == VedadoItem::Line) {
+        m_rubberLine = new QGraphicsLineItem(QLineF(point, point));
+        if (auto *shapes =
+                qobject_cast<DIZShapePropertyManager *>(m_mainWindow->propertyManager(QStringLiteral("pmshape"))))
+            m_rubberLine->setPen(shapes->pen());
+        addItem(m_rubberLine);
+    }
+}
+
+void DIZSectionScene::dropRubberShapes()
+{
+    delete m_rubberLine;
+    delete m_rubberRect;
+    delete m_rubberEllipse;
+    m_rubberLine = nullptr;
+    m_rubberRect = nullptr;
+    m_rubberEllipse = nullptr;
+}
+
+void DIZSectionScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (isInserting() && event->buttons() == Qt::LeftButton) {
+        const QPointF point = snapToPoint(event->scenePos());
+        // The shape spans from the press point to the pointer, whichever way the pointer goes.
+        const QRectF rect = QRectF(m_rubberAnchor, point).normalized();
+        if (m_rubberRect)
+            m_rubberRect->setRect(rect);
+        if (m_rubberEllipse)
+            m_rubberEllipse->setRect(rect);
+        if (m_rubberLine) {
+            QLineF line(m_rubberLine->line().p1(), point);
+            if (event->modifiers() == Qt::ShiftModifier || event->modifiers() == Qt::ControlModifier)
+                line = adjustLine(line);
+            m_rubberLine->setLine(line);
+        }
+    }
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void DIZSectionScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    insertItem(event);
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void DIZSectionScene::insertItem(QGraphicsSceneMouseEvent *event)
+{
+    const QPointF point = snapToPoint(event->scenePos());
+    if (isInserting()) {
+        clearSelection();
+        const int tool = currentTool();
+        if (tool >= VedadoItem::Label && tool <= VedadoItem::GraphicsView && m_document) {
+            auto command = std::make_unique<DIZInsertItemCommand>(
+                nullptr, this, static_cast<VedadoItem::ObjectType>(tool), m_mainWindow->currentItemTypeID(), point);
+            bool push = true;
+            if (tool == VedadoItem::Line) {
+                push = m_rubberLine && m_rubberLine->line().p1() != m_rubberLine->line().p2();
+                if (m_rubberLine)
+                    command->setLine(m_rubberLine->line());
+            } else if (isRectangleTool(tool) || tool == VedadoItem::Ellipse) {
+                QGraphicsItem *rubber = m_rubberRect ? static_cast<QGraphicsItem *>(m_rubberRect) : m_rubberEllipse;
+                push = rubber != nullptr;
+                if (m_rubberRect)
+                    command->setRect(m_rubberRect->rect());
+                else if (m_rubberEllipse)
+                    command->setRect(m_rubberEllipse->rect());
+            }
+            dropRubberShapes();
+            if (push)
+                pushInsertion(std::move(command), tool < VedadoItem::Line || tool > VedadoItem::Ellipse);
+        }
+        dropRubberShapes();
+        m_mainWindow->activate_Arrow();
+        return;
+    }
+
+    if (event->button() != Qt::LeftButton)
+        return;
+    qCDebug(lcDizSurface, "DIZSectionScene::mouseReleaseEvent -> Arrow mode and LeftButton");
+    VedadoItem *item = nullptr;
+    for (QGraphicsItem *candidate : items(point)) {
+        if ((item = dynamic_cast<VedadoItem *>(candidate)))
+            break;
+    }
+    if (!item) {
+        const QList<QGraphicsItem *> selection = selectedItems();
+        item = selection.isEmpty() ? nullptr : dynamic_cast<VedadoItem *>(selection.first());
+    }
+    if (!item)
+        return;
+    switch (item->selectionHoverState()) {
+    case VedadoItem::LineStart:
+    case VedadoItem::LineEnd:
+        if (event->modifiers() & Qt::ControlModifier)
+            moveItemCommand(item, true);
+        else
+            lineItemChangeCommand(item);
+        break;
+    case VedadoItem::NoHandle:
+        moveItemCommand(item, true);
+        break;
+    default:
+        resizeItemCommand(item);
+        break;
+    }
+}
+
+VedadoItem *DIZSectionScene::pushInsertion(std::unique_ptr<DIZInsertItemCommand> command, bool openDialog)
+{
+    DIZInsertItemCommand *insertion = command.get();
+    // QUndoStack::push() runs the first redo, which makes the item.
+    m_document->undoStack()->push(command.release());
+    VedadoItem *item = insertion->item();
+    if (!insertion->isValid() || !item) {
+        const QString message = insertion->errorMessage();
+        // A refused insertion is not kept: an obsolete command leaves the stack when it is undone.
+        insertion->setObsolete(true);
+        m_document->undoStack()->undo();
+        if (!message.isEmpty())
+            QMessageBox::warning(m_mainWindow, tr("Insert error"), message);
+        return nullptr;
+    }
+    if (openDialog)
+        m_document->itemEdit(item);
+    m_document->setDocumentModified();
+    return item;
+}
+
+void DIZSectionScene::insertFromMenu(int objectType, const QPointF &point)
+{
+    if (!m_document)
+        return;
+    pushInsertion(std::make_unique<DIZInsertItemCommand>(nullptr, this, static_cast<VedadoItem::ObjectType>(objectType),
+                                                         0, point),
+                  true);
+}
+
+// Keyboard
+
+void DIZSectionScene::keyPressEvent(QKeyEvent *event)
+{
+    if (m_rubberLine) {
+        if (event->key() == Qt::Key_Shift)
+            m_rubberLine->setLine(adjustLine(m_rubberLine->line()));
+        return;
+    }
+    const QList<QGraphicsItem *> selection = selectedItems();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && selection.size() == 1) {
+        if (m_document)
+            m_document->itemEdit(dynamic_cast<VedadoItem *>(selection.first()));
+        return;
+    }
+    if (m_document)
+        m_document->keyboardAction(event);
+}
+
+void DIZSectionScene::keyReleaseEvent(QKeyEvent *event)
+{
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+void DIZSectionScene::keyboardAction(QKeyEvent *event)
+{
+    const QList<QGraphicsItem *> selection = selectedItems();
+    if (selection.isEmpty())
+        return;
+    const int factor = event->modifiers() & Qt::ControlModifier ? fastStep : 1;
+    const double dx = factor * (snapX() ? gridX() : 1);
+    const double dy = factor * (snapY() ? gridY() : 1);
+
+    if (event->modifiers() & Qt::ShiftModifier) {
+        QSizeF change;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            change = QSizeF(-dx, 0);
+            break;
+        case Qt::Key_Right:
+            change = QSizeF(dx, 0);
+            break;
+        case Qt::Key_Up:
+            change = QSizeF(0, -dy);
+            break;
+        case Qt::Key_Down:
+            change = QSizeF(0, dy);
+            break;
+        default:
+            return;
+        }
+        for (QGraphicsItem *graphicsItem : selection) {
+            if (auto *item = dynamic_cast<VedadoItem *>(graphicsItem)) {
+                item->resize(item->currentSize() + change);
+                resizeItemCommand(item);
+                emitItemChanged(item);
+            }
+        }
+        if (m_document)
+            m_document->setDocumentModified();
+        return;
+    }
+
+    QPointF offset;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        removeItemCommand(nullptr, true);
+        if (m_document)
+            m_document->setDocumentModified();
+        return;
+    case Qt::Key_Left:
+        offset = QPointF(-dx, 0);
+        break;
+    case Qt::Key_Right:
+        offset = QPointF(dx, 0);
+        break;
+    case Qt::Key_Up:
+        offset = QPointF(0, -dy);
+        break;
+    case Qt::Key_Down:
+        offset = QPointF(0, dy);
+        break;
+    default:
+        return;
+    }
+    for (QGraphicsItem *item : selection)
+        item->setPos(item->pos() + offset);
+    moveItemCommand(nullptr, true);
+}
+
+// Dialogs and the context menu
+
+void DIZSectionScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_document)
+        return;
+    for (QGraphicsItem *candidate : items(event->scenePos())) {
+        if (auto *item = dynamic_cast<VedadoItem *>(candidate)) {
+            m_document->itemEdit(item);
+            return;
+        }
+    }
+    m_document->sectionPropDialog(this);
+}
+
+void DIZSectionScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QGraphicsItem *item = nullptr;
+    for (QGraphicsItem *candidate : items(event->scenePos())) {
+        if (dynamic_cast<VedadoItem *>(candidate)) {
+            item = candidate;
+            break;
+        }
+    }
+    executeContextMenu(item, snapToPoint(event->scenePos()));
+}
+
+void DIZSectionScene::executeContextMenu(QGraphicsItem *graphicsItem, const QPointF &position)
+{
+    if (!m_document || !m_mainWindow)
+        return;
+    auto *item = dynamic_cast<VedadoItem *>(graphicsItem);
+    QMenu menu;
+    if (item) {
+        menu.addAction(tr("Item properties..."), this, [this, item] { m_document->itemEdit(item); });
+        menu.addAction(designerIcon("copy.png"), tr("Copy"), m_mainWindow, &DIZMainWindow::copy);
+        menu.addAction(designerIcon("cut.png"), tr("Cut"), m_mainWindow, &DIZMainWindow::cut);
+        menu.addAction(tr("Delete item"), this, [this, item] { removeItemCommand(item, true); });
+        if (item->isLocked())
+            menu.addAction(designerIcon("unlock.png"), tr("Unlock item"), this, [item] { item->setLocked(false); });
+        else
+            menu.addAction(designerIcon("lock.png"), tr("Lock item"), this, [item] { item->setLocked(true); });
+        menu.addSeparator();
+        menu.addAction(designerIcon("front.png"), tr("Bring to front"), this, [this, item] {
+            item->setSelected(true);
+            m_document->bringToFront();
+        });
+        menu.addAction(designerIcon("back.png"), tr("Move to back"), this, [this, item] {
+            item->setSelected(true);
+            m_document->moveToBack();
+        });
+        menu.addSeparator();
+    }
+    menu.addAction(tr("Section properties..."), this, [this] { m_document->sectionPropDialog(this); });
+    if (type() == Detail) {
+        menu.addAction(designerIcon("detailsgroups.png"), tr("Detail and groups..."), this,
+                       [this] { m_mainWindow->detailsDialog(m_document, this); });
+    }
+    if (type() == GroupHeader || type() == GroupFooter) {
+        menu.addAction(tr("Group settings..."), this, [this] { m_mainWindow->groupSettings(m_document, this); });
+    }
+    menu.addSeparator();
+    if (!item) {
+        menu.addSeparator();
+        menu.addAction(designerIcon("paste.png"), tr("Paste"), m_mainWindow, &DIZMainWindow::paste);
+        menu.addSeparator();
+        struct Insertion
+        {
+            const char *icon;
+            const char *text;
+            VedadoItem::ObjectType type;
+        };
+        static const Insertion insertions[] = {
+            {"datafield.png", QT_TR_NOOP("Insert Field"), VedadoItem::Field},
+            {"plaintext.png", QT_TR_NOOP("Insert Label"), VedadoItem::Label},
+            {"htmltext.png", QT_TR_NOOP("Insert Text"), VedadoItem::Text},
+            {"barcode.png", QT_TR_NOOP("Insert Barcode"), VedadoItem::Barcode},
+        };
+        for (const Insertion &insertion : insertions) {
+            const VedadoItem::ObjectType objectType = insertion.type;
+            menu.addAction(designerIcon(insertion.icon), tr(insertion.text), this,
+                           [this, objectType, position] { insertFromMenu(objectType, position); });
+        }
+    }
+    menu.exec(QCursor::pos());
+}
+
+// Drops from the data-source tree
+
+void DIZSectionScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (qobject_cast<QTreeWidget *>(event->source())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void DIZSectionScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    QGraphicsScene::dragMoveEvent(event);
+    if (qobject_cast<QTreeWidget *>(event->source())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void DIZSectionScene::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    QGraphicsScene::dropEvent(event);
+    auto *tree = qobject_cast<DIZDataSourceTree *>(event->source());
+    if (!tree || !m_document)
+        return;
+    const bool sideBySide = event->modifiers() == Qt::AltModifier;
+    clearSelection();
+    QPointF point = event->scenePos();
+    VedadoItem *previous = nullptr;
+    const QList<QTreeWidgetItem *> entries = tree->selectedItems();
+    for (QTreeWidgetItem *entry : entries) {
+        const DIZTreeItemInfo info = tree->parseItem(entry, this);
+        if (info.objectType == 0)
+            continue;
+        VedadoItem *item = pushInsertion(
+            std::make_unique<DIZInsertItemCommand>(nullptr, this, static_cast<VedadoItem::ObjectType>(info.objectType),
+                                                   info.objectType, snapToPoint(point)),
+            false);
+        if (!item)
+            continue;
+        item->setSourceType(static_cast<VedadoItem::SourceType>(info.sourceType));
+        item->setText(info.text, QString());
+        if (info.title != info.text)
+            item->setDescription(info.title);
+        item->setCustomToolId(info.customToolId);
+        item->setFunctionId(m_mainWindow->userFunctionIdByCustomToolId(info.customToolId));
+        if (previous) {
+            const QRectF bounds = previous->boundingRect();
+            if (sideBySide)
+                point.rx() += bounds.width() - dropOverlap;
+            else
+                point.ry() += bounds.height() - dropOverlap;
+        }
+        item->setExactPos(point);
+        item->saveSelectState();
+        previous = item;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void DIZSectionScene::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    event->ignore();
+}

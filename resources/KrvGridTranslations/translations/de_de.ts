@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Korvan::Grid</name>
+    <message>
+        <source>Equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Ungleich</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Less or Equal</source>
+        <translation>Kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>Greater</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Greater or Equal</source>
+        <translation>Größer oder gleich</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>Wie</translation>
+    </message>
+    <message>
+        <source>Not Like</source>
+        <translation>Nicht wie</translation>
+    </message>
+    <message>
+        <source>is Blank</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is not Blank</source>
+        <translation>ist nicht leer</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ODER</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NICHT</translation>
+    </message>
+    <message>
+        <source>AND NOT</source>
+        <translation>UND NICHT</translation>
+    </message>
+    <message>
+        <source>Filter is Empty</source>
+        <translation>Filter ist leer</translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SUMME</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>MITTEL</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Prüfungsfehler</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>wahr</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>A&amp;djust Size</source>
+        <translation>Größe an&amp;passen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>[Picture %1x%2]</source>
+        <translation>[Bild %1x%2]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the picture to %1: %2</source>
+        <translation>Das Bild kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Qt-delegate is not configured properly.</source>
+        <translation>Der Qt-Delegat ist nicht richtig eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The grid is not configured to show data.</source>
+        <translation>Die Tabelle ist nicht zum Anzeigen von Daten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Drag a column header here to group by that column</source>
+        <translation>Ziehen Sie einen Spaltenkopf hierher, um nach dieser Spalte zu gruppieren</translation>
+    </message>
+    <message>
+        <source>Type here to find a text</source>
+        <translation>Hier Text zum Suchen eingeben</translation>
+    </message>
+    <message>
+        <source>Click here to add a new row</source>
+        <translation>Hier klicken, um eine neue Zeile hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>VORSCHAU</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Drag and drop columns here to customize layout</source>
+        <translation>Spalten hierher ziehen, um das Layout anzupassen</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Datenfehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set value to model.</source>
+        <translation>Der Wert kann nicht im Modell gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. Data provider is invalid.</source>
+        <translation>Dem Modell kann keine neue Zeile hinzugefügt werden. Die Datenquelle ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. The row is not visible.</source>
+        <translation>Dem Modell kann keine neue Zeile hinzugefügt werden. Die Zeile ist nicht sichtbar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t submit row data to model.</source>
+        <translation>Die Zeilendaten können nicht an das Modell übergeben werden.</translation>
+    </message>
+    <message>
+        <source>Fixed At Left</source>
+        <translation>Links fixiert</translation>
+    </message>
+    <message>
+        <source>Fixed At Right</source>
+        <translation>Rechts fixiert</translation>
+    </message>
+    <message>
+        <source>Fixed At Top</source>
+        <translation>Oben fixiert</translation>
+    </message>
+    <message>
+        <source>Fixed At Bottom</source>
+        <translation>Unten fixiert</translation>
+    </message>
+    <message>
+        <source>Column Menu</source>
+        <translation>Spaltenmenü</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+</context>
+</TS>

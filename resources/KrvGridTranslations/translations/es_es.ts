@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Korvan::Grid</name>
+    <message>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Less or Equal</source>
+        <translation>Menor o igual</translation>
+    </message>
+    <message>
+        <source>Greater</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Greater or Equal</source>
+        <translation>Mayor o igual</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>Como</translation>
+    </message>
+    <message>
+        <source>Not Like</source>
+        <translation>No como</translation>
+    </message>
+    <message>
+        <source>is Blank</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>is not Blank</source>
+        <translation>no está vacío</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>AND NOT</source>
+        <translation>Y NO</translation>
+    </message>
+    <message>
+        <source>Filter is Empty</source>
+        <translation>El filtro está vacío</translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SUMA</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MÍN</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MÁX</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>PROM</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Error de validación</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>verdadero</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falso</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>A&amp;djust Size</source>
+        <translation>A&amp;justar tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Tamaño &amp;real</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>[Picture %1x%2]</source>
+        <translation>[Imagen %1x%2]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the picture to %1: %2</source>
+        <translation>No se puede guardar la imagen en %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt-delegate is not configured properly.</source>
+        <translation>El delegado de Qt no está bien configurado.</translation>
+    </message>
+    <message>
+        <source>The grid is not configured to show data.</source>
+        <translation>La cuadrícula no está configurada para mostrar datos.</translation>
+    </message>
+    <message>
+        <source>Drag a column header here to group by that column</source>
+        <translation>Arrastre aquí el encabezado de una columna para agrupar por ella</translation>
+    </message>
+    <message>
+        <source>Type here to find a text</source>
+        <translation>Escriba aquí el texto que desea buscar</translation>
+    </message>
+    <message>
+        <source>Click here to add a new row</source>
+        <translation>Haga clic aquí para añadir una fila</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>VISTA PREVIA</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Drag and drop columns here to customize layout</source>
+        <translation>Arrastre columnas aquí para personalizar el diseño</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Error de datos</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set value to model.</source>
+        <translation>No se puede guardar el valor en el modelo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. Data provider is invalid.</source>
+        <translation>No se puede añadir una fila al modelo. El proveedor de datos no es válido.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. The row is not visible.</source>
+        <translation>No se puede añadir una fila al modelo. La fila no es visible.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t submit row data to model.</source>
+        <translation>No se pueden enviar los datos de la fila al modelo.</translation>
+    </message>
+    <message>
+        <source>Fixed At Left</source>
+        <translation>Fija a la izquierda</translation>
+    </message>
+    <message>
+        <source>Fixed At Right</source>
+        <translation>Fija a la derecha</translation>
+    </message>
+    <message>
+        <source>Fixed At Top</source>
+        <translation>Fija arriba</translation>
+    </message>
+    <message>
+        <source>Fixed At Bottom</source>
+        <translation>Fija abajo</translation>
+    </message>
+    <message>
+        <source>Column Menu</source>
+        <translation>Menú de columna</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+</context>
+</TS>

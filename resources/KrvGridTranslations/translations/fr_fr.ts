@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Korvan::Grid</name>
+    <message>
+        <source>Equal</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Différent</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Inférieur</translation>
+    </message>
+    <message>
+        <source>Less or Equal</source>
+        <translation>Inférieur ou égal</translation>
+    </message>
+    <message>
+        <source>Greater</source>
+        <translation>Supérieur</translation>
+    </message>
+    <message>
+        <source>Greater or Equal</source>
+        <translation>Supérieur ou égal</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>Comme</translation>
+    </message>
+    <message>
+        <source>Not Like</source>
+        <translation>Pas comme</translation>
+    </message>
+    <message>
+        <source>is Blank</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>is not Blank</source>
+        <translation>n&apos;est pas vide</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OU</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>AND NOT</source>
+        <translation>ET NON</translation>
+    </message>
+    <message>
+        <source>Filter is Empty</source>
+        <translation>Le filtre est vide</translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SOMME</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>MOY</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Erreur de validation</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>vrai</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>A&amp;djust Size</source>
+        <translation>A&amp;juster la taille</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Taille &amp;réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>[Picture %1x%2]</source>
+        <translation>[Image %1x%2]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the picture to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Qt-delegate is not configured properly.</source>
+        <translation>Le délégué Qt n&apos;est pas configuré correctement.</translation>
+    </message>
+    <message>
+        <source>The grid is not configured to show data.</source>
+        <translation>La grille n&apos;est pas configurée pour afficher des données.</translation>
+    </message>
+    <message>
+        <source>Drag a column header here to group by that column</source>
+        <translation>Faites glisser ici un en-tête de colonne pour grouper par cette colonne</translation>
+    </message>
+    <message>
+        <source>Type here to find a text</source>
+        <translation>Tapez ici le texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Click here to add a new row</source>
+        <translation>Cliquez ici pour ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>APERÇU</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Drag and drop columns here to customize layout</source>
+        <translation>Faites glisser des colonnes ici pour personnaliser la disposition</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Erreur de données</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set value to model.</source>
+        <translation>Impossible d&apos;enregistrer la valeur dans le modèle.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. Data provider is invalid.</source>
+        <translation>Impossible d&apos;ajouter une ligne au modèle. Le fournisseur de données n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. The row is not visible.</source>
+        <translation>Impossible d&apos;ajouter une ligne au modèle. La ligne n&apos;est pas visible.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t submit row data to model.</source>
+        <translation>Impossible d&apos;envoyer les données de la ligne au modèle.</translation>
+    </message>
+    <message>
+        <source>Fixed At Left</source>
+        <translation>Fixée à gauche</translation>
+    </message>
+    <message>
+        <source>Fixed At Right</source>
+        <translation>Fixée à droite</translation>
+    </message>
+    <message>
+        <source>Fixed At Top</source>
+        <translation>Fixée en haut</translation>
+    </message>
+    <message>
+        <source>Fixed At Bottom</source>
+        <translation>Fixée en bas</translation>
+    </message>
+    <message>
+        <source>Column Menu</source>
+        <translation>Menu de la colonne</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+</context>
+</TS>

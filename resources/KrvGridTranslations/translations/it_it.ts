@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Korvan::Grid</name>
+    <message>
+        <source>Equal</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Diverso</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Less or Equal</source>
+        <translation>Minore o uguale</translation>
+    </message>
+    <message>
+        <source>Greater</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Greater or Equal</source>
+        <translation>Maggiore o uguale</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>Come</translation>
+    </message>
+    <message>
+        <source>Not Like</source>
+        <translation>Non come</translation>
+    </message>
+    <message>
+        <source>is Blank</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>is not Blank</source>
+        <translation>non è vuoto</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>AND NOT</source>
+        <translation>E NON</translation>
+    </message>
+    <message>
+        <source>Filter is Empty</source>
+        <translation>Il filtro è vuoto</translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SOMMA</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Errore di convalida</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>vero</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falso</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>A&amp;djust Size</source>
+        <translation>A&amp;datta dimensioni</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Dimensioni &amp;reali</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>[Picture %1x%2]</source>
+        <translation>[Immagine %1x%2]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the picture to %1: %2</source>
+        <translation>Impossibile salvare l&apos;immagine in %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt-delegate is not configured properly.</source>
+        <translation>Il delegato Qt non è configurato correttamente.</translation>
+    </message>
+    <message>
+        <source>The grid is not configured to show data.</source>
+        <translation>La griglia non è configurata per mostrare dati.</translation>
+    </message>
+    <message>
+        <source>Drag a column header here to group by that column</source>
+        <translation>Trascina qui l&apos;intestazione di una colonna per raggruppare per essa</translation>
+    </message>
+    <message>
+        <source>Type here to find a text</source>
+        <translation>Digita qui il testo da cercare</translation>
+    </message>
+    <message>
+        <source>Click here to add a new row</source>
+        <translation>Fai clic qui per aggiungere una riga</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>ANTEPRIMA</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Drag and drop columns here to customize layout</source>
+        <translation>Trascina qui le colonne per personalizzare il layout</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Errore nei dati</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set value to model.</source>
+        <translation>Impossibile scrivere il valore nel modello.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. Data provider is invalid.</source>
+        <translation>Impossibile aggiungere una riga al modello. Il fornitore di dati non è valido.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. The row is not visible.</source>
+        <translation>Impossibile aggiungere una riga al modello. La riga non è visibile.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t submit row data to model.</source>
+        <translation>Impossibile inviare i dati della riga al modello.</translation>
+    </message>
+    <message>
+        <source>Fixed At Left</source>
+        <translation>Fissa a sinistra</translation>
+    </message>
+    <message>
+        <source>Fixed At Right</source>
+        <translation>Fissa a destra</translation>
+    </message>
+    <message>
+        <source>Fixed At Top</source>
+        <translation>Fissa in alto</translation>
+    </message>
+    <message>
+        <source>Fixed At Bottom</source>
+        <translation>Fissa in basso</translation>
+    </message>
+    <message>
+        <source>Column Menu</source>
+        <translation>Menu della colonna</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Korvan::Grid</name>
+    <message>
+        <source>Equal</source>
+        <translation>Równe</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Różne</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Mniejsze</translation>
+    </message>
+    <message>
+        <source>Less or Equal</source>
+        <translation>Mniejsze lub równe</translation>
+    </message>
+    <message>
+        <source>Greater</source>
+        <translation>Większe</translation>
+    </message>
+    <message>
+        <source>Greater or Equal</source>
+        <translation>Większe lub równe</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>Podobne do</translation>
+    </message>
+    <message>
+        <source>Not Like</source>
+        <translation>Niepodobne do</translation>
+    </message>
+    <message>
+        <source>is Blank</source>
+        <translation>jest puste</translation>
+    </message>
+    <message>
+        <source>is not Blank</source>
+        <translation>nie jest puste</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>LUB</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>AND NOT</source>
+        <translation>I NIE</translation>
+    </message>
+    <message>
+        <source>Filter is Empty</source>
+        <translation>Filtr jest pusty</translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SUMA</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAKS</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>ŚR</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Błąd walidacji</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>prawda</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>fałsz</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>A&amp;djust Size</source>
+        <translation>&amp;Dopasuj rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>[Picture %1x%2]</source>
+        <translation>[Obraz %1x%2]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the picture to %1: %2</source>
+        <translation>Nie można zapisać obrazu do %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt-delegate is not configured properly.</source>
+        <translation>Delegat Qt nie jest poprawnie skonfigurowany.</translation>
+    </message>
+    <message>
+        <source>The grid is not configured to show data.</source>
+        <translation>Siatka nie jest skonfigurowana do wyświetlania danych.</translation>
+    </message>
+    <message>
+        <source>Drag a column header here to group by that column</source>
+        <translation>Przeciągnij tutaj nagłówek kolumny, aby grupować według niej</translation>
+    </message>
+    <message>
+        <source>Type here to find a text</source>
+        <translation>Wpisz tutaj szukany tekst</translation>
+    </message>
+    <message>
+        <source>Click here to add a new row</source>
+        <translation>Kliknij tutaj, aby dodać nowy wiersz</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>PODGLĄD</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>Drag and drop columns here to customize layout</source>
+        <translation>Przeciągnij tutaj kolumny, aby dostosować układ</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Błąd danych</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set value to model.</source>
+        <translation>Nie można zapisać wartości w modelu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. Data provider is invalid.</source>
+        <translation>Nie można dodać wiersza do modelu. Dostawca danych jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. The row is not visible.</source>
+        <translation>Nie można dodać wiersza do modelu. Wiersz nie jest widoczny.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t submit row data to model.</source>
+        <translation>Nie można przekazać danych wiersza do modelu.</translation>
+    </message>
+    <message>
+        <source>Fixed At Left</source>
+        <translation>Przypięta z lewej</translation>
+    </message>
+    <message>
+        <source>Fixed At Right</source>
+        <translation>Przypięta z prawej</translation>
+    </message>
+    <message>
+        <source>Fixed At Top</source>
+        <translation>Przypięta u góry</translation>
+    </message>
+    <message>
+        <source>Fixed At Bottom</source>
+        <translation>Przypięta u dołu</translation>
+    </message>
+    <message>
+        <source>Column Menu</source>
+        <translation>Menu kolumny</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Korvan::Grid</name>
+    <message>
+        <source>Equal</source>
+        <translation>Равно</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Не равно</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Меньше</translation>
+    </message>
+    <message>
+        <source>Less or Equal</source>
+        <translation>Меньше или равно</translation>
+    </message>
+    <message>
+        <source>Greater</source>
+        <translation>Больше</translation>
+    </message>
+    <message>
+        <source>Greater or Equal</source>
+        <translation>Больше или равно</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>Похоже на</translation>
+    </message>
+    <message>
+        <source>Not Like</source>
+        <translation>Не похоже на</translation>
+    </message>
+    <message>
+        <source>is Blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>is not Blank</source>
+        <translation>не пусто</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ИЛИ</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>И</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>НЕ</translation>
+    </message>
+    <message>
+        <source>AND NOT</source>
+        <translation>И НЕ</translation>
+    </message>
+    <message>
+        <source>Filter is Empty</source>
+        <translation>Фильтр пуст</translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>СУММА</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>МИН</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>МАКС</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>СРЕД</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>истина</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>ложь</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>A&amp;djust Size</source>
+        <translation>&amp;Подогнать размер</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>[Picture %1x%2]</source>
+        <translation>[Изображение %1x%2]</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the picture to %1: %2</source>
+        <translation>Не удаётся сохранить изображение в %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt-delegate is not configured properly.</source>
+        <translation>Делегат Qt настроен неправильно.</translation>
+    </message>
+    <message>
+        <source>The grid is not configured to show data.</source>
+        <translation>Таблица не настроена для показа данных.</translation>
+    </message>
+    <message>
+        <source>Drag a column header here to group by that column</source>
+        <translation>Перетащите сюда заголовок столбца, чтобы сгруппировать по нему</translation>
+    </message>
+    <message>
+        <source>Type here to find a text</source>
+        <translation>Введите здесь текст для поиска</translation>
+    </message>
+    <message>
+        <source>Click here to add a new row</source>
+        <translation>Щёлкните здесь, чтобы добавить строку</translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation>ПРОСМОТР</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Drag and drop columns here to customize layout</source>
+        <translation>Перетащите сюда столбцы, чтобы настроить макет</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Ошибка данных</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set value to model.</source>
+        <translation>Не удаётся записать значение в модель.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. Data provider is invalid.</source>
+        <translation>Не удаётся добавить строку в модель. Источник данных недействителен.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add new row to the model. The row is not visible.</source>
+        <translation>Не удаётся добавить строку в модель. Строка не видна.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t submit row data to model.</source>
+        <translation>Не удаётся передать данные строки в модель.</translation>
+    </message>
+    <message>
+        <source>Fixed At Left</source>
+        <translation>Закрепить слева</translation>
+    </message>
+    <message>
+        <source>Fixed At Right</source>
+        <translation>Закрепить справа</translation>
+    </message>
+    <message>
+        <source>Fixed At Top</source>
+        <translation>Закрепить сверху</translation>
+    </message>
+    <message>
+        <source>Fixed At Bottom</source>
+        <translation>Закрепить снизу</translation>
+    </message>
+    <message>
+        <source>Column Menu</source>
+        <translation>Меню столбца</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить все</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Снять выделение</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,945 @@
+#include "EditorSite.h"
+
+#include <KrvGridBlobEditor.h>
+#include <KrvGridCheckBoxEditor.h>
+#include <KrvGridComboBoxEditor.h>
+#include <KrvGridDateTimeEditor.h>
+#include <KrvGridDelegateAdapterEditor.h>
+#include <KrvGridMemoEditor.h>
+#include <KrvGridNumericEditor.h>
+#include <KrvGridPictureComboBoxEditor.h>
+#include <KrvGridPictureEditor.h>
+#include <KrvGridProgressBar.h>
+#include <KrvGridProgressEditor.h>
+#include <KrvGridStringEditor.h>
+#include <KrvPictureComboBox.h>
+#include <KrvPictureEditorWidget.h>
+#include <KrvTextComboBox.h>
+
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+namespace {
+
+/// One model cell holding \a value, for a site to edit.
+struct Cell
+{
+    explicit Cell(const QVariant &value)
+    {
+        auto *item = new QStandardItem;
+        item->setData(value, Qt::EditRole);
+        model.appendRow(item);
+    }
+    QModelIndex index() const { return model.index(0, 0); }
+    QVariant value() const { return index().data(Qt::EditRole); }
+
+    QStandardItemModel model;
+};
+
+QPixmap picture(int width, int height, const QColor &color = Qt::red)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+int countOf(const QImage &image, const std::function<bool(QRgb)> &matches)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += matches(image.pixel(x, y));
+    return count;
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+} // namespace
+
+class GridEditorsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadingSetsContextAndEditingValues();
+    void widgetChangesDuringLoadAreNotInput();
+    void validationWithoutViewAcceptsAndCopies();
+    void tooltipOnlyForElidedText();
+    void repositoryWidthAndHeight();
+    void repositoryNotifiesWhenItShould();
+    void autoSelectOnFocus_data();
+    void autoSelectOnFocus();
+
+    void passwordColumnsHideTheirText_data();
+    void passwordColumnsHideTheirText();
+    void linkCursorIsAlwaysGivenBack();
+    void stringEditorPostsTypedText();
+
+    void numericText_data();
+    void numericText();
+    void numericEditorPostsTheColumnType();
+
+    void progressBarShowsIdleValuesWithoutModifying();
+
+    void checkBoxTogglesOnlyWhileEditing();
+    void checkBoxValues_data();
+    void checkBoxValues();
+
+    void comboBoxStoresByListType_data();
+    void comboBoxStoresByListType();
+    void comboBoxOfEmptyCellCanBeSet();
+    void editableComboBoxStoresTypedText();
+
+    void dateAndTimeEditorsPostTheirType_data();
+    void dateAndTimeEditorsPostTheirType();
+    void dateTimeLimitsOfTheHostSurvive();
+    void dateTimeTexts();
+
+    void memoIdleCellsWrapFromTheStart();
+    void memoLinksReactInIdleCells();
+    void memoHeightGrowsWithLines();
+    void memoPostsHtmlInHtmlColumns();
+
+    void pictureMeasures();
+    void pictureToVariant_data();
+    void pictureToVariant();
+    void picturePaintsScaledOrEmptyText();
+    void pictureComboBoxCancelKeepsValue();
+
+    void blobKeepsBytesByteForByte();
+    void blobPostsBytesAsBytes();
+
+    void delegateAdapterWithoutDelegate();
+    void delegateAdapterEditsThroughFakeModel();
+};
+
+void GridEditorsTest::loadingSetsContextAndEditingValues()
+{
+    GridStringEditorRepository repository;
+    Cell cell(QStringLiteral("alpha"));
+    EditorSite site(&repository);
+    site.index = cell.index();
+
+    site.load();
+    QCOMPARE(site.editor->getContextValue(), QVariant("alpha"));
+    QVERIFY(!site.base()->getEditingValue().isValid());
+    QVERIFY(!site.editor->getCellWidget());
+
+    site.open();
+    auto *line = site.widget<QLineEdit>();
+    QVERIFY(line);
+    QCOMPARE(line->text(), QStringLiteral("alpha"));
+    QCOMPARE(site.base()->getEditingValue(), QVariant("alpha"));
+    QVERIFY(!site.editor->isContextModified());
+    QVERIFY(site.editor->isValidated());
+
+    site.editor->setEditMode(false);
+    QVERIFY(!site.editor->getCellWidget());
+}
+
+void GridEditorsTest::widgetChangesDuringLoadAreNotInput()
+{
+    GridNumericEditorRepository repository;
+    Cell cell(5);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *spin = site.widget<QDoubleSpinBox>();
+    QVERIFY(spin);
+    site.editor->updateContext(7);
+    QCOMPARE(spin->value(), 7.0);
+    QVERIFY(!site.editor->isContextModified());
+    // Settings pushed while the editor stands also change what the widget holds.
+    repository.setMaximum(3);
+    site.editor->repositoryUpdated();
+    QCOMPARE(spin->value(), 3.0);
+    QVERIFY(!site.editor->isContextModified());
+
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Down);
+    QVERIFY(site.editor->isContextModified());
+    QCOMPARE(site.invalidations, 1);
+}
+
+void GridEditorsTest::validationWithoutViewAcceptsAndCopies()
+{
+    GridStringEditorRepository repository;
+    Cell cell(QStringLiteral("a"));
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    QTest::keyClicks(site.widget<QLineEdit>(), "bc");
+    QVERIFY(site.editor->isContextModified());
+    QVERIFY(!site.editor->isValidated());
+    QCOMPARE(site.editor->getContextValue(), QVariant("a"));
+    // Without handlers validation accepts and asks again next time.
+    QVERIFY(site.editor->validate());
+    QVERIFY(!site.editor->isValidated());
+    QCOMPARE(site.editor->getContextValue(), QVariant("abc"));
+
+    repository.setValidationEnabled(false);
+    site.base()->setEditingValue(QStringLiteral("z"));
+    QVERIFY(site.editor->validate());
+    QCOMPARE(site.editor->getContextValue(), QVariant("z"));
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant("z"));
+}
+
+void GridEditorsTest::tooltipOnlyForElidedText()
+{
+    GridStringEditorRepository repository;
+    EditorSite site(&repository, QSize(60, 20));
+    site.editor->updateContext(QStringLiteral("ok"));
+    site.paint();
+    QCOMPARE(site.editor->getToolTipText(), QString());
+
+    const QString longText = QStringLiteral("a text far too long for sixty pixels");
+    site.editor->updateContext(longText);
+    site.paint();
+    QCOMPARE(site.editor->getToolTipText(), longText);
+    repository.setHintVisible(false);
+    QCOMPARE(site.editor->getToolTipText(), QString());
+}
+
+void GridEditorsTest::repositoryWidthAndHeight()
+{
+    GridStringEditorRepository repository;
+    QCOMPARE(repository.widthForHeight(20, QString()), -1);
+    const QFontMetrics metrics(QApplication::font());
+    QCOMPARE(repository.widthForHeight(20, QStringLiteral("Width")),
+             metrics.size(Qt::TextSingleLine, QStringLiteral("Width")).width() + metrics.height());
+    QCOMPARE(repository.heightForWidth(100, QStringLiteral("Width")), -1);
+}
+
+void GridEditorsTest::repositoryNotifiesWhenItShould()
+{
+    GridStringEditorRepository repository;
+    quint64 seen = repository.generation();
+    auto notified = [&] {
+        const bool changed = repository.generation() != seen;
+        seen = repository.generation();
+        return changed;
+    };
+    repository.setAlignment(repository.alignment());
+    QVERIFY(!notified());
+    repository.setAlignment(Qt::AlignLeft);
+    QVERIFY(notified());
+    repository.setIcon(repository.icon());
+    QVERIFY(notified());
+    repository.setImmediatePost(true);
+    QVERIFY(!notified());
+    repository.setValidationEnabled(true);
+    QVERIFY(notified());
+    repository.setEchoMode(QLineEdit::Normal);
+    QVERIFY(notified());
+
+    GridDateTimeEditorRepository dates;
+    const quint64 before = dates.generation();
+    dates.setDateRange(QDate(2000, 1, 1), QDate(2001, 1, 1));
+    QCOMPARE(dates.generation(), before + 2);
+}
+
+void GridEditorsTest::autoSelectOnFocus_data()
+{
+    QTest::addColumn<bool>("autoSelect");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("auto select") << true << int(Qt::TabFocusReason) << true;
+    QTest::newRow("window activation") << true << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::newRow("no auto select") << false << int(Qt::TabFocusReason) << false;
+}
+
+void GridEditorsTest::autoSelectOnFocus()
+{
+    QFETCH(bool, autoSelect);
+    QFETCH(int, reason);
+    QFETCH(bool, selected);
+    GridStringEditorRepository strings;
+    strings.setAutoSelect(autoSelect);
+    Cell cell(QStringLiteral("text"));
+    EditorSite site(&strings);
+    site.index = cell.index();
+    site.open();
+    QFocusEvent focus(QEvent::FocusIn, Qt::FocusReason(reason));
+    site.editor->focusInEvent(&focus);
+    QCOMPARE(site.widget<QLineEdit>()->hasSelectedText(), selected);
+
+    GridDateEditorRepository dates;
+    dates.setAutoSelect(autoSelect);
+    Cell day(QDate(2020, 5, 6));
+    EditorSite dateSite(&dates);
+    dateSite.index = day.index();
+    dateSite.open();
+    auto *edit = dateSite.widget<QDateTimeEdit>();
+    edit->setSelectedSection(QDateTimeEdit::DaySection);
+    dateSite.editor->focusInEvent(&focus);
+    if (reason != Qt::ActiveWindowFocusReason)
+        QCOMPARE(!edit->sectionText(edit->currentSection()).isEmpty()
+                     && edit->findChild<QLineEdit *>()->hasSelectedText(),
+                 selected);
+}
+
+void GridEditorsTest::passwordColumnsHideTheirText_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("normal") << int(QLineEdit::Normal) << 6;
+    QTest::newRow("password") << int(QLineEdit::Password) << 6;
+    QTest::newRow("echo on edit") << int(QLineEdit::PasswordEchoOnEdit) << 6;
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << 0;
+}
+
+void GridEditorsTest::passwordColumnsHideTheirText()
+{
+    QFETCH(int, mode);
+    QFETCH(int, shown);
+    GridStringEditorRepository repository;
+    repository.setEchoMode(QLineEdit::EchoMode(mode));
+    const QString secret = QStringLiteral("s3cr3t");
+    const QString text = repository.valueToDisplayText(secret);
+    QCOMPARE(text.size(), shown);
+    if (mode != QLineEdit::Normal)
+        QVERIFY(!text.contains('s') && !text.contains('3'));
+    // The editor itself still edits the real text.
+    QCOMPARE(repository.valueToText(secret), secret);
+
+    EditorSite site(&repository, QSize(12, 20));
+    site.editor->updateContext(secret);
+    const QImage idle = site.paint();
+    if (mode == QLineEdit::NoEcho)
+        QCOMPARE(countOf(idle, isDark), 0);
+    if (mode != QLineEdit::Normal)
+        QCOMPARE(site.editor->getToolTipText(), QString());
+}
+
+void GridEditorsTest::linkCursorIsAlwaysGivenBack()
+{
+    GridStringEditorRepository repository;
+    repository.setHLink(true);
+    EditorSite site(&repository);
+    site.editor->updateContext(QStringLiteral("https://example.org"));
+
+    site.editor->mouseOverEvent(QPoint(3, 3));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    site.editor->mouseOverEvent(QPoint(4, 3));
+    site.open();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    site.editor->mouseOutEvent();
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    site.close();
+    site.editor->mouseOverEvent(QPoint(3, 3));
+    site.editor.reset();
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // Idle link cells paint blue.
+    EditorSite painted(&repository);
+    painted.editor->updateContext(QStringLiteral("link"));
+    const QImage image = painted.paint();
+    QVERIFY(countOf(image, [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80; }) > 5);
+}
+
+void GridEditorsTest::stringEditorPostsTypedText()
+{
+    GridStringEditorRepository repository;
+    repository.setMaxLength(5);
+    Cell cell(QStringLiteral("ab"));
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    QLineEdit *line = site.widget<QLineEdit>();
+    QCOMPARE(line->maxLength(), 5);
+    line->selectAll();
+    QTest::keyClicks(line, "hello world");
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant("hello"));
+
+    // Escape in the grid hides the editor without posting.
+    site.open();
+    QTest::keyClicks(site.widget<QLineEdit>(), "x");
+    site.editor->setEditMode(false);
+    QCOMPARE(cell.value(), QVariant("hello"));
+}
+
+void GridEditorsTest::numericText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("number");
+    const QLocale locale = QLocale::system();
+    QTest::newRow("double") << QVariant(1234.5) << "$" << locale.toString(1234.5, 'f', 2);
+    QTest::newRow("int") << QVariant(1234) << "" << locale.toString(1234);
+    QTest::newRow("long long") << QVariant(qint64(-5)) << "" << locale.toString(-5);
+    QTest::newRow("place marker in prefix") << QVariant(7) << "%1" << locale.toString(7);
+    QTest::newRow("text") << QVariant("n/a") << ""
+                          << "n/a";
+}
+
+void GridEditorsTest::numericText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, prefix);
+    QFETCH(QString, number);
+    GridNumericEditorRepository repository;
+    repository.setPrefix(prefix);
+    repository.setSuffix(QStringLiteral(" %2kg"));
+    QCOMPARE(repository.valueToText(value), prefix + number + " %2kg");
+}
+
+void GridEditorsTest::numericEditorPostsTheColumnType()
+{
+    // A host's repository keeps its default range; one chosen for an integer column edits integers over their
+    // whole range.
+    GridNumericEditorRepository hosts;
+    QCOMPARE(hosts.maximum(), 99.99);
+    QCOMPARE(hosts.minimum(), 0.0);
+
+    GridNumericEditorRepository repository;
+    repository.setValueType(QVariant::Int);
+    Cell cell(1234);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *spin = site.widget<QDoubleSpinBox>();
+    QCOMPARE(spin->value(), 1234.0);
+    QCOMPARE(spin->decimals(), 0);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    QVERIFY(site.close());
+    QCOMPARE(cell.value().userType(), int(QMetaType::Int));
+    QCOMPARE(cell.value().toInt(), 1235);
+}
+
+void GridEditorsTest::progressBarShowsIdleValuesWithoutModifying()
+{
+    GridProgressEditorRepository repository;
+    Cell cell(150);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    auto *bar = site.widget<GridProgressBar>();
+    QVERIFY(bar);
+    QCOMPARE(bar->maximum(), 99);
+    site.load();
+    QCOMPARE(bar->value(), 99);
+    QVERIFY(!site.editor->isContextModified());
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::NoEditField);
+
+    repository.setDialEdit(true);
+    site.open();
+    QCOMPARE(site.editor->getCellWidget(), bar);
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::DialEditField);
+    repository.setDialEdit(false);
+    site.editor->setEditMode(false);
+    site.open();
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::SpinEditField);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Down);
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant(98));
+    QCOMPARE(site.editor->getCellWidget(), bar);
+}
+
+void GridEditorsTest::checkBoxTogglesOnlyWhileEditing()
+{
+    GridCheckBoxEditorRepository repository;
+    QCOMPARE(int(repository.editorActivationPolicy()), 0xFFF);
+    Cell cell(false);
+    EditorSite site(&repository, QSize(40, 20));
+    site.index = cell.index();
+    site.load();
+    auto *box = site.widget<GridCheckBox>();
+    QVERIFY(box);
+    site.host.show();
+
+    // Idle: the click is undone at once.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 10));
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+    QVERIFY(!site.editor->isContextModified());
+
+    site.open();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 10));
+    QCOMPARE(box->checkState(), Qt::Checked);
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant(true));
+    QCOMPARE(repository.valueToText(true), QStringLiteral("true"));
+}
+
+void GridEditorsTest::checkBoxValues_data()
+{
+    QTest::addColumn<bool>("tristate");
+    QTest::addColumn<QVariant>("loaded");
+    QTest::addColumn<int>("state");
+    QTest::newRow("two-state true") << false << QVariant(true) << int(Qt::Checked);
+    QTest::newRow("two-state text") << false << QVariant("false") << int(Qt::Unchecked);
+    QTest::newRow("tristate partly") << true << QVariant(1) << int(Qt::PartiallyChecked);
+    QTest::newRow("tristate checked") << true << QVariant(2) << int(Qt::Checked);
+    QTest::newRow("tristate other") << true << QVariant(7) << int(Qt::Unchecked);
+}
+
+void GridEditorsTest::checkBoxValues()
+{
+    QFETCH(bool, tristate);
+    QFETCH(QVariant, loaded);
+    QFETCH(int, state);
+    GridCheckBoxEditorRepository repository;
+    repository.setTristate(tristate);
+    EditorSite site(&repository, QSize(40, 20));
+    site.editor->updateContext(loaded);
+    auto *box = site.widget<GridCheckBox>();
+    QCOMPARE(int(box->checkState()), state);
+    site.editor->setEditMode(true);
+    box->click();
+    const QVariant posted = site.base()->getEditingValue();
+    if (tristate)
+        QCOMPARE(posted.userType(), int(QMetaType::Int));
+    else
+        QCOMPARE(posted.userType(), int(QMetaType::Bool));
+}
+
+void GridEditorsTest::comboBoxStoresByListType_data()
+{
+    QTest::addColumn<QVariant>("list");
+    QTest::addColumn<QVariant>("loaded");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QVariant>("chosen");
+    QTest::newRow("strings") << QVariant(QStringList{"red", "green", "blue"}) << QVariant("green") << 1
+                             << QVariant("blue");
+    QTest::newRow("positions, later duplicate wins")
+        << QVariant(QVariantList{"x", "y", "x"}) << QVariant(2) << 2 << QVariant(2);
+    QTest::newRow("map") << QVariant(QVariantMap{{"one", 1}, {"three", 3}, {"two", 2}}) << QVariant(3) << 1
+                         << QVariant(2);
+    QTest::newRow("no match") << QVariant(QStringList{"a", "b", "c"}) << QVariant("z") << -1 << QVariant("c");
+}
+
+void GridEditorsTest::comboBoxStoresByListType()
+{
+    QFETCH(QVariant, list);
+    QFETCH(QVariant, loaded);
+    QFETCH(int, current);
+    QFETCH(QVariant, chosen);
+    GridComboBoxEditorRepository repository;
+    Cell cell(loaded);
+    cell.model.item(0)->setData(list, KrvGridComboBoxItemsRole);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *combo = site.widget<QComboBox>();
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->currentIndex(), current);
+    combo->setCurrentIndex(2);
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), chosen);
+}
+
+void GridEditorsTest::comboBoxOfEmptyCellCanBeSet()
+{
+    GridComboBoxEditorRepository repository;
+    Cell cell(QVariant{});
+    cell.model.item(0)->setData(QStringList{"a", "b"}, KrvGridComboBoxItemsRole);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *combo = site.widget<QComboBox>();
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentIndex(), -1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant("a"));
+
+    // A picture in a position list becomes an icon-only item.
+    cell.model.item(0)->setData(QVariantList{picture(8, 8), "text"}, KrvGridComboBoxItemsRole);
+    site.open();
+    combo = site.widget<QComboBox>();
+    QVERIFY(combo->itemText(0).isEmpty());
+    QVERIFY(!combo->itemIcon(0).isNull());
+}
+
+void GridEditorsTest::editableComboBoxStoresTypedText()
+{
+    GridComboBoxEditorRepository repository;
+    repository.setComboBoxEditable(true);
+    Cell cell(QStringLiteral("red"));
+    cell.model.item(0)->setData(QStringList{"red", "green"}, KrvGridComboBoxItemsRole);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *combo = site.widget<QComboBox>();
+    QVERIFY(combo->isEditable());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "purple");
+    // Posted without Enter, and not added to the list.
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant("purple"));
+    QCOMPARE(cell.index().data(KrvGridComboBoxItemsRole).toStringList(), (QStringList{"red", "green"}));
+}
+
+void GridEditorsTest::dateAndTimeEditorsPostTheirType_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("loaded");
+    QTest::addColumn<int>("postedType");
+    QTest::addColumn<QString>("widgetClass");
+    const QDate date(2020, 1, 2);
+    const QTime time(10, 30);
+    QTest::newRow("date") << int(GridEditor::Date) << QVariant(date) << int(QMetaType::QDate) << "QDateEdit";
+    QTest::newRow("time") << int(GridEditor::Time) << QVariant(time) << int(QMetaType::QTime) << "QTimeEdit";
+    QTest::newRow("date-time") << int(GridEditor::DateTime) << QVariant(QDateTime(date, time))
+                               << int(QMetaType::QDateTime) << "QDateTimeEdit";
+    QTest::newRow("date column holding date-times")
+        << int(GridEditor::Date) << QVariant(QDateTime(date, time)) << int(QMetaType::QDateTime) << "QDateEdit";
+    QTest::newRow("date of a text column")
+        << int(GridEditor::Date) << QVariant("2020-01-02") << int(QMetaType::QDate) << "QDateEdit";
+}
+
+void GridEditorsTest::dateAndTimeEditorsPostTheirType()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, loaded);
+    QFETCH(int, postedType);
+    QFETCH(QString, widgetClass);
+    std::unique_ptr<GridDateTimeEditorRepository> repository;
+    if (kind == GridEditor::Date)
+        repository = std::make_unique<GridDateEditorRepository>();
+    else if (kind == GridEditor::Time)
+        repository = std::make_unique<GridTimeEditorRepository>();
+    else
+        repository = std::make_unique<GridDateTimeEditorRepository>();
+    QCOMPARE(int(repository->editorActivationPolicy()), 0x3FF);
+    Cell cell(loaded);
+    EditorSite site(repository.get());
+    site.index = cell.index();
+    site.open();
+    auto *edit = site.widget<QDateTimeEdit>();
+    QVERIFY(edit);
+    QCOMPARE(QString(edit->metaObject()->className()), widgetClass);
+    edit->setFocus();
+    edit->setCurrentSectionIndex(0);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QVERIFY(site.editor->isContextModified());
+    QVERIFY(site.close());
+    QCOMPARE(cell.value().userType(), postedType);
+}
+
+void GridEditorsTest::dateTimeLimitsOfTheHostSurvive()
+{
+    GridDateTimeEditorRepository repository;
+    const QDateTime lowest(QDate(2020, 6, 1), QTime(8, 0));
+    const QDateTime highest(QDate(2020, 6, 30), QTime(18, 0));
+    repository.setDateTimeRange(lowest, highest);
+    EditorSite site(&repository);
+    site.editor->setEditMode(true);
+    auto *edit = site.widget<QDateTimeEdit>();
+    QCOMPARE(edit->minimumDateTime(), lowest);
+    QCOMPARE(edit->maximumDateTime(), highest);
+
+    // A date limit that the host sets still applies on top.
+    repository.setMaximumDate(QDate(2020, 6, 15));
+    site.editor->repositoryUpdated();
+    QCOMPARE(edit->maximumDate(), QDate(2020, 6, 15));
+    QCOMPARE(edit->minimumDateTime(), lowest);
+}
+
+void GridEditorsTest::dateTimeTexts()
+{
+    GridDateEditorRepository dates;
+    GridTimeEditorRepository times;
+    GridDateTimeEditorRepository dateTimes;
+    const QDateTime moment(QDate(2021, 3, 4), QTime(5, 6));
+    QCOMPARE(dates.valueToText(moment.date()), moment.date().toString(QLocale().dateFormat(QLocale::ShortFormat)));
+    QCOMPARE(times.valueToText(moment.time()), moment.time().toString(QLocale().timeFormat(QLocale::ShortFormat)));
+    QCOMPARE(dateTimes.valueToText(moment), moment.toString(QLocale().dateTimeFormat(QLocale::ShortFormat)));
+    QCOMPARE(dates.defaultValue(Qt::EditRole).userType(), int(QMetaType::QDate));
+}
+
+void GridEditorsTest::memoIdleCellsWrapFromTheStart()
+{
+    GridMemoEditorRepository repository;
+    repository.setLineWrapMode(QTextEdit::NoWrap);
+    const QString text = QStringLiteral("many words that would wrap in a narrow cell if it wrapped");
+    EditorSite site(&repository, QSize(80, 60));
+    site.editor->updateContext(text);
+    const QImage idle = site.paint();
+    // Without wrapping everything stays on the first line.
+    const QRect ink = [&] {
+        QRect bounds;
+        for (int y = 0; y < idle.height(); ++y)
+            for (int x = 0; x < idle.width(); ++x)
+                if (isDark(idle.pixel(x, y)))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }();
+    QVERIFY(!ink.isNull());
+    QVERIFY2(ink.height() <= QFontMetrics(site.host.font()).height() + 2, qPrintable(QString::number(ink.height())));
+}
+
+void GridEditorsTest::memoLinksReactInIdleCells()
+{
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    repository.setAlignment(Qt::AlignLeft);
+    EditorSite site(&repository, QSize(200, 40));
+    site.editor->updateContext(QStringLiteral("<a href=\"#go\">Go there</a> and stay"));
+    site.paint();
+    site.editor->mouseMoveEvent(QPoint(10, 8));
+    QCOMPARE(site.cursor, Qt::PointingHandCursor);
+    site.editor->mouseMoveEvent(QPoint(190, 30));
+    QCOMPARE(site.cursor, Qt::ArrowCursor);
+    site.editor->mouseClickEvent(QPoint(190, 30));
+    QVERIFY(site.links.isEmpty());
+    site.editor->mouseClickEvent(QPoint(10, 8));
+    QCOMPARE(site.links, QStringList{"#go"});
+}
+
+void GridEditorsTest::memoHeightGrowsWithLines()
+{
+    GridMemoEditorRepository repository;
+    QCOMPARE(repository.widthForHeight(20, QString()), -1);
+    const QString words = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    const int wide = repository.heightForWidth(2000, words);
+    const int narrow = repository.heightForWidth(60, words);
+    QVERIFY(wide > 0);
+    QVERIFY2(narrow > 2 * wide, qPrintable(QString("%1 %2").arg(narrow).arg(wide)));
+}
+
+void GridEditorsTest::memoPostsHtmlInHtmlColumns()
+{
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell cell(QStringLiteral("plain <b>markup</b>"));
+    EditorSite site(&repository, QSize(200, 80));
+    site.index = cell.index();
+    site.open();
+    auto *edit = site.widget<QTextEdit>();
+    QCOMPARE(edit->toPlainText(), QStringLiteral("plain markup"));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, "!");
+    QVERIFY(site.close());
+    QVERIFY(cell.value().toString().contains("<!DOCTYPE HTML"));
+
+    // Without the flag markup is plain text.
+    GridMemoEditorRepository plain;
+    EditorSite shown(&plain, QSize(200, 80));
+    shown.index = cell.index();
+    shown.open();
+    QVERIFY(shown.widget<QTextEdit>()->toPlainText().contains("<!DOCTYPE HTML"));
+}
+
+void GridEditorsTest::pictureMeasures()
+{
+    GridPictureEditorRepository repository;
+    const QVariant bytes = krv_pixmap_to_qvariant(QVariant::ByteArray, picture(100, 40));
+    QCOMPARE(repository.valueToText(bytes), QStringLiteral("[Picture 100x40]"));
+    QCOMPARE(repository.heightForWidth(50, bytes), 20);
+    QCOMPARE(repository.widthForHeight(20, bytes), 50);
+    QCOMPARE(repository.valueToText(QStringLiteral("not a picture")), QStringLiteral("[Picture 0x0]"));
+    QCOMPARE(repository.heightForWidth(50, QByteArray("junk")), -1);
+    QCOMPARE(repository.valueToText(QVariant::fromValue(picture(3, 4).toImage())), QStringLiteral("[Picture 3x4]"));
+}
+
+void GridEditorsTest::pictureToVariant_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("bytes") << int(QVariant::ByteArray);
+    QTest::newRow("pixmap") << int(QVariant::Pixmap);
+    QTest::newRow("image") << int(QVariant::Image);
+    QTest::newRow("icon") << int(QVariant::Icon);
+    QTest::newRow("bitmap") << int(QVariant::Bitmap);
+}
+
+void GridEditorsTest::pictureToVariant()
+{
+    QFETCH(int, type);
+    const QVariant value = krv_pixmap_to_qvariant(QVariant::Type(type), picture(6, 5));
+    QCOMPARE(value.userType(), type);
+    GridPictureEditorRepository repository;
+    QCOMPARE(repository.valueToText(value), QStringLiteral("[Picture 6x5]"));
+    QVERIFY(krv_pixmap_to_qvariant(QVariant::Font, picture(2, 2)).isNull());
+}
+
+void GridEditorsTest::picturePaintsScaledOrEmptyText()
+{
+    GridPictureEditorRepository repository;
+    EditorSite site(&repository, QSize(100, 40));
+    site.editor->updateContext(krv_pixmap_to_qvariant(QVariant::ByteArray, picture(20, 20)));
+    QImage image = site.paint();
+    auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
+    QCOMPARE(countOf(image, red), 40 * 40);
+    repository.setScaled(false);
+    site.editor->repositoryUpdated();
+    image = site.paint();
+    QCOMPARE(countOf(image, red), 20 * 20);
+    QCOMPARE(QColor(image.pixel(50, 20)), QColor(Qt::red));
+
+    repository.setImageEmptyText(QStringLiteral("No picture"));
+    site.editor->updateContext(QByteArray("junk"));
+    image = site.paint();
+    QCOMPARE(countOf(image, red), 0);
+    QVERIFY(countOf(image, isDark) > 10);
+}
+
+void GridEditorsTest::pictureComboBoxCancelKeepsValue()
+{
+    GridPictureComboBoxEditorRepository repository;
+    QVERIFY(!repository.icon().isNull());
+    const QVariant before = krv_pixmap_to_qvariant(QVariant::ByteArray, picture(10, 10, Qt::blue));
+    Cell cell(before);
+    EditorSite site(&repository, QSize(120, 24));
+    site.index = cell.index();
+    site.host.show();
+    site.open();
+    auto *combo = site.widget<PictureComboBox>();
+    QVERIFY(combo);
+    QCOMPARE(combo->popupButtons(), int(EditorPopup::OkButton | EditorPopup::CancelButton));
+
+    QGuiApplication::clipboard()->setPixmap(picture(7, 3, Qt::green));
+    combo->showPopup();
+    QTRY_VERIFY(combo->popup()->isVisible());
+    combo->pictureWidget()->paste();
+    QTest::mouseClick(combo->popup()->cancelButton(), Qt::LeftButton);
+    QVERIFY(!combo->popup()->isVisible());
+    QVERIFY(!site.editor->isContextModified());
+    QCOMPARE(combo->pixmap().size(), QSize(10, 10));
+
+    combo->showPopup();
+    combo->pictureWidget()->paste();
+    QTRY_VERIFY(combo->popup()->isVisible());
+    QTest::mouseClick(combo->popup()->okButton(), Qt::LeftButton);
+    QVERIFY(site.editor->isContextModified());
+    QVERIFY(site.close());
+    QCOMPARE(cell.value().userType(), int(QMetaType::QByteArray));
+    QCOMPARE(QImage::fromData(cell.value().toByteArray()).size(), QSize(7, 3));
+}
+
+void GridEditorsTest::blobKeepsBytesByteForByte()
+{
+    GridBlobEditorRepository repository;
+    const QByteArray bytes("abc\0def\xff\xfe tail", 14);
+    Cell cell(bytes);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *combo = site.widget<TextComboBox>();
+    QVERIFY(combo);
+    QVERIFY(combo->textEdit()->isReadOnly());
+    combo->showPopup();
+    QTRY_VERIFY(combo->popup()->isVisible());
+    QTest::keyClicks(combo->textEdit(), "typed");
+    QTest::mouseClick(combo->popup()->okButton(), Qt::LeftButton);
+    combo->hidePopup();
+    QVERIFY(site.close());
+    QCOMPARE(cell.value().toByteArray(), bytes);
+}
+
+void GridEditorsTest::blobPostsBytesAsBytes()
+{
+    GridBlobEditorRepository repository;
+    Cell cell(QByteArray("caf\xc3\xa9"));
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *combo = site.widget<TextComboBox>();
+    QVERIFY(!combo->textEdit()->isReadOnly());
+    QCOMPARE(combo->text(), QString::fromUtf8("caf\xc3\xa9"));
+    combo->showPopup();
+    QTRY_VERIFY(combo->popup()->isVisible());
+    combo->textEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(combo->textEdit(), "s");
+    QTest::mouseClick(combo->popup()->okButton(), Qt::LeftButton);
+    QVERIFY(site.close());
+    QCOMPARE(cell.value().userType(), int(QMetaType::QByteArray));
+    QCOMPARE(cell.value().toByteArray(), QByteArray("caf\xc3\xa9s"));
+
+    // Idle blob cells show the icon whatever the value.
+    const QImage image = site.paint();
+    QVERIFY(countOf(image, isDark) > 10);
+}
+
+void GridEditorsTest::delegateAdapterWithoutDelegate()
+{
+    GridDelegateAdapterEditorRepository repository;
+    QVERIFY(!repository.transparentBackground());
+    EditorSite site(&repository, QSize(300, 24));
+    site.editor->updateContext(3);
+    site.editor->setEditMode(true);
+    QVERIFY(!site.editor->getCellWidget());
+    site.editor->setEditMode(false);
+    QVERIFY(countOf(site.paint(), isDark) > 20);
+}
+
+namespace {
+
+/// A delegate that edits numbers in a spin box and notes what it was given.
+class SpinDelegate : public QStyledItemDelegate
+{
+public:
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return new QSpinBox(parent);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QSpinBox *>(editor)->setValue(index.data(Qt::EditRole).toInt());
+        realIndex = index.data(KrvGridDelegateRealIndexRole).toModelIndex();
+        alignment = index.data(Qt::TextAlignmentRole).toUInt();
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QSpinBox *>(editor)->value(), role);
+    }
+    mutable QModelIndex realIndex;
+    mutable uint alignment = 0;
+    int role = Qt::EditRole;
+};
+
+} // namespace
+
+void GridEditorsTest::delegateAdapterEditsThroughFakeModel()
+{
+    GridDelegateAdapterEditorRepository repository;
+    SpinDelegate delegate;
+    repository.setDelegate(&delegate);
+    repository.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Cell cell(41);
+    EditorSite site(&repository);
+    site.index = cell.index();
+    site.open();
+    auto *spin = qobject_cast<QSpinBox *>(site.editor->getCellWidget());
+    QVERIFY(spin);
+    // The delegate opens with the loaded value.
+    QCOMPARE(spin->value(), 41);
+    QCOMPARE(delegate.realIndex, cell.index());
+    QCOMPARE(delegate.alignment, uint(Qt::AlignRight | Qt::AlignVCenter));
+
+    auto *adapter = static_cast<GridDelegateAdapterEditor *>(site.editor.get());
+    FakeDelegateModel *fake = adapter->fakeModel();
+    QCOMPARE(fake->rowCount(fake->index(0, 0)), -1);
+    QCOMPARE(fake->rowCount(), 1);
+
+    spin->setValue(42);
+    emit delegate.commitData(spin);
+    QVERIFY(site.editor->isContextModified());
+    QVERIFY(site.close());
+    QCOMPARE(cell.value(), QVariant(42));
+
+    site.open();
+    spin = qobject_cast<QSpinBox *>(site.editor->getCellWidget());
+    delegate.role = Qt::DisplayRole;
+    spin->setValue(50);
+    emit delegate.commitData(spin);
+    QVERIFY(!site.editor->isContextModified());
+    QVERIFY(!fake->setData(adapter->fakeIndex(), 1, Qt::ToolTipRole));
+    // A widget that no editor of the repository owns is ignored.
+    QSpinBox stranger;
+    emit delegate.commitData(&stranger);
+    QVERIFY(!site.editor->isContextModified());
+}
+
+QTEST_MAIN(GridEditorsTest)
+#include "tst_grideditors.moc"

@@ -1,0 +1,442 @@
+#include "GridFixture.h"
+
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridEditorRepository.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridRowsPrimitive.h>
+#include <KrvGridStringEditor.h>
+#include <KrvGridSummary.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTableCellButtonGraphic.h>
+#include <KrvGridTableCellPrimitive.h>
+#include <KrvGridTablePreviewRowPrimitive.h>
+#include <KrvGridTableQuickRowButtonPrimitive.h>
+#include <KrvGridTableRowsLayoutEngine.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewBase.h>
+#include <KrvGridViewOptions.h>
+
+#include <QMouseEvent>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QTest>
+#include <QToolTip>
+
+using namespace Korvan;
+
+namespace {
+
+/// A grid with a table view on a model, laid out at a fixed size.
+struct Shown
+{
+    explicit Shown(QAbstractItemModel *model, QSize size = {520, 320})
+    {
+        grid.setViewType(Grid::TableView);
+        view = static_cast<GridTableView *>(grid.rootView());
+        view->setModel(model);
+        grid.resize(size);
+        grid.show();
+        QCoreApplication::processEvents();
+    }
+    GridTableViewPrimitive *layout() const { return view->layout(); }
+    GridRowsLayoutEngine *engine() const { return layout()->rowsLayoutEngine(); }
+    /// The laid-out slots, in order.
+    QList<GridRowLayoutItem *> laidOut() const
+    {
+        QList<GridRowLayoutItem *> items;
+        for (GridRowLayoutItem *item = engine()->firstRowLayoutItem(); item; item = item->nextRowLayoutItem())
+            items.append(item);
+        return items;
+    }
+    GridTableCellPrimitive *cell(int rowIndex, int column) const
+    {
+        for (GridRowLayoutItem *item : laidOut())
+            if (item->rowIndex() == rowIndex && item->dataRowGP())
+                return item->dataRowGP()->dataCells().value(qobject_cast<GridColumn *>(view->getColumn(column)));
+        return nullptr;
+    }
+    QPoint centreOf(GraphicPrimitive *primitive) const
+    {
+        return primitive->mapToSite(primitive->boundedRect().center());
+    }
+
+    Grid grid;
+    GridTableView *view = nullptr;
+};
+
+QList<QVariantList> numberedRows(int count)
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({QStringLiteral("name %1").arg(i), i % 3, i * 10});
+    return rows;
+}
+
+/// The pointer comes over the point first, as a real one does.
+void click(QWidget *widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseMove(widget, point);
+    QTest::mouseClick(widget, Qt::LeftButton, modifiers, point);
+}
+
+} // namespace
+
+class GridRowsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void scrollingRowsFillTheAreaAndStop();
+    void cellsShowTheirRowsValues();
+    void clicksFocusSelectAndReport_data();
+    void clicksFocusSelectAndReport();
+    void groupRowsAndSummariesEqualGroupBy();
+    void averageOverNoValuesIsNoValue();
+    void groupTextIsFilledInOnePassAndMasked();
+    void elidedTextTooltipIsLiteral();
+    void previewShowsTheRecordOrTheEmptyText();
+    void indicatorClickFocusesTheRow();
+    void cellButtonsFollowTheirPolicies();
+    void pinFreezesTheRowAtTheTop();
+    void newRowPanelOpensTheNewRowEditor();
+};
+
+void GridRowsTest::scrollingRowsFillTheAreaAndStop()
+{
+    Table table(QStringLiteral("abc"), numberedRows(1000));
+    Shown shown(&table);
+    const QList<GridRowLayoutItem *> items = shown.laidOut();
+    QVERIFY(!items.isEmpty());
+    const QRect area = shown.layout()->rowsScrollAreaRect();
+    // Rows follow each other without a gap, the first at the top of the area, and the last one reaches past the end.
+    QCOMPARE(items.first()->rect().top(), area.top());
+    for (int i = 1; i < items.size(); ++i) {
+        QCOMPARE(items[i]->rect().top(), items[i - 1]->rect().bottom() + 1);
+        QCOMPARE(items[i]->rowIndex(), items[i - 1]->rowIndex() + 1);
+    }
+    QVERIFY(items.last()->rect().bottom() >= area.bottom());
+    QVERIFY(items.last()->rect().top() <= area.bottom());
+    // The pool holds only what fits, not the thousand rows.
+    QVERIFY(shown.engine()->getVirtualRowsCount() < 60);
+}
+
+void GridRowsTest::cellsShowTheirRowsValues()
+{
+    Table table(QStringLiteral("abc"), numberedRows(20));
+    Shown shown(&table);
+    GridTableCellPrimitive *cell = shown.cell(3, 2);
+    QVERIFY(cell);
+    QVERIFY(cell->visibility());
+    QCOMPARE(cell->modelIndex(), table.index(3, 2));
+    shown.grid.grab();
+    QVERIFY(cell->editor());
+    QCOMPARE(cell->editor()->getContextValue(), QVariant(30));
+    QVERIFY(cell->isEnabled());
+    // A cell of a slot bound to another row reloads.
+    table.setData(table.index(3, 2), 999);
+    shown.grid.grab();
+    QCOMPARE(cell->editor()->getContextValue(), QVariant(999));
+}
+
+void GridRowsTest::clicksFocusSelectAndReport_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QList<int>>("selectedRows");
+    QTest::newRow("plain click selects the row")
+        << int(GridViewOptions::MultiRowSelection) << Qt::KeyboardModifiers() << QList<int>{5};
+    QTest::newRow("ctrl adds the row") << int(GridViewOptions::MultiRowSelection)
+                                       << Qt::KeyboardModifiers(Qt::ControlModifier) << QList<int>{2, 5};
+    QTest::newRow("shift spans from the anchor") << int(GridViewOptions::MultiRowSelection)
+                                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{2, 3, 4, 5};
+    QTest::newRow("shift without multi-selection is a plain click")
+        << int(GridViewOptions::RowSelection) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{5};
+}
+
+void GridRowsTest::clicksFocusSelectAndReport()
+{
+    QFETCH(int, policy);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<int>, selectedRows);
+
+    Table table(QStringLiteral("abc"), numberedRows(30));
+    Shown shown(&table);
+    shown.view->optionsref()->setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+    QCoreApplication::processEvents();
+    int cells = 0;
+    int rows = 0;
+    connect(shown.view, &GridViewBase::cellClicked, this, [&] { ++cells; });
+    connect(shown.view, &GridViewBase::rowClicked, this, [&] { ++rows; });
+
+    click(&shown.grid, shown.centreOf(shown.cell(2, 1)));
+    QCOMPARE(shown.view->focusedRowIndex(), 2);
+    click(&shown.grid, shown.centreOf(shown.cell(5, 1)), modifiers);
+    QCOMPARE(shown.view->focusedRowIndex(), 5);
+    QCOMPARE(shown.view->focusedColumnIndex(), 1);
+    QCOMPARE(cells, 2);
+    QCOMPARE(rows, 2);
+
+    QList<int> selected;
+    for (int i = 0; i < 30; ++i)
+        if (shown.view->modelController()->isRowSelected(shown.view->getRow(i)))
+            selected.append(i);
+    QCOMPARE(selected, selectedRows);
+}
+
+void GridRowsTest::groupRowsAndSummariesEqualGroupBy()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE orders (customer TEXT, amount INTEGER)")));
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO orders VALUES ('c%1', %2)").arg(i % 4).arg(i * 7 % 23)));
+    {
+        QSqlTableModel model(nullptr, db);
+        model.setTable(QStringLiteral("orders"));
+        QVERIFY(model.select());
+        Shown shown(&model, {520, 600});
+        GridViewBase *view = shown.view;
+        view->optionsref()->setFooterSummaryVisible(true);
+        view->optionsref()->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+        GridSummary *summary = view->modelController()->summary();
+        GridModelDataBinding *amount = view->getDataBinding(view->getColumn(1));
+        GridModelDataBinding *customer = view->getDataBinding(view->getColumn(0));
+        summary->setFooterSetting(amount, Qt::DisplayRole, GridSummary::SumSummary);
+        summary->setGroupSetting(customer, amount, Qt::DisplayRole, GridSummary::SumSummary);
+        view->setColumnGroupIndex(view->getColumn(0), 0, false, false);
+        view->collapseAll();
+        QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("GRID_PICTURE")) {
+            view->expandAll();
+            QCoreApplication::processEvents();
+            shown.grid.grab().save(qEnvironmentVariable("GRID_PICTURE"));
+            view->collapseAll();
+            QCoreApplication::processEvents();
+        }
+        shown.grid.grab();
+
+        QVERIFY(query.exec(QStringLiteral("SELECT SUM(amount) FROM orders")));
+        QVERIFY(query.next());
+        auto *footer = static_cast<GridFooterSummaryPrimitive *>(shown.layout()->summaryPanel());
+        QVERIFY(footer);
+        GridSummaryCellPrimitive *total =
+            footer->layoutEngine()->cells().value(qobject_cast<GridColumn *>(view->getColumn(1)));
+        QVERIFY(total);
+        QCOMPARE(total->getValue().value.toInt(), query.value(0).toInt());
+
+        QMap<QString, int> sums;
+        QVERIFY(query.exec(QStringLiteral("SELECT customer, SUM(amount) FROM orders GROUP BY customer")));
+        while (query.next())
+            sums.insert(query.value(0).toString(), query.value(1).toInt());
+        int groupRows = 0;
+        int summaryRows = 0;
+        for (GridRowLayoutItem *item : shown.laidOut()) {
+            if (item->type() == GridRowLayoutItem::GroupRowItem) {
+                ++groupRows;
+                QVERIFY(grid_group_row_plain_text(item).startsWith(QLatin1String(" customer: c")));
+            }
+            if (item->type() != GridRowLayoutItem::GroupSummaryRowItem)
+                continue;
+            ++summaryRows;
+            auto *cell = item->summarylayoutEngine()->cells().value(qobject_cast<GridColumn *>(view->getColumn(1)));
+            const GridRow row = view->getRow(item->rowIndex());
+            const QString key = row.modelGroup()
+                                    ? view->modelController()->model()->index(row.modelRowIndex(), 0).data().toString()
+                                    : QString();
+            QCOMPARE(cell->getValue().value.toInt(), sums.value(key));
+        }
+        QCOMPARE(groupRows, 4);
+        QCOMPARE(summaryRows, 4);
+    }
+    db.close();
+}
+
+void GridRowsTest::averageOverNoValuesIsNoValue()
+{
+    Table table(QStringLiteral("ab"), {});
+    Shown shown(&table);
+    GridViewBase *view = shown.view;
+    view->optionsref()->setFooterSummaryVisible(true);
+    GridModelDataBinding *b = view->getDataBinding(view->getColumn(1));
+    view->modelController()->summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::AvgSummary);
+    QList<QVariant> values;
+    connect(view, &GridViewBase::summaryFooterTextChanging, this,
+            [&](SummaryTextEventArgs *args) { values.append(args->value()); });
+    QCoreApplication::processEvents();
+    shown.grid.grab();
+    QVERIFY(!values.isEmpty());
+    QVERIFY(!values.last().isValid());
+}
+
+void GridRowsTest::groupTextIsFilledInOnePassAndMasked()
+{
+    Table table(QStringLiteral("ab"), {{QStringLiteral("%1 secret"), 1}, {QStringLiteral("%1 secret"), 2}});
+    Shown shown(&table);
+    GridViewBase *view = shown.view;
+    auto *column = qobject_cast<GridColumn *>(view->getColumn(0));
+    column->setCaption(QStringLiteral("Key %2"));
+    view->setColumnGroupIndex(column, 0, false, false);
+    QCoreApplication::processEvents();
+    GridRowLayoutItem *group = shown.laidOut().value(0);
+    QVERIFY(group);
+    QCOMPARE(group->type(), GridRowLayoutItem::GroupRowItem);
+    QCOMPARE(grid_group_row_plain_text(group), QStringLiteral(" Key %2: %1 secret"));
+
+    auto *repository = qobject_cast<GridStringEditorRepository *>(column->editorRepository());
+    QVERIFY(repository);
+    repository->setEchoMode(QLineEdit::Password);
+    QVERIFY(!grid_group_row_plain_text(group).contains(QLatin1String("secret")));
+}
+
+void GridRowsTest::elidedTextTooltipIsLiteral()
+{
+    const QString markup = QStringLiteral("<b>bold</b> and a long text that does not fit into its narrow cell at all");
+    Table table(QStringLiteral("a"), {{markup}});
+    Shown shown(&table);
+    GridTableCellPrimitive *cell = shown.cell(0, 0);
+    QVERIFY(cell);
+    shown.grid.grab();
+    QVERIFY(cell->editor());
+    const QString text = cell->editor()->getToolTipText();
+    if (text.isEmpty())
+        QSKIP("The cell's text fits here.");
+    QHelpEvent event(QEvent::ToolTip, shown.centreOf(cell), shown.grid.mapToGlobal(shown.centreOf(cell)));
+    cell->toolTipEvent(shown.centreOf(cell), &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QLatin1String("&lt;b&gt;")));
+    QToolTip::hideText();
+}
+
+void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
+{
+    Table table(QStringLiteral("ab"), numberedRows(5));
+    Shown shown(&table);
+    GridViewOptions *options = shown.view->optionsref();
+    int changed = 0;
+    connect(shown.view, &GridViewBase::previewRowChanged, this, [&] { ++changed; });
+    options->setPreviewRowEnabled(true);
+    options->setPreviewRowHeight(40);
+    QCoreApplication::processEvents();
+    GridRowLayoutItem *item = shown.laidOut().value(0);
+    QVERIFY(item && item->dataRowGP());
+    GridTablePreviewRowPrimitive *preview = item->dataRowGP()->previewGP();
+    QVERIFY(preview->visibility());
+    QCOMPARE(GridTablePreviewRowPrimitive::calculateSize(shown.view, item->gridRowValue(), 1),
+             1 + qRound(40 * options->zoomFactor()));
+    shown.grid.grab();
+    QVERIFY(changed > 0);
+}
+
+void GridRowsTest::indicatorClickFocusesTheRow()
+{
+    Table table(QStringLiteral("ab"), numberedRows(10));
+    Shown shown(&table);
+    GridRowLayoutItem *item = shown.laidOut().value(4);
+    QVERIFY(item && item->quickRowButtonGP());
+    QVERIFY(item->quickRowButtonGP()->visibility());
+    click(&shown.grid, shown.centreOf(item->quickRowButtonGP()));
+    QCOMPARE(shown.view->focusedRowIndex(), 4);
+}
+
+void GridRowsTest::cellButtonsFollowTheirPolicies()
+{
+    Table table(QStringLiteral("ab"), numberedRows(10));
+    Shown shown(&table);
+    auto *column = qobject_cast<GridColumn *>(shown.view->getColumn(1));
+    column->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways);
+    column->addButton(GridColumn::ChoiceButton, LeftPosition, GridColumn::ShowOnMouseOverGrowing);
+    QCoreApplication::processEvents();
+    GridTableCellPrimitive *cell = shown.cell(2, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->buttons().size(), 2);
+    GridTableCellButtonGraphic *always = cell->buttons().at(0);
+    GridTableCellButtonGraphic *hover = cell->buttons().at(1);
+    QVERIFY(always->visibility());
+    QCOMPARE(always->buttonWidth(), always->info()->getButtonWidth());
+    QVERIFY(!hover->visibility());
+    QCOMPARE(hover->buttonWidth(), 0);
+
+    // Under the pointer the second one grows 2 pixels at a step and shows only at its full width.
+    QTest::mouseMove(&shown.grid, shown.centreOf(cell));
+    QTRY_VERIFY(hover->buttonWidth() > 0);
+    QTRY_VERIFY(hover->visibility());
+    QCOMPARE(hover->buttonWidth(), hover->info()->getButtonWidth());
+
+    QList<int> clicked;
+    connect(column, &GridColumn::buttonClicked, this, [&](CellButtonClickEventArgs *args) {
+        clicked.append(args->buttonIndex());
+        QCOMPARE(args->row().rowIndex(), 2);
+    });
+    click(&shown.grid, shown.centreOf(always));
+    QCOMPARE(clicked, QList<int>{0});
+
+    // A handler that disables the button keeps it from reporting clicks.
+    connect(column, &GridColumn::buttonStateChanged, this, [](CellButtonEventArgs *state) {
+        if (state->buttonIndex() == 0)
+            state->setEnabled(false);
+    });
+    cell->setDataDirty();
+    shown.grid.grab();
+    QVERIFY(!always->isEnabled());
+    click(&shown.grid, shown.centreOf(always));
+    QCOMPARE(clicked.size(), 1);
+}
+
+void GridRowsTest::pinFreezesTheRowAtTheTop()
+{
+    Table table(QStringLiteral("ab"), numberedRows(40));
+    Shown shown(&table);
+    static_cast<GridTableViewOptions *>(shown.view->optionsref())->setRowFrozenButtonVisible(true);
+    QCoreApplication::processEvents();
+    GridRowLayoutItem *item = shown.laidOut().value(5);
+    QVERIFY(item);
+    const int record = item->gridRowValue().modelRowIndex();
+    auto *indicator = item->quickRowButtonGP();
+    QVERIFY(indicator->pinButton()->visibility());
+    click(&shown.grid, shown.centreOf(indicator->pinButton()));
+    QCoreApplication::processEvents();
+    GridModelController *controller = shown.view->modelController();
+    QCOMPARE(controller->getFrozenTopGridRowCount() + controller->getFrozenBottomGridRowCount(), 1);
+    // The frozen row keeps its place while the others scroll past it.
+    GridRowLayoutItem *frozen = nullptr;
+    for (int i = 0; i < shown.engine()->getVirtualRowsCount(); ++i) {
+        GridRowLayoutItem *slot = shown.engine()->getVirtualRowByIndex(i);
+        if (slot->type() == GridRowLayoutItem::FrozenRowItem)
+            frozen = slot;
+    }
+    QVERIFY(frozen);
+    QCOMPARE(frozen->gridRowValue().modelRowIndex(), record);
+    auto *rows = static_cast<GridRowsPrimitiveAbstract *>(shown.layout()->rowsPanel());
+    QVERIFY(rows->topFixedIndent() + rows->bottomFixedIndent() > 0);
+}
+
+void GridRowsTest::newRowPanelOpensTheNewRowEditor()
+{
+    Table table(QStringLiteral("ab"), numberedRows(3));
+    Shown shown(&table);
+    shown.view->optionsref()->setNewRowPlace(TopPosition);
+    QCoreApplication::processEvents();
+    auto *rows = static_cast<GridRowsPrimitiveAbstract *>(shown.layout()->rowsPanel());
+    GraphicPrimitive *panel = rows->newRowPanel();
+    QVERIFY(panel->visibility());
+    QVERIFY(panel->height() > 0);
+    QCOMPARE(rows->topFixedIndent(), panel->height() + 5);
+    // The first row starts below the panel and its splitter.
+    QCOMPARE(shown.laidOut().value(0)->rect().top(), rows->topFixedIndent());
+    int asked = 0;
+    connect(shown.view, &GridViewBase::newRowEditorClicked, this, [&] { ++asked; });
+    click(&shown.grid, shown.centreOf(panel));
+    QCOMPARE(asked, 1);
+}
+
+QTEST_MAIN(GridRowsTest)
+#include "tst_gridrows.moc"

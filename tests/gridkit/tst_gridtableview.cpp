@@ -1,0 +1,411 @@
+#include "GridFixture.h"
+
+#include <KrvEffects.h>
+#include <KrvGrid.h>
+#include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridColumnPrimitive.h>
+#include <KrvGridColumnQuickButtonPrimitive.h>
+#include <KrvGridColumnsQuickCustomization.h>
+#include <KrvGridTableColumn.h>
+#include <KrvGridTableHeaderGraphic.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewFixedDecorGraphic.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridTexts.h>
+#include <KrvGridZoomIndicatorGraphic.h>
+
+#include <QAction>
+#include <QPainter>
+#include <QPicture>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Korvan;
+
+namespace {
+
+/// A table of `columns` columns named A, B, ... with `rows` rows, each cell holding its column letter and row.
+QList<QVariantList> lettered(int columns, int rows)
+{
+    QList<QVariantList> table;
+    for (int row = 0; row < rows; ++row) {
+        QVariantList values;
+        for (int column = 0; column < columns; ++column)
+            values << QString("%1%2").arg(QChar('A' + column)).arg(row);
+        table << values;
+    }
+    return table;
+}
+
+/// A table model whose vertical header carries tool tips, as the platform's models keep their column hints.
+class HintedTable : public Table
+{
+public:
+    using Table::Table;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::ToolTipRole)
+            return orientation == Qt::Vertical ? hints.value(section) : QVariant("horizontal hint");
+        return Table::headerData(section, orientation, role);
+    }
+    QMap<int, QVariant> hints;
+};
+
+/// A grid with a table view over a model of lettered columns.
+struct TableGrid
+{
+    explicit TableGrid(int columns = 6, int rows = 3, QAbstractItemModel *model = nullptr)
+        : table(QString("ABCDEFGHIJKLMNOP").left(columns), lettered(columns, rows))
+    {
+        grid.resize(600, 300);
+        grid.setViewType(Grid::TableView);
+        view()->setModel(model ? model : &table);
+        enterColumns();
+    }
+
+    /// Makes sure that the header layout knows every column, as the view layout has it do when columns come.
+    void enterColumns() const
+    {
+        GridColumnHeaderLayout *header = view()->layout()->headerLayout();
+        for (int i = 0; i < view()->getColumnCount(); ++i) {
+            if (!header->getItem(view()->getColumn(i)))
+                header->addItem(view()->getColumn(i));
+        }
+        header->updateMetrics();
+        header->setAreaSize(QSize(600, 100));
+    }
+
+    GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    GridTableColumn *column(int index) const { return static_cast<GridTableColumn *>(view()->getColumn(index)); }
+    QList<int> visualOrder() const
+    {
+        QList<int> order;
+        for (const GridColumnHeaderItem *item : view()->layout()->headerLayout()->items())
+            order << item->column()->index();
+        return order;
+    }
+    QAction *fixedAction(int index, const char *text) const
+    {
+        for (QAction *action : column(index)->actionGroup()) {
+            if (action->text() == Grid::tr_compatible(text))
+                return action;
+        }
+        return nullptr;
+    }
+
+    Table table;
+    Grid grid;
+};
+
+} // namespace
+
+class tst_GridTableView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void optionsStartAsDocumented();
+    void styleSheetOverridesOptions();
+    void pinningMovesColumnsNextToTheirBlock();
+    void pinActionsFollowThePosition();
+    void actionsNameTheSidesOfTheOrientation();
+    void resizeRulesKeepBlocksAndTheLastColumn();
+    void toolTipsComeFromTheVerticalHeader();
+    void navigationFollowsTheOrientation();
+    void headerPrintsPageByPage_data();
+    void headerPrintsPageByPage();
+    void separatorsMarkThePinnedBlocks();
+    void zoomShowsItsPercentageAndFades();
+};
+
+void tst_GridTableView::optionsStartAsDocumented()
+{
+    TableGrid grid;
+    const GridTableViewOptions *options = grid.view()->options();
+    QVERIFY(!options->columnAutoWidth());
+    QVERIFY(options->columnsHeader());
+    QVERIFY(options->columnsQuickMenuVisible());
+    QVERIFY(options->columnsQuickCustomization());
+    QVERIFY(!options->rowsQuickSelection());
+    QVERIFY(!options->isRowFrozenButtonVisible());
+    QVERIFY(!options->frozenPlaceQuickSelection());
+    QCOMPARE(options->columnsQuickCustomizationMaxDropDownCount(), 15);
+    QCOMPARE(options->fixedSeparatorPen(), QPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QVERIFY(options->isColumnHorSizingEnabled());
+    QVERIFY(options->showResizeContent());
+    QVERIFY(!options->rowSizingEnabled());
+}
+
+void tst_GridTableView::styleSheetOverridesOptions()
+{
+    TableGrid grid;
+    GridTableViewOptions *options = grid.view()->options();
+    options->setFixedSeparatorColor(Qt::blue);
+    options->setFixedSeparatorWidth(3);
+    QCOMPARE(options->fixedSeparatorPen().color(), QColor(Qt::blue));
+
+    grid.grid.setColumnAutoWidth(true);
+    grid.grid.setFixedSeparatorWidth(5);
+    QVERIFY(options->columnAutoWidth());
+    QCOMPARE(options->fixedSeparatorWidth(), 5);
+    QCOMPARE(options->fixedSeparatorPen().width(), 5);
+    // What the style sheet does not set stays the option's.
+    QCOMPARE(options->fixedSeparatorColor(), QColor(Qt::blue));
+    grid.grid.setFixedSeparatorColor(Qt::red);
+    QCOMPARE(options->fixedSeparatorColor(), QColor(Qt::red));
+    grid.grid.setFixedSeparatorStyle(3);
+    QCOMPARE(options->fixedSeparatorPen().style(), QtCssValue_to_QtPenStyle(3));
+    QCOMPARE(options->fixedSeparatorPen().capStyle(), Qt::SquareCap);
+}
+
+void tst_GridTableView::pinningMovesColumnsNextToTheirBlock()
+{
+    TableGrid grid;
+    GridTableView *view = grid.view();
+    view->setColumnFixedPosition(grid.column(3), LeftPosition);
+    QCOMPARE(grid.visualOrder(), (QList<int>{3, 0, 1, 2, 4, 5}));
+    view->setColumnFixedPosition(grid.column(4), LeftPosition);
+    QCOMPARE(grid.visualOrder(), (QList<int>{3, 4, 0, 1, 2, 5}));
+    QCOMPARE(grid.column(4)->fixedKind(), LeftPosition);
+
+    view->setColumnFixedPosition(grid.column(1), RightPosition);
+    QCOMPARE(grid.visualOrder(), (QList<int>{3, 4, 0, 2, 5, 1}));
+    // Moving up to the first right-pinned column's place puts a column just behind it.
+    view->setColumnFixedPosition(grid.column(0), RightPosition);
+    QCOMPARE(grid.visualOrder(), (QList<int>{3, 4, 2, 5, 1, 0}));
+
+    // Unpinned, the first of the right block is the last scrolling column.
+    view->setColumnFixedPosition(grid.column(1), NonePosition);
+    QCOMPARE(grid.visualOrder(), (QList<int>{3, 4, 2, 5, 1, 0}));
+    QCOMPARE(grid.column(1)->fixedKind(), NonePosition);
+    view->setColumnFixedPosition(grid.column(3), NonePosition);
+    QCOMPARE(grid.visualOrder(), (QList<int>{4, 3, 2, 5, 1, 0}));
+}
+
+void tst_GridTableView::pinActionsFollowThePosition()
+{
+    TableGrid grid;
+    QAction *left = grid.fixedAction(2, KrvGridFixedLeftString);
+    QAction *right = grid.fixedAction(2, KrvGridFixedRightString);
+    QVERIFY(left && right);
+    QVERIFY(left->isCheckable() && right->isCheckable());
+
+    left->trigger();
+    QCOMPARE(grid.column(2)->fixedKind(), LeftPosition);
+    QVERIFY(left->isChecked());
+    QVERIFY(!left->icon().isNull());
+
+    right->trigger();
+    QCOMPARE(grid.column(2)->fixedKind(), RightPosition);
+    QVERIFY(!left->isChecked());
+    QVERIFY(right->isChecked());
+
+    right->trigger();
+    QCOMPARE(grid.column(2)->fixedKind(), NonePosition);
+    QVERIFY(!right->isChecked());
+}
+
+void tst_GridTableView::actionsNameTheSidesOfTheOrientation()
+{
+    TableGrid grid(2, 1);
+    QVERIFY(grid.fixedAction(0, KrvGridFixedLeftString));
+    grid.view()->layout()->setOrientation(Qt::Horizontal);
+    GridTableColumn *added = grid.view()->addColumn(1, "again");
+    grid.enterColumns();
+    QStringList texts;
+    for (const QAction *action : added->actionGroup())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Fixed At Top", "Fixed At Bottom"}));
+}
+
+void tst_GridTableView::resizeRulesKeepBlocksAndTheLastColumn()
+{
+    TableGrid grid(4, 1);
+    GridTableView *view = grid.view();
+    GridColumnBase *last = grid.column(3);
+    QVERIFY(last->isShowingLast());
+    QVERIFY(view->isHorizontalResizable(last));
+    view->options()->setColumnAutoWidth(true);
+    QVERIFY(!view->isHorizontalResizable(last));
+    QVERIFY(view->isHorizontalResizable(grid.column(1)));
+    QVERIFY(!view->isVerticalResizable(grid.column(1)));
+
+    grid.column(1)->setHorSizingEnabled(false);
+    QVERIFY(!view->checkHorSizing(grid.column(1)));
+    view->options()->setColumnHorSizingEnabled(false);
+    QVERIFY(!view->checkHorSizing(grid.column(0)));
+    view->options()->setColumnHorSizingEnabled(true);
+
+    QCOMPARE(view->getNextResizeColumn(grid.column(2)), grid.column(2));
+    QCOMPARE(view->getPreviousResizeColumn(grid.column(2)), grid.column(1));
+    view->setColumnFixedPosition(grid.column(2), RightPosition);
+    view->setColumnFixedPosition(grid.column(0), RightPosition);
+    // The first of the right block has none before it to resize; the second has the first.
+    QCOMPARE(view->getPreviousResizeColumn(grid.column(2)), nullptr);
+    QCOMPARE(view->getPreviousResizeColumn(grid.column(0)), grid.column(2));
+
+    view->layout()->setOrientation(Qt::Horizontal);
+    QCOMPARE(view->getPreviousResizeColumn(grid.column(0)), nullptr);
+    // Transposed, the last column can be resized even with automatic widths.
+    QVERIFY(view->isHorizontalResizable(grid.column(0)) || !grid.column(0)->isShowingLast());
+}
+
+void tst_GridTableView::toolTipsComeFromTheVerticalHeader()
+{
+    HintedTable model("ABC", lettered(3, 1));
+    model.hints.insert(2, "the model's hint");
+    TableGrid grid(3, 1, &model);
+    GridTableColumn *hinted = grid.column(2);
+    GridTableColumn *plain = grid.column(1);
+    QCOMPARE(hinted->getToolTipText(), QString("the model's hint"));
+    QCOMPARE(plain->getToolTipText(), QString("B"));
+    plain->setToolTip("own tip");
+    QCOMPARE(plain->getToolTipText(), QString("own tip"));
+
+    grid.view()->optionsref()->setColumnHeaderHints(false);
+    QCOMPARE(hinted->getToolTipText(), QString());
+    QCOMPARE(plain->getToolTipText(), QString());
+}
+
+void tst_GridTableView::navigationFollowsTheOrientation()
+{
+    TableGrid grid(4, 6);
+    GridTableView *view = grid.view();
+    QVERIFY(view->setCellFocus(2, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    view->navigateDown(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 3);
+    view->navigateUp(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 2);
+    view->navigateRight(Qt::NoModifier);
+    view->navigateLeft(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 2);
+
+    // Transposed, rows lie side by side.
+    view->layout()->setOrientation(Qt::Horizontal);
+    view->navigateRight(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 3);
+    view->navigateRight(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 4);
+    view->navigateLeft(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 3);
+    view->navigateDown(Qt::NoModifier);
+    view->navigateUp(Qt::NoModifier);
+    QCOMPARE(view->focusedRowIndex(), 3);
+}
+
+void tst_GridTableView::headerPrintsPageByPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("wideColumn");
+    QTest::addColumn<QList<int>>("pageStarts");
+
+    // Six columns of 100 pixels after the row indicator; -1 stands for the header's end.
+    QTest::newRow("one page") << 1000 << -1 << QList<int>{-1};
+    QTest::newRow("three pages") << 250 << -1 << QList<int>{2, 4, -1};
+    QTest::newRow("a column wider than a page") << 250 << 1 << QList<int>{2, 4, -1};
+    QTest::newRow("a last column wider than a page") << 250 << 5 << QList<int>{2, 4, -1};
+}
+
+void tst_GridTableView::headerPrintsPageByPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, wideColumn);
+    QFETCH(QList<int>, pageStarts);
+
+    TableGrid grid;
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    for (int i = 0; i < view->getColumnCount(); ++i)
+        grid.column(i)->setWidth(i == wideColumn ? 400 : 100);
+    QTRY_COMPARE(grid.column(1)->columnGP()->width(), wideColumn == 1 ? 400 : 100);
+    QVERIFY(view->layout()->getQuickButtonIndent() < 50);
+
+    QList<int> starts;
+    int column = -1;
+    QPicture picture;
+    QPainter painter(&picture);
+    for (int pages = 0; pages < 10; ++pages) {
+        int length = page;
+        const bool ended = view->printHeader(painter, length, column);
+        starts << (ended ? -1 : column);
+        if (ended)
+            break;
+        QVERIFY(length >= 0);
+    }
+    QCOMPARE(starts, pageStarts);
+}
+
+void tst_GridTableView::separatorsMarkThePinnedBlocks()
+{
+    TableGrid grid(6, 20);
+    GridTableView *view = grid.view();
+    view->options()->setFixedSeparatorPen(QPen(Qt::red, 2));
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    const auto redColumns = [&] {
+        const QImage image = grid.grid.grab().toImage();
+        QList<int> columns;
+        const int y = image.height() / 2;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::red))
+                columns << x;
+        }
+        return columns;
+    };
+    QCOMPARE(redColumns(), QList<int>());
+
+    view->setColumnFixedPosition(grid.column(0), LeftPosition);
+    view->setColumnFixedPosition(grid.column(5), RightPosition);
+    QTRY_VERIFY(view->layout()->leftFixedIndent() > 0);
+    GridTableViewPrimitive *layout = view->layout();
+    // The separators are drawn in the layout's content coordinates, as its areas lie.
+    const auto onGrid = [&](int x) { return layout->mapToSite(QPoint(x, 0)).x(); };
+    const int left =
+        layout->getRowGroupIndent(GridRow()) + layout->getQuickButtonIndent() + layout->leftFixedIndent() - 2;
+    const int right = layout->columnsArea()->rect().left()
+                      + qMin(layout->columnsArea()->rect().width(), layout->getViewWidth()) - layout->rightFixedIndent()
+                      + 1;
+    const QList<int> lines = redColumns();
+    QVERIFY2(lines.contains(onGrid(left)), qPrintable(QString::number(onGrid(left))));
+    QVERIFY2(lines.contains(onGrid(right)), qPrintable(QString::number(onGrid(right))));
+    // A line two pixels wide stands on the pixel before its own position too.
+    QVERIFY(lines.contains(onGrid(left) - 1));
+    QCOMPARE(grid.column(1)->columnGP()->mapViewportToSite(QPoint()).x(), onGrid(left) + 2);
+}
+
+void tst_GridTableView::zoomShowsItsPercentageAndFades()
+{
+    TableGrid grid(6, 20);
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    view->optionsref()->setZoomFactor(1.25);
+    GridZoomIndicatorGraphic *indicator = nullptr;
+    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
+        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
+            indicator = found;
+    }
+    QVERIFY(indicator);
+    QVERIFY(indicator->visibility());
+    const auto darkGrayInside = [&] {
+        const QImage image = grid.grid.grab().toImage();
+        const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::darkGray) ? 1 : 0;
+        }
+        return count;
+    };
+    const int shown = darkGrayInside();
+    QVERIFY(shown > 20);
+    QTRY_VERIFY(!grid.grid.effects()->findEffect(indicator));
+    grid.grid.grab();
+    QVERIFY(!indicator->visibility());
+    // What stays is the table's own drawing under it.
+    QVERIFY(darkGrayInside() < shown / 10);
+}
+
+QTEST_MAIN(tst_GridTableView)
+#include "tst_gridtableview.moc"

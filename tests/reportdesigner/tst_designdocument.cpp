@@ -1,0 +1,775 @@
+#include "Files.h"
+
+#include "dizcommand.h"
+#include "dizdef.h"
+#include "dizdesignarea.h"
+#include "dizdesignsection.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizpropertyeditor.h"
+#include "dizruler.h"
+#include "dizsectionscene.h"
+#include "dizshapepropertymanager.h"
+#include "diztextpropertymanager.h"
+#include "vedadographrenderer.h"
+#include "vedadolabelitem.h"
+#include "vedadolineitem.h"
+#include "vedadorectitem.h"
+#include "vedadoscale.h"
+#include "vedadotextitem.h"
+
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStandardItemModel>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+// A report whose geometry does not fall on whole pixels: 10 mm is 47.24 pixels at 120 dpi.
+const char *const sampleReport = R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="sample" type="report">
+ <options>
+  <pagesize width="210" height="297">CUSTOM</pagesize>
+  <topmargin>10</topmargin><bottommargin>10</bottommargin><leftmargin>10</leftmargin><rightmargin>10</rightmargin>
+ </options>
+ <pageheader height="30">
+  <label id="title" posX="10" posY="5" width="40.5" height="7.3" funcID="makeTitle">Title</label>
+  <rectangle id="frame" posX="3.3" posY="2.7" width="100" height="20.1"/>
+ </pageheader>
+ <details>
+  <detail height="12.7">
+   <items>
+    <field id="amount" posX="120.2" posY="1.1" width="33.3" height="6.6">amount</field>
+    <line id="rule" fromX="0" fromY="11" toX="180.4" toY="11"/>
+   </items>
+  </detail>
+ </details>
+ <pagefooter height="10"/>
+</Vedado>
+)";
+
+struct Geometry
+{
+    QString section;
+    VedadoItem::Placement placement;
+    double z;
+
+    bool operator==(const Geometry &other) const
+    {
+        return section == other.section && placement == other.placement && z == other.z;
+    }
+};
+
+QList<VedadoItem *> reportItems(const QGraphicsScene *scene)
+{
+    QList<VedadoItem *> items;
+    const QList<QGraphicsItem *> all = scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : all) {
+        if (auto *reportItem = dynamic_cast<VedadoItem *>(item))
+            items.append(reportItem);
+    }
+    return items;
+}
+
+/// Every item of the document by its id, with where it is and in which section.
+QMap<QString, Geometry> geometryOf(const DIZDocument *document)
+{
+    QMap<QString, Geometry> geometry;
+    for (const DIZDesignSection *section : document->designSections()) {
+        for (VedadoItem *item : reportItems(section->sectionScene()))
+            geometry.insert(item->id(), {section->sectionScene()->caption(), item->placement(), item->zValue()});
+    }
+    return geometry;
+}
+
+char *describe(const QMap<QString, Geometry> &geometry)
+{
+    QStringList lines;
+    for (auto entry = geometry.cbegin(); entry != geometry.cend(); ++entry) {
+        const VedadoItem::Placement &p = entry->placement;
+        lines << QStringLiteral("%1 in %2: %3,%4 %5x%6 px, %7,%8 %9x%10 mm")
+                     .arg(entry.key(), entry->section)
+                     .arg(p.position.x())
+                     .arg(p.position.y())
+                     .arg(p.size.width())
+                     .arg(p.size.height())
+                     .arg(p.metricPosition.x(), 0, 'f', 6)
+                     .arg(p.metricPosition.y(), 0, 'f', 6)
+                     .arg(p.metricSize.width(), 0, 'f', 6)
+                     .arg(p.metricSize.height(), 0, 'f', 6);
+    }
+    return qstrdup(qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+/// The first difference, or empty.
+QString differenceOf(const QMap<QString, Geometry> &actual, const QMap<QString, Geometry> &expected)
+{
+    if (actual.keys() != expected.keys())
+        return QStringLiteral("items %1 against %2")
+            .arg(QStringList(actual.keys()).join(QLatin1Char(',')),
+                 QStringList(expected.keys()).join(QLatin1Char(',')));
+    for (const QString &id : expected.keys()) {
+        if (!(actual[id] == expected[id])) {
+            QMap<QString, Geometry> one{{id, actual[id]}}, other{{id, expected[id]}};
+            std::unique_ptr<char[]> a(describe(one)), b(describe(other));
+            return QStringLiteral("%1 (z %2)\nagainst %3 (z %4)")
+                .arg(a.get())
+                .arg(actual[id].z)
+                .arg(b.get())
+                .arg(expected[id].z);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestDesignDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void untouchedReportKeepsItsGeometry();
+    void randomEditsUndoAndRedoExactly();
+    void copiesItemsIntoAnotherDocument();
+    void deletedSectionTakesItsHistory();
+    void refusedInsertionIsNotKept();
+    void alignmentAndOrderMarkModified();
+    void geometryEditorRecordsTheEditedItem();
+    void geometryEditorShowsMillimetres();
+    void toolbarCodesReachTheirKinds();
+    void selectingAShapeChangesNothing();
+    void itemEditKeepsTheFunction();
+    void failedSaveKeepsTheName();
+    void newReportsAreNumbered();
+    void savingAnUntitledReportAsksForAName();
+    void showsSectionsAtEveryZoom_data();
+    void showsSectionsAtEveryZoom();
+
+private:
+    DIZDocument *openSample();
+    DIZDocument *newDocument();
+    DIZSectionScene *scene(DIZDocument *document, VedadoSection::Type type) const;
+    VedadoItem *item(DIZDocument *document, const QString &id) const;
+    VedadoItem *insert(DIZSectionScene *scene, VedadoItem::ObjectType type, const QRectF &rect);
+    void select(DIZSectionScene *scene, const QList<VedadoItem *> &items);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<DIZMainWindow> m_window;
+    QList<DIZDocument *> m_documents;
+};
+
+void TestDesignDocument::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_window = std::make_unique<DIZMainWindow>();
+    m_window->resize(1200, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestDesignDocument::cleanup()
+{
+    qDeleteAll(m_documents);
+    m_documents.clear();
+    m_window.reset();
+}
+
+DIZDocument *TestDesignDocument::openSample()
+{
+    const QString path = writeFile(m_folder->filePath(QStringLiteral("sample.rdx")), sampleReport);
+    auto *document = new DIZDocument(m_window.get());
+    if (!document->load(path)) {
+        delete document;
+        return nullptr;
+    }
+    m_documents.append(document);
+    return document;
+}
+
+DIZDocument *TestDesignDocument::newDocument()
+{
+    auto *document = new DIZDocument(m_window.get());
+    document->newFile(QStringLiteral("report%1.rdx"));
+    m_documents.append(document);
+    return document;
+}
+
+DIZSectionScene *TestDesignDocument::scene(DIZDocument *document, VedadoSection::Type type) const
+{
+    for (DIZDesignSection *section : document->designSections()) {
+        if (section->sectionScene()->type() == type)
+            return section->sectionScene();
+    }
+    return nullptr;
+}
+
+VedadoItem *TestDesignDocument::item(DIZDocument *document, const QString &id) const
+{
+    for (DIZDesignSection *section : document->designSections()) {
+        for (VedadoItem *item : reportItems(section->sectionScene())) {
+            if (item->id() == id)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+VedadoItem *TestDesignDocument::insert(DIZSectionScene *scene, VedadoItem::ObjectType type, const QRectF &rect)
+{
+    auto *command = new DIZInsertItemCommand(nullptr, scene, type, 0, rect.topLeft());
+    command->setRect(rect);
+    command->setLine(QLineF(rect.topLeft(), rect.bottomRight()));
+    scene->document()->undoStack()->push(command);
+    return command->item();
+}
+
+void TestDesignDocument::select(DIZSectionScene *scene, const QList<VedadoItem *> &items)
+{
+    scene->clearSelection();
+    for (VedadoItem *item : items)
+        item->setSelected(true);
+}
+
+void TestDesignDocument::untouchedReportKeepsItsGeometry()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    QVERIFY(!document->isModified());
+    const QString before = document->saveToString();
+
+    // Selecting items and showing them in the geometry editor is no change.
+    QVERIFY(m_window->propertyEditor());
+    m_window->propertyEditor()->show();
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    select(header, {item(document, QStringLiteral("title"))});
+    select(header, reportItems(header));
+    QVERIFY(!document->isModified());
+
+    const QString savedPath = m_folder->filePath(QStringLiteral("saved.rdx"));
+    QVERIFY(document->save(savedPath));
+    const QString saved = QString::fromUtf8(readFile(savedPath));
+    // A file's declaration names its encoding; a string's has none.
+    QCOMPARE(saved.section(QLatin1Char('\n'), 1), before.section(QLatin1Char('\n'), 1));
+    for (const char *attribute : {R"(posX="10.000")", R"(width="40.500")", R"(height="7.300")", R"(posX="3.300")",
+                                  R"(width="33.300")", R"(toX="180.400")", R"(funcID="makeTitle")"})
+        QVERIFY2(saved.contains(QLatin1String(attribute)), attribute);
+}
+
+void TestDesignDocument::randomEditsUndoAndRedoExactly()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    for (DIZDesignSection *section : document->designSections()) {
+        section->sectionScene()->setSnapX(true);
+        section->sectionScene()->setSnapY(true);
+    }
+    const QMap<QString, Geometry> start = geometryOf(document);
+    const QString startText = document->saveToString();
+    const QList<DIZSectionScene *> scenes = {scene(document, VedadoSection::PageHeader),
+                                             scene(document, VedadoSection::Detail)};
+
+    QRandomGenerator random(20261228);
+    const auto randomItems = [&](DIZSectionScene *scene) {
+        QList<VedadoItem *> chosen;
+        for (VedadoItem *item : reportItems(scene)) {
+            if (random.bounded(2))
+                chosen.append(item);
+        }
+        if (chosen.isEmpty() && !reportItems(scene).isEmpty())
+            chosen.append(reportItems(scene).first());
+        return chosen;
+    };
+    constexpr int edits = 200;
+    for (int edit = 0; edit < edits; ++edit) {
+        DIZSectionScene *scene = scenes.at(random.bounded(scenes.size()));
+        const QList<VedadoItem *> chosen = randomItems(scene);
+        if (chosen.isEmpty())
+            continue;
+        select(scene, chosen);
+        VedadoItem *first = chosen.first();
+        switch (random.bounded(7)) {
+        case 0: // a drag of the selection
+            for (VedadoItem *item : chosen)
+                item->setPos(item->pos() + QPointF(random.bounded(-40, 41), random.bounded(-20, 21)));
+            scene->moveItemCommand(first, true);
+            break;
+        case 1: // a drag of a handle
+            first->resize(first->currentSize() + QSizeF(random.bounded(-5, 15), random.bounded(-5, 10)));
+            first->setPos(first->pos() + QPointF(random.bounded(-3, 4), 0));
+            scene->resizeItemCommand(first);
+            break;
+        case 2: {
+            const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
+            QKeyEvent key(QEvent::KeyPress, keys[random.bounded(4)], modifiers[random.bounded(3)]);
+            document->keyboardAction(&key);
+            break;
+        }
+        case 3:
+            document->itemAlignmentOperation(static_cast<DIZDocument::ItemOperation>(
+                random.bounded(int(DIZDocument::AlignLeft), int(DIZDocument::AlignSameHeight) + 1)));
+            break;
+        case 4:
+            insert(scene, VedadoItem::Rectangle,
+                   QRectF(random.bounded(300), random.bounded(40), 10 + random.bounded(50), 10 + random.bounded(20)));
+            break;
+        case 5:
+            if (reportItems(scene).size() > 3)
+                scene->removeItemCommand(nullptr, true);
+            else
+                insert(scene, VedadoItem::Ellipse, QRectF(random.bounded(300), 5, 20, 20));
+            break;
+        case 6:
+            if (first->objectType() == VedadoItem::Line) {
+                auto *line = static_cast<VedadoLineItem *>(first);
+                line->setLine(QLineF(line->line().p1(), line->line().p2() + QPointF(random.bounded(-9, 10), 6)));
+                scene->lineItemChangeCommand(line);
+            } else {
+                // A save in between converts what moved into millimetres.
+                document->saveToString();
+            }
+            break;
+        }
+    }
+    // Geometry as it is saved: a save gives moved items their millimetres.
+    const QString endText = document->saveToString();
+    const QMap<QString, Geometry> end = geometryOf(document);
+    QVERIFY(end != start);
+
+    QUndoStack *stack = document->undoStack();
+    QVERIFY2(stack->count() > edits / 2, qPrintable(QString::number(stack->count())));
+    while (stack->canUndo())
+        stack->undo();
+    QCOMPARE(differenceOf(geometryOf(document), start), QString());
+    QCOMPARE(document->saveToString(), startText);
+    QVERIFY(document->isModified());
+
+    while (stack->canRedo())
+        stack->redo();
+    // A redone insertion takes a new z value, as the tool gave it; everything else is as it was.
+    document->saveToString();
+    QMap<QString, Geometry> redone = geometryOf(document);
+    for (auto entry = redone.begin(); entry != redone.end(); ++entry)
+        entry->z = end.value(entry.key()).z;
+    QCOMPARE(differenceOf(redone, end), QString());
+}
+
+void TestDesignDocument::copiesItemsIntoAnotherDocument()
+{
+    DIZDocument *source = openSample();
+    QVERIFY(source);
+    DIZSectionScene *detail = scene(source, VedadoSection::Detail);
+    VedadoItem *amount = item(source, QStringLiteral("amount"));
+    VedadoItem *rule = item(source, QStringLiteral("rule"));
+    select(detail, {amount, rule});
+    source->setCurrentScene(detail);
+    source->copy();
+    const QString copied = m_window->copyXML();
+    QVERIFY(copied.contains(QLatin1String("<copy>")));
+    QVERIFY(copied.contains(QLatin1String(R"(id="amount")")));
+
+    DIZDocument *target = newDocument();
+    QVERIFY(target && target != source);
+    DIZSectionScene *header = scene(target, VedadoSection::PageHeader);
+    target->setCurrentScene(header);
+    target->paste();
+    const QList<VedadoItem *> pasted = reportItems(header);
+    QCOMPARE(pasted.size(), 2);
+    QCOMPARE(target->undoStack()->count(), 2);
+    QVERIFY(target->isModified());
+    for (VedadoItem *item : pasted) {
+        QVERIFY(item->isSelected());
+        QVERIFY(item->id() != QLatin1String("amount") && item->id() != QLatin1String("rule"));
+        QCOMPARE(item->id().size(), 5);
+        const VedadoItem *original = item->objectType() == VedadoItem::Field ? amount : rule;
+        QCOMPARE(item->scenePos(),
+                 header->snapToPoint(original->scenePos() + QPointF(header->gridX(), header->gridY())));
+        QCOMPARE(item->zValue(), original->zValue());
+    }
+    target->undoStack()->undo();
+    target->undoStack()->undo();
+    QVERIFY(reportItems(header).isEmpty());
+
+    // Text that is no fragment pastes nothing and says nothing.
+    m_window->setCopyXML(QStringLiteral("<nothing/>"));
+    target->paste();
+    QVERIFY(reportItems(header).isEmpty());
+}
+
+void TestDesignDocument::deletedSectionTakesItsHistory()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZDef *def = document->reportDef();
+    VedadoSection *footer = def->addReportFooter();
+    document->updateSectionsByReportDef();
+    auto *scene = qobject_cast<DIZSectionScene *>(footer);
+    QVERIFY(scene && document->designSection(scene));
+    document->setCurrentScene(scene);
+    document->setCurrentDesignSection(document->designSection(scene));
+    DIZPropertyEditor *editor = m_window->propertyEditor();
+    QVERIFY(editor);
+    editor->show();
+
+    VedadoItem *inserted = insert(scene, VedadoItem::Rectangle, QRectF(10, 10, 40, 20));
+    QVERIFY(inserted);
+    select(scene, {inserted});
+    inserted->setPos(60, 12);
+    scene->moveItemCommand(inserted, true);
+    VedadoItem *second = insert(scene, VedadoItem::Ellipse, QRectF(100, 10, 30, 20));
+    scene->removeItemCommand(second, false); // The command now holds the ellipse.
+    DIZSectionScene *header = this->scene(document, VedadoSection::PageHeader);
+    VedadoItem *title = item(document, QStringLiteral("title"));
+    select(header, {title});
+    const QPointF original = title->scenePos();
+    title->setPos(title->pos() + QPointF(30, 0));
+    header->moveItemCommand(title, true);
+    QUndoStack *stack = document->undoStack();
+    QCOMPARE(stack->count(), 5);
+
+    def->removeReportFooter();
+    QVERIFY(!document->currentScene());
+    QVERIFY(!document->currentDesignSection());
+    QVERIFY(!editor->section());
+    QVERIFY(!document->designSection(footer));
+
+    // The header's move still undoes and redoes; the footer's commands leave the stack as they are reached.
+    const QPointF moved = title->scenePos();
+    stack->undo();
+    QCOMPARE(title->scenePos(), original);
+    while (stack->canUndo())
+        stack->undo();
+    while (stack->canRedo())
+        stack->redo();
+    QCOMPARE(title->scenePos(), moved);
+    QCOMPARE(stack->count(), 1);
+}
+
+void TestDesignDocument::refusedInsertionIsNotKept()
+{
+    // A graph whose renderer belongs in details only.
+    class DetailRenderer : public VedadoGraphRenderer
+    {
+    public:
+        void paintItem(QPainter *, VedadoOutput *, const QRectF &, const QString &) override {}
+        bool isValidLocation(int sectionType) const override { return sectionType == VedadoSection::Detail; }
+    };
+    DetailRenderer renderer;
+    constexpr int tool = 7;
+    DIZDocument *document = newDocument();
+    document->reportDef()->addGraphItemRenderers(
+        QHash<QString, VedadoGraphRenderer *>{{QString::number(tool), &renderer}});
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
+
+    auto *refused = new DIZInsertItemCommand(nullptr, header, VedadoItem::Graph, tool, QPointF(10, 10));
+    refused->setRect(QRectF(10, 10, 40, 40));
+    QPointer<QObject> guard(document);
+    document->undoStack()->push(refused);
+    QVERIFY(!refused->isValid());
+    QCOMPARE(refused->errorMessage(), QStringLiteral("This report item is not supported in this section."));
+    QVERIFY(reportItems(header).isEmpty());
+
+    VedadoItem *accepted = insert(detail, VedadoItem::Graph, QRectF(10, 10, 40, 40));
+    QVERIFY(accepted);
+    QCOMPARE(accepted->customToolId(), 0);
+}
+
+void TestDesignDocument::alignmentAndOrderMarkModified()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    VedadoItem *title = item(document, QStringLiteral("title"));
+    VedadoItem *frame = item(document, QStringLiteral("frame"));
+    select(header, {title});
+    frame->setSelected(true);
+    QCOMPARE(document->firstSelectedItem(), title);
+
+    struct Case
+    {
+        DIZDocument::ItemOperation operation;
+        std::function<bool()> done;
+    };
+    const QSizeF titleSize = title->currentSize();
+    const QList<Case> cases = {
+        {DIZDocument::AlignSameWidth, [&] { return frame->currentSize().width() == titleSize.width(); }},
+        {DIZDocument::AlignSameHeight, [&] { return frame->currentSize() == titleSize; }},
+        {DIZDocument::AlignLeft, [&] { return frame->scenePos().x() == title->scenePos().x(); }},
+        {DIZDocument::AlignTop, [&] { return frame->scenePos().y() == title->scenePos().y(); }},
+        {DIZDocument::BringToFront, [&] { return frame->zValue() > 1 && title->zValue() > 1; }},
+    };
+    for (const Case &entry : cases) {
+        document->setModified(false);
+        document->itemAlignmentOperation(entry.operation);
+        QVERIFY2(entry.done(), QTest::toString(entry.operation));
+        QVERIFY2(document->isModified(), QTest::toString(entry.operation));
+    }
+    // The reference never moves.
+    QCOMPARE(title->currentSize(), titleSize);
+}
+
+void TestDesignDocument::geometryEditorRecordsTheEditedItem()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZPropertyEditor *editor = m_window->propertyEditor();
+    QVERIFY(editor);
+    editor->show();
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    document->setCurrentDesignSection(document->designSection(header));
+    VedadoItem *title = item(document, QStringLiteral("title"));
+    VedadoItem *frame = item(document, QStringLiteral("frame"));
+    select(header, {title, frame});
+    editor->setItem(title);
+    const QPointF frameBefore = frame->scenePos();
+
+    editor->model()->item(DIZPropertyEditor::XPosition, 1)->setData(15.0, Qt::EditRole);
+    QCOMPARE(title->metricPosition().x(), 15.0);
+    QCOMPARE(title->scenePos().x(), qreal(qRound(15 * VedadoScale().dpi() / 25.4)));
+    QCOMPARE(frame->scenePos(), frameBefore);
+    QCOMPARE(document->undoStack()->count(), 1);
+    document->undoStack()->undo();
+    QCOMPARE(frame->scenePos(), frameBefore);
+    QCOMPARE(title->metricPosition().x(), 10.0);
+
+    select(header, {title});
+    editor->model()->item(DIZPropertyEditor::ZValue, 1)->setData(2.6, Qt::EditRole);
+    QCOMPARE(title->zValue(), 3.0); // QVariant rounds to the nearest integer.
+    QCOMPARE(document->undoStack()->count(), 1);
+}
+
+void TestDesignDocument::geometryEditorShowsMillimetres()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZPropertyEditor *editor = m_window->propertyEditor();
+    QVERIFY(editor);
+    editor->show();
+    editor->setItem(item(document, QStringLiteral("frame")));
+    const QStandardItemModel *model = editor->model();
+    const auto value = [model](int row) { return model->item(row, 1)->data(Qt::EditRole).toString(); };
+    QCOMPARE(value(DIZPropertyEditor::XPosition), QStringLiteral("3.3000"));
+    QCOMPARE(value(DIZPropertyEditor::Width), QStringLiteral("100.0000"));
+    QCOMPARE(value(DIZPropertyEditor::Height), QStringLiteral("20.1000"));
+    QCOMPARE(value(DIZPropertyEditor::X2Position), QStringLiteral("0.0000"));
+    QVERIFY(model->item(DIZPropertyEditor::XPosition, 1)->isEnabled());
+    editor->setItem(item(document, QStringLiteral("rule")));
+    QCOMPARE(value(DIZPropertyEditor::X2Position), QStringLiteral("180.4000"));
+    editor->setItem(nullptr);
+    QCOMPARE(value(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
+    QCOMPARE(value(DIZPropertyEditor::Width), QStringLiteral("0.0000"));
+    QVERIFY(!model->item(DIZPropertyEditor::XPosition, 1)->isEnabled());
+}
+
+void TestDesignDocument::toolbarCodesReachTheirKinds()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
+    auto *text = static_cast<VedadoTextItem *>(insert(detail, VedadoItem::Text, QRectF(10, 10, 60, 20)));
+    auto *label = static_cast<VedadoLabelItem *>(item(document, QStringLiteral("title")));
+    auto *frame = static_cast<VedadoRectItem *>(item(document, QStringLiteral("frame")));
+    auto *textManager = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
+    auto *shapeManager = qobject_cast<DIZShapePropertyManager *>(m_window->propertyManager(QStringLiteral("pmshape")));
+    QVERIFY(textManager && shapeManager);
+    textManager->setDocument(document);
+    shapeManager->setDocument(document);
+
+    select(header, {label, frame});
+    text->setSelected(true);
+    const QFont textFont = text->font();
+    const QPen framePen = frame->pen();
+    document->setModified(false);
+
+    // Bold reaches the label and the rich text of the other section, not the rectangle.
+    textManager->action(DIZPropertyManager::Bold)->trigger();
+    QVERIFY(label->font().bold());
+    QVERIFY(text->font().bold());
+    QCOMPARE(frame->pen(), framePen);
+    QVERIFY(document->isModified());
+
+    // A fill pattern reaches the rectangle alone.
+    const QFont boldText = text->font();
+    shapeManager->fillPattern(Qt::Dense3Pattern);
+    QCOMPARE(frame->brush().style(), Qt::Dense3Pattern);
+    QCOMPARE(text->font(), boldText);
+    QVERIFY(boldText != textFont);
+
+    // The text colour does not re-pen the rectangle.
+    textManager->colorChanged(Qt::darkGreen);
+    textManager->applyChanges(DIZPropertyManager::TextColor);
+    QCOMPARE(label->foreColor(), QColor(Qt::darkGreen));
+    QCOMPARE(frame->pen(), framePen);
+
+    // Past "Diagonal cross" the combo has gradients, which give no fill.
+    shapeManager->fillPattern(Qt::LinearGradientPattern);
+    QCOMPARE(frame->brush().style(), Qt::NoBrush);
+}
+
+void TestDesignDocument::selectingAShapeChangesNothing()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    auto *frame = static_cast<VedadoRectItem *>(item(document, QStringLiteral("frame")));
+    auto *other = static_cast<VedadoRectItem *>(insert(header, VedadoItem::Rectangle, QRectF(200, 5, 30, 30)));
+    frame->setLineWidth(0.5);
+    other->setLineWidth(1.2);
+    document->setModified(false);
+    select(header, {other});
+    frame->setSelected(true);
+    // Now frame alone.
+    select(header, {frame});
+    auto *shapeManager = qobject_cast<DIZShapePropertyManager *>(m_window->propertyManager(QStringLiteral("pmshape")));
+    QVERIFY(shapeManager && shapeManager->lineWidthSpinBox());
+    QCOMPARE(shapeManager->lineWidthSpinBox()->value(), 0.5);
+    QCOMPARE(other->lineWidth(), 1.2);
+    QVERIFY(!document->isModified());
+}
+
+void TestDesignDocument::itemEditKeepsTheFunction()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    VedadoItem *title = item(document, QStringLiteral("title"));
+    document->itemEdit(title);
+    QCOMPARE(title->functionId(), QStringLiteral("makeTitle"));
+
+    // An item of a custom tool takes the tool's function.
+    m_window->addCustomToolAction(0x30001, new QAction(QStringLiteral("Tool"), m_window.get()), nullptr, nullptr,
+                                  QStringLiteral("toolFunction"));
+    title->setCustomToolId(0x30001);
+    document->itemEdit(title);
+    QCOMPARE(title->functionId(), QStringLiteral("toolFunction"));
+}
+
+void TestDesignDocument::failedSaveKeepsTheName()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    const QString name = document->fileName();
+    document->setDocumentModified();
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QVERIFY(!document->save(m_folder->filePath(QStringLiteral("missing/folder/report.rdx"))));
+    QCOMPARE(document->fileName(), name);
+    QVERIFY(document->isModified());
+    QVERIFY(document->windowTitle().startsWith(name));
+}
+
+void TestDesignDocument::newReportsAreNumbered()
+{
+    DIZDocument *first = newDocument();
+    DIZDocument *second = newDocument();
+    QVERIFY(first->isUntitled());
+    const int n = QFileInfo(first->fileName()).baseName().mid(6).toInt();
+    QVERIFY(n >= 1);
+    QCOMPARE(QFileInfo(second->fileName()).fileName(), QStringLiteral("report%1.rdx").arg(n + 1));
+    QCOMPARE(first->designSections().size(), 3);
+
+    // Zooming does not make a report modified.
+    first->zoom(DIZDocument::ZoomIn);
+    QVERIFY(!first->isModified());
+    QVERIFY(first->zoomScale() > 1.2);
+}
+
+void TestDesignDocument::savingAnUntitledReportAsksForAName()
+{
+    QDir::setCurrent(m_folder->path());
+    DIZDocument *document = newDocument();
+    document->setDocumentModified();
+    QStringList asked;
+    // Save in the closing question, then the file dialog: first cancelled, then accepted.
+    auto *poll = new QTimer(document);
+    connect(poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->button(QMessageBox::Save)) {
+            asked << box->text();
+            box->button(QMessageBox::Save)->click();
+        } else if (auto *replace = qobject_cast<QMessageBox *>(modal); replace && replace->button(QMessageBox::Yes)) {
+            // The proposed name may be taken where earlier runs saved.
+            replace->button(QMessageBox::Yes)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            asked << dialog->windowTitle();
+            if (asked.size() == 2) {
+                dialog->reject();
+            } else {
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        }
+    });
+    poll->start(20);
+    QVERIFY(!document->maybeSave());
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), qPrintable(asked.join(QLatin1Char('|'))));
+    QVERIFY(asked.first().contains(QLatin1String("has been modified")));
+    QVERIFY(QDir(m_folder->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(document->isModified());
+
+    QVERIFY(document->maybeSave());
+    QCOMPARE(asked.size(), 4);
+    // The name is the one the dialog gave.
+    QVERIFY2(QFileInfo::exists(document->fileName()), qPrintable(document->fileName()));
+    QVERIFY(!document->isUntitled());
+    QVERIFY(!document->isModified());
+    poll->stop();
+}
+
+void TestDesignDocument::showsSectionsAtEveryZoom_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("50 %") << 0.5;
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("400 %") << 4.0;
+}
+
+void TestDesignDocument::showsSectionsAtEveryZoom()
+{
+    QFETCH(double, scale);
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    document->resize(1100, 700);
+    document->show();
+    for (DIZDesignSection *section : document->designSections()) {
+        section->sectionScene()->setShowGrid(true);
+        if (scale < 1)
+            section->designArea()->setZoomLevel(section->designArea()->calculateZoomLevelFor(scale));
+    }
+    // Below one to one only a fit or a level reaches; zooming out from there changes nothing but the sizes.
+    document->zoom(scale < 1 ? DIZDocument::ZoomOut : scale > 1 ? DIZDocument::ZoomFull : DIZDocument::ZoomOne);
+    QVERIFY2(qAbs(document->zoomScale() - scale) < 0.1, qPrintable(QString::number(document->zoomScale())));
+    QVERIFY(QTest::qWaitForWindowExposed(document));
+
+    DIZDesignSection *header = document->designSection(scene(document, VedadoSection::PageHeader));
+    const int contentHeight = qRound(VedadoScale().mmToPixel(30) * document->zoomScale());
+    QCOMPARE(header->height(), contentHeight + header->titleBar()->height() + header->resizerBar()->height());
+    QCOMPARE(header->verticalRuler()->pixelsPerMillimetre(), VedadoScale().mmToRealPixel(document->zoomScale()));
+
+    const QImage shot = document->grab().toImage();
+    if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
+        shot.save(QStringLiteral("%1/document-%2.png").arg(folder).arg(qRound(scale * 100)));
+    if (scale < 1)
+        return; // The points of a reduced grid blend into their neighbours.
+    // A grid point of the header's surface, just below its title.
+    const QPoint surface = header->designArea()->mapTo(document, QPoint(0, 0));
+    const QPoint gridPoint =
+        surface + QPoint(qRound(6 * 8 * document->zoomScale()), qRound(6 * 5 * document->zoomScale()));
+    QCOMPARE(QColor(shot.pixel(gridPoint)), QColor(Qt::gray));
+}
+
+QTEST_MAIN(TestDesignDocument)
+#include "tst_designdocument.moc"

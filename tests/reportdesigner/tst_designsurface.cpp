@@ -1,0 +1,452 @@
+#include "Files.h"
+#include "PdfFile.h"
+#include "RealInput.h"
+#include "Tools.h"
+
+#include "dizdatasourcetree.h"
+#include "dizdef.h"
+#include "dizdesignarea.h"
+#include "dizdesignsection.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizpropertyeditor.h"
+#include "dizsectionscene.h"
+#include "dizshapepropertymanager.h"
+#include "diztextpropertymanager.h"
+#include "vedado.h"
+#include "vedadodef.h"
+#include "vedadographrenderer.h"
+#include "vedadolabelitem.h"
+#include "vedadolineitem.h"
+#include "vedadopageoption.h"
+#include "vedadoscale.h"
+#include "vedadotextitem.h"
+
+#include <QColorDialog>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(VedadoItem::ObjectType)
+
+namespace {
+
+constexpr double pdfTolerance = 1.0; // millimetres
+
+// A report with data: rows of a text source whose columns have titles, and a variable that sums them.
+const char *const dataReport = R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="data" type="report">
+ <options>
+  <pagesize width="210" height="297">CUSTOM</pagesize>
+  <topmargin>10</topmargin><bottommargin>10</bottommargin><leftmargin>10</leftmargin><rightmargin>10</rightmargin>
+ </options>
+ <datasources>
+  <datasource id="fruit" type="txt" columnDelimiter="semicolon" hasColumnHeader="true" briefDesc="Fruit">name;price
+Quince;2
+Medlar;3</datasource>
+ </datasources>
+ <variables>
+  <variable id="total" funcType="sum" scope="report" initValue="0">price</variable>
+ </variables>
+ <pageheader height="20"/>
+ <details>
+  <detail height="10" datasource="fruit"/>
+ </details>
+ <pagefooter height="10"/>
+</Vedado>
+)";
+
+QList<VedadoItem *> reportItems(const QGraphicsScene *scene)
+{
+    QList<VedadoItem *> items;
+    const QList<QGraphicsItem *> all = scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : all) {
+        if (auto *reportItem = dynamic_cast<VedadoItem *>(item))
+            items.append(reportItem);
+    }
+    return items;
+}
+
+/// Answers the next modal dialog of that class as soon as it is up; the answer also checks what it shows.
+template <typename Dialog>
+void answerNext(QObject *context, std::function<void(Dialog *)> answer)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(50);
+}
+
+/// A whole drag in one run of the tool, which goes on by itself while a drag started by it runs its own event loop.
+void dragAndDrop(const QPoint &from, const QPoint &to)
+{
+    QStringList arguments = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                             QStringLiteral("sleep"),     QStringLiteral("0.2"),     QStringLiteral("mousedown"),
+                             QStringLiteral("1")};
+    constexpr int steps = 16;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint at = from + (to - from) * step / steps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY(tool.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(tool.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(tool.exitCode(), 0);
+}
+
+} // namespace
+
+class TestDesignSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void drawsEveryKindWithItsTool_data();
+    void drawsEveryKindWithItsTool();
+    void rubberShapeSpansFromThePressPoint();
+    void refusedToolInsertionIsNotKept();
+    void editsSavesReopensAndPrintsWhereDrawn();
+    void dropsDataSourceEntries();
+
+private:
+    DIZSectionScene *scene(VedadoSection::Type type) const;
+    QPoint globalOf(DIZSectionScene *scene, const QPointF &point) const;
+    void drag(const QPoint &from, const QPoint &to);
+    void drawWith(const char *tool, DIZSectionScene *scene, const QRectF &rect);
+    QToolButton *toolButton(QAction *action) const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<DIZMainWindow> m_window;
+    DIZDocument *m_document = nullptr;
+};
+
+void TestDesignSurface::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = std::make_unique<DIZMainWindow>();
+    m_window->resize(1280, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->preferences().gridVisible = true;
+    m_window->preferences().snapToGrid = true;
+    m_window->newFile();
+    m_document = m_window->activeDocument();
+    QVERIFY(m_document);
+    m_document->updateGrid();
+}
+
+void TestDesignSurface::cleanup()
+{
+    if (m_document)
+        m_document->setModified(false);
+    m_window.reset();
+    m_document = nullptr;
+}
+
+DIZSectionScene *TestDesignSurface::scene(VedadoSection::Type type) const
+{
+    for (DIZDesignSection *section : m_document->designSections()) {
+        if (section->sectionScene()->type() == type)
+            return section->sectionScene();
+    }
+    return nullptr;
+}
+
+QPoint TestDesignSurface::globalOf(DIZSectionScene *scene, const QPointF &point) const
+{
+    DIZDesignArea *area = m_document->designSection(scene)->designArea();
+    return area->viewport()->mapToGlobal(area->mapFromScene(point));
+}
+
+void TestDesignSurface::drag(const QPoint &from, const QPoint &to)
+{
+    RealInput::moveTo(from);
+    QTest::qWait(50);
+    RealInput::press();
+    RealInput::glideTo(to, 12);
+    RealInput::release();
+}
+
+void TestDesignSurface::drawWith(const char *tool, DIZSectionScene *scene, const QRectF &rect)
+{
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), tool));
+    QCOMPARE(m_window->currentToolState(), DIZMainWindow::Insertion);
+    drag(globalOf(scene, rect.topLeft()), globalOf(scene, rect.bottomRight()));
+    QTRY_COMPARE(m_window->currentToolState(), DIZMainWindow::Selection);
+}
+
+QToolButton *TestDesignSurface::toolButton(QAction *action) const
+{
+    const QList<QToolBar *> toolbars = m_window->findChildren<QToolBar *>();
+    for (QToolBar *toolbar : toolbars) {
+        if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action)))
+            return button;
+    }
+    return nullptr;
+}
+
+void TestDesignSurface::drawsEveryKindWithItsTool_data()
+{
+    QTest::addColumn<QByteArray>("tool");
+    QTest::addColumn<VedadoItem::ObjectType>("type");
+    QTest::newRow("label") << QByteArray("activate_Label") << VedadoItem::Label;
+    QTest::newRow("field") << QByteArray("activate_Field") << VedadoItem::Field;
+    QTest::newRow("text") << QByteArray("activate_Text") << VedadoItem::Text;
+    QTest::newRow("line") << QByteArray("activate_Line") << VedadoItem::Line;
+    QTest::newRow("rectangle") << QByteArray("activate_Rect") << VedadoItem::Rectangle;
+    QTest::newRow("ellipse") << QByteArray("activate_Ellipse") << VedadoItem::Ellipse;
+    QTest::newRow("image") << QByteArray("activate_Img") << VedadoItem::Image;
+    QTest::newRow("barcode") << QByteArray("activate_Barcode") << VedadoItem::Barcode;
+    QTest::newRow("graph") << QByteArray("activate_Graph") << VedadoItem::Graph;
+    QTest::newRow("graphics view") << QByteArray("activate_GraphicsView") << VedadoItem::GraphicsView;
+    QTest::newRow("cross-table") << QByteArray("activate_CrossTab") << VedadoItem::CrossTab;
+    QTest::newRow("table") << QByteArray("activate_Table") << VedadoItem::Table;
+}
+
+void TestDesignSurface::drawsEveryKindWithItsTool()
+{
+    QFETCH(QByteArray, tool);
+    QFETCH(VedadoItem::ObjectType, type);
+    DIZSectionScene *detail = scene(VedadoSection::Detail);
+    const QRectF drawn(QPointF(60, 12), QPointF(180, 36));
+    drawWith(tool.constData(), detail, drawn);
+    QTRY_COMPARE(reportItems(detail).size(), 1);
+    VedadoItem *item = reportItems(detail).first();
+    QCOMPARE(item->objectType(), type);
+    QVERIFY(item->isSelected());
+    QCOMPARE(m_document->undoStack()->count(), 1);
+    QVERIFY(m_document->isModified());
+
+    // Shapes span the rubber rectangle; the other kinds land where the button was released.
+    const bool spans = type == VedadoItem::Rectangle || type == VedadoItem::Ellipse || type == VedadoItem::Image
+                       || type == VedadoItem::Graph || type == VedadoItem::GraphicsView;
+    const QPointF start = detail->snapToPoint(spans ? drawn.topLeft() : drawn.bottomRight());
+    if (type == VedadoItem::Line) {
+        const QLineF line = static_cast<VedadoLineItem *>(item)->line();
+        QCOMPARE(line.p1(), detail->snapToPoint(drawn.topLeft()));
+        QCOMPARE(line.p2(), detail->snapToPoint(drawn.bottomRight()));
+    } else {
+        QCOMPARE(item->scenePos(), start);
+    }
+    if (type >= VedadoItem::Rectangle && type <= VedadoItem::Image)
+        QCOMPARE(item->currentSize(), QSizeF(120, 24));
+
+    m_document->undoStack()->undo();
+    QVERIFY(reportItems(detail).isEmpty());
+    m_document->undoStack()->redo();
+    QCOMPARE(reportItems(detail).size(), 1);
+}
+
+void TestDesignSurface::rubberShapeSpansFromThePressPoint()
+{
+    DIZSectionScene *detail = scene(VedadoSection::Detail);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "activate_Rect"));
+    drag(globalOf(detail, QPointF(240, 36)), globalOf(detail, QPointF(120, 6)));
+    QTRY_COMPARE(reportItems(detail).size(), 1);
+    VedadoItem *item = reportItems(detail).first();
+    QCOMPARE(item->scenePos(), QPointF(120, 6));
+    QCOMPARE(item->currentSize(), QSizeF(120, 30));
+}
+
+void TestDesignSurface::refusedToolInsertionIsNotKept()
+{
+    // A graph whose renderer belongs in details only.
+    class DetailRenderer : public VedadoGraphRenderer
+    {
+    public:
+        void paintItem(QPainter *, VedadoOutput *, const QRectF &, const QString &) override {}
+        bool isValidLocation(int sectionType) const override { return sectionType == VedadoSection::Detail; }
+    };
+    DetailRenderer renderer;
+    constexpr int tool = 0x30007;
+    m_document->reportDef()->addGraphItemRenderers(
+        QHash<QString, VedadoGraphRenderer *>{{QString::number(tool), &renderer}});
+    m_window->activateTool(DIZMainWindow::Insertion, VedadoItem::Graph, tool);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    QString title;
+    QString message;
+    answerNext<QMessageBox>(this, [&](QMessageBox *box) {
+        title = box->windowTitle();
+        message = box->text();
+        box->accept();
+    });
+    drag(globalOf(header, QPointF(30, 12)), globalOf(header, QPointF(90, 40)));
+    QTRY_COMPARE(m_window->currentToolState(), DIZMainWindow::Selection);
+    QTRY_COMPARE(title, QStringLiteral("Insert error"));
+    QCOMPARE(message, QStringLiteral("This report item is not supported in this section."));
+    QVERIFY(reportItems(header).isEmpty());
+    QCOMPARE(m_document->undoStack()->count(), 0);
+}
+
+void TestDesignSurface::editsSavesReopensAndPrintsWhereDrawn()
+{
+    QVERIFY(m_window->load(writeFile(m_folder->filePath(QStringLiteral("data.rdx")), dataReport)));
+    m_document = m_window->activeDocument();
+    m_document->updateGrid();
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    drawWith("activate_Label", header, QRectF(QPointF(30, 12), QPointF(90, 30)));
+    drawWith("activate_Rect", header, QRectF(QPointF(240, 6), QPointF(360, 24)));
+    QTRY_COMPARE(reportItems(header).size(), 2);
+    auto *label = static_cast<VedadoLabelItem *>(reportItems(header).at(0));
+    VedadoItem *frame = reportItems(header).at(1);
+    label->setText(QStringLiteral("Quarterly"), QString());
+
+    // Move the rectangle by its body, then widen it by its bottom-right handle.
+    const QPointF framePos = frame->scenePos();
+    drag(globalOf(header, framePos + QPointF(60, 8)), globalOf(header, framePos + QPointF(96, 14)));
+    QTRY_COMPARE(frame->scenePos(), header->snapToPoint(framePos + QPointF(36, 6)));
+    const QSizeF frameSize = frame->currentSize();
+    const QPointF corner = frame->scenePos() + QPointF(frameSize.width(), frameSize.height());
+    RealInput::glideTo(globalOf(header, corner - QPointF(1, 1)), 4);
+    QVERIFY(frame->isSelected());
+    QTest::qWait(300);
+    QTRY_COMPARE(int(frame->selectionHoverState()), int(VedadoItem::BottomRight));
+    drag(globalOf(header, corner - QPointF(1, 1)), globalOf(header, corner + QPointF(35, 5)));
+    QTRY_COMPARE(frame->currentSize(), QSizeF(frameSize.width() + 36, frameSize.height() + 6));
+    const int commands = m_document->undoStack()->count();
+    QCOMPARE(commands, 4);
+
+    // Align the rectangle's top with the label's: the label was selected first.
+    RealInput::moveTo(globalOf(header, label->scenePos() + QPointF(4, 4)));
+    RealInput::click();
+    QTRY_VERIFY(label->isSelected());
+    RealInput::moveTo(globalOf(header, frame->scenePos() + QPointF(30, 8)));
+    toolOutput(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("ctrl")});
+    RealInput::click();
+    toolOutput(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("ctrl")});
+    QTRY_VERIFY(frame->isSelected() && label->isSelected());
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignTop"));
+    QCOMPARE(frame->scenePos().y(), label->scenePos().y());
+
+    // Bold and a colour from the text toolbar, on the label alone.
+    RealInput::moveTo(globalOf(header, label->scenePos() + QPointF(4, 4)));
+    RealInput::click();
+    QTRY_VERIFY(label->isSelected() && !frame->isSelected());
+    auto *texts = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
+    QToolButton *bold = toolButton(texts->action(DIZPropertyManager::Bold));
+    QVERIFY(bold);
+    RealInput::moveTo(bold, bold->rect().center());
+    RealInput::click();
+    QTRY_VERIFY(label->font().bold());
+    answerNext<QColorDialog>(this, [](QColorDialog *dialog) {
+        dialog->setCurrentColor(QColor(0, 0, 160));
+        dialog->accept();
+    });
+    QToolButton *colour = toolButton(texts->action(DIZPropertyManager::TextColor));
+    RealInput::moveTo(colour, colour->rect().center());
+    RealInput::click();
+    QTRY_COMPARE(label->foreColor(), QColor(0, 0, 160));
+
+    if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
+        m_window->propertyEditor()->show();
+        m_document->initPropertyEditor();
+        QTest::qWait(200);
+        m_window->grab().save(folder + QStringLiteral("/window.png"));
+    }
+
+    // Save, reopen, run: the PDF has the label where the designer shows it.
+    const QString path = m_folder->filePath(QStringLiteral("drawn.rdx"));
+    QVERIFY(m_window->save(m_document, path));
+    QVERIFY(!m_document->isModified());
+    QVERIFY(m_document->subWindow());
+    QVERIFY(m_document->subWindow()->close());
+    m_document = nullptr;
+    // As the event loop does when the user has closed it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window->load(path));
+    m_document = m_window->activeDocument();
+    QVERIFY(m_document);
+    VedadoItem *reopened = nullptr;
+    for (VedadoItem *item : reportItems(scene(VedadoSection::PageHeader))) {
+        if (item->objectType() == VedadoItem::Label)
+            reopened = item;
+    }
+    QVERIFY(reopened);
+    const QPointF designed = reopened->metricPosition();
+    QCOMPARE(reopened->scenePos(), VedadoScale().mmToPoint(designed));
+    QVERIFY(static_cast<VedadoLabelItem *>(reopened)->font().bold());
+
+    Vedado report;
+    report.setReportFile(path);
+    const QString pdfPath = m_folder->filePath(QStringLiteral("drawn.pdf"));
+    report.runReportToPdf(pdfPath);
+    QVERIFY2(!report.hasError(), qPrintable(report.lastErrorMsg()));
+    const PdfFile pdf(pdfPath);
+    const PdfFile::Word word = pdf.word(QStringLiteral("Quarterly"));
+    QCOMPARE(word.page, 1);
+    const VedadoPageOption *page = m_document->reportDef()->option();
+    QVERIFY2(qAbs(word.box.left() - (page->leftMarginMM() + designed.x())) < pdfTolerance + 1,
+             qPrintable(QString::number(word.box.left())));
+    QVERIFY2(word.box.top() >= page->topMarginMM() + designed.y() - pdfTolerance
+                 && word.box.bottom()
+                        <= page->topMarginMM() + designed.y() + reopened->metricSize().height() + pdfTolerance,
+             qPrintable(QString::number(word.box.top())));
+}
+
+void TestDesignSurface::dropsDataSourceEntries()
+{
+    const QString path = writeFile(m_folder->filePath(QStringLiteral("data.rdx")), dataReport);
+    QString warning;
+    answerNext<QMessageBox>(this, [&warning](QMessageBox *box) {
+        warning = box->text();
+        box->reject();
+    });
+    QVERIFY(m_window->load(path));
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    m_document = m_window->activeDocument();
+    QVERIFY(m_document);
+    DIZDataSourceTree *tree = m_window->dataSourceTree();
+    QVERIFY(tree);
+    QTRY_VERIFY(tree->isVisible());
+    m_document->updateDataSourceTree(tree, true, true, true, true);
+    tree->expandAll();
+
+    const auto entry = [tree](const QString &text) -> QTreeWidgetItem * {
+        const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchRecursive | Qt::MatchContains);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    const auto dragEntry = [&](QTreeWidgetItem *item, DIZSectionScene *target, const QPointF &point) {
+        QVERIFY(item);
+        tree->scrollToItem(item);
+        tree->clearSelection();
+        item->setSelected(true);
+        const QPoint from = tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
+        dragAndDrop(from, globalOf(target, point));
+    };
+    DIZSectionScene *detail = scene(VedadoSection::Detail);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    dragEntry(entry(QStringLiteral("price")), detail, QPointF(20, 6));
+    QTRY_COMPARE(reportItems(detail).size(), 1);
+    dragEntry(entry(QStringLiteral("total")), detail, QPointF(300, 6));
+    QTRY_COMPARE(reportItems(detail).size(), 2);
+    dragEntry(entry(QStringLiteral("pageno")), header, QPointF(300, 6));
+    QTRY_COMPARE(reportItems(header).size(), 1);
+    QVERIFY(m_window->save(m_document, path));
+
+    Vedado report;
+    report.setReportFile(path);
+    const QString pdfPath = m_folder->filePath(QStringLiteral("data.pdf"));
+    report.runReportToPdf(pdfPath);
+    QVERIFY2(!report.hasError(), qPrintable(report.lastErrorMsg()));
+    // Each row shows its price and the running total; the page header its number.
+    const QString text = PdfFile(pdfPath).text().simplified();
+    QVERIFY2(text.startsWith(QLatin1String("1 2 2 3 5")), qPrintable(text));
+}
+
+QTEST_MAIN(TestDesignSurface)
+#include "tst_designsurface.moc"
