@@ -1,11 +1,17 @@
 #include "dizdatasourcetree.h"
+#include "dizdetaildialog.h"
 #include "dizdocument.h"
+#include "dizgroupdialog.h"
 #include "dizmainwindow.h"
+#include "dizpagedialog.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
+#include "dizscriptdialog.h"
 #include "dizsectionscene.h"
 #include "diztestdatawindow.h"
+#include "dizvariabledialog.h"
 #include "dizwindowlog_p.h"
+#include "vedadogroup.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -76,11 +82,47 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         m_preferences.write(settings);
         return true;
     }
-    case DesignerDialog::Scripts:
-    case DesignerDialog::Details:
-    case DesignerDialog::Group:
-    case DesignerDialog::PageSettings:
-    case DesignerDialog::Variables:
+    case DesignerDialog::Scripts: {
+        // The script dialog is not handed to customizeDialog().
+        DIZScriptDialog dialog(document, this);
+        const int result = dialog.exec();
+        if (result == QDialog::Accepted)
+            dialog.applyChanges();
+        else
+            dialog.discardChanges();
+        return result == QDialog::Accepted;
+    }
+    case DesignerDialog::PageSettings: {
+        if (!document)
+            return false;
+        DIZPageDialog dialog(document, this);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
+    case DesignerDialog::Variables: {
+        DIZVariableDialog dialog(document, this);
+        customizeDialog(&dialog);
+        dialog.setCurrentVariable(m_currentVariableId);
+        const int result = dialog.exec();
+        if (result == QDialog::Accepted)
+            dialog.applyChanges();
+        else
+            dialog.discardChanges();
+        return result == QDialog::Accepted;
+    }
+    case DesignerDialog::Group: {
+        VedadoGroup *group = scene ? scene->group() : nullptr;
+        if (!document || !group || !group->detail())
+            return false;
+        DIZGroupDialog dialog(document, group->detail(), this);
+        dialog.setCurrentGroup(group);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
+    case DesignerDialog::Details: {
+        if (!document)
+            return false;
+        DIZDetailDialog dialog(document, scene, this);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
     case DesignerDialog::SetZone:

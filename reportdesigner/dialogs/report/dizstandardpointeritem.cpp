@@ -1,0 +1,3 @@
+#include "dizstandardpointeritem.h"
+
+DIZStandardPointerItem::~DIZStandardPointerItem() = default;

@@ -1,0 +1,267 @@
+#include "../Vedado/ReportXml.h"
+#include "ModalDriver.h"
+#include "PdfFile.h"
+#include "Tools.h"
+#include "dizcolorcombo.h"
+#include "dizdef.h"
+#include "dizdesignsection.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizpagedialog.h"
+#include "dizsectionscene.h"
+#include "vedadoitem.h"
+#include "vedadopageoption.h"
+
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace ReportXml;
+
+namespace {
+
+QString pageReport()
+{
+    return report(band("pageheader", label("top")) + band("reportheader", label("title") + label("sub", 30))
+                      + details(detail(field("$D{col0}"))),
+                  "<tocSectionTypes>2,6</tocSectionTypes>");
+}
+
+QByteArray canonical(const QString &xml)
+{
+    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
+}
+
+void clickOk(DIZPageDialog &dialog)
+{
+    QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestPageDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QDir::setCurrent(m_folder.path());
+        QFile data("defaulttestdata.xml");
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("<?xml version=\"1.0\"?><VedadoTestData version=\"1.0\">"
+                   "<data id=\"rows\" type=\"list\" enabled=\"true\">A|1</data></VedadoTestData>");
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QFile file(m_folder.filePath("page.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pageReport().toUtf8());
+        file.close();
+        m_window = std::make_unique<DIZMainWindow>();
+        m_window->show();
+        m_window->open(file.fileName());
+        m_document = m_window->activeDocument();
+        QVERIFY(m_document);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void defaultsOpenAsStored()
+    {
+        m_window->newFile();
+        DIZPageDialog dialog(m_window->activeDocument(), m_window.get());
+        QCOMPARE(dialog.objectName(), "DIZPageDialogUI");
+        QCOMPARE(dialog.windowTitle(), "Report and page settings");
+        QCOMPARE(dialog.comboPageSize->currentText(), "A4");
+        QCOMPARE(dialog.comboPageSize->count(), 31);
+        QCOMPARE(dialog.spWidth->value(), 210.0);
+        QCOMPARE(dialog.spHeight->value(), 297.0);
+        QVERIFY(!dialog.spWidth->isEnabled());
+        QVERIFY(dialog.radioP->isChecked());
+        QCOMPARE(dialog.comboEncoding->currentText(), "UTF-8");
+        QCOMPARE(dialog.comboEncoding->count(), 42);
+        QCOMPARE(dialog.spResolution->text(), "Auto");
+        QCOMPARE(dialog.comboColor->currentText(), "white");
+        QVERIFY(!dialog.comboColor->isEnabled());
+        QCOMPARE(dialog.listLang->count(), 1);
+        QCOMPARE(dialog.languages(), "00");
+        if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
+            dialog.show();
+            dialog.grab().save(folder + "/page.png");
+            dialog.tabWidget->setCurrentIndex(1);
+            dialog.grab().save(folder + "/page-size.png");
+        }
+    }
+
+    void okKeepsWhatTheListsDoNotOffer()
+    {
+        VedadoPageOption *option = m_document->reportDef()->option();
+        QFont font("Arial", 13);
+        font.setBold(true);
+        option->setDefaultFont(font);
+        option->setEncoding("latin-1");
+        option->setBackColor(QColor("#123456"));
+        option->setLanguages("00,xx,yy");
+        option->setPaperSize(VedadoPrinter::A4, VedadoPrinter::Landscape);
+        option->setPrintResolution(300);
+        const QByteArray before = canonical(m_document->saveToString());
+        QVERIFY(before.contains("latin-1"));
+
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            auto dialog = qobject_cast<DIZPageDialog *>(widget);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->spWidth->value(), 297.0);
+            QCOMPARE(dialog->listLang->count(), 3);
+            QVERIFY(dialog->cbBold->isChecked());
+            clickOk(*dialog);
+        });
+        m_window->pageSettingsDialog();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_document->isModified());
+        const QByteArray after = canonical(m_document->saveToString());
+        if (after != before) {
+            QFile a(m_folder.filePath("after.xml")), b(m_folder.filePath("before.xml"));
+            QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+            a.write(after);
+            b.write(before);
+            a.close();
+            b.close();
+            qWarning().noquote() << runTool("diff", {b.fileName(), a.fileName()}).output;
+        }
+        QCOMPARE(after, before);
+    }
+
+    void languagesByCode()
+    {
+        DIZPageDialog dialog(m_document, m_window.get());
+        dialog.addLanguages("xx,yy,xx");
+        QCOMPARE(dialog.languages(), "00,xx,yy");
+        dialog.comboLang->setCurrentIndex(dialog.comboLang->findData("en"));
+        QTest::mouseClick(dialog.btnAdd, Qt::LeftButton);
+        QTest::mouseClick(dialog.btnAdd, Qt::LeftButton);
+        QCOMPARE(dialog.languages(), "00,xx,yy,en");
+        dialog.listLang->setCurrentRow(0);
+        QTest::mouseClick(dialog.btnUp, Qt::LeftButton);
+        QCOMPARE(dialog.languages(), "00,xx,yy,en");
+        dialog.listLang->setCurrentRow(3);
+        QTest::mouseClick(dialog.btnUp, Qt::LeftButton);
+        QCOMPARE(dialog.languages(), "00,xx,en,yy");
+        QTest::mouseClick(dialog.btnRemove, Qt::LeftButton);
+        QCOMPARE(dialog.languages(), "00,xx,yy");
+    }
+
+    void labelModeIsChecked_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no size") << 0.0 << 2 << false
+                                 << "Label size must be valid, please set label settings correctly.";
+        QTest::newRow("no rows") << 50.0 << 0 << false << "Please set the number of label rows and columns.";
+        QTest::newRow("a header") << 50.0 << 2 << true
+                                  << "In label mode the headers and footers are not allowed sections.";
+    }
+
+    void labelModeIsChecked()
+    {
+        QFETCH(double, width);
+        QFETCH(int, rows);
+        QFETCH(bool, header);
+        QFETCH(QString, message);
+        DIZPageDialog dialog(m_document, m_window.get());
+        dialog.comboReportType->setCurrentIndex(2);
+        dialog.wLabelWidth->setValue(width);
+        dialog.wLabelHeight->setValue(30);
+        dialog.wLabelRows->setValue(rows);
+        dialog.wLabelColumns->setValue(2);
+        dialog.cbPageHeader->setChecked(header);
+        dialog.cbReportHeader->setChecked(false);
+        ModalDriver driver;
+        QString text;
+        driver.thenMessage(QMessageBox::Ok, &text);
+        dialog.setWindowModality(Qt::NonModal);
+        dialog.show();
+        clickOk(dialog);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(text, message);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void customSizeHeadersAndUndo()
+    {
+        // An edit in the report header, whose section goes.
+        auto scene = qobject_cast<DIZSectionScene *>(m_document->reportDef()->reportHeader());
+        QVERIFY(scene);
+        VedadoItem *item = nullptr;
+        for (QGraphicsItem *graphics : scene->items())
+            if ((item = dynamic_cast<VedadoItem *>(graphics)))
+                break;
+        QVERIFY(item);
+        item->setSelected(true);
+        item->setPos(item->pos() + QPointF(15, 0));
+        scene->moveItemCommand(item, true);
+
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            auto dialog = qobject_cast<DIZPageDialog *>(widget);
+            QVERIFY(dialog);
+            dialog->comboPageSize->setCurrentIndex(dialog->comboPageSize->findText("A4"));
+            emit dialog->comboPageSize->textActivated("A4");
+            dialog->radioL->setChecked(true);
+            const int custom = dialog->comboPageSize->findText("CUSTOM");
+            dialog->comboPageSize->setCurrentIndex(custom);
+            emit dialog->comboPageSize->textActivated("CUSTOM");
+            QVERIFY(dialog->spWidth->isEnabled());
+            dialog->spWidth->setValue(100);
+            dialog->spHeight->setValue(150);
+            dialog->cbReportHeader->setChecked(false);
+            dialog->cbReportFooter->setChecked(true);
+            dialog->sbRF->setValue(7);
+            clickOk(*dialog);
+        });
+        m_window->pageSettingsDialog();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(!m_document->reportDef()->reportHeader());
+        QCOMPARE(m_document->reportDef()->reportFooter()->height(), 7.0);
+        m_document->undoStack()->undo();
+        m_document->undoStack()->redo();
+        QCOMPARE(m_document->designSections().size(), 3);
+
+        QVERIFY(m_window->save());
+        const QString pdf = m_folder.filePath("page.pdf");
+        driver.thenFile(pdf);
+        QMetaObject::invokeMethod(m_window.get(), "runReportPdf", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTRY_VERIFY2(QFile::exists(pdf), qPrintable(m_window->statusBar()->currentMessage()));
+        QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith("Report runtime:"));
+        const QSizeF size = PdfFile(pdf).pageSize();
+        QVERIFY2(qAbs(size.width() - 100) < 0.5 && qAbs(size.height() - 150) < 0.5,
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+    }
+
+    void colorCombo()
+    {
+        DIZColorCombo combo;
+        QCOMPARE(combo.count(), QColor::colorNames().size());
+        combo.setColor(QColor(Qt::cyan));
+        QCOMPARE(combo.currentText(), "aqua");
+        QCOMPARE(combo.color(), QColor(Qt::cyan));
+        combo.setColor(QColor("#123456"));
+        QCOMPARE(combo.currentIndex(), -1);
+        QVERIFY(!combo.color().isValid());
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<DIZMainWindow> m_window;
+    DIZDocument *m_document = nullptr;
+};
+
+QTEST_MAIN(TestPageDialog)
+#include "tst_pagedialog.moc"
