@@ -5,6 +5,7 @@
 #include "dizdef.h"
 #include "dizdesignsection.h"
 #include "dizgraphitemdialogfactory.h"
+#include "dizlabelpropdialog.h"
 #include "dizlanguage.h"
 #include "dizmainwindow.h"
 #include "dizsectionscene.h"
@@ -22,6 +23,15 @@
 #include <memory>
 
 namespace {
+
+/// Runs the item's own property dialog, which writes the item and marks the document modified when accepted.
+template <class Dialog>
+bool runPropertyDialog(VedadoItem *item, DIZDocument *document)
+{
+    Dialog dialog(item, document);
+    dialog.exec();
+    return true;
+}
 
 /// Shows an override cursor for as long as it lives.
 class WaitCursor
@@ -138,6 +148,8 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
 {
     // Each kind of item has its own property dialog; a kind whose dialog is not part of the designer opens none.
     switch (item->objectType()) {
+    case VedadoItem::Label:
+        return runPropertyDialog<DIZLabelPropDialog>(item, this);
     case VedadoItem::Graph:
         if (DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr) {
             const std::unique_ptr<QDialog> dialog(factory->createDialog(item, this));

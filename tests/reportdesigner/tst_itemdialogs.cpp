@@ -1,0 +1,205 @@
+#include "../Vedado/ReportXml.h"
+#include "ModalDriver.h"
+#include "dizdef.h"
+#include "dizdocument.h"
+#include "dizfieldexpwidget.h"
+#include "dizfieldtextedit.h"
+#include "dizlabelpropdialog.h"
+#include "dizmainwindow.h"
+#include "vedadolabelitem.h"
+#include "vedadosection.h"
+
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace ReportXml;
+
+namespace {
+
+/// The first element of that name in a saved report, as its attributes and its text elements.
+struct SavedElement
+{
+    QXmlStreamAttributes attributes;
+    QStringList children;
+};
+
+SavedElement savedElement(const QString &fileName, const QString &name)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != name)
+            continue;
+        SavedElement saved{reader.attributes(), {}};
+        while (reader.readNextStartElement()) {
+            QString child = reader.name().toString();
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                child += QStringLiteral(" %1=%2").arg(attribute.name(), attribute.value());
+            saved.children.append(child + ":" + reader.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        return saved;
+    }
+    return {};
+}
+
+QString attributeText(const QXmlStreamAttributes &attributes, const QStringList &skipped = {})
+{
+    QStringList texts;
+    for (const QXmlStreamAttribute &attribute : attributes)
+        if (!skipped.contains(attribute.name().toString()))
+            texts.append(attribute.name() + "=" + attribute.value());
+    texts.sort();
+    return texts.join(' ');
+}
+
+} // namespace
+
+class TestItemDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QDir::setCurrent(m_folder.path());
+    }
+
+    void init() { QSettings().clear(); }
+
+    void cleanup()
+    {
+        if (m_window)
+            m_window->activeDocument()->setModified(false);
+        m_window.reset();
+    }
+
+    void labelKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("justified") << "alignment='40' wordbreak='1'";
+        QTest::newRow("fractional spacing") << "letterSpacing='2.5' autoHeight='1'";
+        QTest::newRow("wide fill character") << "fillchar='&#x263A;' wordbreak='1'";
+        QTest::newRow("rotation and colours") << "rotation='90' bgMode='fb' backcolor='#123456' wordbreak='1'";
+        QTest::newRow("resized to its text") << "fontSize='12'";
+    }
+
+    void labelKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", label("The total of every order in the year", 0, attributes)),
+                   "<language>00,en</language>");
+        VedadoLabelItem *item = firstLabel();
+        item->translations().insert("fr", "Le total");
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), "label");
+
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZLabelPropDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(item);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_document->isModified());
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), "label");
+
+        // Only a label without wrapping or automatic height is fitted to its text.
+        const QStringList geometry = attributes.contains("fontSize") ? QStringList{"width", "height"} : QStringList();
+        QCOMPARE(attributeText(after.attributes, geometry), attributeText(before.attributes, geometry));
+        QCOMPARE(after.children, before.children);
+        if (!geometry.isEmpty())
+            QVERIFY(after.attributes.value("width") != before.attributes.value("width"));
+    }
+
+    void labelWritesItsControls()
+    {
+        openReport(band("reportheader", label("Total", 0, "alignment='40' wordbreak='1'")),
+                   "<language>00,en</language>");
+        VedadoLabelItem *item = firstLabel();
+        item->translations().insert("fr", "Le total");
+        DIZLabelPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.parentWidget(), m_document);
+        QCOMPARE(dialog.windowTitle(), "Label properties");
+        QCOMPARE(dialog.tabLabel->count(), 3);
+        QStringList titles;
+        for (int index = 0; index < dialog.tabLabel->count(); ++index)
+            titles.append(dialog.tabLabel->tabText(index));
+        QCOMPARE(titles, (QStringList{"Label", "Label [en]", "Label [fr]"}));
+        QVERIFY(dialog.tabGeneral->leDescription->isHidden());
+
+        auto *english = qobject_cast<DIZFieldExpWidget *>(dialog.tabLabel->widget(1));
+        QVERIFY(english);
+        english->editor->setPlainText("Sum");
+        dialog.tabGeneral->comboBGMode->setCurrentIndex(1);
+        dialog.tabGeneral->cbPinLeft->setChecked(true);
+        dialog.tabSpecial->comboVAlign->setCurrentIndex(2);
+        dialog.tabSpecial->fillChar->clear();
+        dialog.tabSpecial->spSpacing->setValue(3);
+        dialog.tabSpecial->comboCapitalization->setCurrentIndex(QFont::AllUppercase);
+        dialog.btnCondFormat->setConditionalFormatCode("if (1) {}");
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/label.png");
+        }
+        dialog.accept();
+
+        QCOMPARE(item->translations().value("en"), "Sum");
+        QCOMPARE(item->translations().value("fr"), "Le total");
+        QCOMPARE(item->backgroundMode(), VedadoTextStyle::Filled);
+        QVERIFY(item->pinToLeft());
+        QCOMPARE(item->alignment(), Qt::AlignJustify | Qt::AlignBottom);
+        QCOMPARE(item->fillChar(), QChar(' '));
+        QCOMPARE(item->font().letterSpacing(), 3.0);
+        QCOMPARE(item->font().letterSpacingType(), QFont::AbsoluteSpacing);
+        QCOMPARE(item->font().capitalization(), QFont::AllUppercase);
+        QCOMPARE(item->code(), "if (1) {}");
+    }
+
+    void labelCancelChangesNothing()
+    {
+        openReport(band("reportheader", label("Total", 0, "wordbreak='1'")));
+        VedadoLabelItem *item = firstLabel();
+        DIZLabelPropDialog dialog(item, m_document);
+        qobject_cast<DIZFieldExpWidget *>(dialog.tabLabel->widget(0))->editor->setPlainText("Changed");
+        dialog.tabGeneral->cbWordWrap->setChecked(false);
+        dialog.reject();
+        QCOMPARE(item->translations().value("00"), "Total");
+        QVERIFY(item->wordWrap());
+        QVERIFY(!m_document->isModified());
+    }
+
+private:
+    QString reportFile() const { return m_folder.filePath("items.rdx"); }
+
+    void openReport(const QString &body, const QString &options = {})
+    {
+        QFile file(reportFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(report(body, options).toUtf8());
+        file.close();
+        m_window = std::make_unique<DIZMainWindow>();
+        m_window->open(file.fileName());
+        m_document = m_window->activeDocument();
+        QVERIFY(m_document);
+    }
+
+    VedadoLabelItem *firstLabel() const
+    {
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto label = dynamic_cast<VedadoLabelItem *>(item); label && label->objectType() == VedadoItem::Label)
+                return label;
+        return nullptr;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<DIZMainWindow> m_window;
+    DIZDocument *m_document = nullptr;
+};
+
+QTEST_MAIN(TestItemDialogs)
+#include "tst_itemdialogs.moc"
