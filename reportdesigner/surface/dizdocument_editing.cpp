@@ -4,7 +4,9 @@
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
 #include "dizdesignsection.h"
+#include "dizfieldpropdialog.h"
 #include "dizgraphitemdialogfactory.h"
+#include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizlanguage.h"
 #include "dizmainwindow.h"
@@ -150,6 +152,15 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
     switch (item->objectType()) {
     case VedadoItem::Label:
         return runPropertyDialog<DIZLabelPropDialog>(item, this);
+    case VedadoItem::Field: {
+        DIZFieldPropDialog dialog(item, this);
+        DIZItemWidgetFactory *factory = m_mainWindow ? m_mainWindow->fieldItemDialogWidgetFactory() : nullptr;
+        if (dialog.exec() == QDialog::Accepted && factory) {
+            factory->updateData(item);
+            factory->afterUpdateData(item);
+        }
+        return true;
+    }
     case VedadoItem::Graph:
         if (DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr) {
             const std::unique_ptr<QDialog> dialog(factory->createDialog(item, this));

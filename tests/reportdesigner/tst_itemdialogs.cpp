@@ -3,9 +3,13 @@
 #include "dizdef.h"
 #include "dizdocument.h"
 #include "dizfieldexpwidget.h"
+#include "dizfieldpropdialog.h"
 #include "dizfieldtextedit.h"
+#include "dizitemsourcetypecombo.h"
+#include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizmainwindow.h"
+#include "vedadofielditem.h"
 #include "vedadolabelitem.h"
 #include "vedadosection.h"
 
@@ -54,6 +58,27 @@ QString attributeText(const QXmlStreamAttributes &attributes, const QStringList 
     texts.sort();
     return texts.join(' ');
 }
+
+/// A host's field widgets: a main widget when asked for one, and one extra tab.
+class HostWidgets : public DIZItemWidgetFactory
+{
+public:
+    explicit HostWidgets(bool withMainWidget) : m_withMainWidget(withMainWidget) {}
+
+    QWidget *createWidget(VedadoItem *, DIZItemWidgetFactory::WidgetType type, QWidget *parent) override
+    {
+        if (type == ExtraTab2 || (type == MainWidget && !m_withMainWidget))
+            return nullptr;
+        auto *widget = new QWidget(parent);
+        widget->setWindowTitle(type == MainWidget ? "Main" : "Host options");
+        (new QLineEdit(widget))->setObjectName(type == MainWidget ? "hostMain" : "hostTab");
+        addWidget(widget);
+        return widget;
+    }
+
+private:
+    bool m_withMainWidget;
+};
 
 } // namespace
 
@@ -173,7 +198,149 @@ private slots:
         QVERIFY(!m_document->isModified());
     }
 
+    void fieldKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("unset precision") << "type='num' formatting='1' precision='-1' numwidth='3' format='e'";
+        QTest::newRow("empty format") << "type='num' formatting='1' precision='2' format=''";
+        QTest::newRow("image data") << "type='img' ftype='par'";
+        QTest::newRow("justified, padded") << "type='txt' ftype='exp' alignment='40' numChars='4' letterSpacing='1.5'";
+        QTest::newRow("date") << "type='date' dateFormat='dd.MM.yyyy' hideRepeated='1' arg='%1 kg'";
+    }
+
+    void fieldKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", element("field", box(0, 80) + "wordbreak='1' " + attributes, "rows.col0")),
+                   "<language>00,en,de</language>");
+        VedadoFieldItem *item = firstField();
+        QVERIFY(item);
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), "field");
+
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZFieldPropDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(item);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), "field");
+        QCOMPARE(attributeText(after.attributes), attributeText(before.attributes));
+        QCOMPARE(after.children, before.children);
+    }
+
+    void fieldWritesItsControls()
+    {
+        openReport(band("reportheader",
+                        element("field", box(0, 80) + "type='num' formatting='1' precision='-1'", "rows.col0")),
+                   "<language>00,en,de</language>");
+        VedadoFieldItem *item = firstField();
+        DIZFieldPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.windowTitle(), "Field settings. ID:" + item->id());
+        QVERIFY(dialog.expressionTabs());
+        QCOMPARE(dialog.expressionTabs()->count(), 3);
+        QCOMPARE(dialog.expressionTabs()->tabText(2), "Field [de]");
+        QCOMPARE(dialog.spinDecimals->value(), 0);
+        QCOMPARE(dialog.comboDataType->count(), 6);
+        QCOMPARE(dialog.comboDataType->itemText(5), "Boolean");
+
+        // The completer follows the type the user picks in the combo.
+        QPointer<QCompleter> first = dialog.completer();
+        QVERIFY(first);
+        const int parameterIndex = dialog.comboSourceType->findData(int(VedadoItem::Parameter));
+        dialog.comboSourceType->setCurrentIndex(parameterIndex >= 0 ? parameterIndex : int(VedadoItem::Parameter));
+        emit dialog.comboSourceType->activated(dialog.comboSourceType->currentIndex());
+        QVERIFY(!first);
+        QVERIFY(dialog.completer());
+
+        qobject_cast<DIZFieldExpWidget *>(dialog.expressionTabs()->widget(1))->editor->setPlainText("rows.col1");
+        dialog.comboDataType->setCurrentIndex(VedadoData::Boolean);
+        dialog.spinDecimals->setValue(0);
+        dialog.spinDecimals->setValue(3);
+        dialog.formatChar->clear();
+        dialog.tabSpecial->fillChar->clear();
+        dialog.tabSpecial->spCharLength->setValue(7);
+        dialog.tabGeneral->leDescription->setText("Amount");
+        dialog.tabGeneral->cbUseDsAppRoles->setChecked(true);
+        dialog.dateFormat->setText("yyyy");
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/field.png");
+        }
+        dialog.accept();
+
+        QCOMPARE(item->translations().value("en"), "rows.col1");
+        QCOMPARE(item->sourceType(), dialog.comboSourceType->value());
+        QCOMPARE(item->dataType(), VedadoData::Boolean);
+        QCOMPARE(item->precision(), 3);
+        QCOMPARE(item->format(), 'f');
+        QCOMPARE(item->fillChar(), QChar(' '));
+        QCOMPARE(item->numCharacters(), 7);
+        QCOMPARE(item->description(), "Amount");
+        QVERIFY(item->useDataSourceAppearanceRoles());
+        QCOMPARE(item->dateFormat(), "yyyy");
+        QVERIFY(m_document->isModified());
+    }
+
+    void fieldWithHostWidgets_data()
+    {
+        QTest::addColumn<bool>("withMainWidget");
+        QTest::newRow("main widget") << true;
+        QTest::newRow("option tab only") << false;
+    }
+
+    void fieldWithHostWidgets()
+    {
+        QFETCH(bool, withMainWidget);
+        openReport(band("reportheader", element("field", box(0, 80), "rows.col0")));
+        HostWidgets factory(withMainWidget);
+        m_window->setFieldItemDialogWidgetFactory(&factory);
+        VedadoFieldItem *item = firstField();
+        item->parametersRef().insert("hostTab", "kept");
+
+        // Seen inside the dialog, judged once it is closed.
+        bool hasTabs = false, hasMain = false;
+        QString lastTabTitle, shown;
+        ModalDriver driver;
+        driver.then([&](QWidget *widget) {
+            auto *dialog = qobject_cast<DIZFieldPropDialog *>(widget);
+            if (!dialog) {
+                static_cast<QDialog *>(widget)->reject();
+                return;
+            }
+            hasTabs = dialog->expressionTabs();
+            hasMain = dialog->findChild<QLineEdit *>("hostMain");
+            lastTabTitle = dialog->tabWidgetOptions->tabText(dialog->tabWidgetOptions->count() - 1);
+            if (auto *tab = dialog->findChild<QLineEdit *>("hostTab")) {
+                shown = tab->text();
+                tab->setText("changed");
+            }
+            if (hasTabs)
+                qobject_cast<DIZFieldExpWidget *>(dialog->expressionTabs()->widget(0))->editor->setPlainText("x");
+            dialog->accept();
+        });
+        m_document->itemEdit(item);
+        m_window->setFieldItemDialogWidgetFactory(nullptr);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(hasTabs, !withMainWidget);
+        QCOMPARE(hasMain, withMainWidget);
+        QCOMPARE(lastTabTitle, "Host options");
+        QCOMPARE(shown, "kept");
+        QCOMPARE(item->parameters().value("hostTab").toString(), "changed");
+        QCOMPARE(item->translations().value("00"), withMainWidget ? "rows.col0" : "x");
+    }
+
 private:
+    VedadoFieldItem *firstField() const
+    {
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto field = dynamic_cast<VedadoFieldItem *>(item))
+                return field;
+        return nullptr;
+    }
+
     QString reportFile() const { return m_folder.filePath("items.rdx"); }
 
     void openReport(const QString &body, const QString &options = {})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dizitemtextoptions_p.h"
 #include "ui_dizlabelpropdialog.h"
 
 #include <QDialog>
@@ -28,14 +29,9 @@ public slots:
     void reject() override;
 
 private:
-    void loadTextOptions();
-
     VedadoLabelItem *m_item;
     DIZDocument *m_document;
     DIZLanguage *m_language;
-    // What the controls showed when the dialog opened, to tell the user's changes from the controls' limits.
-    int m_loadedVAlign = 0;
-    int m_loadedSpacing = 0;
-    int m_loadedRotation = 0;
-    QString m_loadedFillChar;
+    const QHash<QString, QString> m_originalTexts;
+    DIZItemTextOptions m_textOptions;
 };
