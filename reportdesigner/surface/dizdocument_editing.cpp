@@ -11,6 +11,7 @@
 #include "dizlanguage.h"
 #include "dizmainwindow.h"
 #include "dizsectionscene.h"
+#include "dizshapepropdialog.h"
 #include "dizsurfacelog_p.h"
 #include "rxdxmlcopyreader.h"
 #include "vedadodatasource.h"
@@ -161,6 +162,10 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
         }
         return true;
     }
+    case VedadoItem::Line:
+    case VedadoItem::Rectangle:
+    case VedadoItem::Ellipse:
+        return runPropertyDialog<DIZShapePropDialog>(item, this);
     case VedadoItem::Graph:
         if (DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr) {
             const std::unique_ptr<QDialog> dialog(factory->createDialog(item, this));

@@ -9,8 +9,10 @@
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizmainwindow.h"
+#include "dizshapepropdialog.h"
 #include "vedadofielditem.h"
 #include "vedadolabelitem.h"
+#include "vedadorectitem.h"
 #include "vedadosection.h"
 
 #include <QXmlStreamReader>
@@ -332,7 +334,93 @@ private slots:
         QCOMPARE(item->translations().value("00"), withMainWidget ? "rows.col0" : "x");
     }
 
+    void shapeRoundTrip_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("wide radii") << "rectangle"
+                                    << "roundX='150' roundY='7' autoHeight='1' fitTo='zone'";
+        QTest::newRow("ellipse") << "ellipse"
+                                 << "autoHeight='1' fitTo='pfooter' dynFillColor='\"red\"'";
+        QTest::newRow("line, target kept") << "line"
+                                           << "fitTo='zone'";
+    }
+
+    void shapeRoundTrip()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", element(tag, box(0) + attributes)));
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), tag);
+        ModalDriver driver;
+        bool roundShown = false;
+        driver.then([&](QWidget *dialog) {
+            if (auto *shape = qobject_cast<DIZShapePropDialog *>(dialog))
+                roundShown = shape->gbRound->isVisibleTo(shape);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(firstItem());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(roundShown, tag == "rectangle");
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), tag);
+        QCOMPARE(attributeText(after.attributes), attributeText(before.attributes));
+    }
+
+    void shapeWritesItsControls()
+    {
+        openReport(band("reportheader", element("rectangle", box(0) + "autoHeight='1'")
+                                            + element("ellipse", box(30) + "fitTo='zone'")));
+        auto *rectangle = dynamic_cast<VedadoRectItem *>(firstItem());
+        QVERIFY(rectangle);
+        {
+            DIZShapePropDialog dialog(rectangle, m_document);
+            QVERIFY(dialog.optExpandToSection->isChecked());
+            QVERIFY(dialog.optExpandToZone->isEnabled());
+            dialog.spRoundX->setValue(12);
+            dialog.cbPinToRight->setChecked(true);
+            dialog.accept();
+        }
+        // Rectangles keep their own window geometry.
+        QVERIFY(QSettings().contains("geometry/RectPropDia"));
+        QVERIFY(!QSettings().contains("geometry/ShapePropDia"));
+        QCOMPARE(rectangle->roundX(), 12);
+        QCOMPARE(rectangle->fitTarget(), VedadoItem::FitSection);
+        QVERIFY(rectangle->pinToRight());
+        QVERIFY(m_document->isModified());
+
+        VedadoItem *ellipse = nullptr;
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto shape = dynamic_cast<VedadoItem *>(item); shape && shape->objectType() == VedadoItem::Ellipse)
+                ellipse = shape;
+        DIZShapePropDialog dialog(ellipse, m_document);
+        QVERIFY(!dialog.gbRound->isVisibleTo(&dialog));
+        QTest::mouseClick(dialog.cbAutoHeight, Qt::LeftButton);
+        QVERIFY(dialog.optExpandToZone->isChecked() && dialog.optExpandToZone->isEnabled());
+        QTest::mouseClick(dialog.cbAutoHeight, Qt::LeftButton);
+        QVERIFY(!dialog.optExpandToZone->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/shape.png");
+        }
+        dialog.reject();
+        QCOMPARE(ellipse->fitTarget(), VedadoItem::FitZone);
+        QVERIFY(!ellipse->isAutoHeight());
+    }
+
 private:
+    VedadoItem *firstItem() const
+    {
+        const QList<QGraphicsItem *> items = m_document->reportDef()->reportHeader()->items();
+        VedadoItem *first = nullptr;
+        for (QGraphicsItem *item : items)
+            if (auto vedadoItem = dynamic_cast<VedadoItem *>(item);
+                vedadoItem && (!first || vedadoItem->x() < first->x()))
+                first = vedadoItem;
+        return first;
+    }
+
     VedadoFieldItem *firstField() const
     {
         for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
