@@ -6,6 +6,7 @@
 #include "dizdesignsection.h"
 #include "dizfieldpropdialog.h"
 #include "dizgraphitemdialogfactory.h"
+#include "dizimagepropdialog.h"
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizlanguage.h"
@@ -166,6 +167,8 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
     case VedadoItem::Rectangle:
     case VedadoItem::Ellipse:
         return runPropertyDialog<DIZShapePropDialog>(item, this);
+    case VedadoItem::Image:
+        return runPropertyDialog<DIZImagePropDialog>(item, this);
     case VedadoItem::Graph:
         if (DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr) {
             const std::unique_ptr<QDialog> dialog(factory->createDialog(item, this));

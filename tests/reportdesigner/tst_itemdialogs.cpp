@@ -1,16 +1,21 @@
 #include "../Vedado/ReportXml.h"
+#include "HttpServer.h"
 #include "ModalDriver.h"
 #include "dizdef.h"
 #include "dizdocument.h"
 #include "dizfieldexpwidget.h"
 #include "dizfieldpropdialog.h"
 #include "dizfieldtextedit.h"
+#include "dizimagepropdialog.h"
+#include "dizitemsourcepanel.h"
 #include "dizitemsourcetypecombo.h"
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizmainwindow.h"
 #include "dizshapepropdialog.h"
 #include "vedadofielditem.h"
+#include "vedadohttpclient.h"
+#include "vedadoimageitem.h"
 #include "vedadolabelitem.h"
 #include "vedadorectitem.h"
 #include "vedadosection.h"
@@ -409,6 +414,119 @@ private slots:
         QVERIFY(!ellipse->isAutoHeight());
     }
 
+    void imageChosenFromFilesIsStored_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("png") << int(VedadoImageItem::Native);
+        QTest::newRow("svg") << int(VedadoImageItem::Svg);
+    }
+
+    void imageChosenFromFilesIsStored()
+    {
+        QFETCH(int, format);
+        const bool svg = format == VedadoImageItem::Svg;
+        const QString picture = m_folder.filePath(svg ? "mark.svg" : "mark.png");
+        if (svg) {
+            QFile file(picture);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                       "<rect width='20' height='10' fill='#ff0000'/></svg>");
+        } else {
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QVERIFY(image.save(picture));
+        }
+        openReport(band("reportheader", element("image", box(0) + QString("format='%1'").arg(svg ? "svg" : "bin"))));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(item);
+        item->setSourceType(VedadoItem::Static);
+
+        {
+            ModalDriver driver;
+            driver.thenFile(picture);
+            DIZImagePropDialog dialog(item, m_document);
+            QCOMPARE(dialog.comboFormat->currentIndex(), format);
+            QTest::mouseClick(dialog.isPanel->buttonSelect(), Qt::LeftButton);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(dialog.isPanel->sourceText(), picture);
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/image.png");
+            }
+            dialog.accept();
+        }
+        QCOMPARE(item->image().size(), svg ? QSize(160, 160) : QSize(40, 20));
+        if (svg)
+            QVERIFY(item->svgData().contains("#ff0000"));
+        QVERIFY(m_window->save());
+        m_window.reset();
+        QVERIFY(QFile::remove(picture));
+
+        m_window = std::make_unique<DIZMainWindow>();
+        m_window->open(reportFile());
+        m_document = m_window->activeDocument();
+        auto *reopened = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(reopened);
+        QVERIFY(!reopened->image().isNull() || !reopened->svgData().isEmpty());
+        if (!svg)
+            QCOMPARE(reopened->image().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void imageFailuresKeepThePicture()
+    {
+        openReport(band("reportheader", element("image", box(0))));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        item->setImage(QPixmap::fromImage(red));
+        item->setSourceType(VedadoItem::File);
+        HttpServer server;
+        const QString notAnImage = server.serve("/text", "no picture here");
+
+        DIZImagePropDialog dialog(item, m_document);
+        dialog.isPanel->setSourceText(m_folder.filePath("missing.png"));
+        QTest::mouseClick(dialog.isPanel->buttonPreview(), Qt::LeftButton);
+        QCOMPARE(dialog.previewImage().size(), QSize(8, 8));
+
+        dialog.isPanel->setSourceType(VedadoItem::Url);
+        dialog.isPanel->setSourceText(notAnImage);
+        QSignalSpy finished(dialog.httpClient(), &VedadoHttpClient::finished);
+        // The source panel offers no preview for a URL; the dialog's download still has to be sound.
+        dialog.isPanel->buttonPreview()->setEnabled(true);
+        QTest::mouseClick(dialog.isPanel->buttonPreview(), Qt::LeftButton);
+        QVERIFY(finished.wait());
+        QCOMPARE(dialog.previewImage().size(), QSize(8, 8));
+        dialog.rbExpandAspect->setChecked(true);
+        dialog.accept();
+        QCOMPARE(item->image().toImage().pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(item->isAutoHeight());
+    }
+
+    void imageFromTheDataKeepsNoPicture()
+    {
+        openReport(band("reportheader", element("image", box(0) + "aspectRatio='expand'")));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        item->setImage(QPixmap::fromImage(red));
+        {
+            DIZImagePropDialog dialog(item, m_document);
+            dialog.isPanel->setSourceType(VedadoItem::Static);
+            dialog.rbIgnoreAspect->setChecked(true);
+            dialog.reject();
+        }
+        QVERIFY(!item->image().isNull());
+        QCOMPARE(item->aspectRatioMode(), Qt::KeepAspectRatioByExpanding);
+
+        DIZImagePropDialog dialog(item, m_document);
+        dialog.isPanel->setSourceType(VedadoItem::DataSource);
+        dialog.rbKeepAspect->setChecked(true);
+        dialog.accept();
+        QVERIFY(item->image().isNull());
+        QCOMPARE(item->sourceType(), VedadoItem::DataSource);
+        QVERIFY(!item->isAutoHeight());
+    }
+
 private:
     VedadoItem *firstItem() const
     {
@@ -456,5 +574,12 @@ private:
     DIZDocument *m_document = nullptr;
 };
 
-QTEST_MAIN(TestItemDialogs)
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    TestItemDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_itemdialogs.moc"
