@@ -1,5 +1,6 @@
 #include "dizdocument.h"
 
+#include "dizbarcodepropdialog.h"
 #include "dizcommand.h"
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
@@ -169,6 +170,8 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
         return runPropertyDialog<DIZShapePropDialog>(item, this);
     case VedadoItem::Image:
         return runPropertyDialog<DIZImagePropDialog>(item, this);
+    case VedadoItem::Barcode:
+        return runPropertyDialog<DIZBarcodePropDialog>(item, this);
     case VedadoItem::Graph:
         if (DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr) {
             const std::unique_ptr<QDialog> dialog(factory->createDialog(item, this));

@@ -1,6 +1,8 @@
 #include "../Vedado/ReportXml.h"
 #include "HttpServer.h"
 #include "ModalDriver.h"
+#include "Tools.h"
+#include "dizbarcodepropdialog.h"
 #include "dizdef.h"
 #include "dizdocument.h"
 #include "dizfieldexpwidget.h"
@@ -13,6 +15,7 @@
 #include "dizlabelpropdialog.h"
 #include "dizmainwindow.h"
 #include "dizshapepropdialog.h"
+#include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
 #include "vedadohttpclient.h"
 #include "vedadoimageitem.h"
@@ -20,6 +23,7 @@
 #include "vedadorectitem.h"
 #include "vedadosection.h"
 
+#include <QStandardItemModel>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -525,6 +529,74 @@ private slots:
         QVERIFY(item->image().isNull());
         QCOMPARE(item->sourceType(), VedadoItem::DataSource);
         QVERIFY(!item->isAutoHeight());
+    }
+
+    void barcodeKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("unlisted symbology") << "barcodeType='9999'";
+        QTest::newRow("beyond the ranges") << "barcodeType='58' heightRatio='150' borderWidth='20' vers='120'";
+        QTest::newRow("colours and text") << "barcodeType='20' foreColor='#102030' showText='false' rotation='90'";
+    }
+
+    void barcodeKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", element("barcode", box(0, 40) + attributes)));
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), "barcode");
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZBarcodePropDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(firstItem());
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), "barcode");
+        QCOMPARE(attributeText(after.attributes), attributeText(before.attributes));
+        QCOMPARE(after.children, before.children);
+    }
+
+    void barcodeAppliesQrCode()
+    {
+        openReport(
+            band("reportheader", element("barcode", "posX='0' posY='0' width='40' height='40' barcodeType='20'")));
+        auto *item = dynamic_cast<VedadoBarcodeItem *>(firstItem());
+        QVERIFY(item);
+        DIZBarcodePropDialog dialog(item, m_document);
+        QStandardItemModel *types = dialog.barcodeTypes();
+        QStringList names;
+        for (int row = 0; row < types->rowCount(); ++row)
+            names.append(types->index(row, 0).data().toString());
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+        QCOMPARE(types->index(dialog.comboBarcodeType->currentIndex(), 1).data(DIZBarcodePropDialog::SymbologyRole),
+                 QVariant(20u));
+        QCOMPARE(dialog.sbVers->specialValueText(), "Auto");
+        QCOMPARE(dialog.sbVers->maximum(), 99);
+
+        dialog.comboBarcodeType->setCurrentIndex(dialog.comboBarcodeType->findText("QR CODE"));
+        dialog.comboSourceType->setValue(VedadoItem::Static);
+        QVERIFY(!dialog.wColumn->isEnabled());
+        dialog.staticCode->setText("https://example.org/42");
+        QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Apply), Qt::LeftButton);
+        QCOMPARE(item->barcodeData()->barcodeType, 58u);
+        QVERIFY(m_document->isModified());
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/barcode.png");
+        }
+        dialog.spnWhitespace->setValue(5);
+        dialog.reject();
+        QCOMPARE(item->barcodeData()->barcodeType, 58u);
+        QCOMPARE(item->barcodeData()->whiteSpace, 0);
+
+        const QString picture = m_folder.filePath("symbol.png");
+        QVERIFY(item->toImage(QSize(300, 300)).save(picture));
+        QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", picture}).trimmed(),
+                 QByteArray("https://example.org/42"));
     }
 
 private:
