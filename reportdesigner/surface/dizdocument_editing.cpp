@@ -12,6 +12,7 @@
 #include "dizlabelpropdialog.h"
 #include "dizlanguage.h"
 #include "dizmainwindow.h"
+#include "dizsectiondialog.h"
 #include "dizsectionscene.h"
 #include "dizshapepropdialog.h"
 #include "dizsurfacelog_p.h"
@@ -208,7 +209,11 @@ void DIZDocument::sectionPropDialog(VedadoSection *section)
     DIZDesignSection *designSection = section ? this->designSection(section) : m_currentDesignSection.data();
     if (!designSection)
         return;
-    // The section dialog is not part of the designer yet; it opens here when it is.
+    DIZSectionDialog dialog(this, designSection, this);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.applyChanges();
+    else
+        dialog.discardChanges();
 }
 
 // Lock, zone, language

@@ -4,6 +4,7 @@
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
 #include "dizdef.h"
+#include "dizdesignsection.h"
 #include "dizdocument.h"
 #include "dizfieldexpwidget.h"
 #include "dizfieldpropdialog.h"
@@ -14,6 +15,8 @@
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizmainwindow.h"
+#include "dizsectiondialog.h"
+#include "dizsectionscene.h"
 #include "dizshapepropdialog.h"
 #include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
@@ -597,6 +600,83 @@ private slots:
         QVERIFY(item->toImage(QSize(300, 300)).save(picture));
         QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", picture}).trimmed(),
                  QByteArray("https://example.org/42"));
+    }
+
+    void sectionKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("detail's page-break condition")
+            << details(detail({}, "datasource='rows' pageBreakExp='rows.col0 == 3' orphanedTolerance='12.5'"))
+            << "detail";
+        QTest::newRow("tall header") << band("reportheader", {}, "height='1500' pageBreakExp='1' id='top'")
+                                     << "reportheader";
+        QTest::newRow("footer anchored") << band("reportfooter", {},
+                                                 "anchorToPageFooter='1' startsOnNewPage='1' descriptor='x'")
+                                         << "reportfooter";
+    }
+
+    void sectionKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, tag);
+        openReport(body);
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), tag);
+        VedadoSection *section = nullptr;
+        for (DIZDesignSection *designSection : m_document->designSections())
+            if (VedadoSection *candidate = designSection->sectionScene();
+                candidate->tag() == tag || (tag == "detail" && candidate->type() == VedadoSection::Detail))
+                section = candidate;
+        QVERIFY(section);
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZSectionDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->sectionPropDialog(section);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_document->isModified());
+        QVERIFY(m_window->save());
+        QCOMPARE(attributeText(savedElement(reportFile(), tag).attributes), attributeText(before.attributes));
+    }
+
+    void sectionWritesItsControls()
+    {
+        openReport(band("pagefooter", {}, "autoHeight='1' hideIfBlank='1'")
+                   + band("reportheader", {}, "pageBreakExp='1'"));
+        VedadoSection *footer = m_document->reportDef()->pageFooter();
+        VedadoSection *header = m_document->reportDef()->reportHeader();
+        QVERIFY(footer && header);
+        {
+            DIZSectionDialog dialog(m_document, m_document->designSection(footer), m_document);
+            QVERIFY(!dialog.cbAutoHeight->isEnabled() && !dialog.cbAutoHeight->isChecked());
+            QVERIFY(!dialog.cbPageBreak->isEnabled());
+            dialog.spOrphan->setValue(4);
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/section.png");
+            }
+            dialog.applyChanges();
+        }
+        QVERIFY(!footer->autoHeight() && !footer->hideIfBlank());
+        QCOMPARE(footer->breakRole(), VedadoSection::OrphanTolerance);
+        {
+            DIZSectionDialog dialog(m_document, m_document->designSection(footer), m_document);
+            dialog.spOrphan->setValue(0);
+            dialog.applyChanges();
+        }
+        QCOMPARE(footer->breakRole(), VedadoSection::OrphanTolerance);
+
+        DIZSectionDialog dialog(m_document, m_document->designSection(header), m_document);
+        QVERIFY(dialog.cbPageBreak->isChecked());
+        dialog.cbPageBreak->setChecked(false);
+        dialog.leID->setText("first");
+        dialog.spHeight->setValue(30);
+        dialog.applyChanges();
+        QCOMPARE(header->pageBreakExp(), QString());
+        QCOMPARE(header->id(), "first");
+        QCOMPARE(header->height(), 30.0);
     }
 
 private:
