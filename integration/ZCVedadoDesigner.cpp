@@ -1,19 +1,32 @@
 #include "ZCVedadoDesigner.h"
 
+#include "ZCRXDVariableItemDelegate.h"
 #include "ZCVedadoDialog.h"
+#include "ZCVedadoDlgModificador.h"
+#include "ZCVedadoFieldEditControl.h"
 #include "ZCVedadoMainWindow.h"
 
+#include <dizbarcodepropdialog.h>
 #include <dizdef.h>
+#include <dizdetaildialog.h>
 #include <dizdocument.h>
+#include <dizfieldexpwidget.h>
+#include <dizfieldpropdialog.h>
+#include <dizgroupdialog.h>
+#include <dizimagepropdialog.h>
+#include <dizvariabledialog.h>
 #include <vedadoitemmodeldatasource.h>
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -186,7 +199,91 @@ void ZCVedadoDesigner::onChildAdded(QObject *)
     // The argument may have died since it was announced; its guarded twin in the queue says so.
     if (m_pendingChildren.isEmpty())
         return;
-    m_pendingChildren.dequeue();
+    const QPointer<QObject> child = m_pendingChildren.dequeue();
+    if (child)
+        adaptChild(child);
+}
+
+void ZCVedadoDesigner::adaptChild(QObject *child)
+{
+    if (auto *document = qobject_cast<DIZDocument *>(child)) {
+        document->installEventFilter(this);
+    } else if (auto *fields = qobject_cast<DIZFieldPropDialog *>(child)) {
+        adaptFieldDialog(fields);
+    } else if (auto *barcode = qobject_cast<DIZBarcodePropDialog *>(child)) {
+        adaptColumnField(barcode, QStringLiteral("wColumn"), QStringLiteral("layGrid"), 2, 1, 1);
+    } else if (child->inherits("DIZTextPropDialog") || qobject_cast<DIZImagePropDialog *>(child)) {
+        adaptColumnField(child, QStringLiteral("resource"), QStringLiteral("gridLayout"), 1, 1, 2);
+    } else if (auto *details = qobject_cast<DIZDetailDialog *>(child)) {
+        auto *modifier = new ZCVedadoFieldPropDlgModificador(this, details, details->mapper());
+        insertPageBreakControl(details, modifier);
+        details->installEventFilter(this);
+    } else if (auto *groups = qobject_cast<DIZGroupDialog *>(child)) {
+        auto *modifier = new ZCVedadoFieldPropDlgModificador(this, groups, groups->mapper());
+        ZCVedadoFieldEditControl *control =
+            modifier->CambiaLineEditPorFormula(QStringLiteral("wGroupExp"), false, QStringLiteral("%CONST"));
+        placeInGrid(groups, QStringLiteral("wGroupExp"), QStringLiteral("layGroupProp"), control, 1, 1, 1);
+        insertPageBreakControl(groups, new ZCVedadoFieldPropDlgModificador(this, groups, groups->mapper()));
+    } else if (auto *variables = qobject_cast<DIZVariableDialog *>(child)) {
+        if (auto *table = variables->findChild<QTableView *>(QStringLiteral("tableView")))
+            table->setItemDelegate(new ZCRXDVariableItemDelegate(variables, true, this));
+    } else if (child->inherits("DIZGraphPropDialog")) {
+        ModificaGraphPropDialog(child);
+    } else if (child->findChild<QLineEdit *>(QStringLiteral("printWhen"))) {
+        new ZCVedadoFieldPropDlgModificador(this, child);
+    }
+}
+
+void ZCVedadoDesigner::adaptFieldDialog(QWidget *dialog)
+{
+    const QList<DIZFieldExpWidget *> languages = dialog->findChildren<DIZFieldExpWidget *>();
+    for (DIZFieldExpWidget *language : languages) {
+        auto *modifier = new ZCVedadoFieldPropDlgModificador(this, language);
+        ZCVedadoFieldEditControl *control =
+            modifier->CambiaTextEditPorFormula(QStringLiteral("editor"), false, QString());
+        if (auto *layout = language->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout")))
+            layout->insertWidget(0, control);
+        modifier->SetComboSourceType(QStringLiteral("comboSourceType"), control, dialog);
+    }
+    new ZCVedadoFieldPropDlgModificador(this, dialog);
+}
+
+void ZCVedadoDesigner::adaptColumnField(QObject *dialog, const QString &field, const QString &grid, int row, int column,
+                                        int columnSpan)
+{
+    auto *modifier = new ZCVedadoFieldPropDlgModificador(this, dialog);
+    ZCVedadoFieldEditControl *control = modifier->CambiaLineEditPorFormula(field, false, QString());
+    placeInGrid(dialog, field, grid, control, row, column, columnSpan);
+    modifier->SetComboSourceType(QStringLiteral("comboSourceType"), control);
+}
+
+void ZCVedadoDesigner::placeInGrid(QObject *dialog, const QString &field, const QString &grid,
+                                   ZCVedadoFieldEditControl *control, int row, int column, int columnSpan)
+{
+    auto *line = dialog->findChild<QLineEdit *>(field);
+    auto *layout = dialog->findChild<QGridLayout *>(grid);
+    if (!line || !layout)
+        return;
+    layout->removeWidget(line);
+    auto *pair = new QHBoxLayout;
+    pair->addWidget(line, 1);
+    pair->addWidget(control, 0);
+    layout->addLayout(pair, row, column, 1, columnSpan);
+}
+
+void ZCVedadoDesigner::insertPageBreakControl(QWidget *dialog, ZCVedadoFieldPropDlgModificador *modifier)
+{
+    ZCVedadoFieldEditControl *control =
+        modifier->CambiaLineEditPorFormula(QStringLiteral("pageBreakCond"), true, QString());
+    auto *line = dialog->findChild<QLineEdit *>(QStringLiteral("pageBreakCond"));
+    auto *layout = dialog->findChild<QVBoxLayout *>(QStringLiteral("layPbreak"));
+    if (!line || !layout)
+        return;
+    layout->removeWidget(line);
+    auto *pair = new QHBoxLayout;
+    pair->addWidget(line, 1);
+    pair->addWidget(control, 0);
+    layout->insertLayout(1, pair);
 }
 
 QObject *ZCVedadoDesigner::GetDataSourceDialog()

@@ -13,6 +13,7 @@ class QStandardItemModel;
 class QWidget;
 class ZCVedadoDatasourceControl;
 class ZCVedadoFieldEditControl;
+class ZCVedadoFieldPropDlgModificador;
 class ZCVedadoMainWindow;
 
 /// The process-wide bridge between the platform and the report designer. The host derives from it, fills
@@ -87,6 +88,14 @@ protected:
 private:
     /// The open data-source dialog's rows, or null.
     static QStandardItemModel *dataSourceRows();
+    /// Puts the platform's controls into a dialog or window that has just been added, by its class.
+    void adaptChild(QObject *child);
+    void adaptFieldDialog(QWidget *dialog);
+    void adaptColumnField(QObject *dialog, const QString &field, const QString &grid, int row, int column,
+                          int columnSpan);
+    static void placeInGrid(QObject *dialog, const QString &field, const QString &grid,
+                            ZCVedadoFieldEditControl *control, int row, int column, int columnSpan);
+    static void insertPageBreakControl(QWidget *dialog, ZCVedadoFieldPropDlgModificador *modifier);
 
     /// The children announced by childAdded(), in order; one that dies before its turn reads as null.
     QQueue<QPointer<QObject>> m_pendingChildren;
