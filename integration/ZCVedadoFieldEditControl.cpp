@@ -42,7 +42,9 @@ ZCVedadoFieldEditControl::ZCVedadoFieldEditControl(bool script, QWidget *editor,
     for (const auto &[id, modelId] : qAsConst(sources))
         m_combo->addItem(id, modelId);
 
+    // The control stands in a dialog's row beside the field it edits, so it adds no margins of its own.
     auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     if (editor)
         layout->addWidget(editor, EditorStretch);
     layout->addWidget(m_combo, 1);
