@@ -93,7 +93,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        const QString groups = group("$D{pedidos.1}", band("groupheader", label("g")));
+        const QString groups = group("$D{pedidos.1}", band("groupheader", label("g")))
+                               + group("pedidos.2", band("groupheader", label("h")));
         const QString body = details(detail(label("x"), "datasource='pedidos'", groups));
         const QString two =
             element("datasource", "id='clientes' type='model' modelID='customers'") + listSource("pedidos");
@@ -141,6 +142,16 @@ private Q_SLOTS:
         expression->combo()->setCurrentIndex(0);
         expression->type("x");
         QCOMPARE(dialog.findChild<QLineEdit *>("wGroupExp")->text(), QString("%CONST"));
+
+        // Another row refills the controls and writes nothing back.
+        const QString first =
+            dialog.model()->item(0, dialog.mapper()->mappedSection(dialog.findChild<QLineEdit *>("wGroupExp")))->text();
+        dialog.mapper()->setCurrentIndex(1);
+        QCOMPARE(expression->combo()->currentText(), QString("pedidos"));
+        QCOMPARE(expression->line()->text(), QString("2"));
+        dialog.mapper()->setCurrentIndex(0);
+        QCOMPARE(dialog.findChild<QLineEdit *>("wGroupExp")->text(), first);
+        QCOMPARE(first, QString("%CONST"));
     }
 
     void theVariablesExpressionUsesTheFormulaControl_data()
