@@ -1,13 +1,20 @@
 #include "dizdocument.h"
 
+#include "dizbarcodepropdialog.h"
 #include "dizcommand.h"
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
 #include "dizdesignsection.h"
+#include "dizfieldpropdialog.h"
 #include "dizgraphitemdialogfactory.h"
+#include "dizimagepropdialog.h"
+#include "dizitemwidgetfactory.h"
+#include "dizlabelpropdialog.h"
 #include "dizlanguage.h"
 #include "dizmainwindow.h"
+#include "dizsectiondialog.h"
 #include "dizsectionscene.h"
+#include "dizshapepropdialog.h"
 #include "dizsurfacelog_p.h"
 #include "rxdxmlcopyreader.h"
 #include "vedadodatasource.h"
@@ -22,6 +29,15 @@
 #include <memory>
 
 namespace {
+
+/// Runs the item's own property dialog, which writes the item and marks the document modified when accepted.
+template <class Dialog>
+bool runPropertyDialog(VedadoItem *item, DIZDocument *document)
+{
+    Dialog dialog(item, document);
+    dialog.exec();
+    return true;
+}
 
 /// Shows an override cursor for as long as it lives.
 class WaitCursor
@@ -138,6 +154,25 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
 {
     // Each kind of item has its own property dialog; a kind whose dialog is not part of the designer opens none.
     switch (item->objectType()) {
+    case VedadoItem::Label:
+        return runPropertyDialog<DIZLabelPropDialog>(item, this);
+    case VedadoItem::Field: {
+        DIZFieldPropDialog dialog(item, this);
+        DIZItemWidgetFactory *factory = m_mainWindow ? m_mainWindow->fieldItemDialogWidgetFactory() : nullptr;
+        if (dialog.exec() == QDialog::Accepted && factory) {
+            factory->updateData(item);
+            factory->afterUpdateData(item);
+        }
+        return true;
+    }
+    case VedadoItem::Line:
+    case VedadoItem::Rectangle:
+    case VedadoItem::Ellipse:
+        return runPropertyDialog<DIZShapePropDialog>(item, this);
+    case VedadoItem::Image:
+        return runPropertyDialog<DIZImagePropDialog>(item, this);
+    case VedadoItem::Barcode:
+        return runPropertyDialog<DIZBarcodePropDialog>(item, this);
     case VedadoItem::Graph:
         if (DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr) {
             const std::unique_ptr<QDialog> dialog(factory->createDialog(item, this));
@@ -174,7 +209,11 @@ void DIZDocument::sectionPropDialog(VedadoSection *section)
     DIZDesignSection *designSection = section ? this->designSection(section) : m_currentDesignSection.data();
     if (!designSection)
         return;
-    // The section dialog is not part of the designer yet; it opens here when it is.
+    DIZSectionDialog dialog(this, designSection, this);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.applyChanges();
+    else
+        dialog.discardChanges();
 }
 
 // Lock, zone, language

@@ -100,7 +100,7 @@ private slots:
         QTest::addColumn<QStringList>("locales");
         QTest::addColumn<QStringList>("folders");
         QTest::newRow("platform") << "zclgui" << QStringList{"en_US", "zh_CN"}
-                                  << QStringList{"../../foundation", "../../controls"};
+                                  << QStringList{"../../foundation", "../../controls", "../../integration"};
         QTest::newRow("engine") << "vedado" << QStringList{"es_ES", "zh_CN"} << QStringList{"../../Vedado"};
     }
 

@@ -67,6 +67,7 @@ public:
     /// Removes the details whose rows are new, and rebuilds the document's sections when there were any.
     void undoChanges();
     void setChanged(bool changed) { m_changed = changed; }
+    bool isChanged() const { return m_changed; }
     void setCurrentDetail(VedadoSection *detail);
     /// False, after a warning, when a row's two data sources are equal. The focused field is written first.
     bool check();

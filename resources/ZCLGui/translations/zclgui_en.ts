@@ -232,6 +232,13 @@
     </message>
 </context>
 <context>
+    <name>ZCVedadoDialog</name>
+    <message>
+        <source>Editor de informes</source>
+        <translation>Report editor</translation>
+    </message>
+</context>
+<context>
     <name>ZClockWidget</name>
     <message>
         <source>Reloj</source>

@@ -232,6 +232,13 @@
     </message>
 </context>
 <context>
+    <name>ZCVedadoDialog</name>
+    <message>
+        <source>Editor de informes</source>
+        <translation>报表编辑器</translation>
+    </message>
+</context>
+<context>
     <name>ZClockWidget</name>
     <message>
         <source>Reloj</source>

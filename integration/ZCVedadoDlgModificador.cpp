@@ -1,0 +1,149 @@
+#include "ZCVedadoDlgModificador.h"
+
+#include "ZCVedadoDesigner.h"
+#include "ZCVedadoFieldEditControl.h"
+
+#include <dizdetaildialog.h>
+#include <dizitemsourcetypecombo.h>
+#include <dizprintwhenpanel.h>
+#include <vedadoitem.h>
+
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTextEdit>
+
+ZCVedadoDlgModificador::ZCVedadoDlgModificador(ZCVedadoDesigner *designer, QObject *widget)
+    : QObject(widget), designer(designer), dialog(widget)
+{}
+
+int ZCVedadoDlgModificador::GetSourceTypeComboValue(const QString &name) const
+{
+    const auto *combo = dialog->findChild<DIZItemSourceTypeCombo *>(name);
+    return combo ? combo->value() : -1;
+}
+
+ZCVedadoFieldPropDlgModificador::ZCVedadoFieldPropDlgModificador(ZCVedadoDesigner *designer, QObject *widget,
+                                                                 QDataWidgetMapper *mapper)
+    : ZCVedadoDlgModificador(designer, widget), mapper(mapper)
+{
+    auto *panel = widget->findChild<DIZPrintWhenPanel *>(QStringLiteral("printWhenPanel"));
+    auto *line = panel ? panel->findChild<QLineEdit *>(QStringLiteral("printWhen")) : nullptr;
+    auto *grid = panel ? panel->findChild<QGridLayout *>(QStringLiteral("gridLayout_3")) : nullptr;
+    if (!line || !grid)
+        return;
+    ZCVedadoFieldEditControl *control = CambiaLineEditPorFormula(QStringLiteral("printWhen"), true, QString());
+    grid->removeWidget(line);
+    auto *row = new QHBoxLayout;
+    row->addWidget(line, 1);
+    row->addWidget(control, 0);
+    grid->addLayout(row, 1, 0, 1, 1);
+}
+
+ZCVedadoFieldEditControl *ZCVedadoFieldPropDlgModificador::createControl(const QString &name, bool script,
+                                                                         const QString &emptyData)
+{
+    ZCVedadoFieldEditControl *control = designer->CreateFieldEditControl(script, nullptr, nullptr);
+    if (!emptyData.isEmpty())
+        control->AddDataSourceVacio(emptyData);
+    controls.insert(name, control);
+    return control;
+}
+
+ZCVedadoFieldEditControl *ZCVedadoFieldPropDlgModificador::CambiaLineEditPorFormula(const QString &name, bool script,
+                                                                                    const QString &emptyData)
+{
+    ZCVedadoFieldEditControl *control = createControl(name, script, emptyData);
+    auto *line = dialog->findChild<QLineEdit *>(name);
+    if (line)
+        control->SetText(line->text());
+    if (mapper) {
+        connect(control, &ZCVedadoFieldEditControl::textEdited, this, &ZCVedadoFieldPropDlgModificador::onTextEdited);
+        connect(mapper, &QDataWidgetMapper::currentIndexChanged, this,
+                &ZCVedadoFieldPropDlgModificador::onMapperCurrentIndexChanged, Qt::UniqueConnection);
+    } else if (line) {
+        connect(control, &ZCVedadoFieldEditControl::textEdited, line, &QLineEdit::setText);
+        connect(line, &QLineEdit::textChanged, control, &ZCVedadoFieldEditControl::SetText);
+    }
+    return control;
+}
+
+ZCVedadoFieldEditControl *ZCVedadoFieldPropDlgModificador::CambiaTextEditPorFormula(const QString &name, bool script,
+                                                                                    const QString &emptyData)
+{
+    ZCVedadoFieldEditControl *control = createControl(name, script, emptyData);
+    if (auto *edit = dialog->findChild<QTextEdit *>(name)) {
+        control->SetText(edit->toPlainText());
+        connect(control, &ZCVedadoFieldEditControl::textEdited, edit, &QTextEdit::setPlainText);
+        connect(edit, &QTextEdit::textChanged, control, [control, edit] { control->SetText(edit->toPlainText()); });
+    }
+    return control;
+}
+
+void ZCVedadoFieldPropDlgModificador::SetComboSourceType(const QString &name, ZCVedadoFieldEditControl *control,
+                                                         QObject *searchIn)
+{
+    sourceTypeControl = control;
+    auto *combo = (searchIn ? searchIn : dialog)->findChild<QComboBox *>(name);
+    if (!combo)
+        return;
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ZCVedadoFieldPropDlgModificador::onSourceTypeChanged);
+    onSourceTypeChanged(combo->currentIndex());
+}
+
+void ZCVedadoFieldPropDlgModificador::onSourceTypeChanged(int nIndex)
+{
+    for (const QPointer<ZCVedadoFieldEditControl> &control : qAsConst(controls)) {
+        if (!control || (sourceTypeControl && sourceTypeControl != control))
+            continue;
+        const bool listed = control->combo()->count() > 0;
+        switch (nIndex) {
+        case VedadoItem::DataSource:
+        case VedadoItem::Expression:
+            control->setVisible(listed);
+            if (listed)
+                control->SetEsScript(nIndex == VedadoItem::Expression);
+            break;
+        default:
+            control->hide();
+        }
+    }
+}
+
+void ZCVedadoFieldPropDlgModificador::onTextEdited(QString szText)
+{
+    if (updating || !mapper)
+        return;
+    auto *rows = qobject_cast<QStandardItemModel *>(mapper->model());
+    if (!rows)
+        return;
+    for (auto entry = controls.cbegin(); entry != controls.cend(); ++entry) {
+        if (entry.value() != sender())
+            continue;
+        auto *widget = dialog->findChild<QWidget *>(entry.key());
+        const int column = widget ? mapper->mappedSection(widget) : -1;
+        QStandardItem *item = column >= 0 ? rows->item(mapper->currentIndex(), column) : nullptr;
+        if (!item)
+            return;
+        item->setText(szText);
+        if (auto *details = qobject_cast<DIZDetailDialog *>(dialog))
+            details->setChanged(true);
+        return;
+    }
+}
+
+void ZCVedadoFieldPropDlgModificador::onMapperCurrentIndexChanged(int)
+{
+    if (!mapper || !mapper->model())
+        return;
+    updating = true;
+    for (auto entry = controls.cbegin(); entry != controls.cend(); ++entry) {
+        const auto *line = dialog->findChild<QLineEdit *>(entry.key());
+        if (entry.value() && line)
+            entry.value()->SetText(line->text());
+    }
+    updating = false;
+}

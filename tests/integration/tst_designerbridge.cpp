@@ -1,0 +1,485 @@
+#include "ReportXml.h"
+
+#include <ZCVedadoDesigner.h>
+#include <ZCVedadoDialog.h>
+#include <ZCVedadoMainWindow.h>
+
+#include <dizdef.h>
+#include <dizdocument.h>
+#include <vedado.h>
+#include <vedadofactory.h>
+#include <vedadoitemmodeldatasource.h>
+#include <vedadostringlistdatasource.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ReportXml;
+
+namespace {
+
+/// A report that notes, when a run has loaded it, which model each item-model source reads.
+class NotingReport : public Vedado
+{
+public:
+    NotingReport(QObject *parent, QStringList *log) : Vedado(parent), m_log(log) {}
+
+protected:
+    void customizeReportDef(VedadoDef *def) override
+    {
+        for (const QPointer<VedadoDataSource> &source : def->dataSources()) {
+            if (auto *model = qobject_cast<VedadoItemModelDataSource *>(source.data()))
+                m_log->append(QString("%1 reads %2 rows")
+                                  .arg(model->id())
+                                  .arg(model->itemModel() ? model->itemModel()->rowCount() : -1));
+        }
+    }
+
+private:
+    QStringList *m_log;
+};
+
+class NotingFactory : public VedadoFactory
+{
+public:
+    Vedado *createReport(QObject *parent) override { return new NotingReport(parent, &runs); }
+    QStringList runs;
+};
+
+/// The platform's side: two customers, registered each time the designer asks.
+class Host : public ZCVedadoDesigner
+{
+public:
+    Host()
+    {
+        customers.appendRow(new QStandardItem("Ana"));
+        customers.appendRow(new QStandardItem("Luis"));
+    }
+
+    ZCVedadoFieldEditControl *CreateFieldEditControl(bool, QWidget *, QWidget *) override { return nullptr; }
+    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return nullptr; }
+    void ActualizaItemModels() override
+    {
+        ++registrations;
+        AddItemModel("customers", &customers);
+        if (!window)
+            return;
+        window->setReportFactory(&factory);
+        window->preferences().noPrinterDialog = true;
+    }
+    void ModificaGraphPropDialog(QObject *) override {}
+
+    void setArguments(const QStringList &list) { arguments = list; }
+    ZCVedadoMainWindow *mainWindow() const { return window; }
+    DIZDocument *document() const { return window ? window->activeDocument() : nullptr; }
+
+    QStandardItemModel customers;
+    NotingFactory factory;
+    int registrations = 0;
+};
+
+/// Runs `step` once the modal dialog of the designer is up, then answers the message boxes that follow with `answer`.
+class DialogDriver : public QObject
+{
+public:
+    DialogDriver(std::function<void(ZCVedadoDialog *)> step) : m_step(std::move(step))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
+        m_timer.start(10);
+    }
+    QStringList messages;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages.append(box->text());
+            box->button(answer)->click();
+        } else if (auto *dialog = qobject_cast<ZCVedadoDialog *>(modal); dialog && m_step) {
+            // From a turn of its own, so that this timer goes on answering the boxes that the step opens.
+            QTimer::singleShot(0, dialog, [dialog, step = std::move(m_step)] { step(dialog); });
+            m_step = nullptr;
+        }
+    }
+
+    QTimer m_timer;
+    std::function<void(ZCVedadoDialog *)> m_step;
+};
+
+QStringList actionNames(const QWidget *widget)
+{
+    QStringList names;
+    for (const QAction *action : widget->actions())
+        names.append(action->menu() ? action->menu()->objectName() : action->objectName());
+    return names;
+}
+
+/// The data-source dialog as the bridge sees it: a top-level widget of that class, with its id field and its rows.
+class DIZDataSourceDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    DIZDataSourceDialog()
+    {
+        setObjectName("DIZDataSourceDialogUI");
+        auto *id = new QLineEdit(this);
+        id->setObjectName("dsID");
+        rows = new QStandardItemModel(0, 34, this);
+    }
+    void addRow(VedadoDataSource *source, const QString &modelId, const QString &spec)
+    {
+        const int row = rows->rowCount();
+        rows->insertRow(row);
+        rows->setItem(row, 0, new QStandardItem(source->id()));
+        rows->setItem(row, 17, new QStandardItem(modelId));
+        auto *holder = new QStandardItem;
+        holder->setData(QVariant::fromValue<QObject *>(source), Qt::UserRole);
+        rows->setItem(row, 25, holder);
+        rows->setItem(row, 33, new QStandardItem(spec));
+    }
+    void show(const QString &id) { findChild<QLineEdit *>("dsID")->setText(id); }
+
+    QStandardItemModel *rows;
+};
+
+} // namespace
+
+class tst_DesignerBridge : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QCoreApplication::setApplicationName("host");
+        const QString body = details(detail(field("$D{clientes.0}"), "datasource='clientes'"));
+        const QString sources = element("datasource", "id='clientes' type='model' modelID='customers'")
+                                + element("datasource", "id='otros' type='model' modelID='unknown'")
+                                + listSource("rows");
+        for (const char *name : {"first.rdx", "second.rdx"}) {
+            QFile file(m_folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(report(body, {}, sources).toUtf8());
+        }
+    }
+
+    void theWindowLacksWhatThePlatformDoesNotOffer()
+    {
+        Host host;
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        QVERIFY(!window->findChild<QMenu *>("menuHelp"));
+        QVERIFY(!window->findChild<QMenu *>("menuRunReportTo"));
+        const QStringList bar = actionNames(window->menuBar());
+        QVERIFY(bar.contains("menuFile") && bar.contains("menuReport") && !bar.contains("menuHelp"));
+
+        const QStringList file = actionNames(window->findChild<QMenu *>("menuFile"));
+        QVERIFY(file.contains("actionExit"));
+        QVERIFY(!file.contains("actionRunReport"));
+        const QStringList report = actionNames(window->findChild<QMenu *>("menuReport"));
+        QVERIFY(report.contains("actionDataSources"));
+        QVERIFY(!report.contains("actionTestDataEditor") && !report.contains("actionParameters"));
+        const QStringList fileBar = actionNames(window->findChild<QToolBar *>("tbFile"));
+        for (const char *name : {"actionTestDataEditor", "actionRunReport", "actionRunToPreview",
+                                 "actionRunToQtPreview", "actionRunToPrinter", "actionParameters"})
+            QVERIFY2(!fileBar.contains(name), name);
+        QVERIFY(!actionNames(window->findChild<QMenu *>("menuInsert")).contains("actionTableView"));
+        QVERIFY(!actionNames(window->findChild<QToolBar *>("tbTools")).contains("actionTableView"));
+        QVERIFY(actionNames(window->findChild<QToolBar *>("tbReport")).contains("actionParameters"));
+        QVERIFY(window->findChild<QAction *>("actionRunToPdf"));
+
+        // The window works on without what was taken.
+        window->show();
+        window->newFile();
+        QTRY_VERIFY(window->activeDocument());
+        window->updateMenus();
+    }
+
+    void argumentsOpenAndPrint_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("print and a file") << QStringList{"-print", "first.rdx"} << "first.rdx" << true;
+        QTest::newRow("a file") << QStringList{"first.rdx"} << "first.rdx" << false;
+        QTest::newRow("nothing") << QStringList{} << QString() << false;
+        QTest::newRow("long print, two files")
+            << QStringList{"--print", "first.rdx", "-x", "second.rdx"} << "second.rdx" << true;
+    }
+
+    void argumentsOpenAndPrint()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, opened);
+        QFETCH(bool, printed);
+        for (QString &argument : arguments) {
+            if (!argument.startsWith('-'))
+                argument = m_folder.filePath(argument);
+        }
+        Host host;
+        host.setArguments(arguments);
+        DialogDriver answers({});
+        answers.answer = QMessageBox::Ok;
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        QCOMPARE(window->openedDocuments().size(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(QFileInfo(host.document()->fileName()).fileName(), opened);
+        // The run has the host's models: a print that came before their registration would read none.
+        const QStringList runs = {"clientes reads 2 rows", "otros reads -1 rows"};
+        QCOMPARE(host.factory.runs, printed ? runs : QStringList());
+    }
+
+    void aUseOfTheDesignerBindsTheModelsAndRestoresTheName()
+    {
+        Host host;
+        host.setArguments({m_folder.filePath("first.rdx")});
+        QString nameInside;
+        QAbstractItemModel *bound = nullptr;
+        QAbstractItemModel *unknown = &host.customers;
+        QString title;
+        QList<QPair<QString, QString>> sources;
+        DialogDriver driver([&](ZCVedadoDialog *dialog) {
+            nameInside = QCoreApplication::applicationName();
+            title = dialog->windowTitle();
+            const VedadoDef *def = host.document()->reportDef();
+            bound = qobject_cast<VedadoItemModelDataSource *>(def->dataSource("clientes"))->itemModel();
+            unknown = qobject_cast<VedadoItemModelDataSource *>(def->dataSource("otros"))->itemModel();
+            host.GetDataSourcesItemsModels(sources);
+            dialog->reject();
+        });
+        host.ExecDialog(nullptr);
+        QCOMPARE(nameInside, QString("RurIvozav"));
+        QCOMPARE(QCoreApplication::applicationName(), QString("host"));
+        QCOMPARE(title, QString("Editor de informes"));
+        QCOMPARE(bound, &host.customers);
+        QCOMPARE(unknown, nullptr);
+        QCOMPARE(sources,
+                 (QList<QPair<QString, QString>>{{"clientes", "customers"}, {"otros", "unknown"}, {"rows", ""}}));
+        QTRY_VERIFY(!host.mainWindow());
+        QList<QPair<QString, QString>> none = {{"x", "y"}};
+        host.GetDataSourcesItemsModels(none);
+        QVERIFY(none.isEmpty());
+    }
+
+    void unsavedChangesKeepTheDialogOpenOnCancel_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close button") << "close";
+        QTest::newRow("Exit") << "exit";
+    }
+
+    void unsavedChangesKeepTheDialogOpenOnCancel()
+    {
+        QFETCH(QString, way);
+        Host host;
+        host.setArguments({m_folder.filePath("first.rdx")});
+        bool stayed = false;
+        DialogDriver *driverPointer = nullptr;
+        DialogDriver driver([&](ZCVedadoDialog *dialog) {
+            host.document()->setDocumentModified();
+            const auto closeOnce = [&] {
+                if (way == "escape")
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else if (way == "close")
+                    dialog->close();
+                else
+                    host.mainWindow()->findChild<QAction *>("actionExit")->trigger();
+            };
+            closeOnce();
+            stayed = dialog->isVisible() && host.mainWindow()->openedDocuments().size() == 1;
+            driverPointer->answer = QMessageBox::Discard;
+            closeOnce();
+        });
+        driverPointer = &driver;
+        host.ExecDialog(nullptr);
+        QCOMPARE(driver.messages.size(), 2);
+        QVERIFY(stayed);
+    }
+
+    void theDialogTakesTheWindowsShape_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("maximized") << true;
+        QTest::newRow("normal") << false;
+    }
+
+    void theDialogTakesTheWindowsShape()
+    {
+        QFETCH(bool, maximized);
+        auto *window = new DIZMainWindow;
+        window->resize(640, 420);
+        if (maximized)
+            window->setWindowState(Qt::WindowMaximized);
+        ZCVedadoDialog dialog(nullptr, window);
+        QCOMPARE(window->parent(), &dialog);
+        QCOMPARE(dialog.windowState().testFlag(Qt::WindowMaximized), maximized);
+        if (!maximized)
+            QCOMPARE(dialog.size(), QSize(640, 420));
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+        QVERIFY(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void thePlatformsEnglishNamesTheDialog()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QLocale("en"), "zclgui", "_", ":/translations"));
+        QCoreApplication::installTranslator(&english);
+        ZCVedadoDialog dialog(nullptr, new DIZMainWindow);
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(dialog.windowTitle(), QString("Report editor"));
+    }
+
+    void theBarcodeFolder_data()
+    {
+        QTest::addColumn<QVariant>("zintPath");
+        QTest::addColumn<QVariant>("zintdir");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("none") << QVariant() << QVariant() << QString();
+        QTest::newRow("zintdir gets a slash") << QVariant("/a") << QVariant("/opt/zint") << "/opt/zint/";
+        QTest::newRow("ZintPath alone") << QVariant("/usr/bin/") << QVariant() << "/usr/bin/";
+    }
+
+    void theBarcodeFolder()
+    {
+        QFETCH(QVariant, zintPath);
+        QFETCH(QVariant, zintdir);
+        QFETCH(QString, folder);
+        {
+            QSettings settings("Zarnik", "RurIvozav");
+            settings.clear();
+            if (zintPath.isValid())
+                settings.setValue("ZintPath", zintPath);
+            if (zintdir.isValid())
+                settings.setValue("zintdir", zintdir);
+        }
+        QCOMPARE(ZCVedadoDesigner::GetZintPath(), folder);
+        Host host;
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        QCOMPARE(window->zintPath().isEmpty(), folder.isEmpty());
+        QSettings("Zarnik", "RurIvozav").clear();
+    }
+
+    void modelIdsOfThreeParts_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("three") << "a;b;c" << QStringList{"a", "b", "c"};
+        QTest::newRow("two keep the third") << "a;b" << QStringList{"a", "b", "kept"};
+        QTest::newRow("empty middle") << "a;;c" << QStringList{"a", "", "c"};
+        QTest::newRow("more are ignored") << "a;b;c;d" << QStringList{"a", "b", "c"};
+    }
+
+    void modelIdsOfThreeParts()
+    {
+        QFETCH(QString, id);
+        QFETCH(QStringList, parts);
+        QString first = "kept", second = "kept", third = "kept";
+        ZCVedadoDesigner::DescomponerIdModelo(id, first, second, third);
+        QCOMPARE((QStringList{first, second, third}), parts);
+        if (id.count(';') == 2) {
+            QString composed;
+            ZCVedadoDesigner::ComponerIdModelo(parts.at(0), parts.at(1), parts.at(2), composed);
+            QCOMPARE(composed, id);
+        }
+    }
+
+    void questionsAboutTheOpenDataSourceDialog()
+    {
+        Host host;
+        QString id = "untouched";
+        host.GetCurrentDataSourceEnEdicion(id);
+        QCOMPARE(id, QString("untouched"));
+        QCOMPARE(host.GetCurrentRelacionEnEdicion(), QString());
+
+        VedadoItemModelDataSource parent(nullptr), child(nullptr);
+        VedadoStringListDataSource list(nullptr);
+        parent.setId("pedidos");
+        child.setId("lineas");
+        list.setId("pedidos");
+        DIZDataSourceDialog dialog;
+        dialog.addRow(&list, "not a model", "");
+        dialog.addRow(&parent, "orders", "");
+        dialog.addRow(&child, "lines", "$D{pedidos.dwDir}");
+        dialog.show("lineas");
+
+        host.GetCurrentDataSourceEnEdicion(id);
+        QCOMPARE(id, QString("lineas"));
+        QCOMPARE(host.GetCurrentRelacionEnEdicion(), QString("$D{pedidos.dwDir}"));
+        QCOMPARE(host.GetCurrentItemModelIdRelacionEnEdicion(), QString("orders"));
+        QCOMPARE(host.GetItemModelIdRelacionEnEdicion("pedidos"), QString("orders"));
+        QCOMPARE(host.GetItemModelIdRelacionEnEdicion("$D{nadie.dwDir}"), QString());
+        QList<QPair<QString, QString>> rows;
+        host.GetDataSourcesItemsModelsEnEdicion(rows);
+        QCOMPARE(rows, (QList<QPair<QString, QString>>{{"pedidos", "orders"}, {"lineas", "lines"}}));
+    }
+
+    void theDataSourceDialogGoingAwayRebindsTheModels()
+    {
+        Host host;
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        const int before = host.registrations;
+        auto *other = new QWidget(window.get());
+        delete other;
+        QCOMPARE(host.registrations, before);
+        auto *dialog = new QWidget(window.get());
+        dialog->setObjectName("DIZDataSourceDialogUI");
+        delete dialog;
+        QCOMPARE(host.registrations, before + 1);
+    }
+
+    void aChildThatDiesBeforeItsTurnIsSkipped()
+    {
+        Host host;
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        QSignalSpy announced(&host, &ZCVedadoDesigner::childAdded);
+        delete new QWidget(window.get());
+        QCOMPARE(announced.count(), 1);
+        QCoreApplication::processEvents();
+    }
+
+    void aDocumentClosedDirectlyLeavesTheWindowWorking()
+    {
+        Host host;
+        host.setArguments({m_folder.filePath("first.rdx")});
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        window->show();
+        QPointer<DIZDocument> document = host.document();
+        QVERIFY(document);
+        QVERIFY(document->close());
+        QTRY_VERIFY(window->openedDocuments().isEmpty());
+        window->refreshTools();
+        window->newFile();
+        QTRY_COMPARE(window->openedDocuments().size(), 1);
+    }
+
+    void onlyOneBridgeIsCurrent()
+    {
+        QVERIFY(!GetVedadoDesigner());
+        {
+            Host host;
+            QCOMPARE(GetVedadoDesigner(), &host);
+        }
+        QVERIFY(!GetVedadoDesigner());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(tst_DesignerBridge)
+#include "tst_designerbridge.moc"

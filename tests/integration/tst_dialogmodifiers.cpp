@@ -1,0 +1,254 @@
+#include "ReportXml.h"
+
+#include <ZCRXDVariableItemDelegate.h>
+#include <ZCVedadoDatasourceControl.h>
+#include <ZCVedadoDesigner.h>
+#include <ZCVedadoFieldEditControl.h>
+#include <ZCVedadoMainWindow.h>
+
+#include <dizdef.h>
+#include <dizdetaildialog.h>
+#include <dizdocument.h>
+#include <dizfieldpropdialog.h>
+#include <dizgroupdialog.h>
+#include <dizlabelpropdialog.h>
+#include <dizvariabledialog.h>
+#include <vedadofielditem.h>
+#include <vedadosection.h>
+
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ReportXml;
+
+namespace {
+
+class LineControl : public ZCVedadoFieldEditControl
+{
+public:
+    /// The column has a line edit of its own; an editor given by the caller holds the whole stored text.
+    LineControl(bool script, QWidget *editor, QWidget *parent)
+        : ZCVedadoFieldEditControl(script, editor, parent), m_line(new QLineEdit(this))
+    {
+        layout()->addWidget(m_line);
+        connect(line(), &QLineEdit::textEdited, this, &LineControl::emitTextEdited);
+    }
+    QLineEdit *line() const { return m_line; }
+    void SetEditorText(const QString &text) override { line()->setText(text); }
+    void type(const QString &text)
+    {
+        line()->clear();
+        QTest::keyClicks(line(), text);
+    }
+
+private:
+    QLineEdit *m_line;
+};
+
+class Host : public ZCVedadoDesigner
+{
+public:
+    ZCVedadoFieldEditControl *CreateFieldEditControl(bool script, QWidget *editor, QWidget *parent) override
+    {
+        return new LineControl(script, editor, parent);
+    }
+    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return new ZCVedadoDatasourceControl; }
+    void ActualizaItemModels() override {}
+    void ModificaGraphPropDialog(QObject *) override {}
+    void open(const QString &file)
+    {
+        arguments = QStringList{file};
+        m_window.reset(CreateMainWindow(nullptr));
+        // The bridge watches the new document from its next turn of the event loop.
+        QCoreApplication::processEvents();
+    }
+    ZCVedadoMainWindow *mainWindow() const { return m_window.get(); }
+    DIZDocument *document() const { return m_window->activeDocument(); }
+
+private:
+    std::unique_ptr<ZCVedadoMainWindow> m_window;
+};
+
+template <class Dialog>
+QList<LineControl *> controlsOf(Dialog &dialog)
+{
+    QList<LineControl *> controls;
+    for (ZCVedadoFieldEditControl *control : dialog.template findChildren<ZCVedadoFieldEditControl *>())
+        controls.append(static_cast<LineControl *>(control));
+    return controls;
+}
+
+} // namespace
+
+class tst_DialogModifiers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString groups = group("$D{pedidos.1}", band("groupheader", label("g")))
+                               + group("pedidos.2", band("groupheader", label("h")));
+        const QString body = details(detail(label("x"), "datasource='pedidos'", groups));
+        const QString two =
+            element("datasource", "id='clientes' type='model' modelID='customers'") + listSource("pedidos");
+        write("two.rdx", report(body, {}, two));
+        const QString header = band("reportheader", element("field", box(0, 60), "pedidos.1") + label("l", 65));
+        write("languages.rdx", report(header + body, "<language>00,en,de</language>", two));
+        write("none.rdx", report(details(detail(label("x"))), {}, QString()));
+    }
+
+    void theDetailsPageBreakWritesItsRow()
+    {
+        Host host;
+        host.open(m_folder.filePath("two.rdx"));
+        VedadoSection *detail = host.document()->reportDef()->details().first();
+        detail->setPageBreakExp("$D{pedidos.1} > 3");
+        DIZDetailDialog dialog(host.document(), detail, host.mainWindow());
+        QTRY_COMPARE(controlsOf(dialog).size(), 1);
+        LineControl *control = controlsOf(dialog).first();
+        QCOMPARE(control->isScript(), true);
+        QCOMPARE(dialog.findChild<QLineEdit *>("pageBreakCond")->text(), QString("$D{pedidos.1} > 3"));
+        QCOMPARE(control->combo()->currentText(), QString("pedidos"));
+        QCOMPARE(control->line()->text(), QString("1"));
+        QVERIFY(!dialog.isChanged());
+        control->type("2");
+        auto *line = dialog.findChild<QLineEdit *>("pageBreakCond");
+        QCOMPARE(line->text(), QString("$D{pedidos.2} > 3"));
+        QVERIFY(dialog.isChanged());
+        QCOMPARE(line->parentWidget(), control->parentWidget());
+    }
+
+    void theGroupsEmptyEntryWritesConst()
+    {
+        Host host;
+        host.open(m_folder.filePath("two.rdx"));
+        DIZGroupDialog dialog(host.document(), host.document()->reportDef()->details().first(), host.mainWindow());
+        QTRY_COMPARE(controlsOf(dialog).size(), 2);
+        LineControl *expression = nullptr;
+        for (LineControl *control : controlsOf(dialog)) {
+            if (!control->isScript())
+                expression = control;
+        }
+        QVERIFY(expression);
+        QCOMPARE(expression->combo()->count(), 3);
+        QCOMPARE(expression->combo()->itemData(0).toString(), QString("%CONST"));
+        expression->combo()->setCurrentIndex(0);
+        expression->type("x");
+        QCOMPARE(dialog.findChild<QLineEdit *>("wGroupExp")->text(), QString("%CONST"));
+
+        // Another row refills the controls and writes nothing back.
+        const QString first =
+            dialog.model()->item(0, dialog.mapper()->mappedSection(dialog.findChild<QLineEdit *>("wGroupExp")))->text();
+        dialog.mapper()->setCurrentIndex(1);
+        QCOMPARE(expression->combo()->currentText(), QString("pedidos"));
+        QCOMPARE(expression->line()->text(), QString("2"));
+        dialog.mapper()->setCurrentIndex(0);
+        QCOMPARE(dialog.findChild<QLineEdit *>("wGroupExp")->text(), first);
+        QCOMPARE(first, QString("%CONST"));
+    }
+
+    void theVariablesExpressionUsesTheFormulaControl_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("with sources") << "two.rdx"
+                                      << "total"
+                                      << "clientes.total";
+        QTest::newRow("without sources") << "none.rdx"
+                                         << "$V{a} + 1"
+                                         << "$V{a} + 1";
+    }
+
+    void theVariablesExpressionUsesTheFormulaControl()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Host host;
+        host.open(m_folder.filePath(file));
+        DIZVariableDialog dialog(host.document(), host.mainWindow());
+        auto *table = dialog.findChild<QTableView *>("tableView");
+        QTRY_VERIFY(qobject_cast<ZCRXDVariableItemDelegate *>(table->itemDelegate()));
+        QStandardItemModel rows(1, 4);
+        const QModelIndex expression = rows.index(0, 1);
+        QWidget parent;
+        QAbstractItemDelegate *delegate = table->itemDelegate();
+        std::unique_ptr<QWidget> editor(delegate->createEditor(&parent, {}, expression));
+        auto *control = dynamic_cast<LineControl *>(editor.get());
+        QVERIFY(control);
+        delegate->setEditorData(control, expression);
+        control->type(typed);
+        delegate->setModelData(control, &rows, expression);
+        QCOMPARE(rows.data(expression).toString(), stored);
+        std::unique_ptr<QWidget> other(delegate->createEditor(&parent, {}, rows.index(0, 0)));
+        QVERIFY(!qobject_cast<ZCVedadoFieldEditControl *>(other.get()));
+    }
+
+    void everyLanguageOfAFieldGetsAControl()
+    {
+        Host host;
+        host.open(m_folder.filePath("languages.rdx"));
+        VedadoItem *field = nullptr;
+        VedadoItem *label = nullptr;
+        for (QGraphicsItem *item : host.document()->reportDef()->reportHeader()->items()) {
+            if (auto *engineItem = dynamic_cast<VedadoItem *>(item))
+                (dynamic_cast<VedadoFieldItem *>(engineItem) ? field : label) = engineItem;
+        }
+        QVERIFY(field && label);
+        DIZFieldPropDialog dialog(field, host.document());
+        dialog.show();
+        QTRY_COMPARE(controlsOf(dialog).size(), 4);
+        auto *sourceType = dialog.findChild<QComboBox *>("comboSourceType");
+        const QList<LineControl *> controls = controlsOf(dialog);
+        const auto visibleScripts = [&] {
+            QStringList states;
+            for (LineControl *control : controls)
+                states << (!control->isHidden() ? (control->isScript() ? "script" : "plain") : "hidden");
+            return states;
+        };
+        sourceType->setCurrentIndex(VedadoItem::Static);
+        QCOMPARE(visibleScripts().count("hidden"), 3);
+        sourceType->setCurrentIndex(VedadoItem::Expression);
+        QCOMPARE(visibleScripts().count("script"), 4);
+        sourceType->setCurrentIndex(VedadoItem::DataSource);
+        QCOMPARE(visibleScripts().count("plain"), 3);
+
+        DIZLabelPropDialog labels(label, host.document());
+        QTRY_COMPARE(controlsOf(labels).size(), 1);
+        QVERIFY(controlsOf(labels).first()->isScript());
+    }
+
+    void dialogsOpenedAndClosedQuickly()
+    {
+        Host host;
+        host.open(m_folder.filePath("two.rdx"));
+        for (int round = 0; round < 2; ++round) {
+            delete new DIZVariableDialog(host.document(), host.mainWindow());
+            delete new DIZDetailDialog(host.document(), host.document()->reportDef()->details().first(),
+                                       host.mainWindow());
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    void write(const QString &name, const QString &text)
+    {
+        QFile file(m_folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(tst_DialogModifiers)
+#include "tst_dialogmodifiers.moc"

@@ -1,0 +1,737 @@
+#include "../Vedado/ReportXml.h"
+#include "HttpServer.h"
+#include "ModalDriver.h"
+#include "Tools.h"
+#include "dizbarcodepropdialog.h"
+#include "dizdef.h"
+#include "dizdesignsection.h"
+#include "dizdocument.h"
+#include "dizfieldexpwidget.h"
+#include "dizfieldpropdialog.h"
+#include "dizfieldtextedit.h"
+#include "dizimagepropdialog.h"
+#include "dizitemsourcepanel.h"
+#include "dizitemsourcetypecombo.h"
+#include "dizitemwidgetfactory.h"
+#include "dizlabelpropdialog.h"
+#include "dizmainwindow.h"
+#include "dizsectiondialog.h"
+#include "dizsectionscene.h"
+#include "dizshapepropdialog.h"
+#include "vedadobarcodeitem.h"
+#include "vedadofielditem.h"
+#include "vedadohttpclient.h"
+#include "vedadoimageitem.h"
+#include "vedadolabelitem.h"
+#include "vedadorectitem.h"
+#include "vedadosection.h"
+
+#include <QStandardItemModel>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace ReportXml;
+
+namespace {
+
+/// The first element of that name in a saved report, as its attributes and its text elements.
+struct SavedElement
+{
+    QXmlStreamAttributes attributes;
+    QStringList children;
+};
+
+SavedElement savedElement(const QString &fileName, const QString &name)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != name)
+            continue;
+        SavedElement saved{reader.attributes(), {}};
+        while (reader.readNextStartElement()) {
+            QString child = reader.name().toString();
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                child += QStringLiteral(" %1=%2").arg(attribute.name(), attribute.value());
+            saved.children.append(child + ":" + reader.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        return saved;
+    }
+    return {};
+}
+
+QString attributeText(const QXmlStreamAttributes &attributes, const QStringList &skipped = {})
+{
+    QStringList texts;
+    for (const QXmlStreamAttribute &attribute : attributes)
+        if (!skipped.contains(attribute.name().toString()))
+            texts.append(attribute.name() + "=" + attribute.value());
+    texts.sort();
+    return texts.join(' ');
+}
+
+/// A host's field widgets: a main widget when asked for one, and one extra tab.
+class HostWidgets : public DIZItemWidgetFactory
+{
+public:
+    explicit HostWidgets(bool withMainWidget) : m_withMainWidget(withMainWidget) {}
+
+    QWidget *createWidget(VedadoItem *, DIZItemWidgetFactory::WidgetType type, QWidget *parent) override
+    {
+        if (type == ExtraTab2 || (type == MainWidget && !m_withMainWidget))
+            return nullptr;
+        auto *widget = new QWidget(parent);
+        widget->setWindowTitle(type == MainWidget ? "Main" : "Host options");
+        (new QLineEdit(widget))->setObjectName(type == MainWidget ? "hostMain" : "hostTab");
+        addWidget(widget);
+        return widget;
+    }
+
+private:
+    bool m_withMainWidget;
+};
+
+} // namespace
+
+class TestItemDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QDir::setCurrent(m_folder.path());
+    }
+
+    void init() { QSettings().clear(); }
+
+    void cleanup()
+    {
+        if (m_window)
+            m_window->activeDocument()->setModified(false);
+        m_window.reset();
+    }
+
+    void labelKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("justified") << "alignment='40' wordbreak='1'";
+        QTest::newRow("fractional spacing") << "letterSpacing='2.5' autoHeight='1'";
+        QTest::newRow("wide fill character") << "fillchar='&#x263A;' wordbreak='1'";
+        QTest::newRow("rotation and colours") << "rotation='90' bgMode='fb' backcolor='#123456' wordbreak='1'";
+        QTest::newRow("resized to its text") << "fontSize='12'";
+    }
+
+    void labelKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", label("The total of every order in the year", 0, attributes)),
+                   "<language>00,en</language>");
+        VedadoLabelItem *item = firstLabel();
+        item->translations().insert("fr", "Le total");
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), "label");
+
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZLabelPropDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(item);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_document->isModified());
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), "label");
+
+        // Only a label without wrapping or automatic height is fitted to its text.
+        const QStringList geometry = attributes.contains("fontSize") ? QStringList{"width", "height"} : QStringList();
+        QCOMPARE(attributeText(after.attributes, geometry), attributeText(before.attributes, geometry));
+        QCOMPARE(after.children, before.children);
+        if (!geometry.isEmpty())
+            QVERIFY(after.attributes.value("width") != before.attributes.value("width"));
+    }
+
+    void labelWritesItsControls()
+    {
+        openReport(band("reportheader", label("Total", 0, "alignment='40' wordbreak='1'")),
+                   "<language>00,en</language>");
+        VedadoLabelItem *item = firstLabel();
+        item->translations().insert("fr", "Le total");
+        DIZLabelPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.parentWidget(), m_document);
+        QCOMPARE(dialog.windowTitle(), "Label properties");
+        QCOMPARE(dialog.tabLabel->count(), 3);
+        QStringList titles;
+        for (int index = 0; index < dialog.tabLabel->count(); ++index)
+            titles.append(dialog.tabLabel->tabText(index));
+        QCOMPARE(titles, (QStringList{"Label", "Label [en]", "Label [fr]"}));
+        QVERIFY(dialog.tabGeneral->leDescription->isHidden());
+
+        auto *english = qobject_cast<DIZFieldExpWidget *>(dialog.tabLabel->widget(1));
+        QVERIFY(english);
+        english->editor->setPlainText("Sum");
+        dialog.tabGeneral->comboBGMode->setCurrentIndex(1);
+        dialog.tabGeneral->cbPinLeft->setChecked(true);
+        dialog.tabSpecial->comboVAlign->setCurrentIndex(2);
+        dialog.tabSpecial->fillChar->clear();
+        dialog.tabSpecial->spSpacing->setValue(3);
+        dialog.tabSpecial->comboCapitalization->setCurrentIndex(QFont::AllUppercase);
+        dialog.btnCondFormat->setConditionalFormatCode("if (1) {}");
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/label.png");
+        }
+        dialog.accept();
+
+        QCOMPARE(item->translations().value("en"), "Sum");
+        QCOMPARE(item->translations().value("fr"), "Le total");
+        QCOMPARE(item->backgroundMode(), VedadoTextStyle::Filled);
+        QVERIFY(item->pinToLeft());
+        QCOMPARE(item->alignment(), Qt::AlignJustify | Qt::AlignBottom);
+        QCOMPARE(item->fillChar(), QChar(' '));
+        QCOMPARE(item->font().letterSpacing(), 3.0);
+        QCOMPARE(item->font().letterSpacingType(), QFont::AbsoluteSpacing);
+        QCOMPARE(item->font().capitalization(), QFont::AllUppercase);
+        QCOMPARE(item->code(), "if (1) {}");
+    }
+
+    void labelCancelChangesNothing()
+    {
+        openReport(band("reportheader", label("Total", 0, "wordbreak='1'")));
+        VedadoLabelItem *item = firstLabel();
+        DIZLabelPropDialog dialog(item, m_document);
+        qobject_cast<DIZFieldExpWidget *>(dialog.tabLabel->widget(0))->editor->setPlainText("Changed");
+        dialog.tabGeneral->cbWordWrap->setChecked(false);
+        dialog.reject();
+        QCOMPARE(item->translations().value("00"), "Total");
+        QVERIFY(item->wordWrap());
+        QVERIFY(!m_document->isModified());
+    }
+
+    void fieldKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("unset precision") << "type='num' formatting='1' precision='-1' numwidth='3' format='e'";
+        QTest::newRow("empty format") << "type='num' formatting='1' precision='2' format=''";
+        QTest::newRow("image data") << "type='img' ftype='par'";
+        QTest::newRow("justified, padded") << "type='txt' ftype='exp' alignment='40' numChars='4' letterSpacing='1.5'";
+        QTest::newRow("date") << "type='date' dateFormat='dd.MM.yyyy' hideRepeated='1' arg='%1 kg'";
+    }
+
+    void fieldKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", element("field", box(0, 80) + "wordbreak='1' " + attributes, "rows.col0")),
+                   "<language>00,en,de</language>");
+        VedadoFieldItem *item = firstField();
+        QVERIFY(item);
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), "field");
+
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZFieldPropDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(item);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), "field");
+        QCOMPARE(attributeText(after.attributes), attributeText(before.attributes));
+        QCOMPARE(after.children, before.children);
+    }
+
+    void fieldWritesItsControls()
+    {
+        openReport(band("reportheader",
+                        element("field", box(0, 80) + "type='num' formatting='1' precision='-1'", "rows.col0")),
+                   "<language>00,en,de</language>");
+        VedadoFieldItem *item = firstField();
+        DIZFieldPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.windowTitle(), "Field settings. ID:" + item->id());
+        QVERIFY(dialog.expressionTabs());
+        QCOMPARE(dialog.expressionTabs()->count(), 3);
+        QCOMPARE(dialog.expressionTabs()->tabText(2), "Field [de]");
+        QCOMPARE(dialog.spinDecimals->value(), 0);
+        QCOMPARE(dialog.comboDataType->count(), 6);
+        QCOMPARE(dialog.comboDataType->itemText(5), "Boolean");
+
+        // The completer follows the type the user picks in the combo.
+        QPointer<QCompleter> first = dialog.completer();
+        QVERIFY(first);
+        const int parameterIndex = dialog.comboSourceType->findData(int(VedadoItem::Parameter));
+        dialog.comboSourceType->setCurrentIndex(parameterIndex >= 0 ? parameterIndex : int(VedadoItem::Parameter));
+        emit dialog.comboSourceType->activated(dialog.comboSourceType->currentIndex());
+        QVERIFY(!first);
+        QVERIFY(dialog.completer());
+
+        qobject_cast<DIZFieldExpWidget *>(dialog.expressionTabs()->widget(1))->editor->setPlainText("rows.col1");
+        dialog.comboDataType->setCurrentIndex(VedadoData::Boolean);
+        dialog.spinDecimals->setValue(0);
+        dialog.spinDecimals->setValue(3);
+        dialog.formatChar->clear();
+        dialog.tabSpecial->fillChar->clear();
+        dialog.tabSpecial->spCharLength->setValue(7);
+        dialog.tabGeneral->leDescription->setText("Amount");
+        dialog.tabGeneral->cbUseDsAppRoles->setChecked(true);
+        dialog.dateFormat->setText("yyyy");
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/field.png");
+        }
+        dialog.accept();
+
+        QCOMPARE(item->translations().value("en"), "rows.col1");
+        QCOMPARE(item->sourceType(), dialog.comboSourceType->value());
+        QCOMPARE(item->dataType(), VedadoData::Boolean);
+        QCOMPARE(item->precision(), 3);
+        QCOMPARE(item->format(), 'f');
+        QCOMPARE(item->fillChar(), QChar(' '));
+        QCOMPARE(item->numCharacters(), 7);
+        QCOMPARE(item->description(), "Amount");
+        QVERIFY(item->useDataSourceAppearanceRoles());
+        QCOMPARE(item->dateFormat(), "yyyy");
+        QVERIFY(m_document->isModified());
+    }
+
+    void fieldWithHostWidgets_data()
+    {
+        QTest::addColumn<bool>("withMainWidget");
+        QTest::newRow("main widget") << true;
+        QTest::newRow("option tab only") << false;
+    }
+
+    void fieldWithHostWidgets()
+    {
+        QFETCH(bool, withMainWidget);
+        openReport(band("reportheader", element("field", box(0, 80), "rows.col0")));
+        HostWidgets factory(withMainWidget);
+        m_window->setFieldItemDialogWidgetFactory(&factory);
+        VedadoFieldItem *item = firstField();
+        item->parametersRef().insert("hostTab", "kept");
+
+        // Seen inside the dialog, judged once it is closed.
+        bool hasTabs = false, hasMain = false;
+        QString lastTabTitle, shown;
+        ModalDriver driver;
+        driver.then([&](QWidget *widget) {
+            auto *dialog = qobject_cast<DIZFieldPropDialog *>(widget);
+            if (!dialog) {
+                static_cast<QDialog *>(widget)->reject();
+                return;
+            }
+            hasTabs = dialog->expressionTabs();
+            hasMain = dialog->findChild<QLineEdit *>("hostMain");
+            lastTabTitle = dialog->tabWidgetOptions->tabText(dialog->tabWidgetOptions->count() - 1);
+            if (auto *tab = dialog->findChild<QLineEdit *>("hostTab")) {
+                shown = tab->text();
+                tab->setText("changed");
+            }
+            if (hasTabs)
+                qobject_cast<DIZFieldExpWidget *>(dialog->expressionTabs()->widget(0))->editor->setPlainText("x");
+            dialog->accept();
+        });
+        m_document->itemEdit(item);
+        m_window->setFieldItemDialogWidgetFactory(nullptr);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(hasTabs, !withMainWidget);
+        QCOMPARE(hasMain, withMainWidget);
+        QCOMPARE(lastTabTitle, "Host options");
+        QCOMPARE(shown, "kept");
+        QCOMPARE(item->parameters().value("hostTab").toString(), "changed");
+        QCOMPARE(item->translations().value("00"), withMainWidget ? "rows.col0" : "x");
+    }
+
+    void shapeRoundTrip_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("wide radii") << "rectangle"
+                                    << "roundX='150' roundY='7' autoHeight='1' fitTo='zone'";
+        QTest::newRow("ellipse") << "ellipse"
+                                 << "autoHeight='1' fitTo='pfooter' dynFillColor='\"red\"'";
+        QTest::newRow("line, target kept") << "line"
+                                           << "fitTo='zone'";
+    }
+
+    void shapeRoundTrip()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", element(tag, box(0) + attributes)));
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), tag);
+        ModalDriver driver;
+        bool roundShown = false;
+        driver.then([&](QWidget *dialog) {
+            if (auto *shape = qobject_cast<DIZShapePropDialog *>(dialog))
+                roundShown = shape->gbRound->isVisibleTo(shape);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(firstItem());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(roundShown, tag == "rectangle");
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), tag);
+        QCOMPARE(attributeText(after.attributes), attributeText(before.attributes));
+    }
+
+    void shapeWritesItsControls()
+    {
+        openReport(band("reportheader", element("rectangle", box(0) + "autoHeight='1'")
+                                            + element("ellipse", box(30) + "fitTo='zone'")));
+        auto *rectangle = dynamic_cast<VedadoRectItem *>(firstItem());
+        QVERIFY(rectangle);
+        {
+            DIZShapePropDialog dialog(rectangle, m_document);
+            QVERIFY(dialog.optExpandToSection->isChecked());
+            QVERIFY(dialog.optExpandToZone->isEnabled());
+            dialog.spRoundX->setValue(12);
+            dialog.cbPinToRight->setChecked(true);
+            dialog.accept();
+        }
+        // Rectangles keep their own window geometry.
+        QVERIFY(QSettings().contains("geometry/RectPropDia"));
+        QVERIFY(!QSettings().contains("geometry/ShapePropDia"));
+        QCOMPARE(rectangle->roundX(), 12);
+        QCOMPARE(rectangle->fitTarget(), VedadoItem::FitSection);
+        QVERIFY(rectangle->pinToRight());
+        QVERIFY(m_document->isModified());
+
+        VedadoItem *ellipse = nullptr;
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto shape = dynamic_cast<VedadoItem *>(item); shape && shape->objectType() == VedadoItem::Ellipse)
+                ellipse = shape;
+        DIZShapePropDialog dialog(ellipse, m_document);
+        QVERIFY(!dialog.gbRound->isVisibleTo(&dialog));
+        QTest::mouseClick(dialog.cbAutoHeight, Qt::LeftButton);
+        QVERIFY(dialog.optExpandToZone->isChecked() && dialog.optExpandToZone->isEnabled());
+        QTest::mouseClick(dialog.cbAutoHeight, Qt::LeftButton);
+        QVERIFY(!dialog.optExpandToZone->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/shape.png");
+        }
+        dialog.reject();
+        QCOMPARE(ellipse->fitTarget(), VedadoItem::FitZone);
+        QVERIFY(!ellipse->isAutoHeight());
+    }
+
+    void imageChosenFromFilesIsStored_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("png") << int(VedadoImageItem::Native);
+        QTest::newRow("svg") << int(VedadoImageItem::Svg);
+    }
+
+    void imageChosenFromFilesIsStored()
+    {
+        QFETCH(int, format);
+        const bool svg = format == VedadoImageItem::Svg;
+        const QString picture = m_folder.filePath(svg ? "mark.svg" : "mark.png");
+        if (svg) {
+            QFile file(picture);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                       "<rect width='20' height='10' fill='#ff0000'/></svg>");
+        } else {
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QVERIFY(image.save(picture));
+        }
+        openReport(band("reportheader", element("image", box(0) + QString("format='%1'").arg(svg ? "svg" : "bin"))));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(item);
+        item->setSourceType(VedadoItem::Static);
+
+        {
+            ModalDriver driver;
+            driver.thenFile(picture);
+            DIZImagePropDialog dialog(item, m_document);
+            QCOMPARE(dialog.comboFormat->currentIndex(), format);
+            QTest::mouseClick(dialog.isPanel->buttonSelect(), Qt::LeftButton);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(dialog.isPanel->sourceText(), picture);
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/image.png");
+            }
+            dialog.accept();
+        }
+        QCOMPARE(item->image().size(), svg ? QSize(160, 160) : QSize(40, 20));
+        if (svg)
+            QVERIFY(item->svgData().contains("#ff0000"));
+        QVERIFY(m_window->save());
+        m_window.reset();
+        QVERIFY(QFile::remove(picture));
+
+        m_window = std::make_unique<DIZMainWindow>();
+        m_window->open(reportFile());
+        m_document = m_window->activeDocument();
+        auto *reopened = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(reopened);
+        QVERIFY(!reopened->image().isNull() || !reopened->svgData().isEmpty());
+        if (!svg)
+            QCOMPARE(reopened->image().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void imageFailuresKeepThePicture()
+    {
+        openReport(band("reportheader", element("image", box(0))));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        item->setImage(QPixmap::fromImage(red));
+        item->setSourceType(VedadoItem::File);
+        HttpServer server;
+        const QString notAnImage = server.serve("/text", "no picture here");
+
+        DIZImagePropDialog dialog(item, m_document);
+        dialog.isPanel->setSourceText(m_folder.filePath("missing.png"));
+        QTest::mouseClick(dialog.isPanel->buttonPreview(), Qt::LeftButton);
+        QCOMPARE(dialog.previewImage().size(), QSize(8, 8));
+
+        dialog.isPanel->setSourceType(VedadoItem::Url);
+        dialog.isPanel->setSourceText(notAnImage);
+        QSignalSpy finished(dialog.httpClient(), &VedadoHttpClient::finished);
+        // The source panel offers no preview for a URL; the dialog's download still has to be sound.
+        dialog.isPanel->buttonPreview()->setEnabled(true);
+        QTest::mouseClick(dialog.isPanel->buttonPreview(), Qt::LeftButton);
+        QVERIFY(finished.wait());
+        QCOMPARE(dialog.previewImage().size(), QSize(8, 8));
+        dialog.rbExpandAspect->setChecked(true);
+        dialog.accept();
+        QCOMPARE(item->image().toImage().pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(item->isAutoHeight());
+    }
+
+    void imageFromTheDataKeepsNoPicture()
+    {
+        openReport(band("reportheader", element("image", box(0) + "aspectRatio='expand'")));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        item->setImage(QPixmap::fromImage(red));
+        {
+            DIZImagePropDialog dialog(item, m_document);
+            dialog.isPanel->setSourceType(VedadoItem::Static);
+            dialog.rbIgnoreAspect->setChecked(true);
+            dialog.reject();
+        }
+        QVERIFY(!item->image().isNull());
+        QCOMPARE(item->aspectRatioMode(), Qt::KeepAspectRatioByExpanding);
+
+        DIZImagePropDialog dialog(item, m_document);
+        dialog.isPanel->setSourceType(VedadoItem::DataSource);
+        dialog.rbKeepAspect->setChecked(true);
+        dialog.accept();
+        QVERIFY(item->image().isNull());
+        QCOMPARE(item->sourceType(), VedadoItem::DataSource);
+        QVERIFY(!item->isAutoHeight());
+    }
+
+    void barcodeKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("unlisted symbology") << "barcodeType='9999'";
+        QTest::newRow("beyond the ranges") << "barcodeType='58' heightRatio='150' borderWidth='20' vers='120'";
+        QTest::newRow("colours and text") << "barcodeType='20' foreColor='#102030' showText='false' rotation='90'";
+    }
+
+    void barcodeKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, attributes);
+        openReport(band("reportheader", element("barcode", box(0, 40) + attributes)));
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), "barcode");
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZBarcodePropDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(firstItem());
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_window->save());
+        const SavedElement after = savedElement(reportFile(), "barcode");
+        QCOMPARE(attributeText(after.attributes), attributeText(before.attributes));
+        QCOMPARE(after.children, before.children);
+    }
+
+    void barcodeAppliesQrCode()
+    {
+        openReport(
+            band("reportheader", element("barcode", "posX='0' posY='0' width='40' height='40' barcodeType='20'")));
+        auto *item = dynamic_cast<VedadoBarcodeItem *>(firstItem());
+        QVERIFY(item);
+        DIZBarcodePropDialog dialog(item, m_document);
+        QStandardItemModel *types = dialog.barcodeTypes();
+        QStringList names;
+        for (int row = 0; row < types->rowCount(); ++row)
+            names.append(types->index(row, 0).data().toString());
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+        QCOMPARE(types->index(dialog.comboBarcodeType->currentIndex(), 1).data(DIZBarcodePropDialog::SymbologyRole),
+                 QVariant(20u));
+        QCOMPARE(dialog.sbVers->specialValueText(), "Auto");
+        QCOMPARE(dialog.sbVers->maximum(), 99);
+
+        dialog.comboBarcodeType->setCurrentIndex(dialog.comboBarcodeType->findText("QR CODE"));
+        dialog.comboSourceType->setValue(VedadoItem::Static);
+        QVERIFY(!dialog.wColumn->isEnabled());
+        dialog.staticCode->setText("https://example.org/42");
+        QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Apply), Qt::LeftButton);
+        QCOMPARE(item->barcodeData()->barcodeType, 58u);
+        QVERIFY(m_document->isModified());
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/barcode.png");
+        }
+        dialog.spnWhitespace->setValue(5);
+        dialog.reject();
+        QCOMPARE(item->barcodeData()->barcodeType, 58u);
+        QCOMPARE(item->barcodeData()->whiteSpace, 0);
+
+        const QString picture = m_folder.filePath("symbol.png");
+        QVERIFY(item->toImage(QSize(300, 300)).save(picture));
+        QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", picture}).trimmed(),
+                 QByteArray("https://example.org/42"));
+    }
+
+    void sectionKeepsWhatItsControlsCannotShow_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("detail's page-break condition")
+            << details(detail({}, "datasource='rows' pageBreakExp='rows.col0 == 3' orphanedTolerance='12.5'"))
+            << "detail";
+        QTest::newRow("tall header") << band("reportheader", {}, "height='1500' pageBreakExp='1' id='top'")
+                                     << "reportheader";
+        QTest::newRow("footer anchored") << band("reportfooter", {},
+                                                 "anchorToPageFooter='1' startsOnNewPage='1' descriptor='x'")
+                                         << "reportfooter";
+    }
+
+    void sectionKeepsWhatItsControlsCannotShow()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, tag);
+        openReport(body);
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), tag);
+        VedadoSection *section = nullptr;
+        for (DIZDesignSection *designSection : m_document->designSections())
+            if (VedadoSection *candidate = designSection->sectionScene();
+                candidate->tag() == tag || (tag == "detail" && candidate->type() == VedadoSection::Detail))
+                section = candidate;
+        QVERIFY(section);
+        ModalDriver driver;
+        driver.then([](QWidget *dialog) {
+            QVERIFY(qobject_cast<DIZSectionDialog *>(dialog));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->sectionPropDialog(section);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(m_document->isModified());
+        QVERIFY(m_window->save());
+        QCOMPARE(attributeText(savedElement(reportFile(), tag).attributes), attributeText(before.attributes));
+    }
+
+    void sectionWritesItsControls()
+    {
+        openReport(band("pagefooter", {}, "autoHeight='1' hideIfBlank='1'")
+                   + band("reportheader", {}, "pageBreakExp='1'"));
+        VedadoSection *footer = m_document->reportDef()->pageFooter();
+        VedadoSection *header = m_document->reportDef()->reportHeader();
+        QVERIFY(footer && header);
+        {
+            DIZSectionDialog dialog(m_document, m_document->designSection(footer), m_document);
+            QVERIFY(!dialog.cbAutoHeight->isEnabled() && !dialog.cbAutoHeight->isChecked());
+            QVERIFY(!dialog.cbPageBreak->isEnabled());
+            dialog.spOrphan->setValue(4);
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/section.png");
+            }
+            dialog.applyChanges();
+        }
+        QVERIFY(!footer->autoHeight() && !footer->hideIfBlank());
+        QCOMPARE(footer->breakRole(), VedadoSection::OrphanTolerance);
+        {
+            DIZSectionDialog dialog(m_document, m_document->designSection(footer), m_document);
+            dialog.spOrphan->setValue(0);
+            dialog.applyChanges();
+        }
+        QCOMPARE(footer->breakRole(), VedadoSection::OrphanTolerance);
+
+        DIZSectionDialog dialog(m_document, m_document->designSection(header), m_document);
+        QVERIFY(dialog.cbPageBreak->isChecked());
+        dialog.cbPageBreak->setChecked(false);
+        dialog.leID->setText("first");
+        dialog.spHeight->setValue(30);
+        dialog.applyChanges();
+        QCOMPARE(header->pageBreakExp(), QString());
+        QCOMPARE(header->id(), "first");
+        QCOMPARE(header->height(), 30.0);
+    }
+
+private:
+    VedadoItem *firstItem() const
+    {
+        const QList<QGraphicsItem *> items = m_document->reportDef()->reportHeader()->items();
+        VedadoItem *first = nullptr;
+        for (QGraphicsItem *item : items)
+            if (auto vedadoItem = dynamic_cast<VedadoItem *>(item);
+                vedadoItem && (!first || vedadoItem->x() < first->x()))
+                first = vedadoItem;
+        return first;
+    }
+
+    VedadoFieldItem *firstField() const
+    {
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto field = dynamic_cast<VedadoFieldItem *>(item))
+                return field;
+        return nullptr;
+    }
+
+    QString reportFile() const { return m_folder.filePath("items.rdx"); }
+
+    void openReport(const QString &body, const QString &options = {})
+    {
+        QFile file(reportFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(report(body, options).toUtf8());
+        file.close();
+        m_window = std::make_unique<DIZMainWindow>();
+        m_window->open(file.fileName());
+        m_document = m_window->activeDocument();
+        QVERIFY(m_document);
+    }
+
+    VedadoLabelItem *firstLabel() const
+    {
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto label = dynamic_cast<VedadoLabelItem *>(item); label && label->objectType() == VedadoItem::Label)
+                return label;
+        return nullptr;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<DIZMainWindow> m_window;
+    DIZDocument *m_document = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    TestItemDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_itemdialogs.moc"
