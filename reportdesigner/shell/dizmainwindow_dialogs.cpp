@@ -3,6 +3,7 @@
 #include "dizmainwindow.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
+#include "dizrunnerdialog.h"
 #include "dizscriptdialog.h"
 #include "dizsectionscene.h"
 #include "diztestdatawindow.h"
@@ -87,6 +88,14 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
             dialog.discardChanges();
         return result == QDialog::Accepted;
     }
+    case DesignerDialog::Runner: {
+        DIZRunnerDialog dialog(this, document, this);
+        customizeDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        dialog.runReport();
+        return true;
+    }
     case DesignerDialog::Details:
     case DesignerDialog::Group:
     case DesignerDialog::PageSettings:
@@ -94,7 +103,6 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
     case DesignerDialog::SetZone:
-    case DesignerDialog::Runner:
     case DesignerDialog::OpenFromDatabase:
     case DesignerDialog::TextOutputTemplate:
         qCDebug(lcDizWindow) << "This build has no dialog" << kind;
