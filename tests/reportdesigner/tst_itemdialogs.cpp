@@ -20,6 +20,7 @@
 #include "dizrunnerdialog.h"
 #include "dizsectiondialog.h"
 #include "dizsectionscene.h"
+#include "dizsetzonedialog.h"
 #include "dizshapepropdialog.h"
 #include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
@@ -30,6 +31,7 @@
 #include "vedadosection.h"
 
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -784,6 +786,34 @@ private slots:
         QCOMPARE(window.pages, QString());
         for (DIZDocument *document : window.openedDocuments())
             document->setModified(false);
+    }
+
+    void zoneAndTemplateDialogs()
+    {
+        DIZSetZoneDialog zone;
+        auto *spin = zone.findChild<QSpinBox *>("sbZone");
+        QVERIFY(spin);
+        QCOMPARE(zone.zoneID(), 0);
+        spin->setValue(150);
+        QCOMPARE(zone.zoneID(), 99);
+
+        DIZTextOutputTemplateSelect typed;
+        typed.findChild<QLineEdit *>("wFileName")->setText("lines.tpl");
+        QCOMPARE(typed.fileName(), "lines.tpl");
+
+        // An empty template abandons the text run before any output file is asked for.
+        openReport(band("reportheader", label("Total")));
+        QString title;
+        ModalDriver driver;
+        driver.then([&title](QWidget *dialog) {
+            title = dialog->windowTitle();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QMetaObject::invokeMethod(m_window.get(), "runReportText", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(title, "Text output template");
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.unexpected(), QStringList());
     }
 
 private:
