@@ -6,8 +6,10 @@
 #include "dizpagedialog.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
+#include "dizrunnerdialog.h"
 #include "dizscriptdialog.h"
 #include "dizsectionscene.h"
+#include "dizsetzonedialog.h"
 #include "diztestdatawindow.h"
 #include "dizvariabledialog.h"
 #include "dizwindowlog_p.h"
@@ -123,12 +125,36 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         DIZDetailDialog dialog(document, scene, this);
         return execDesignerDialog(dialog) == QDialog::Accepted;
     }
+    case DesignerDialog::Runner: {
+        DIZRunnerDialog dialog(this, document, this);
+        customizeDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        dialog.runReport();
+        return true;
+    }
+    case DesignerDialog::SetZone: {
+        DIZSetZoneDialog dialog(this);
+        customizeDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted || !document)
+            return false;
+        document->setZoneValue(dialog.zoneID());
+        return true;
+    }
+    case DesignerDialog::TextOutputTemplate: {
+        DIZTextOutputTemplateSelect dialog(this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        m_textTemplateFile = dialog.fileName();
+        return true;
+    }
+    case DesignerDialog::Details:
+    case DesignerDialog::Group:
+    case DesignerDialog::PageSettings:
+    case DesignerDialog::Variables:
     case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
-    case DesignerDialog::SetZone:
-    case DesignerDialog::Runner:
     case DesignerDialog::OpenFromDatabase:
-    case DesignerDialog::TextOutputTemplate:
         qCDebug(lcDizWindow) << "This build has no dialog" << kind;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "ModalDriver.h"
 
 #include "dizcommand.h"
 #include "dizdef.h"
@@ -644,6 +645,11 @@ void TestDesignDocument::itemEditKeepsTheFunction()
     DIZDocument *document = openSample();
     QVERIFY(document);
     VedadoItem *title = item(document, QStringLiteral("title"));
+    // The item's dialog opens each time; cancelling it keeps the function that the editing set.
+    ModalDriver driver;
+    const auto cancel = [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); };
+    driver.then(cancel);
+    driver.then(cancel);
     document->itemEdit(title);
     QCOMPARE(title->functionId(), QStringLiteral("makeTitle"));
 
@@ -653,6 +659,7 @@ void TestDesignDocument::itemEditKeepsTheFunction()
     title->setCustomToolId(0x30001);
     document->itemEdit(title);
     QCOMPARE(title->functionId(), QStringLiteral("toolFunction"));
+    QCOMPARE(driver.pending(), 0);
 }
 
 void TestDesignDocument::failedSaveKeepsTheName()

@@ -133,11 +133,20 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<DIZMainWindow> m_window;
     DIZDocument *m_document = nullptr;
+    // A drawn item opens its property dialog; these tests cancel it and leave other dialogs to their handlers.
+    QTimer m_propertyDialogs;
 };
 
 void TestDesignSurface::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
+    m_propertyDialogs.setInterval(10);
+    connect(&m_propertyDialogs, &QTimer::timeout, this, [] {
+        if (auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            dialog && dialog->isVisible() && QByteArray(dialog->metaObject()->className()).endsWith("PropDialog"))
+            dialog->reject();
+    });
+    m_propertyDialogs.start();
     m_window = std::make_unique<DIZMainWindow>();
     m_window->resize(1280, 900);
     m_window->show();
@@ -156,6 +165,8 @@ void TestDesignSurface::cleanup()
         m_document->setModified(false);
     m_window.reset();
     m_document = nullptr;
+    m_propertyDialogs.stop();
+    m_propertyDialogs.disconnect();
 }
 
 DIZSectionScene *TestDesignSurface::scene(VedadoSection::Type type) const

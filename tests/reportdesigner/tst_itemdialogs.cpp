@@ -1,6 +1,7 @@
 #include "../Vedado/ReportXml.h"
 #include "HttpServer.h"
 #include "ModalDriver.h"
+#include "PdfFile.h"
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
 #include "dizdef.h"
@@ -15,8 +16,11 @@
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
 #include "dizmainwindow.h"
+#include "dizparametereditor.h"
+#include "dizrunnerdialog.h"
 #include "dizsectiondialog.h"
 #include "dizsectionscene.h"
+#include "dizsetzonedialog.h"
 #include "dizshapepropdialog.h"
 #include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
@@ -26,7 +30,11 @@
 #include "vedadorectitem.h"
 #include "vedadosection.h"
 
+#include <QListWidget>
+#include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -92,6 +100,23 @@ public:
 
 private:
     bool m_withMainWidget;
+};
+
+/// Keeps what the run dialog asks for instead of running.
+class RecordingWindow : public DIZMainWindow
+{
+public:
+    void runReport(VedadoOutput::OutputType outputType, DIZDocument *, const QStringList &runBatch,
+                   const QString &pageRanges) override
+    {
+        type = outputType;
+        batch = runBatch;
+        pages = pageRanges;
+    }
+
+    VedadoOutput::OutputType type = VedadoOutput::Null;
+    QStringList batch;
+    QString pages;
 };
 
 } // namespace
@@ -677,6 +702,118 @@ private slots:
         QCOMPARE(header->pageBreakExp(), QString());
         QCOMPARE(header->id(), "first");
         QCOMPARE(header->height(), 30.0);
+    }
+
+    void runDialogRunsTheEditedParameters()
+    {
+        QStringList lines;
+        for (int row = 0; row < 4; ++row)
+            lines.append(QString("row%1|x").arg(row));
+        QFile data("defaulttestdata.xml");
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(QString("<?xml version=\"1.0\"?><VedadoTestData version=\"1.0\">"
+                           "<data id=\"rows\" type=\"list\" enabled=\"true\">%1</data></VedadoTestData>")
+                       .arg(lines.join('\n'))
+                       .toUtf8());
+        data.close();
+        openReport(details(detail(field("$D{col0}") + field("$P{customer}", 40), "height='90'")));
+        m_window->show();
+        m_window->addParameter("customer", "old");
+
+        const QString pdf = m_folder.filePath("run.pdf");
+        bool batchEnabled = true;
+        ModalDriver driver;
+        driver.then([&](QWidget *widget) {
+            auto *dialog = qobject_cast<DIZRunnerDialog *>(widget);
+            if (!dialog) {
+                static_cast<QDialog *>(widget)->reject();
+                return;
+            }
+            batchEnabled = dialog->cbBatchMode->isEnabled();
+            dialog->rbPdf->setChecked(true);
+            dialog->wPageRange->setText("2-3");
+            auto *table = dialog->parameterEditor()->findChild<QTableWidget *>();
+            if (table && table->rowCount() == 1 && table->item(0, 1))
+                table->item(0, 1)->setText("new");
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES"))
+                dialog->grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/run.png");
+            dialog->accept();
+        });
+        driver.thenFile(pdf);
+        QMetaObject::invokeMethod(m_window.get(), "runReportDialog", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTRY_VERIFY(QFile::exists(pdf));
+        QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith("Report runtime:"));
+        QVERIFY(!batchEnabled);
+        PdfFile output(pdf);
+        QCOMPARE(output.pageCount(), 2);
+        QVERIFY2(output.text().contains("new") && !output.text().contains("old"), qPrintable(output.text()));
+        QVERIFY2(output.text().contains("row1") && !output.text().contains("row0"), qPrintable(output.text()));
+        QCOMPARE(m_window->dummyReportDef()->parameter("customer").toString(), "new");
+    }
+
+    void runDialogBatchesEveryOpenReport()
+    {
+        QStringList files;
+        for (const QString name : {"first", "second"}) {
+            QFile file(m_folder.filePath(name + ".rdx"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(report(band("reportheader", label(name))).toUtf8());
+            files.append(file.fileName());
+        }
+        RecordingWindow window;
+        for (const QString &file : files)
+            window.open(file);
+        DIZDocument *active = window.activeDocument();
+        QVERIFY(active);
+
+        DIZRunnerDialog dialog(&window, active, &window);
+        dialog.show();
+        QCOMPARE(dialog.batchListWidget->count(), 2);
+        QCOMPARE(dialog.batchListWidget->currentItem()->text(), active->fileName());
+        QCOMPARE(dialog.buttonBox->button(QDialogButtonBox::Ok)->text(), "Run");
+        QVERIFY(dialog.cbBatchMode->isEnabled() && !dialog.batchListWidget->isEnabled());
+        dialog.runReport();
+        QCOMPARE(window.batch, QStringList());
+        QCOMPARE(window.type, VedadoOutput::Preview);
+
+        QTest::mouseClick(dialog.cbBatchMode, Qt::LeftButton);
+        QVERIFY(dialog.batchListWidget->isEnabled());
+        dialog.rbHtml->setChecked(true);
+        dialog.runReport();
+        QCOMPARE(window.batch, files);
+        QCOMPARE(window.type, VedadoOutput::Html);
+        QCOMPARE(window.pages, QString());
+        for (DIZDocument *document : window.openedDocuments())
+            document->setModified(false);
+    }
+
+    void zoneAndTemplateDialogs()
+    {
+        DIZSetZoneDialog zone;
+        auto *spin = zone.findChild<QSpinBox *>("sbZone");
+        QVERIFY(spin);
+        QCOMPARE(zone.zoneID(), 0);
+        spin->setValue(150);
+        QCOMPARE(zone.zoneID(), 99);
+
+        DIZTextOutputTemplateSelect typed;
+        typed.findChild<QLineEdit *>("wFileName")->setText("lines.tpl");
+        QCOMPARE(typed.fileName(), "lines.tpl");
+
+        // An empty template abandons the text run before any output file is asked for.
+        openReport(band("reportheader", label("Total")));
+        QString title;
+        ModalDriver driver;
+        driver.then([&title](QWidget *dialog) {
+            title = dialog->windowTitle();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QMetaObject::invokeMethod(m_window.get(), "runReportText", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(title, "Text output template");
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.unexpected(), QStringList());
     }
 
 private:
