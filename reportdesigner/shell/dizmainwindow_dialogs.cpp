@@ -148,11 +148,6 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         m_textTemplateFile = dialog.fileName();
         return true;
     }
-    case DesignerDialog::Details:
-    case DesignerDialog::Group:
-    case DesignerDialog::PageSettings:
-    case DesignerDialog::Variables:
-    case DesignerDialog::DataSources:
     case DesignerDialog::Connections:
     case DesignerDialog::OpenFromDatabase:
         qCDebug(lcDizWindow) << "This build has no dialog" << kind;
