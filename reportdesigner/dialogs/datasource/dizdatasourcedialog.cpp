@@ -559,6 +559,9 @@ void DIZDataSourceDialog::setSqlDataSourceData(VedadoSQLDataSource *dataSource, 
 
 void DIZDataSourceDialog::applyChanges()
 {
+    // accept() has checked already; a caller that applies without it gets the same refusal.
+    if (!checkRows())
+        return;
     DIZDef *definition = m_document->reportDef();
     definition->removeDataSourcesNoDelete();
     for (int row = 0; row < m_model->rowCount(); ++row) {
