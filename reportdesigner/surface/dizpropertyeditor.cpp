@@ -257,7 +257,7 @@ void DIZPropertyEditor::setItem(VedadoItem *item)
         setItemZValue(item->zValue());
     } else {
         setItemName(QStringLiteral("-"));
-        setItemSize(QSizeF());
+        setItemSize(QSizeF(0, 0));
         setItemPosition(QPointF());
         setItemPosition2(QPointF());
         setItemZValue(0);

@@ -19,7 +19,10 @@
 #include "vedadotextitem.h"
 
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFontComboBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QUndoStack>
@@ -147,6 +150,7 @@ private slots:
     void itemEditKeepsTheFunction();
     void failedSaveKeepsTheName();
     void newReportsAreNumbered();
+    void savingAnUntitledReportAsksForAName();
     void showsSectionsAtEveryZoom_data();
     void showsSectionsAtEveryZoom();
 
@@ -564,6 +568,7 @@ void TestDesignDocument::geometryEditorShowsMillimetres()
     QCOMPARE(value(DIZPropertyEditor::X2Position), QStringLiteral("180.4000"));
     editor->setItem(nullptr);
     QCOMPARE(value(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
+    QCOMPARE(value(DIZPropertyEditor::Width), QStringLiteral("0.0000"));
     QVERIFY(!model->item(DIZPropertyEditor::XPosition, 1)->isEnabled());
 }
 
@@ -680,6 +685,48 @@ void TestDesignDocument::newReportsAreNumbered()
     first->zoom(DIZDocument::ZoomIn);
     QVERIFY(!first->isModified());
     QVERIFY(first->zoomScale() > 1.2);
+}
+
+void TestDesignDocument::savingAnUntitledReportAsksForAName()
+{
+    QDir::setCurrent(m_folder->path());
+    DIZDocument *document = newDocument();
+    document->setDocumentModified();
+    QStringList asked;
+    // Save in the closing question, then the file dialog: first cancelled, then accepted.
+    auto *poll = new QTimer(document);
+    connect(poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->button(QMessageBox::Save)) {
+            asked << box->text();
+            box->button(QMessageBox::Save)->click();
+        } else if (auto *replace = qobject_cast<QMessageBox *>(modal); replace && replace->button(QMessageBox::Yes)) {
+            // The proposed name may be taken where earlier runs saved.
+            replace->button(QMessageBox::Yes)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            asked << dialog->windowTitle();
+            if (asked.size() == 2) {
+                dialog->reject();
+            } else {
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        }
+    });
+    poll->start(20);
+    QVERIFY(!document->maybeSave());
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), qPrintable(asked.join(QLatin1Char('|'))));
+    QVERIFY(asked.first().contains(QLatin1String("has been modified")));
+    QVERIFY(QDir(m_folder->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(document->isModified());
+
+    QVERIFY(document->maybeSave());
+    QCOMPARE(asked.size(), 4);
+    // The name is the one the dialog gave.
+    QVERIFY2(QFileInfo::exists(document->fileName()), qPrintable(document->fileName()));
+    QVERIFY(!document->isUntitled());
+    QVERIFY(!document->isModified());
+    poll->stop();
 }
 
 void TestDesignDocument::showsSectionsAtEveryZoom_data()

@@ -9,6 +9,7 @@
 #include "dizdesignsection.h"
 #include "dizdocument.h"
 #include "dizmainwindow.h"
+#include "dizpropertyeditor.h"
 #include "dizsectionscene.h"
 #include "dizshapepropertymanager.h"
 #include "diztextpropertymanager.h"
@@ -350,6 +351,13 @@ void TestDesignSurface::editsSavesReopensAndPrintsWhereDrawn()
     RealInput::moveTo(colour, colour->rect().center());
     RealInput::click();
     QTRY_COMPARE(label->foreColor(), QColor(0, 0, 160));
+
+    if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
+        m_window->propertyEditor()->show();
+        m_document->initPropertyEditor();
+        QTest::qWait(200);
+        m_window->grab().save(folder + QStringLiteral("/window.png"));
+    }
 
     // Save, reopen, run: the PDF has the label where the designer shows it.
     const QString path = m_folder->filePath(QStringLiteral("drawn.rdx"));
