@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QListView>
 #include <QScrollBar>
 
 namespace {
@@ -35,11 +36,15 @@ DIZFieldTextEdit::DIZFieldTextEdit(QWidget *parent) : QTextEdit(parent)
 void DIZFieldTextEdit::setCompleter(QCompleter *completer)
 {
     m_completer = completer;
+    m_entryWidths.clear();
     if (!completer)
         return;
     completer->setWidget(this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
+    // Its entries are single lines: the list need not measure each of them again whenever the prefix changes.
+    if (auto list = qobject_cast<QListView *>(completer->popup()))
+        list->setUniformItemSizes(true);
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this, &DIZFieldTextEdit::insertCompletion);
 }
 
@@ -104,6 +109,23 @@ void DIZFieldTextEdit::showPopup(bool forced, const QString &typed)
         popup->setCurrentIndex(m_completer->completionModel()->index(0, 0));
     }
     QRect rect = cursorRect();
-    rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
+    rect.setWidth(popupContentWidth() + popup->verticalScrollBar()->sizeHint().width());
     m_completer->complete(rect);
+}
+
+int DIZFieldTextEdit::popupContentWidth()
+{
+    // What the popup's sizeHintForColumn(0) gives, without laying out every entry's text again at every key.
+    QAbstractItemView *popup = m_completer->popup();
+    const QAbstractItemModel *model = m_completer->completionModel();
+    int width = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString text = index.data().toString();
+        auto known = m_entryWidths.constFind(text);
+        if (known == m_entryWidths.constEnd())
+            known = m_entryWidths.insert(text, popup->sizeHintForIndex(index).width());
+        width = qMax(width, *known);
+    }
+    return width;
 }

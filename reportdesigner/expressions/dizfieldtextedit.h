@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QCompleter>
+#include <QHash>
+#include <QPointer>
 #include <QTextEdit>
-
-class QCompleter;
 
 /// A plain-text editor for report expressions and texts. It completes the word under the cursor from a completer
 /// that its host owns and may share among several editors, and reports Ctrl+Return as ctrlEnter() so that a dialog
@@ -33,6 +34,10 @@ protected:
 
 private:
     void showPopup(bool forced, const QString &typed);
+    /// The widest entry that the popup now lists; each entry is measured once.
+    int popupContentWidth();
 
-    QCompleter *m_completer = nullptr;
+    // The host's; it may be deleted before the editor.
+    QPointer<QCompleter> m_completer;
+    QHash<QString, int> m_entryWidths;
 };

@@ -20,7 +20,6 @@ namespace {
 
 const QString tabSpaces = QStringLiteral("    ");
 constexpr int editorPointSize = 10;
-constexpr int tabStopWidth = 4;
 
 // Writes the mapped fields into the model, except an id that the dialog refuses, which the field gives back.
 class ScriptFieldDelegate : public QStyledItemDelegate
@@ -84,7 +83,6 @@ DIZScriptDialog::DIZScriptDialog(DIZDocument *document, QWidget *parent)
     m_ui->listView->setCurrentIndex(m_model->index(0, IdColumn));
 
     m_ui->wScriptEditor->setFont(QFont(QStringLiteral("Courier"), editorPointSize));
-    m_ui->wScriptEditor->setTabStopDistance(tabStopWidth);
     new ScriptHighlighter(m_ui->wScriptEditor->document());
     m_ui->wScriptEditor->installEventFilter(new DIZTextEditKeyPressEater(m_ui->wScriptEditor, tabSpaces));
 

@@ -27,6 +27,8 @@ public:
 
     QStandardItemModel *model() const { return m_model; }
     bool isChanged() const { return m_changed; }
+    /// Commits the fields first; an id that is refused keeps the dialog open.
+    void accept() override;
 
 public slots:
     /// Stores the rows in the definition, which then holds exactly them, and marks the document modified; nothing
@@ -34,7 +36,6 @@ public slots:
     void applyChanges();
     /// Nothing to undo: the definition is untouched until applyChanges().
     void discardChanges();
-    void accept() override;
 
 protected slots:
     void add();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTabWidget>
 
 class DIZDocument;
 class QActionGroup;
@@ -11,7 +12,6 @@ class QComboBox;
 class QCompleter;
 class QDialog;
 class QMenu;
-class QTabWidget;
 class QWidget;
 class VedadoItem;
 

@@ -258,12 +258,12 @@ private slots:
         widget->setItem(&item);
         widget->setDocument(m_document);
 
-        driver.then([](QWidget *dialog) {
+        driver.then([&host](QWidget *dialog) {
             auto builder = qobject_cast<DIZExpressionBuilderDialog *>(dialog);
             QVERIFY(builder);
             QCOMPARE(builder->expression(), "orders.id");
             QCOMPARE(builder->sourceType(), int(VedadoItem::DataSource));
-            QCOMPARE(builder->parentWidget(), dialog->parentWidget());
+            QCOMPARE(builder->parentWidget(), &host);
             builder->setSourceType(VedadoItem::Parameter);
             builder->addSymbol("rate", VedadoItem::Parameter);
             builder->reject();
@@ -365,6 +365,23 @@ private slots:
         QTest::keyClicks(&editor, "b");
         QTRY_VERIFY(completer.popup()->isVisible());
         QCOMPARE(completer.completionPrefix(), "b");
+    }
+
+    void anEditorOutlivesItsCompleter()
+    {
+        DIZFieldTextEdit editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        {
+            QStringListModel words({"alpha"});
+            QCompleter completer(&words);
+            editor.setCompleter(&completer);
+            QTest::keyClicks(&editor, "a");
+            QTRY_VERIFY(completer.popup()->isVisible());
+        }
+        QVERIFY(!editor.completer());
+        QTest::keyClicks(&editor, "b");
+        QCOMPARE(editor.toPlainText(), "ab");
     }
 
     void aSharedCompleterServesTheFocusedEditor()

@@ -82,6 +82,14 @@ QPushButton *standardButton(QWidget *dialog, QDialogButtonBox::StandardButton wh
     return child<QDialogButtonBox>(dialog, "buttonBox")->button(which);
 }
 
+/// Counts the dialogs that the window hands to its hook.
+class HookWindow : public DIZMainWindow
+{
+public:
+    void customizeDialog(QDialog *) override { ++customized; }
+    int customized = 0;
+};
+
 } // namespace
 
 class TestScriptDialog : public QObject
@@ -190,6 +198,27 @@ private slots:
         const QString text = PdfFile(pdf).text().simplified();
         QVERIFY2(text.contains("2 again 9"), qPrintable(text));
         QVERIFY(driver.unexpected().isEmpty());
+    }
+
+    void theWindowOpensItWithoutTheHookAndCancelKeepsTheScripts()
+    {
+        HookWindow window;
+        window.show();
+        window.open(m_folder.filePath("scripts.rdx"));
+        DIZDocument *document = window.activeDocument();
+        QVERIFY(document);
+        const auto before = storedScripts(document->reportDef());
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            auto dialog = qobject_cast<DIZScriptDialog *>(widget);
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton *>("btnAdd"), Qt::LeftButton);
+            dialog->reject();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&window, "editScripts", Qt::DirectConnection));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(window.customized, 0);
+        QCOMPARE(storedScripts(document->reportDef()), before);
     }
 
     void aDuplicateIdIsRefusedWithTheDialogOpen()
