@@ -1,3 +1,4 @@
+#include "dizdatasourcedialog.h"
 #include "dizdatasourcetree.h"
 #include "dizdetaildialog.h"
 #include "dizdocument.h"
@@ -99,6 +100,19 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
             return false;
         DIZPageDialog dialog(document, this);
         return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
+    case DesignerDialog::DataSources: {
+        if (!document)
+            return false;
+        DIZDataSourceDialog dialog(document, this);
+        dialog.setCurrentDataSource(m_currentDataSourceId);
+        customizeDialog(&dialog);
+        const int result = dialog.exec();
+        if (result == QDialog::Accepted)
+            dialog.applyChanges();
+        else
+            dialog.discardChanges();
+        return result == QDialog::Accepted;
     }
     case DesignerDialog::Variables: {
         DIZVariableDialog dialog(document, this);

@@ -5,7 +5,9 @@
 #include "dizdocument.h"
 #include "dizgroupdialog.h"
 #include "dizmainwindow.h"
+#include "dizsectionscene.h"
 #include "vedadogroup.h"
+#include "vedadoitem.h"
 #include "vedadosection.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QListView>
 #include <QStandardItemModel>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace ReportXml;
@@ -248,6 +251,33 @@ private slots:
         again.applyChanges();
         QCOMPARE(detailIds(m_document), QStringList({"D1", "D2"}));
         QCOMPARE(m_document->designSections().size(), 2);
+    }
+
+    void aRemovedDetailLeavesUndoSound()
+    {
+        auto scene = qobject_cast<DIZSectionScene *>(m_document->reportDef()->details().at(1));
+        QVERIFY(scene);
+        VedadoItem *item = nullptr;
+        for (QGraphicsItem *graphics : scene->items())
+            if ((item = dynamic_cast<VedadoItem *>(graphics)))
+                break;
+        QVERIFY(item);
+        item->setSelected(true);
+        item->setPos(item->pos() + QPointF(12, 0));
+        scene->moveItemCommand(item, true);
+
+        ModalDriver driver;
+        driver.thenMessage(QMessageBox::Yes);
+        DIZDetailDialog dialog(m_document, scene, m_window.get());
+        showActive(dialog);
+        clickButton(&dialog, "btnRemove");
+        QTRY_COMPARE(driver.pending(), 0);
+        clickBoxButton(&dialog, QDialogButtonBox::Ok);
+        dialog.applyChanges();
+        QCOMPARE(detailIds(m_document), QStringList({"D1"}));
+        m_document->undoStack()->undo();
+        m_document->undoStack()->redo();
+        QCOMPARE(m_document->designSections().size(), 1);
     }
 
 private:
