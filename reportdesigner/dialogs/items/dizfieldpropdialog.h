@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dizitemtextoptions_p.h"
+#include "dizitemtextoptions.h"
 #include "ui_dizfieldpropdialog.h"
 
 #include <QDialog>

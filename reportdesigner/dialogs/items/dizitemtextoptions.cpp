@@ -1,4 +1,4 @@
-#include "dizitemtextoptions_p.h"
+#include "dizitemtextoptions.h"
 
 #include "dizdocument.h"
 #include "dizlabeloptwidget.h"

@@ -3,7 +3,7 @@
 #include "dizdef.h"
 #include "dizdocument.h"
 #include "dizformgeometry.h"
-#include "dizitemtextoptions_p.h"
+#include "dizitemtextoptions.h"
 #include "dizlanguage.h"
 #include "vedadolabelitem.h"
 
