@@ -306,9 +306,8 @@ void GridRowsTest::elidedTextTooltipIsLiteral()
     QVERIFY(cell);
     shown.grid.grab();
     QVERIFY(cell->editor());
-    const QString text = cell->editor()->getToolTipText();
-    if (text.isEmpty())
-        QSKIP("The cell's text fits here.");
+    // The column is far narrower than the text, so the cell shows it elided and offers it as a tooltip.
+    QVERIFY(!cell->editor()->getToolTipText().isEmpty());
     QHelpEvent event(QEvent::ToolTip, shown.centreOf(cell), shown.grid.mapToGlobal(shown.centreOf(cell)));
     cell->toolTipEvent(shown.centreOf(cell), &event);
     QTRY_VERIFY(QToolTip::isVisible());
