@@ -25,19 +25,6 @@ const QStringList keywords = {
     QStringLiteral("ORDER"),     QStringLiteral("SHOW"),     QStringLiteral("CALL"),
 };
 
-enum BlockState : int { OutsideComment = 0, InsideComment = 1 };
-
-QTextCharFormat colouredFormat(Qt::GlobalColor color, int weight = QFont::Normal, bool italic = false)
-{
-    QTextCharFormat format;
-    format.setForeground(QBrush(color));
-    if (weight != QFont::Normal)
-        format.setFontWeight(weight);
-    if (italic)
-        format.setFontItalic(true);
-    return format;
-}
-
 // Every letter matches in either case: SELECT, Select and select alike.
 QString anyCasePattern(const QString &keyword)
 {
@@ -49,7 +36,7 @@ QString anyCasePattern(const QString &keyword)
 
 } // namespace
 
-DIZSqlEditorHighlighter::DIZSqlEditorHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
+DIZSqlEditorHighlighter::DIZSqlEditorHighlighter(QTextDocument *document) : DIZRuleHighlighter(document)
 {
     m_keywordFormat = colouredFormat(Qt::darkBlue, QFont::Bold);
     m_singleLineCommentFormat = colouredFormat(Qt::darkGray);
@@ -60,40 +47,12 @@ DIZSqlEditorHighlighter::DIZSqlEditorHighlighter(QTextDocument *document) : QSyn
     m_tokenFormat = colouredFormat(Qt::black, QFont::Bold);
 
     for (const QString &keyword : keywords)
-        m_rules.append({QRegExp(anyCasePattern(keyword)), m_keywordFormat});
-    m_rules.append({QRegExp(QStringLiteral("//[^\n]*")), m_singleLineCommentFormat});
-    m_rules.append({QRegExp(QStringLiteral("[\"'].*[\"']")), m_quotationFormat});
-    m_rules.append({QRegExp(QStringLiteral("\\b[A-Za-z0-9_]+(?=\\()")), m_functionFormat});
-    m_rules.append({QRegExp(QStringLiteral("[$][A-Z][{].*[}]")), m_tokenFormat});
-    m_rules.append({QRegExp(QStringLiteral("\\b[0-9.]+\\b")), m_numberFormat});
+        addRule(QRegExp(anyCasePattern(keyword)), m_keywordFormat);
+    addRule(QRegExp(QStringLiteral("//[^\n]*")), m_singleLineCommentFormat);
+    addRule(QRegExp(QStringLiteral("[\"'].*[\"']")), m_quotationFormat);
+    addRule(QRegExp(QStringLiteral("\\b[A-Za-z0-9_]+(?=\\()")), m_functionFormat);
+    addRule(QRegExp(QStringLiteral("[$][A-Z][{].*[}]")), m_tokenFormat);
+    addRule(QRegExp(QStringLiteral("\\b[0-9.]+\\b")), m_numberFormat);
 
-    m_commentStart = QRegExp(QStringLiteral("/\\*"));
-    m_commentEnd = QRegExp(QStringLiteral("\\*/"));
-}
-
-void DIZSqlEditorHighlighter::highlightBlock(const QString &text)
-{
-    for (auto &rule : m_rules) {
-        int index = rule.first.indexIn(text);
-        while (index >= 0) {
-            const int length = rule.first.matchedLength();
-            setFormat(index, length, rule.second);
-            index = rule.first.indexIn(text, index + length);
-        }
-    }
-
-    setCurrentBlockState(OutsideComment);
-    int start = previousBlockState() == InsideComment ? 0 : m_commentStart.indexIn(text);
-    while (start >= 0) {
-        const int end = m_commentEnd.indexIn(text, start);
-        int length;
-        if (end < 0) {
-            setCurrentBlockState(InsideComment);
-            length = text.length() - start;
-        } else {
-            length = end - start + m_commentEnd.matchedLength();
-        }
-        setFormat(start, length, m_multiLineCommentFormat);
-        start = m_commentStart.indexIn(text, start + length);
-    }
+    setCommentMarkers(QRegExp(QStringLiteral("/\\*")), QRegExp(QStringLiteral("\\*/")), m_multiLineCommentFormat);
 }

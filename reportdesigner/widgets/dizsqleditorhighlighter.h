@@ -1,27 +1,17 @@
 #pragma once
 
-#include <QPair>
-#include <QRegExp>
-#include <QSyntaxHighlighter>
-#include <QTextCharFormat>
-#include <QVector>
+#include "dizrulehighlighter.h"
 
 /// Colours SQL text: keywords in any letter case, "//" comments, quoted strings, function names, the report's
 /// value tokens such as $P{name} and numbers, a later rule winning where they overlap; then /* */ comments, which
 /// continue across lines (block state 1 inside one). The document owns the highlighter.
-class DIZSqlEditorHighlighter : public QSyntaxHighlighter
+class DIZSqlEditorHighlighter : public DIZRuleHighlighter
 {
     Q_OBJECT
 public:
     explicit DIZSqlEditorHighlighter(QTextDocument *document);
 
-protected:
-    void highlightBlock(const QString &text) override;
-
 private:
-    QVector<QPair<QRegExp, QTextCharFormat>> m_rules;
-    QRegExp m_commentStart;
-    QRegExp m_commentEnd;
     QTextCharFormat m_keywordFormat;
     QTextCharFormat m_singleLineCommentFormat;
     QTextCharFormat m_multiLineCommentFormat;
