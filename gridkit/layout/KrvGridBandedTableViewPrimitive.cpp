@@ -1,6 +1,7 @@
 #include "KrvGridBandedTableViewPrimitive.h"
 
 #include "KrvGridBandedTableHeaderGraphic.h"
+#include "KrvGridTableDragColumnObject.h"
 
 namespace Korvan {
 
@@ -11,11 +12,11 @@ GridTableHeaderGraphic *GridBandedTableViewPrimitive::createHeaderPanel(GraphicP
     return new GridBandedTableHeaderGraphic(view(), parent);
 }
 
-GridDragDropObject *GridBandedTableViewPrimitive::createDragDropColumnObject(GridColumnBase *, const QPoint &,
-                                                                             GraphicPrimitive *)
+GridDragDropObject *GridBandedTableViewPrimitive::createDragDropColumnObject(GridColumnBase *column,
+                                                                             const QPoint &point,
+                                                                             GraphicPrimitive *source)
 {
-    // Bands and columns are not moved by dragging yet.
-    return nullptr;
+    return new GridBandedTableDragColumnObject(point, column, source);
 }
 
 } // namespace Korvan
