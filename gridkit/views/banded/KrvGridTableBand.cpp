@@ -5,6 +5,7 @@
 #include "KrvGridBandedTableHeaderGraphic.h"
 #include "KrvGridBandedTableView.h"
 #include "KrvGridColumnHeaderLayout.h"
+#include "KrvGridColumn_p.h"
 #include "KrvGridTableViewPrimitive.h"
 
 #include <QStyleOptionHeader>
@@ -155,16 +156,7 @@ void GridTableBand::initStyleOption(QStyleOptionHeader &option)
     option.sortIndicator = QStyleOptionHeader::None;
     option.selectedPosition = QStyleOptionHeader::NotAdjacent;
     option.section = index();
-    const bool first = isShowingFirst();
-    const bool last = isShowingLast();
-    if (first && last)
-        option.position = QStyleOptionHeader::OnlyOneSection;
-    else if (first)
-        option.position = QStyleOptionHeader::Beginning;
-    else if (last)
-        option.position = QStyleOptionHeader::End;
-    else
-        option.position = QStyleOptionHeader::Middle;
+    option.position = krv_header_section_position(isShowingFirst(), isShowingLast());
     if (GridTableBandPrimitive *primitive = columnGP()) {
         if (primitive->isMouseOver())
             option.state |= QStyle::State_MouseOver;
