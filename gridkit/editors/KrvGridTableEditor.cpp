@@ -126,8 +126,7 @@ void GridTableEditor::showKey(GridModelDataBinding *binding, const QVariant &key
         if (row.isValid())
             view->setFocusedRowIndex(row.rowIndex(), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
     } else {
-        view->setFocusedRowIndex(-1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
-        view->deselectAll();
+        krv_unfocus_rows(view);
     }
     m_comboBox->setModified(false);
 }

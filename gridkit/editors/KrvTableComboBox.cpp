@@ -76,7 +76,13 @@ void TableComboBox::undoModified()
         return;
     }
     // The value had no row: Cancel leaves none focused again, rather than the row that was picked.
-    view->setFocusedRowIndex(-1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    krv_unfocus_rows(view);
+}
+
+void krv_unfocus_rows(GridViewBase *view)
+{
+    // The view moves its focus only to rows that exist; the controller also takes none.
+    view->modelController()->setCellFocus(GridRow(), view->focusedColumnIndex());
     view->deselectAll();
 }
 
@@ -120,6 +126,9 @@ void TableComboBox::grid_focusRowChanged(int oldRowIndex, int rowIndex)
 void TableComboBox::grid_rowClicked(RowClickEventArgs *args)
 {
     Q_UNUSED(args)
+    // Only a list to pick from closes on a click; a list without Ok is edited in place, row by row.
+    if (!(popupButtons() & EditorPopup::OkButton))
+        return;
     if (auto *tablePopup = qobject_cast<TableComboBoxPopup *>(popup()))
         tablePopup->okClick();
 }

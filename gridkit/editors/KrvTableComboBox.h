@@ -10,11 +10,12 @@ namespace Korvan {
 
 class Grid;
 class GridTableView;
+class GridViewBase;
 class RowClickEventArgs;
 
 /// A drop-down field whose popup holds a small table grid over a second model. The field shows the text of the
 /// grid's focused row in the model column; moving the focus in the grid modifies the field, and a click on a row
-/// closes the popup at once.
+/// closes the popup at once when the popup offers Ok.
 class TableComboBox : public CustomComboBox
 {
     Q_OBJECT
@@ -63,5 +64,8 @@ public:
     /// Closes the popup as Ok does; the lookup grid calls it when a row is clicked.
     void okClick() override;
 };
+
+/// Leaves the view with no focused row and nothing selected.
+void krv_unfocus_rows(GridViewBase *view);
 
 } // namespace Korvan
