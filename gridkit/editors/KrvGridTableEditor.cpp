@@ -53,13 +53,25 @@ void GridTableEditor::createEditModeContext()
 
 void GridTableEditor::setupLookupColumns(GridModelDataBinding *binding)
 {
-    QAbstractItemModel *relation = binding->relationModel();
-    m_comboBox->setModel(relation);
+    m_comboBox->setModel(binding->relationModel());
     m_comboBox->setModelColumn(binding->getColumnMapping(Qt::DisplayRole));
-    GridTableView *view = m_comboBox->tableView();
-    view->options()->setFocusFollowsMouse(true);
+    m_comboBox->tableView()->options()->setFocusFollowsMouse(true);
     m_comboBox->setPopupButtons(EditorPopup::OkButton | EditorPopup::CancelButton);
+    addRelationColumns(binding, true);
+}
 
+void GridTableEditor::setupDetailColumns(GridModelDataBinding *binding)
+{
+    m_comboBox->setModel(binding->relationModel());
+    m_comboBox->tableView()->options()->setNewRowPlace(TopPosition);
+    m_comboBox->setPopupButtons(EditorPopup::CrossButton);
+    addRelationColumns(binding, false);
+}
+
+void GridTableEditor::addRelationColumns(GridModelDataBinding *binding, bool pickList)
+{
+    QAbstractItemModel *relation = binding->relationModel();
+    GridTableView *view = m_comboBox->tableView();
     const int decorationColumn = binding->getColumnMapping(Qt::DecorationRole);
     const QString keyName = binding->foreignKeyColumnName();
     GridViewUpdateScope update(view);
@@ -68,30 +80,12 @@ void GridTableEditor::setupLookupColumns(GridModelDataBinding *binding)
         if (binding->foreignKeyColumn() != -1 && caption == keyName)
             continue;
         GridColumn *column = view->addColumn(i, caption);
-        if (!column)
+        if (!column || !pickList)
             continue;
         if (i == decorationColumn)
             column->setEditorType(GridEditor::Picture);
         if (GridEditorRepository *repository = column->editorRepository())
             repository->setEditable(false);
-    }
-}
-
-void GridTableEditor::setupDetailColumns(GridModelDataBinding *binding)
-{
-    QAbstractItemModel *relation = binding->relationModel();
-    m_comboBox->setModel(relation);
-    GridTableView *view = m_comboBox->tableView();
-    view->options()->setNewRowPlace(TopPosition);
-    m_comboBox->setPopupButtons(EditorPopup::CrossButton);
-
-    const QString keyName = binding->foreignKeyColumnName();
-    GridViewUpdateScope update(view);
-    for (int i = 0; i < relation->columnCount(); ++i) {
-        const QString caption = relation->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (binding->foreignKeyColumn() != -1 && caption == keyName)
-            continue;
-        view->addColumn(i, caption);
     }
 }
 

@@ -48,6 +48,8 @@ private:
     GridModelDataBinding *binding() const;
     void setupLookupColumns(GridModelDataBinding *binding);
     void setupDetailColumns(GridModelDataBinding *binding);
+    /// Every relation column but the key column; those of a list to pick from show pictures and stay read-only.
+    void addRelationColumns(GridModelDataBinding *binding, bool pickList);
     void showKey(GridModelDataBinding *binding, const QVariant &key);
     void showDetailRows(GridModelDataBinding *binding, const QVariant &key);
 
