@@ -94,28 +94,29 @@ private slots:
     {
         QTest::addColumn<QString>("items");
         QTest::addColumn<QString>("sources");
-        QTest::newRow("text, static")
-            << element("text", box(0, 60) + "sizeFix='true' usedsapproles='true' printWhen='1 &gt; 0'",
-                       "&lt;p&gt;&lt;b&gt;Hello&lt;/b&gt; world&lt;/p&gt;")
-            << listSource("rows");
+        QTest::newRow("text, static") << element(
+            "text", box(0, 60) + "sizeFix='true' usedsapproles='true' printWhen='1 &gt; 0'",
+            "&lt;p&gt;&lt;b&gt;Hello&lt;/b&gt; world&lt;/p&gt;")
+                                      << listSource("rows");
         QTest::newRow("text, empty") << element("text", box(0, 60)) << listSource("rows");
         QTest::newRow("text, plain from a parameter")
             << element("text", box(0, 60) + "resource='param' plain='true' alignment='40'", "greeting")
             << listSource("rows");
         QTest::newRow("cross-tab with odd values")
             << element("crosstab",
-                       box(0, 80) + "datasource='rows' colWidth='120' cellSpacing='0.3' ptAgg='9' "
-                                    "headerColumnWidth='150.5' hiddenColumns='col1'",
+                       box(0, 80)
+                           + "datasource='rows' colWidth='120' cellSpacing='0.3' ptAgg='9' "
+                             "headerColumnWidth='150.5' hiddenColumns='col1'",
                        "<cell ct='0' dt='7' alignment='40' fontSize='100' formatting='1' precision='-1'/>"
                        "<cell ct='4' dt='1' formatting='1' format='e' precision='120' fieldWidth='300'/>")
             << listSource("rows");
-        QTest::newRow("cross-tab on a disabled source")
-            << element("crosstab", box(0, 80) + "datasource='off'")
-            << listSource("rows") + listSource("off", "enabled='false'");
-        QTest::newRow("table")
-            << element("table", box(0, 80) + "model='sales' tableView='sales' cellSpacing='2.5' precision='12' "
-                                             "hiddenRows='1,3' hiddenCols='2'")
-            << listSource("rows");
+        QTest::newRow("cross-tab on a disabled source") << element("crosstab", box(0, 80) + "datasource='off'")
+                                                        << listSource("rows") + listSource("off", "enabled='false'");
+        QTest::newRow("table") << element("table",
+                                          box(0, 80)
+                                              + "model='sales' tableView='sales' cellSpacing='2.5' precision='12' "
+                                                "hiddenRows='1,3' hiddenCols='2'")
+                               << listSource("rows");
         QTest::newRow("wide table spacing")
             << element("table", box(0, 80) + "cellSpacing='250' precision='-1'") << listSource("rows");
     }
@@ -155,9 +156,12 @@ private slots:
         QTest::addColumn<int>("currentTab");
         QTest::addColumn<bool>("textTabEnabled");
         QTest::addColumn<bool>("plainChecked");
-        QTest::newRow("rich") << "" << "<p>Hi <b>there</b></p>" << 0 << true << false;
-        QTest::newRow("plain") << "plain='true'" << "Hi <there>" << 1 << false << true;
-        QTest::newRow("markdown") << "markdown='true'" << "*Hi*" << 1 << false << true;
+        QTest::newRow("rich") << ""
+                              << "<p>Hi <b>there</b></p>" << 0 << true << false;
+        QTest::newRow("plain") << "plain='true'"
+                               << "Hi <there>" << 1 << false << true;
+        QTest::newRow("markdown") << "markdown='true'"
+                                  << "*Hi*" << 1 << false << true;
     }
 
     void textOpensWithItsContentAndOptions()
@@ -216,7 +220,8 @@ private slots:
             QTest::mouseClick(dialog.tbBold, Qt::LeftButton);
             QVERIFY(dialog.tbBold->isChecked());
             dialog.accept();
-            QVERIFY(item->documentTemplate().contains("font-weight:600") || item->documentTemplate().contains("font-weight:700"));
+            QVERIFY(item->documentTemplate().contains("font-weight:600")
+                    || item->documentTemplate().contains("font-weight:700"));
             QVERIFY(item->documentTemplate().startsWith("<!DOCTYPE HTML"));
         }
         {
@@ -290,8 +295,7 @@ private slots:
             cursor.setPosition(2);
             dialog->textEdit->setTextCursor(cursor);
             QTest::mouseClick(dialog->tbItalic, Qt::LeftButton);
-            QTest::mouseClick(dialog->tab->tabBar(), Qt::LeftButton, {},
-                              dialog->tab->tabBar()->tabRect(1).center());
+            QTest::mouseClick(dialog->tab->tabBar(), Qt::LeftButton, {}, dialog->tab->tabBar()->tabRect(1).center());
             QCOMPARE(dialog->tab->currentIndex(), 1);
             QVERIFY(dialog->htmlEdit->toPlainText().contains("font-style:italic"));
             // Load a file: both editors show it as it was read.
@@ -386,8 +390,8 @@ private slots:
 
     void crossTabShowsItsItem()
     {
-        openReport(report(band("reportheader", element("crosstab", box(0, 80) + "cellSpacing='1.25'")),
-                          {}, listSource("rows") + listSource("more") + listSource("off", "enabled='false'")));
+        openReport(report(band("reportheader", element("crosstab", box(0, 80) + "cellSpacing='1.25'")), {},
+                          listSource("rows") + listSource("more") + listSource("off", "enabled='false'")));
         auto *item = static_cast<VedadoCrossTabItem *>(firstItem());
         QVERIFY(!item->dataSource());
         DIZCrossTabDialog dialog(item, m_document);
@@ -458,7 +462,8 @@ private slots:
 
     void crossTabRestyledCellsShowInTheRun()
     {
-        openReport(report(details(detail(element("crosstab", box(0, 80) + "datasource='rows'", whiteCells()), "height='20'"))));
+        openReport(report(
+            details(detail(element("crosstab", box(0, 80) + "datasource='rows'", whiteCells()), "height='20'"))));
         auto *item = static_cast<VedadoCrossTabItem *>(firstItem());
         const QList<std::pair<int, QString>> restyled = {{0, "FF0000"}, {1, "00C000"}, {4, "0000FF"}};
 
@@ -500,10 +505,10 @@ private slots:
 
     void crossTabKeepsWhatItsControlsCannotShow()
     {
-        openReport(report(band("reportheader",
-                               element("crosstab", box(0, 80) + "datasource='off' rowHeight='180' ptAgg='9'",
-                                       "<cell ct='4' dt='7' alignment='40' fontSize='100'/>")),
-                          {}, listSource("rows") + listSource("off", "enabled='false'")));
+        openReport(
+            report(band("reportheader", element("crosstab", box(0, 80) + "datasource='off' rowHeight='180' ptAgg='9'",
+                                                "<cell ct='4' dt='7' alignment='40' fontSize='100'/>")),
+                   {}, listSource("rows") + listSource("off", "enabled='false'")));
         auto *item = static_cast<VedadoCrossTabItem *>(firstItem());
         VedadoDataSource *off = item->dataSource();
         QVERIFY(off);
@@ -541,9 +546,10 @@ private slots:
 
     void tableWritesItsControls()
     {
-        openReport(report(band("reportheader",
-                               element("table", box(0, 80) + "model='m' tableView='v' cellSpacing='2.5' precision='12' "
-                                                             "hiddenRows='1,3' hiddenCols='2' elidedMode='1'"))));
+        openReport(report(
+            band("reportheader", element("table", box(0, 80)
+                                                      + "model='m' tableView='v' cellSpacing='2.5' precision='12' "
+                                                        "hiddenRows='1,3' hiddenCols='2' elidedMode='1'"))));
         auto *item = static_cast<VedadoTableItem *>(firstItem());
         DIZTableItemDialog dialog(item, m_document);
         const Ui_DIZTableItemDialog &ui = *dialog.form();

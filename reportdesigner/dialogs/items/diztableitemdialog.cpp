@@ -5,8 +5,8 @@
 #include "vedadotableitem.h"
 
 DIZTableItemDialog::DIZTableItemDialog(VedadoItem *item, DIZDocument *document)
-    : QDialog(document), m_ui(std::make_unique<Ui_DIZTableItemDialog>()),
-      m_item(static_cast<VedadoTableItem *>(item)), m_document(document)
+    : QDialog(document), m_ui(std::make_unique<Ui_DIZTableItemDialog>()), m_item(static_cast<VedadoTableItem *>(item)),
+      m_document(document)
 {
     m_ui->setupUi(this);
     m_ui->wModelID->setText(m_item->modelID());

@@ -227,7 +227,8 @@ void DIZTextPropDialog::cursorPositionChanged() {}
 
 void DIZTextPropDialog::fontChanged(const QFont &font)
 {
-    comboFont->setCurrentIndex(comboFont->findText(QFontInfo(font).family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    comboFont->setCurrentIndex(
+        comboFont->findText(QFontInfo(font).family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     comboSize->setCurrentIndex(
         comboSize->findText(QString::number(font.pointSizeF()), Qt::MatchExactly | Qt::MatchCaseSensitive));
     tbBold->setChecked(font.weight() > boldThreshold);
