@@ -264,6 +264,23 @@ private slots:
         QCOMPARE(after, points < 0 ? before : points);
     }
 
+    void textFamilyReplacesTheOneFromTheHtml()
+    {
+        openReport(report(band(
+            "reportheader", element("text", box(0, 60),
+                                    "&lt;p&gt;&lt;span style='font-family:Courier'&gt;word&lt;/span&gt;&lt;/p&gt;"))));
+        auto *item = static_cast<VedadoTextItem *>(firstItem());
+        DIZTextPropDialog dialog(item, m_document);
+        QTextCursor cursor = dialog.textEdit->textCursor();
+        cursor.setPosition(2);
+        dialog.textEdit->setTextCursor(cursor);
+        const QString family = dialog.comboFont->itemText(dialog.comboFont->count() - 1);
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "textFamily", Q_ARG(QString, family)));
+        dialog.accept();
+        const QTextCharFormat format = item->document()->begin().begin().fragment().charFormat();
+        QCOMPARE(format.font().family(), family);
+    }
+
     void textOptionsApplyBeforeTheContent()
     {
         openReport(report(band("reportheader", element("text", box(0, 60), "&lt;b&gt;bold&lt;/b&gt;"))));

@@ -178,6 +178,8 @@ void DIZTextPropDialog::textFamily(const QString &family)
 {
     QTextCharFormat format;
     format.setFontFamily(family);
+    // Text read from HTML also has a list of families, which outranks the single one.
+    format.setFontFamilies({family});
     mergeFormatOnWordOrSelection(format);
 }
 
