@@ -1,9 +1,12 @@
 #include "ReportXml.h"
 
+#include <ZCVedadoDatasourceControl.h>
 #include <ZCVedadoDesigner.h>
 #include <ZCVedadoDialog.h>
+#include <ZCVedadoFieldEditControl.h>
 #include <ZCVedadoMainWindow.h>
 
+#include <dizdatasourcedialog.h>
 #include <dizdef.h>
 #include <dizdocument.h>
 #include <vedado.h>
@@ -68,8 +71,11 @@ public:
         customers.appendRow(new QStandardItem("Luis"));
     }
 
-    ZCVedadoFieldEditControl *CreateFieldEditControl(bool, QWidget *, QWidget *) override { return nullptr; }
-    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return nullptr; }
+    ZCVedadoFieldEditControl *CreateFieldEditControl(bool script, QWidget *editor, QWidget *parent) override
+    {
+        return new ZCVedadoFieldEditControl(script, editor, parent);
+    }
+    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return new ZCVedadoDatasourceControl; }
     void ActualizaItemModels() override
     {
         ++registrations;
@@ -128,34 +134,6 @@ QStringList actionNames(const QWidget *widget)
     return names;
 }
 
-/// The data-source dialog as the bridge sees it: a top-level widget of that class, with its id field and its rows.
-class DIZDataSourceDialog : public QWidget
-{
-    Q_OBJECT
-public:
-    DIZDataSourceDialog()
-    {
-        setObjectName("DIZDataSourceDialogUI");
-        auto *id = new QLineEdit(this);
-        id->setObjectName("dsID");
-        rows = new QStandardItemModel(0, 34, this);
-    }
-    void addRow(VedadoDataSource *source, const QString &modelId, const QString &spec)
-    {
-        const int row = rows->rowCount();
-        rows->insertRow(row);
-        rows->setItem(row, 0, new QStandardItem(source->id()));
-        rows->setItem(row, 17, new QStandardItem(modelId));
-        auto *holder = new QStandardItem;
-        holder->setData(QVariant::fromValue<QObject *>(source), Qt::UserRole);
-        rows->setItem(row, 25, holder);
-        rows->setItem(row, 33, new QStandardItem(spec));
-    }
-    void show(const QString &id) { findChild<QLineEdit *>("dsID")->setText(id); }
-
-    QStandardItemModel *rows;
-};
-
 } // namespace
 
 class tst_DesignerBridge : public QObject
@@ -171,10 +149,14 @@ private Q_SLOTS:
         const QString sources = element("datasource", "id='clientes' type='model' modelID='customers'")
                                 + element("datasource", "id='otros' type='model' modelID='unknown'")
                                 + listSource("rows");
-        for (const char *name : {"first.rdx", "second.rdx"}) {
+        const QString related = listSource("otra") + element("datasource", "id='pedidos' type='model' modelID='orders'")
+                                + element("datasource", "id='lineas' type='model' modelID='lines'", "$D{pedidos.dwDir}");
+        const QList<QPair<const char *, QString>> files = {
+            {"first.rdx", sources}, {"second.rdx", sources}, {"related.rdx", related}};
+        for (const auto &[name, text] : files) {
             QFile file(m_folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(report(body, {}, sources).toUtf8());
+            file.write(report(body, {}, text).toUtf8());
         }
     }
 
@@ -406,26 +388,21 @@ private Q_SLOTS:
         QCOMPARE(id, QString("untouched"));
         QCOMPARE(host.GetCurrentRelacionEnEdicion(), QString());
 
-        VedadoItemModelDataSource parent(nullptr), child(nullptr);
-        VedadoStringListDataSource list(nullptr);
-        parent.setId("pedidos");
-        child.setId("lineas");
-        list.setId("pedidos");
-        DIZDataSourceDialog dialog;
-        dialog.addRow(&list, "not a model", "");
-        dialog.addRow(&parent, "orders", "");
-        dialog.addRow(&child, "lines", "$D{pedidos.dwDir}");
-        dialog.show("lineas");
+        host.setArguments({m_folder.filePath("related.rdx")});
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        DIZDataSourceDialog dialog(host.document(), window.get());
+        dialog.setCurrentDataSource("lineas");
 
         host.GetCurrentDataSourceEnEdicion(id);
         QCOMPARE(id, QString("lineas"));
         QCOMPARE(host.GetCurrentRelacionEnEdicion(), QString("$D{pedidos.dwDir}"));
         QCOMPARE(host.GetCurrentItemModelIdRelacionEnEdicion(), QString("orders"));
         QCOMPARE(host.GetItemModelIdRelacionEnEdicion("pedidos"), QString("orders"));
+        QCOMPARE(host.GetItemModelIdRelacionEnEdicion("otra"), QString());
         QCOMPARE(host.GetItemModelIdRelacionEnEdicion("$D{nadie.dwDir}"), QString());
         QList<QPair<QString, QString>> rows;
         host.GetDataSourcesItemsModelsEnEdicion(rows);
-        QCOMPARE(rows, (QList<QPair<QString, QString>>{{"pedidos", "orders"}, {"lineas", "lines"}}));
+        QCOMPARE(rows, (QList<QPair<QString, QString>>{{"lineas", "lines"}, {"pedidos", "orders"}}));
     }
 
     void theDataSourceDialogGoingAwayRebindsTheModels()
