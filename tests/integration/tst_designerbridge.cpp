@@ -1,3 +1,4 @@
+#include "PdfFile.h"
 #include "ReportXml.h"
 
 #include <ZCVedadoDatasourceControl.h>
@@ -12,6 +13,7 @@
 #include <vedado.h>
 #include <vedadofactory.h>
 #include <vedadoitemmodeldatasource.h>
+#include <vedadoprinteroutput.h>
 #include <vedadostringlistdatasource.h>
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -33,15 +36,22 @@ using namespace ReportXml;
 
 namespace {
 
-/// A report that notes, when a run has loaded it, which model each item-model source reads.
+/// A report that notes, when a run has loaded it, which model each item-model source reads. Its printer writes a PDF
+/// file here.
 class NotingReport : public Vedado
 {
 public:
-    NotingReport(QObject *parent, QStringList *log) : Vedado(parent), m_log(log) {}
+    NotingReport(QObject *parent, QStringList *log, const QString &printed)
+        : Vedado(parent), m_log(log), m_printed(printed)
+    {}
 
 protected:
     void customizeReportDef(VedadoDef *def) override
     {
+        if (auto *printer = dynamic_cast<VedadoPrinterOutput *>(output())) {
+            printer->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printer->printer()->setOutputFileName(m_printed);
+        }
         for (const QPointer<VedadoDataSource> &source : def->dataSources()) {
             if (auto *model = qobject_cast<VedadoItemModelDataSource *>(source.data()))
                 m_log->append(QString("%1 reads %2 rows")
@@ -52,13 +62,15 @@ protected:
 
 private:
     QStringList *m_log;
+    QString m_printed;
 };
 
 class NotingFactory : public VedadoFactory
 {
 public:
-    Vedado *createReport(QObject *parent) override { return new NotingReport(parent, &runs); }
+    Vedado *createReport(QObject *parent) override { return new NotingReport(parent, &runs, printed); }
     QStringList runs;
+    QString printed = QDir::temp().filePath("printed.pdf");
 };
 
 /// The platform's side: two customers, registered each time the designer asks.
@@ -152,7 +164,9 @@ private Q_SLOTS:
         const QString related = listSource("otra") + element("datasource", "id='pedidos' type='model' modelID='orders'")
                                 + element("datasource", "id='lineas' type='model' modelID='lines'", "$D{pedidos.dwDir}");
         const QList<QPair<const char *, QString>> files = {
-            {"first.rdx", sources}, {"second.rdx", sources}, {"related.rdx", related}};
+            {"first.rdx", sources},
+            {"second.rdx", element("datasource", "id='clientes' type='model' modelID='customers'")},
+            {"related.rdx", related}};
         for (const auto &[name, text] : files) {
             QFile file(m_folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -196,7 +210,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<bool>("printed");
-        QTest::newRow("print and a file") << QStringList{"-print", "first.rdx"} << "first.rdx" << true;
+        QTest::newRow("print and a file") << QStringList{"-print", "second.rdx"} << "second.rdx" << true;
         QTest::newRow("a file") << QStringList{"first.rdx"} << "first.rdx" << false;
         QTest::newRow("nothing") << QStringList{} << QString() << false;
         QTest::newRow("long print, two files")
@@ -213,6 +227,7 @@ private Q_SLOTS:
                 argument = m_folder.filePath(argument);
         }
         Host host;
+        QFile::remove(host.factory.printed);
         host.setArguments(arguments);
         DialogDriver answers({});
         answers.answer = QMessageBox::Ok;
@@ -221,8 +236,12 @@ private Q_SLOTS:
         if (!opened.isEmpty())
             QCOMPARE(QFileInfo(host.document()->fileName()).fileName(), opened);
         // The run has the host's models: a print that came before their registration would read none.
-        const QStringList runs = {"clientes reads 2 rows", "otros reads -1 rows"};
+        const QStringList runs = {"clientes reads 2 rows"};
         QCOMPARE(host.factory.runs, printed ? runs : QStringList());
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join("; ")));
+        QCOMPARE(QFileInfo::exists(host.factory.printed), printed);
+        if (printed)
+            QCOMPARE(PdfFile(host.factory.printed).text().simplified(), QString("Ana Luis"));
     }
 
     void aUseOfTheDesignerBindsTheModelsAndRestoresTheName()

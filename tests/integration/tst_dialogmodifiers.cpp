@@ -20,18 +20,22 @@
 #include <vedado.h>
 #include <vedadofielditem.h>
 #include <vedadoitemmodeldatasource.h>
+#include <vedadogroup.h>
 #include <vedadosection.h>
 
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace ReportXml;
 
@@ -223,6 +227,56 @@ private Q_SLOTS:
         QCOMPARE(first, QString("%CONST"));
     }
 
+    void detailsThenGroupingKeepBoth()
+    {
+        Host host;
+        host.open(m_folder.filePath("two.rdx"));
+        VedadoSection *detail = host.document()->reportDef()->details().first();
+        detail->setPageBreakExp("$D{pedidos.1} > 3");
+        DIZDetailDialog details(host.document(), detail, host.mainWindow());
+        details.show();
+        QTRY_COMPARE(controlsOf(details).size(), 1);
+        controlsOf(details).first()->type("2");
+
+        QString groupsDone;
+        int tries = 0;
+        std::function<void()> inGroups = [&] {
+            auto *groups = qobject_cast<DIZGroupDialog *>(QApplication::activeModalWidget());
+            if (!groups || controlsOf(*groups).size() < 2) {
+                if (groups && ++tries > 500)
+                    groups->reject();
+                else
+                    QTimer::singleShot(10, inGroups);
+                return;
+            }
+            for (LineControl *control : controlsOf(*groups)) {
+                if (control->isScript()) {
+                    control->type("1");
+                } else {
+                    control->combo()->setCurrentIndex(0);
+                    control->type("x");
+                }
+            }
+            auto *list = groups->findChild<QListView *>("listGroups");
+            list->setCurrentIndex(list->model()->index(1, 0));
+            list->setCurrentIndex(list->model()->index(0, 0));
+            groupsDone = groups->findChild<QLineEdit *>("pageBreakCond")->text();
+            groups->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        };
+        QTimer::singleShot(0, inGroups);
+        details.findChild<QAbstractButton *>("btnGrouping")->click();
+        QCOMPARE(groupsDone, QString("$D{clientes.1}"));
+        details.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        details.applyChanges();
+
+        QCOMPARE(detail->pageBreakExp(), QString("$D{pedidos.2} > 3"));
+        const QList<VedadoGroup *> groups = detail->groups();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0)->expression(), QString("%CONST"));
+        QCOMPARE(groups.at(0)->pageBreakExp(), QString("$D{clientes.1}"));
+        QCOMPARE(groups.at(1)->expression(), QString("pedidos.2"));
+    }
+
     void theVariablesExpressionUsesTheFormulaControl_data()
     {
         QTest::addColumn<QString>("file");
@@ -289,6 +343,21 @@ private Q_SLOTS:
         QCOMPARE(visibleScripts().count("script"), 4);
         sourceType->setCurrentIndex(VedadoItem::DataSource);
         QCOMPARE(visibleScripts().count("plain"), 3);
+
+        // Each language's column, typed in its own control, is stored with the source's id.
+        const QStringList columns = {"nombre", "name", "Name"};
+        int typed = 0;
+        for (LineControl *control : controls) {
+            if (control->isHidden() || control->isScript())
+                continue;
+            control->combo()->setCurrentIndex(0);
+            control->type(columns.at(typed++));
+        }
+        QCOMPARE(typed, 3);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        const QString saved = host.document()->saveToString();
+        for (const QString &column : columns)
+            QVERIFY2(saved.contains(">clientes." + column + "<"), qPrintable(saved));
 
         DIZLabelPropDialog labels(label, host.document());
         QTRY_COMPARE(controlsOf(labels).size(), 1);
