@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(panel.printWhen->toolTip(), "Print only when expression is true");
     }
 
+    void theIdFieldsGrowWithThePanel()
+    {
+        DIZPrintWhenPanel panel;
+        panel.resize(1000, panel.sizeHint().height());
+        panel.show();
+        QTRY_VERIFY(panel.itemID->isVisible());
+        const auto grid = panel.findChild<QGridLayout *>("gridLayout_2");
+        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), panel.itemID);
+        QCOMPARE(grid->itemAtPosition(1, 1)->widget(), panel.functionID);
+        // The fields take most of the room; the gap before the zone is the rest.
+        QVERIFY2(panel.itemID->width() > panel.width() / 3, qPrintable(QString::number(panel.itemID->width())));
+        QCOMPARE(panel.functionID->width(), panel.itemID->width());
+    }
+
     void optionsReachTheItemAndTheFile()
     {
         QDialog host;
