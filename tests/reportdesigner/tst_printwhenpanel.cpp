@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(grid->itemAtPosition(0, 1)->widget(), panel.itemID);
         QCOMPARE(grid->itemAtPosition(1, 1)->widget(), panel.functionID);
         // The fields take most of the room; the gap before the zone is the rest.
-        QVERIFY2(panel.itemID->width() > panel.width() / 3, qPrintable(QString::number(panel.itemID->width())));
+        const int gap = grid->cellRect(0, 2).width();
+        QVERIFY2(panel.itemID->width() > 2 * gap, qPrintable(QString("%1 %2").arg(panel.itemID->width()).arg(gap)));
         QCOMPARE(panel.functionID->width(), panel.itemID->width());
     }
 
