@@ -157,6 +157,14 @@ private slots:
             QVERIFY2(child<QLabel>(&dialog, name), name);
         QTest::mouseClick(child<QPushButton>(&dialog, "btnRemove"), Qt::LeftButton);
         QCOMPARE(dialog.model()->rowCount(), 0);
+
+        // The roles' long names are not cut.
+        dialog.show();
+        auto *roles = child<QComboBox>(&dialog, "comboRole");
+        QTRY_VERIFY(roles->isVisible());
+        for (int index = 0; index < roles->count(); ++index)
+            QVERIFY2(roles->width() > roles->fontMetrics().horizontalAdvance(roles->itemText(index)),
+                     qPrintable(roles->itemText(index)));
     }
 
     void aPrivateSqliteSourceTestsAndRuns()
