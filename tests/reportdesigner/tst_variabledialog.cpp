@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace ReportXml;
@@ -149,6 +150,11 @@ private slots:
             dialog.show();
             dialog.grab().save(folder + "/variables.png");
         }
+        // The columns fill the table, however wide the dialog is.
+        dialog.resize(1200, 500);
+        dialog.show();
+        QHeaderView *header = table(&dialog)->horizontalHeader();
+        QTRY_COMPARE(header->length(), header->viewport()->width());
     }
 
     void addEditAndApply()
