@@ -13,6 +13,7 @@
 
 #include <QPlainTextEdit>
 #include <QXmlStreamReader>
+#include <QTabBar>
 #include <QtTest>
 
 using namespace ReportXml;
@@ -135,6 +136,12 @@ private slots:
         const int gap = grid->cellRect(0, 2).width();
         QVERIFY2(panel.itemID->width() > 2 * gap, qPrintable(QString("%1 %2").arg(panel.itemID->width()).arg(gap)));
         QCOMPARE(panel.functionID->width(), panel.itemID->width());
+
+        // At its narrowest every tab is still shown whole.
+        panel.resize(panel.minimumSizeHint());
+        QTabBar *tabs = panel.tabWidget->tabBar();
+        QTRY_COMPARE(panel.width(), panel.minimumSizeHint().width());
+        QVERIFY(tabs->tabRect(tabs->count() - 1).right() < tabs->width());
     }
 
     void optionsReachTheItemAndTheFile()
