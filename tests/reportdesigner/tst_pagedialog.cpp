@@ -13,6 +13,7 @@
 #include "vedadopageoption.h"
 
 #include <QStatusBar>
+#include <QTabBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -78,6 +79,10 @@ private slots:
         QCOMPARE(dialog.windowTitle(), "Report and page settings");
         QCOMPARE(dialog.comboPageSize->currentText(), "A4");
         QCOMPARE(dialog.comboPageSize->count(), 31);
+        dialog.show();
+        QTabBar *tabs = dialog.tabWidget->tabBar();
+        QTRY_VERIFY(tabs->isVisible());
+        QVERIFY2(tabs->tabRect(tabs->count() - 1).right() < tabs->width(), "every tab is shown whole");
         QCOMPARE(dialog.spWidth->value(), 210.0);
         QCOMPARE(dialog.spHeight->value(), 297.0);
         QVERIFY(!dialog.spWidth->isEnabled());
