@@ -154,9 +154,9 @@ void ZCVedadoFieldPropDlgModificador::onMapperCurrentIndexChanged(int)
 namespace {
 
 /// The fields of the item-model page that the platform's control stands for.
-const char *const replacedFields[] = {"modelID",     "wItemModelSpec", "wParentDataSource",
-                                      "label_13",    "lblParentID",    "label_22",
-                                      "label_24",    "spPKColIndex",   "cbUseModelAppearance"};
+const char *const replacedFields[] = {"modelID",  "wItemModelSpec", "wParentDataSource",
+                                      "label_13", "lblParentID",    "label_22",
+                                      "label_24", "spPKColIndex",   "cbUseModelAppearance"};
 
 QString withoutRelationMarks(QString relation)
 {

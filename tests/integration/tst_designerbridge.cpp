@@ -161,8 +161,9 @@ private Q_SLOTS:
         const QString sources = element("datasource", "id='clientes' type='model' modelID='customers'")
                                 + element("datasource", "id='otros' type='model' modelID='unknown'")
                                 + listSource("rows");
-        const QString related = listSource("otra") + element("datasource", "id='pedidos' type='model' modelID='orders'")
-                                + element("datasource", "id='lineas' type='model' modelID='lines'", "$D{pedidos.dwDir}");
+        const QString related =
+            listSource("otra") + element("datasource", "id='pedidos' type='model' modelID='orders'")
+            + element("datasource", "id='lineas' type='model' modelID='lines'", "$D{pedidos.dwDir}");
         const QList<QPair<const char *, QString>> files = {
             {"first.rdx", sources},
             {"second.rdx", element("datasource", "id='clientes' type='model' modelID='customers'")},

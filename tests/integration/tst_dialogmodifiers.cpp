@@ -19,8 +19,8 @@
 #include <dizvariabledialog.h>
 #include <vedado.h>
 #include <vedadofielditem.h>
-#include <vedadoitemmodeldatasource.h>
 #include <vedadogroup.h>
+#include <vedadoitemmodeldatasource.h>
 #include <vedadosection.h>
 
 #include <QComboBox>
@@ -170,8 +170,8 @@ private Q_SLOTS:
         const QString header = band("reportheader", element("field", box(0, 60), "pedidos.1") + label("l", 65));
         write("languages.rdx", report(header + body, "<language>00,en,de</language>", two));
         write("none.rdx", report(details(detail(label("x"))), {}, QString()));
-        const QString lines = details(detail(field("$D{producto.nombre}") + field("$D{lineas.producto.precio}", 50),
-                                             "datasource='lineas'"));
+        const QString lines = details(
+            detail(field("$D{producto.nombre}") + field("$D{lineas.producto.precio}", 50), "datasource='lineas'"));
         write("models.rdx", report(lines, {},
                                    element("datasource", "id='pedidos' type='model' modelID='orders'")
                                        + element("datasource", "id='lineas' type='model' modelID=''")));
@@ -412,8 +412,8 @@ private Q_SLOTS:
         run.reportDef()->setCustomDSProvider(&provider);
         run.setEvaluator(&evaluator);
         run.addItemModel("orders", table({"pedido.numero"}, {{"7"}}, &run));
-        run.addItemModel("lines", table({"producto.nombre", "producto.precio"},
-                                        {{"Tornillo", "0.25"}, {"Tuerca", "0.10"}}, &run));
+        run.addItemModel(
+            "lines", table({"producto.nombre", "producto.precio"}, {{"Tornillo", "0.25"}, {"Tuerca", "0.10"}}, &run));
         run.setReportFile(saved);
         const QString pdf = m_folder.filePath("picked.pdf");
         run.runReportToPdf(pdf);

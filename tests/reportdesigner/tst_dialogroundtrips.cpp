@@ -24,16 +24,15 @@ QByteArray canonical(const QString &xml)
 /// Every kind of item and section, with values that the dialogs' controls cannot show or that they used to lose.
 QString richReport()
 {
-    const QString header = band(
-        "reportheader",
-        label("A justified label with spaced letters", 0, "alignment='40' wordbreak='1' letterSpacing='2.5'")
-            + element("field", box(30, 30) + "wordbreak='1' type='num' formatting='1' precision='-1' format='e'",
-                      "rows.col0")
-            + element("rectangle", box(0, 20, 6) + "roundX='150' roundY='7'")
-            + element("ellipse", box(25, 20, 6))
-            + element("image", box(50, 20, 6))
-            + element("barcode", "posX='75' posY='0' width='20' height='20' barcodeType='58'", "rows.col0"),
-        "height='30'");
+    const QString header =
+        band("reportheader",
+             label("A justified label with spaced letters", 0, "alignment='40' wordbreak='1' letterSpacing='2.5'")
+                 + element("field", box(30, 30) + "wordbreak='1' type='num' formatting='1' precision='-1' format='e'",
+                           "rows.col0")
+                 + element("rectangle", box(0, 20, 6) + "roundX='150' roundY='7'") + element("ellipse", box(25, 20, 6))
+                 + element("image", box(50, 20, 6))
+                 + element("barcode", "posX='75' posY='0' width='20' height='20' barcodeType='58'", "rows.col0"),
+             "height='30'");
     const QString groups = group("rows.col0", band("groupheader", label("g")), "pageBreakExp='rows.col1 > 2'");
     const QString body =
         header + details(detail(field("$D{rows.col1}"), "datasource='rows' pageBreakExp='rows.col0 == 3'", groups));

@@ -12,8 +12,8 @@
 #include "vedadouserfunction.h"
 
 #include <QPlainTextEdit>
-#include <QXmlStreamReader>
 #include <QTabBar>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace ReportXml;

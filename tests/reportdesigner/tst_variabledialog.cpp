@@ -10,10 +10,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
-#include <QHeaderView>
 #include <QtTest>
 
 using namespace ReportXml;
