@@ -104,11 +104,6 @@ void clickOk(QWidget *dialog)
     QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
-QByteArray canonical(const QString &xml)
-{
-    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
-}
-
 } // namespace
 
 class TestDataSourceDialog : public QObject
@@ -372,7 +367,7 @@ private slots:
                     "select 1")
             + listSource("rows");
         DIZDocument *document = open(report(details(detail(field("$D{col0}"))), {}, sources));
-        const QByteArray before = canonical(document->saveToString());
+        const QByteArray before = canonicalXml(document->saveToString());
         QVERIFY(before.contains("QFOO"));
         ModalDriver driver;
         driver.then([](QWidget *widget) {
@@ -390,7 +385,7 @@ private slots:
         });
         m_window->dataSourcesDialog();
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(canonical(document->saveToString()), before);
+        QCOMPARE(canonicalXml(document->saveToString()), before);
         QVERIFY(document->isModified());
     }
 

@@ -16,11 +16,6 @@ using namespace ReportXml;
 
 namespace {
 
-QByteArray canonical(const QString &xml)
-{
-    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
-}
-
 /// Every kind of item and section, with values that the dialogs' controls cannot show or that they used to lose.
 QString richReport()
 {
@@ -94,7 +89,7 @@ private slots:
     {
         QFETCH(QString, dialog);
         QFETCH(bool, ok);
-        const QByteArray before = canonical(m_document->saveToString());
+        const QByteArray before = canonicalXml(m_document->saveToString());
         QVERIFY(before.contains("QFOO") && before.contains("system") && before.contains("rows.col0 == 3"));
 
         ModalDriver driver;
@@ -108,17 +103,8 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QVERIFY(driver.unexpected().isEmpty());
 
-        const QByteArray after = canonical(m_document->saveToString());
-        if (after != before) {
-            QFile a(m_folder.filePath("after.xml")), b(m_folder.filePath("before.xml"));
-            QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
-            a.write(after);
-            b.write(before);
-            a.close();
-            b.close();
-            qWarning().noquote() << runTool("diff", {b.fileName(), a.fileName()}).output;
-        }
-        QCOMPARE(after, before);
+        const QByteArray after = canonicalXml(m_document->saveToString());
+        QVERIFY2(after == before, differences(before, after).constData());
     }
 
 private:

@@ -28,11 +28,6 @@ QString pageReport()
                   "<tocSectionTypes>2,6</tocSectionTypes>");
 }
 
-QByteArray canonical(const QString &xml)
-{
-    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
-}
-
 void clickOk(DIZPageDialog &dialog)
 {
     QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -113,7 +108,7 @@ private slots:
         option->setLanguages("00,xx,yy");
         option->setPaperSize(VedadoPrinter::A4, VedadoPrinter::Landscape);
         option->setPrintResolution(300);
-        const QByteArray before = canonical(m_document->saveToString());
+        const QByteArray before = canonicalXml(m_document->saveToString());
         QVERIFY(before.contains("latin-1"));
 
         ModalDriver driver;
@@ -128,17 +123,8 @@ private slots:
         m_window->pageSettingsDialog();
         QCOMPARE(driver.pending(), 0);
         QVERIFY(m_document->isModified());
-        const QByteArray after = canonical(m_document->saveToString());
-        if (after != before) {
-            QFile a(m_folder.filePath("after.xml")), b(m_folder.filePath("before.xml"));
-            QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
-            a.write(after);
-            b.write(before);
-            a.close();
-            b.close();
-            qWarning().noquote() << runTool("diff", {b.fileName(), a.fileName()}).output;
-        }
-        QCOMPARE(after, before);
+        const QByteArray after = canonicalXml(m_document->saveToString());
+        QVERIFY2(after == before, differences(before, after).constData());
     }
 
     void languagesByCode()
