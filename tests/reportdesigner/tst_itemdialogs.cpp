@@ -644,6 +644,18 @@ private slots:
         QVERIFY(item->toImage(QSize(300, 300)).save(picture));
         QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", picture}).trimmed(),
                  QByteArray("https://example.org/42"));
+
+        // The saved report prints the applied symbol.
+        QVERIFY(m_window->save());
+        Vedado run;
+        run.setReportFile(reportFile());
+        const QString pdf = m_folder.filePath("symbol.pdf");
+        run.runReportToPdf(pdf);
+        QVERIFY2(!run.hasError(), qPrintable(run.lastErrorMsg()));
+        const QString page = m_folder.filePath("printed.png");
+        QVERIFY(PdfFile(pdf).picture(1, 300).save(page));
+        QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", page}).trimmed(),
+                 QByteArray("https://example.org/42"));
     }
 
     void sectionKeepsWhatItsControlsCannotShow_data()
