@@ -22,6 +22,7 @@
 #include "dizsectionscene.h"
 #include "dizsetzonedialog.h"
 #include "dizshapepropdialog.h"
+#include "vedado.h"
 #include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
 #include "vedadohttpclient.h"
@@ -502,6 +503,24 @@ private slots:
         QVERIFY(!reopened->image().isNull() || !reopened->svgData().isEmpty());
         if (!svg)
             QCOMPARE(reopened->image().toImage().pixelColor(5, 5), QColor(Qt::blue));
+
+        // The report prints the picture that it holds, without the file.
+        Vedado run;
+        run.setReportFile(reportFile());
+        const QString pdf = m_folder.filePath("image.pdf");
+        run.runReportToPdf(pdf);
+        QVERIFY2(!run.hasError(), qPrintable(run.lastErrorMsg()));
+        const QImage page = PdfFile(pdf).picture(1, 72);
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                // The PDF may store the picture lossily.
+                const QColor pixel = page.pixelColor(x, y);
+                const int ink = svg ? pixel.red() : pixel.blue();
+                inked += ink > 200 && pixel.green() < 60 && (svg ? pixel.blue() : pixel.red()) < 60;
+            }
+        }
+        QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
     }
 
     void imageFailuresKeepThePicture()
@@ -624,6 +643,18 @@ private slots:
         const QString picture = m_folder.filePath("symbol.png");
         QVERIFY(item->toImage(QSize(300, 300)).save(picture));
         QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", picture}).trimmed(),
+                 QByteArray("https://example.org/42"));
+
+        // The saved report prints the applied symbol.
+        QVERIFY(m_window->save());
+        Vedado run;
+        run.setReportFile(reportFile());
+        const QString pdf = m_folder.filePath("symbol.pdf");
+        run.runReportToPdf(pdf);
+        QVERIFY2(!run.hasError(), qPrintable(run.lastErrorMsg()));
+        const QString page = m_folder.filePath("printed.png");
+        QVERIFY(PdfFile(pdf).picture(1, 300).save(page));
+        QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", page}).trimmed(),
                  QByteArray("https://example.org/42"));
     }
 
