@@ -58,9 +58,10 @@ Grid::Grid(QWidget *parent) : GraphicControl(parent)
 
 Grid::~Grid()
 {
+    // The view goes first: its popups hold grids of their own, whose going must not take the theme from this one.
+    setRootView(nullptr);
     GridThemeManager *theme = themeManager();
     theme->removeGrid(this);
-    setRootView(nullptr);
     if (!theme->hasGrid())
         GridThemeManager::destroyInstance();
 }
