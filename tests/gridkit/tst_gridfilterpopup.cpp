@@ -8,7 +8,11 @@
 #include <KrvGridColumnFilterPopup.h>
 #include <KrvGridColumnHeaderButtons.h>
 #include <KrvGridColumnPrimitive.h>
+#include <KrvFilterHistoryPopupPrimitive.h>
+#include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
+#include <KrvGridFilterPanelPrimitive.h>
+#include <KrvGridShadeButtonPrimitive.h>
 #include <KrvGridFilterValueCondition.h>
 #include <KrvGridModelController.h>
 #include <KrvGridSelection.h>
@@ -457,6 +461,24 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
     QTRY_VERIFY(!towns->isVisible());
     QTRY_COMPARE(shownNames(g), QStringList());
     QCOMPARE(g.filter()->history()->count(), 3);
+
+    // Unticking the panel's box shows every row; the history brings back the two popups' filter.
+    g.settle();
+    GridFilterPanelPrimitive *panel = g.view()->layout()->filterPanel();
+    const auto clickPrimitive = [&g](GraphicPrimitive *primitive) {
+        RealInput::moveTo(&g.grid, primitive->mapViewportToSite(primitive->rect().center() - primitive->rect().topLeft()));
+        QTest::qWait(QApplication::doubleClickInterval() + 10);
+        RealInput::click();
+    };
+    clickPrimitive(panel->activeBox());
+    QTRY_VERIFY(!g.filter()->isActive());
+    QCOMPARE(g.records(), 5);
+    clickPrimitive(panel->textButton());
+    QTRY_VERIFY(panel->isHistoryWindowVisible());
+    g.settle();
+    clickPrimitive(panel->historyPopup()->items()[1]);
+    QTRY_VERIFY(g.filter()->isActive());
+    QCOMPARE(shownNames(g), QStringList({"Ann"}));
 }
 
 QTEST_MAIN(tst_GridFilterPopup)
