@@ -1,10 +1,13 @@
 #include "ActiveWindow.h"
+#include "RealInput.h"
 
 #include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvGrid.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEditorRepository.h>
+#include <KrvGridFieldChooserPrimitive.h>
+#include <KrvGridFieldChooserProvider.h>
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterPanelPrimitive.h>
@@ -128,6 +131,9 @@ private slots:
     void findRespectsTheOptions();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
+    void fieldChooserOpensUnderItsButton();
+    void fieldChooserListsHiddenColumns();
+    void fieldChooserScrollsWhenTall();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -473,6 +479,124 @@ void tst_GridPanels::groupTabCrossUngroups()
     QCOMPARE(name->groupIndex(), -1);
     QVERIFY(name->isVisible());
     delete tab;
+}
+
+void tst_GridPanels::fieldChooserOpensUnderItsButton()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    GridFieldChooserButtonPrimitive *button = panel->fieldChooserButton();
+    GridFieldChooserPrimitive *window = button->fieldChooser();
+    QCOMPARE(window->id(), 2);
+    QCOMPARE(window->parentGP(), g.view()->layout());
+    QVERIFY(!window->isFieldChooserVisible());
+    const int side = button->sizeHint().width();
+    QCOMPARE(side, int(0.7 * g.view()->optionsref()->groupsHeaderHeight()));
+    QCOMPARE(button->rect(), QRect(panel->width() - side - 10, window->getPanelIndent() + 2, side, side));
+    QVERIFY(button->visibility());
+
+    // A double click toggles once: its second release does nothing.
+    g.click(button);
+    QVERIFY(window->isFieldChooserVisible());
+    g.click(button);
+    QVERIFY(!window->isFieldChooserVisible());
+    RealInput::moveTo(&g.grid, g.onGrid(button));
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    RealInput::doubleClick();
+    QTRY_VERIFY(window->isFieldChooserVisible());
+    QTest::qWait(QApplication::doubleClickInterval());
+    g.settle();
+    QVERIFY(window->isFieldChooserVisible());
+    QVERIFY(window->shadow()->visibility());
+    saveShot(g.grid.grab().toImage(), "fieldchooser-empty");
+
+    // The tab at the window's top right holds the button with an indent on each side.
+    const int indent = window->getPanelIndent();
+    const QPoint windowCorner = window->mapToSite(QPoint(window->borderLeft(), window->borderTop()));
+    const QPoint buttonCorner = button->mapToSite(QPoint(0, 0));
+    QCOMPARE(windowCorner.y(), buttonCorner.y() - indent);
+    QCOMPARE(windowCorner.x() + window->boundedRect().width(), buttonCorner.x() + side + indent);
+    QCOMPARE(window->boundedRect().height(), 4 * indent + side + window->sizeHint().height());
+
+    g.click(button);
+    QVERIFY(!window->isFieldChooserVisible());
+
+    // Disabled, the button goes and nothing opens the window.
+    g.view()->optionsref()->setFieldChooserEnabled(false);
+    g.settle();
+    QVERIFY(!button->visibility());
+    g.view()->showFieldChooser();
+    QVERIFY(!g.view()->isFieldChooserVisible());
+}
+
+void tst_GridPanels::fieldChooserListsHiddenColumns()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridFieldChooserPrimitive *window = g.view()->layout()->fieldChooser();
+    GridFieldChooserPanel *list = window->firstPanel();
+    QVERIFY(list);
+    QVERIFY(!window->secondPanel());
+    QCOMPARE(list->provider()->title(), QString("Columns"));
+    QCOMPARE(list->provider()->description(), QString("Drag and drop columns here to customize layout"));
+    g.view()->showFieldChooser();
+    g.settle();
+    QVERIFY(list->isEmpty());
+    // The list is as tall as its title is long.
+    QVERIFY(list->height() >= QFontMetrics(list->getTitleFont()).horizontalAdvance("Columns"));
+
+    auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
+    town->setVisible(false);
+    g.settle();
+    QVERIFY(!list->isEmpty());
+    GridTabColumnPrimitiveBase *tab = list->tabOf(town);
+    QVERIFY(tab);
+    QVERIFY(tab->visibility());
+    QCOMPARE(tab->rect().topLeft(), QPoint(20, 0));
+    QVERIFY(!list->tabOf(g.view()->getColumn(0))->visibility());
+    saveShot(g.grid.grab().toImage(), "fieldchooser");
+
+    // The tab's cross shows the column again, and the list keeps the tab for later.
+    g.click(static_cast<GridTabColumnPrimitive *>(tab)->closeButtonGP());
+    QVERIFY(town->isVisible());
+    QCOMPARE(list->tabOf(town), tab);
+    QVERIFY(!tab->visibility());
+    QVERIFY(list->isEmpty());
+
+    // Highlighted as a drop target only on a change.
+    window->showDropTargetArea(true);
+    QVERIFY(window->isDropTargetAreaShown());
+    window->showDropTargetArea(true);
+    window->showDropTargetArea(false);
+    QVERIFY(!window->isDropTargetAreaShown());
+
+    // A removed column takes its tab with it.
+    QVERIFY(g.view()->removeColumn(1));
+    g.settle();
+    QVERIFY(!list->tabOf(town));
+}
+
+void tst_GridPanels::fieldChooserScrollsWhenTall()
+{
+    PanelGrid g;
+    for (int i = 0; i < 30; ++i)
+        g.model.appendColumn({new QStandardItem(QString::number(i))});
+    g.grid.resize(640, 260);
+    QVERIFY(showActive(g.grid));
+    for (int i = 0; i < g.view()->getColumnCount(); ++i)
+        g.view()->getColumn(i)->setVisible(i == 0);
+    g.view()->showFieldChooser();
+    g.settle();
+    GridFieldChooserPrimitive *window = g.view()->layout()->fieldChooser();
+    GridFieldChooserPanel *list = window->firstPanel();
+    const int indent = window->getPanelIndent();
+    const int button = g.view()->layout()->groupingPanel()->fieldChooserButton()->sizeHint().height();
+    QCOMPARE(list->height(), g.view()->layout()->height() - button - 5 * indent);
+    QVERIFY(list->viewSize().height() > list->height());
+    QVERIFY(list->isVerScrollBarVisible());
+    const int tabs = list->tabOf(g.view()->getColumn(1))->width();
+    QVERIFY(list->width() >= 20 + tabs + list->scrollVer()->sizeHint().width());
 }
 
 QTEST_MAIN(tst_GridPanels)
