@@ -4,6 +4,7 @@
 #include "KrvGridCheckBox.h"
 #include "KrvGridCheckBoxEditor.h"
 #include "KrvGridColumn.h"
+#include "KrvGridColumnsQuickCustomization.h"
 #include "KrvGridColumnFilterPopup.h"
 #include "KrvGridEditor.h"
 #include "KrvGridModelController.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr int WidgetMargin = 10;
 constexpr int CheckColumn = 0;
 constexpr int TextColumn = 1;
-
-TextLinkButton *linkButton(const char *text, QWidget *parent)
-{
-    auto *button = new TextLinkButton(parent);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setWebStyle(true);
-    button->setText(QStringLiteral("(%2)").arg(Grid::tr_compatible(text)));
-    return button;
-}
 
 void setRoleInAllGroups(QPalette &palette, QPalette::ColorRole role, const QBrush &brush)
 {
@@ -134,7 +126,7 @@ void FilterPopupWidget::addLinks()
         {KrvGridFilterUnselectAllString, &FilterPopupWidget::unselectClicked},
     };
     for (const auto &[text, slot] : links) {
-        TextLinkButton *button = linkButton(text, this);
+        TextLinkButton *button = krv_link_button(text, this);
         connect(button, &QAbstractButton::clicked, this, slot);
         layout->addWidget(button, 0);
     }

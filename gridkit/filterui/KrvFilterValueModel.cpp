@@ -19,23 +19,23 @@ namespace {
 
 enum ValueColumn { CheckColumn = 0, TextColumn = 1, ValueColumnCount = 2 };
 
-/// Appends a value to the item of its text unless the item holds it already. Most texts stand for one value, so a
-/// set is kept only for the texts that stand for several.
+/// Adds a value to the item of its text unless the item holds it already. Most texts stand for one value, so a set
+/// is kept only for the texts that stand for several.
 void addValue(FilterValueModel::DataItem &item, int itemIndex, const QVariant &value,
               QHash<int, QSet<QVariant>> &several)
 {
-    if (item.values.size() == 1) {
-        if (item.values.first() == value)
+    if (item.moreValues.isEmpty()) {
+        if (item.value == value)
             return;
-        several.insert(itemIndex, {item.values.first(), value});
-        item.values.append(value);
+        several.insert(itemIndex, {item.value, value});
+        item.moreValues.append(value);
         return;
     }
     QSet<QVariant> &seen = several[itemIndex];
     if (seen.contains(value))
         return;
     seen.insert(value);
-    item.values.append(value);
+    item.moreValues.append(value);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void FilterValueModel::build(GridColumn *column)
                 continue;
             }
             byText.insert(text, m_items.size());
-            m_items.append({false, std::move(text), value, {value}});
+            m_items.append({false, std::move(text), value, {}});
         }
         std::sort(m_items.begin(), m_items.end(),
                   [](const DataItem &left, const DataItem &right) { return left.text < right.text; });

@@ -21,9 +21,9 @@ public:
         QString text;
         /// The first value met with that text.
         QVariant value;
-        /// Every distinct value that shows this text, the first one first: the filter takes them all, so that no row
-        /// that shows a ticked text goes missing.
-        QVector<QVariant> values;
+        /// The other distinct values that show this text, mostly none: the filter takes them all with the first, so
+        /// that no row that shows a ticked text goes missing.
+        QVector<QVariant> moreValues;
     };
 
     explicit FilterValueModel(QObject *parent = nullptr);
@@ -49,3 +49,5 @@ private:
 };
 
 } // namespace Korvan
+
+Q_DECLARE_TYPEINFO(Korvan::FilterValueModel::DataItem, Q_MOVABLE_TYPE);

@@ -130,7 +130,8 @@ void GridColumnFilterPopup::setCustomFilter()
             any = true;
         }
         // Every value that shows the ticked text, or rows that show it would be filtered away.
-        for (const QVariant &value : item.values)
+        m_column->filterCondition()->addValue(item.value);
+        for (const QVariant &value : item.moreValues)
             m_column->filterCondition()->addValue(value);
     }
     if (!any) {

@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "Pictures.h"
 #include "RealInput.h"
 
 #include <KrvFilterPopupWidget.h>
@@ -126,14 +127,6 @@ QStringList shownNames(const FilterGrid &g)
     return names;
 }
 
-/// Pictures for looking at go where GRID_SHOTS names, when it does.
-void saveShot(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("GRID_SHOTS");
-    if (!folder.isEmpty())
-        image.save(QDir(folder).filePath(QString("filterpopup-%1.png").arg(name)));
-}
-
 } // namespace
 
 class tst_GridFilterPopup : public QObject
@@ -160,7 +153,8 @@ void tst_GridFilterPopup::valueListIsSortedAndMerged()
     GridColumnFilterPopup *popup = g.open(Town);
     QVERIFY(popup);
     QCOMPARE(texts(popup), QStringList({"B", "a", "b"}));
-    QCOMPARE(values(popup)->items()[1].values, QVector<QVariant>({"a"}));
+    QCOMPARE(values(popup)->items()[1].value, QVariant("a"));
+    QVERIFY(values(popup)->items()[1].moreValues.isEmpty());
     for (const FilterValueModel::DataItem &item : values(popup)->items())
         QVERIFY(!item.checked);
 
@@ -185,6 +179,7 @@ void tst_GridFilterPopup::sharedTextFiltersOnEveryValue()
     GridColumnFilterPopup *popup = g.open(Town);
     QCOMPARE(texts(popup), QStringList({"Oslo", "Rome"}));
     QCOMPARE(values(popup)->items()[0].value, QVariant("Oslo-1"));
+    QCOMPARE(values(popup)->items()[0].moreValues, QVector<QVariant>({"Oslo-2"}));
     tick(popup, "Oslo");
     popup->okButton()->click();
     QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({"Oslo-1", "Oslo-2"}));
@@ -436,7 +431,7 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
 
     GridColumnFilterPopup *towns = pressFunnel(Town);
     QVERIFY(towns && towns->isVisible());
-    saveShot(towns->grab().toImage(), "towns");
+    saveShot(towns->grab().toImage(), "filterpopup-towns");
     QVERIFY(clickBox(towns, "Oslo"));
     QVERIFY(clickBox(towns, "Rome"));
     RealInput::moveTo(towns->okButton(), towns->okButton()->rect().center());
@@ -450,7 +445,7 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
     RealInput::moveTo(names->okButton(), names->okButton()->rect().center());
     RealInput::click();
     QTRY_COMPARE(shownNames(g), QStringList({"Ann"}));
-    saveShot(g.grid.grab().toImage(), "filtered");
+    saveShot(g.grid.grab().toImage(), "filterpopup-filtered");
 
     // Reopened, the towns keep their ticks.
     QCOMPARE(pressFunnel(Town), towns);

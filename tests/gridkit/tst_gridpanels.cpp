@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "Pictures.h"
 #include "RealInput.h"
 
 #include <KrvFilterHistoryPopupPrimitive.h>
@@ -106,14 +107,6 @@ struct PanelGrid
     Grid grid;
 };
 
-/// Pictures for looking at go where GRID_SHOTS names, when it does.
-void saveShot(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("GRID_SHOTS");
-    if (!folder.isEmpty())
-        image.save(QDir(folder).filePath(QString("gridpanels-%1.png").arg(name)));
-}
-
 } // namespace
 
 class tst_GridPanels : public QObject
@@ -157,7 +150,7 @@ void tst_GridPanels::filterPanelShowsTheFilter()
     QCOMPARE(panel->editButton()->text(), QString("Edit Filter"));
 
     const QImage shot = g.grid.grab().toImage();
-    saveShot(shot, "filter");
+    saveShot(shot, "gridpanels-filter");
 
     g.filter()->clear();
     g.view()->requestUpdateLayout();
@@ -249,7 +242,7 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     QCOMPARE(popup->rect().bottom() + 1 + 15, g.view()->layout()->rect().bottom() + 1 - panel->height());
     const QRect first = popup->items()[0]->rect();
     QCOMPARE(popup->items()[1]->rect().top(), first.bottom() + 1 + 3);
-    saveShot(g.grid.grab().toImage(), "history");
+    saveShot(g.grid.grab().toImage(), "gridpanels-history");
 
     g.click(popup->items()[1]);
     QVERIFY(!panel->isHistoryWindowVisible());
@@ -268,6 +261,13 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     QVERIFY(panel->isHistoryWindowVisible());
     g.click(popup->closeButton());
     QVERIFY(!panel->isHistoryWindowVisible());
+
+    // The filter may stop keeping a history while the popup lives; the popup then lists nothing.
+    g.filter()->setHistoryEnabled(false);
+    QVERIFY(popup->items().isEmpty());
+    g.filterTowns({"Oslo"});
+    g.click(panel->textButton());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 2);
 }
 
 void tst_GridPanels::findSlidesInAndOut()
@@ -292,7 +292,7 @@ void tst_GridPanels::findSlidesInAndOut()
     QCOMPARE(find->forwardButton()->text(), QString("Forward"));
     QCOMPARE(find->lineEdit()->placeholderText(), QString("Type here to find a text"));
     g.type("oslo");
-    saveShot(g.grid.grab().toImage(), "find");
+    saveShot(g.grid.grab().toImage(), "gridpanels-find");
 
     // Showing again right after a hide request keeps the panel open.
     g.view()->hideFindPanel();
@@ -418,7 +418,7 @@ void tst_GridPanels::groupPanelStaircase()
     GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
     const int height = g.view()->optionsref()->groupsHeaderHeight();
     QCOMPARE(panel->height(), height);
-    saveShot(g.grid.grab().toImage(), "group-empty");
+    saveShot(g.grid.grab().toImage(), "gridpanels-group-empty");
 
     auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
     auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
@@ -445,7 +445,7 @@ void tst_GridPanels::groupPanelStaircase()
     QVERIFY(first->width() >= 40 && first->width() <= 250);
     QVERIFY(first->closeButtonGP()->visibility());
     QCOMPARE(first->closeButtonGP()->rect().right(), first->width() - 1 - 5);
-    saveShot(g.grid.grab().toImage(), "group");
+    saveShot(g.grid.grab().toImage(), "gridpanels-group");
 
     panel->moveColumn(0, 1);
     QCOMPARE(panel->tabs()[1], first);
@@ -509,7 +509,7 @@ void tst_GridPanels::fieldChooserOpensUnderItsButton()
     g.settle();
     QVERIFY(window->isFieldChooserVisible());
     QVERIFY(window->shadow()->visibility());
-    saveShot(g.grid.grab().toImage(), "fieldchooser-empty");
+    saveShot(g.grid.grab().toImage(), "gridpanels-fieldchooser-empty");
 
     // The tab at the window's top right holds the button with an indent on each side.
     const int indent = window->getPanelIndent();
@@ -555,7 +555,7 @@ void tst_GridPanels::fieldChooserListsHiddenColumns()
     QVERIFY(tab->visibility());
     QCOMPARE(tab->rect().topLeft(), QPoint(20, 0));
     QVERIFY(!list->tabOf(g.view()->getColumn(0))->visibility());
-    saveShot(g.grid.grab().toImage(), "fieldchooser");
+    saveShot(g.grid.grab().toImage(), "gridpanels-fieldchooser");
 
     // The tab's cross shows the column again, and the list keeps the tab for later.
     g.click(static_cast<GridTabColumnPrimitive *>(tab)->closeButtonGP());
