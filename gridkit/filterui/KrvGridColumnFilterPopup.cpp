@@ -177,7 +177,8 @@ void GridColumnFilterPopup::updateMask(QSize size)
     m_shape.fill(Qt::transparent);
     const QPalette::ColorGroup group = palette().currentColorGroup();
     const bool ownBrush = palette().isBrushSet(group, backgroundRole());
-    const QBrush brush = ownBrush ? palette().brush(group, backgroundRole()) : m_view->optionsref()->groupsHeaderBrush();
+    const QBrush brush =
+        ownBrush ? palette().brush(group, backgroundRole()) : m_view->optionsref()->groupsHeaderBrush();
     const QPalette &shade = Grid::themeManager()->shadePalette();
     QPainterPath path = balloonPath(size.width(), size.height());
     {

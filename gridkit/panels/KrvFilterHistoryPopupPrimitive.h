@@ -4,8 +4,8 @@
 #include "KrvGridWinShadowedPrimitive.h"
 
 #include <QList>
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 
 namespace Korvan {
 

@@ -335,7 +335,8 @@ GridFieldChooserButtonPrimitive::GridFieldChooserButtonPrimitive(GridViewBase *v
 QSize GridFieldChooserButtonPrimitive::sizeHint()
 {
     const int styleHeight = krv_getPixelMetric(CommonStyle::PM_GridGroupsHeaderHeight, control());
-    const int side = qMin(int(ButtonShare * styleHeight), int(ButtonShare * m_view->optionsref()->groupsHeaderHeight()));
+    const int side =
+        qMin(int(ButtonShare * styleHeight), int(ButtonShare * m_view->optionsref()->groupsHeaderHeight()));
     return {side, side};
 }
 

@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "RealInput.h"
 
+#include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvFilterPopupWidget.h>
 #include <KrvFilterValueModel.h>
 #include <KrvGrid.h>
@@ -9,14 +10,13 @@
 #include <KrvGridColumnFilterPopup.h>
 #include <KrvGridColumnHeaderButtons.h>
 #include <KrvGridColumnPrimitive.h>
-#include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterPanelPrimitive.h>
-#include <KrvGridShadeButtonPrimitive.h>
 #include <KrvGridFilterValueCondition.h>
 #include <KrvGridModelController.h>
 #include <KrvGridSelection.h>
+#include <KrvGridShadeButtonPrimitive.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
@@ -450,7 +450,8 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
     // Reopened, the towns keep their ticks.
     QCOMPARE(pressFunnel(Town), towns);
     QVERIFY(ticked(towns, "Oslo") && ticked(towns, "Rome"));
-    const QList<TextLinkButton *> links = towns->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<TextLinkButton *> links =
+        towns->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly);
     RealInput::moveTo(links[0], links[0]->rect().center());
     RealInput::click();
     QTRY_VERIFY(!towns->isVisible());
@@ -461,7 +462,8 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
     g.settle();
     GridFilterPanelPrimitive *panel = g.view()->layout()->filterPanel();
     const auto clickPrimitive = [&g](GraphicPrimitive *primitive) {
-        RealInput::moveTo(&g.grid, primitive->mapViewportToSite(primitive->rect().center() - primitive->rect().topLeft()));
+        RealInput::moveTo(&g.grid,
+                          primitive->mapViewportToSite(primitive->rect().center() - primitive->rect().topLeft()));
         QTest::qWait(QApplication::doubleClickInterval() + 10);
         RealInput::click();
     };

@@ -7,9 +7,9 @@
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEditorRepository.h>
+#include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFieldChooserPrimitive.h>
 #include <KrvGridFieldChooserProvider.h>
-#include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterPanelPrimitive.h>
 #include <KrvGridFindPanelPrimitive.h>
