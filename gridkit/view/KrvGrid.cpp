@@ -58,7 +58,8 @@ Grid::Grid(QWidget *parent) : GraphicControl(parent)
 
 Grid::~Grid()
 {
-    // The view goes first: its popups hold grids of their own, whose going must not take the theme from this one.
+    // The view goes first: its editors and filter popups may hold grids of their own, which must not find the
+    // theme without grids and take it with them while this grid still needs it.
     setRootView(nullptr);
     GridThemeManager *theme = themeManager();
     theme->removeGrid(this);
