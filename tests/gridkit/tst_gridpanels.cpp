@@ -127,6 +127,7 @@ private slots:
     void fieldChooserOpensUnderItsButton();
     void fieldChooserListsHiddenColumns();
     void fieldChooserScrollsWhenTall();
+    void fieldChooserListsBandsBesideColumns();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -597,6 +598,29 @@ void tst_GridPanels::fieldChooserScrollsWhenTall()
     QVERIFY(list->isVerScrollBarVisible());
     const int tabs = list->tabOf(g.view()->getColumn(1))->width();
     QVERIFY(list->width() >= 20 + tabs + list->scrollVer()->sizeHint().width());
+}
+
+void tst_GridPanels::fieldChooserListsBandsBesideColumns()
+{
+    QStandardItemModel model(3, 2);
+    Grid grid;
+    grid.resize(640, 360);
+    grid.setViewType(Grid::BandedTableView);
+    grid.rootView()->setModel(&model);
+    QVERIFY(showActive(grid));
+    grid.rootView()->showFieldChooser();
+    QCoreApplication::processEvents();
+    GridFieldChooserPrimitive *window = grid.rootView()->layout()->fieldChooser();
+    GridFieldChooserPanel *columns = window->firstPanel();
+    GridFieldChooserPanel *bands = window->secondPanel();
+    QVERIFY(bands);
+    QCOMPARE(bands->provider()->title(), QString("Bands"));
+    QCOMPARE(bands->provider()->description(), QString("Drag and drop bands here to customize layout"));
+    // The bands stand to the left, both lists as tall as the taller.
+    QCOMPARE(columns->left(), bands->rect().right() + 1);
+    QCOMPARE(columns->height(), bands->height());
+    QCOMPARE(window->sizeHint(), QSize(columns->width() + bands->width(), columns->height()));
+    saveShot(grid.grab().toImage(), "gridpanels-fieldchooser-bands");
 }
 
 QTEST_MAIN(tst_GridPanels)
