@@ -92,6 +92,11 @@ inline constexpr char KrvGridColumnMenuString[] = QT_TRANSLATE_NOOP("Korvan::Gri
 inline constexpr char KrvGridFilterSelectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Select All");
 inline constexpr char KrvGridFilterUnselectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Unselect All");
 
+// The column filter popup
+inline constexpr char KrvGridFilterBlanksString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Blanks");
+inline constexpr char KrvGridFilterNoBlanksString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "No blanks");
+inline constexpr char KrvGridSetFilterTitleString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Set Filter by Value");
+
 // The filter panel and its history
 inline constexpr char KrvGridFilterEditFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Edit Filter");
 inline constexpr char KrvGridFilterStatusText[] =
