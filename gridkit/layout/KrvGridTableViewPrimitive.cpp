@@ -10,6 +10,7 @@
 #include "KrvGridRowsPrimitive.h"
 #include "KrvGridSummaryCellPrimitive.h"
 #include "KrvGridTableColumn.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableQueries_p.h"
 #include "KrvGridTableView.h"
@@ -57,11 +58,10 @@ GridFooterSummaryPrimitive *GridTableViewPrimitive::createFooterSummaryPanel(Gra
     return new GridTableFooterSummaryPrimitive(static_cast<GridTableView *>(view()), parent);
 }
 
-GridDragDropObject *GridTableViewPrimitive::createDragDropColumnObject(GridColumnBase *, const QPoint &,
-                                                                       GraphicPrimitive *)
+GridDragDropObject *GridTableViewPrimitive::createDragDropColumnObject(GridColumnBase *column, const QPoint &point,
+                                                                       GraphicPrimitive *source)
 {
-    // Columns are not moved by dragging yet.
-    return nullptr;
+    return column ? new GridTableDragColumnObject(point, column, source) : nullptr;
 }
 
 void GridTableViewPrimitive::updateLayout()

@@ -6,6 +6,7 @@
 #include "KrvGridFieldChooserPrimitive.h"
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridTabColumnPrimitive.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 
@@ -141,6 +142,13 @@ void GridGroupPanelPrimitive::resizeEvent(const QRect &) {}
 bool GridGroupPanelPrimitive::startDragEvent(const QPoint &)
 {
     return true;
+}
+
+bool GridGroupPanelPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    auto *column = drag ? qobject_cast<GridColumn *>(drag->column()) : nullptr;
+    return column && m_view->checkGrouping(column) && drag->checkDropHeaderTarget(point, this, column);
 }
 
 } // namespace Korvan

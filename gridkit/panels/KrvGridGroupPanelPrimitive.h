@@ -40,6 +40,8 @@ public:
     QSize sizeHint() override;
     void paintEvent(QPainter &painter) override;
     void resizeEvent(const QRect &rect) override;
+    /// Takes a dragged column that the view lets group by.
+    bool checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
     virtual bool startDragEvent(const QPoint &point);
 
 private:

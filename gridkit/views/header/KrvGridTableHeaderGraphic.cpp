@@ -6,6 +6,7 @@
 #include "KrvGridColumnsQuickCustomization.h"
 #include "KrvGridRow.h"
 #include "KrvGridTableConstants.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridTablePreviewRowPrimitive.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewOptions.h"
@@ -151,10 +152,16 @@ int GridTableHeaderGraphic::scrollY() const
     return isVerticalLayout() ? 0 : m_view->layout()->scrollY();
 }
 
-bool GridTableHeaderGraphic::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+bool GridTableHeaderGraphic::checkDragDropEvent(const QPoint &, GridDragDropObject *object)
 {
-    // Headers take the drops of column moves alone, which have no drag object of their own here.
-    return false;
+    // Outside every column a drop goes after the last one.
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    if (!drag)
+        return false;
+    GridColumnBase *last = drag->getLastColumnForSource();
+    GridTableColumnPrimitive *primitive = last ? getPrimitiveByColumn(last) : nullptr;
+    const QPoint point = primitive ? QPoint(primitive->width(), primitive->height() / 2) : QPoint();
+    return drag->checkDropColumnTarget(point, primitive);
 }
 
 int GridTableHeaderGraphic::groupCaptionLength() const
