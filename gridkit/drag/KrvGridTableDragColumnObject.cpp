@@ -54,8 +54,6 @@ GridTableDragColumnObject::GridTableDragColumnObject(const QPoint &point, GridCo
     m_arrowBelow = new ColumnArrowWidget(grid, shade, ColumnMoveLevelAbove);
     m_arrowRight = new ColumnArrowWidget(grid, shade, ColumnMoveBefore);
     m_arrowLeft = new ColumnArrowWidget(grid, shade, ColumnMoveAfter);
-    // The image paints from its column, which may go while the mouse is held.
-    connect(column, &QObject::destroyed, m_dragColumnWidget, &QObject::deleteLater);
 }
 
 GridTableDragColumnObject::~GridTableDragColumnObject()
