@@ -46,14 +46,6 @@ GridTableDragColumnObject::GridTableDragColumnObject(const QPoint &point, GridCo
     : GridDragDropObject(source), m_view(column->view()), m_column(column), m_hotSpot(point),
       m_removeCursor(makeRemoveCursor())
 {
-    QWidget *grid = m_view->grid();
-    const QSize size = source ? source->boundedRect().size() : QSize();
-    m_dragColumnWidget = new DragColumnWidget(grid, column, size);
-    const QColor shade = Grid::themeManager()->shadeColor();
-    m_arrowAbove = new ColumnArrowWidget(grid, shade, ColumnMoveLevelBelow);
-    m_arrowBelow = new ColumnArrowWidget(grid, shade, ColumnMoveLevelAbove);
-    m_arrowRight = new ColumnArrowWidget(grid, shade, ColumnMoveBefore);
-    m_arrowLeft = new ColumnArrowWidget(grid, shade, ColumnMoveAfter);
 }
 
 GridTableDragColumnObject::~GridTableDragColumnObject()
@@ -78,6 +70,17 @@ GridColumnBase *GridTableDragColumnObject::column() const
 
 void GridTableDragColumnObject::beginEvent()
 {
+    // The windows of the image and the arrows are made once the gesture starts: a click needs none.
+    if (m_view && m_column) {
+        QWidget *grid = m_view->grid();
+        const QSize size = source() ? source()->boundedRect().size() : QSize();
+        m_dragColumnWidget = new DragColumnWidget(grid, m_column, size);
+        const QColor shade = Grid::themeManager()->shadeColor();
+        m_arrowAbove = new ColumnArrowWidget(grid, shade, ColumnMoveLevelBelow);
+        m_arrowBelow = new ColumnArrowWidget(grid, shade, ColumnMoveLevelAbove);
+        m_arrowRight = new ColumnArrowWidget(grid, shade, ColumnMoveBefore);
+        m_arrowLeft = new ColumnArrowWidget(grid, shade, ColumnMoveAfter);
+    }
     GridDragDropObject::beginEvent();
     if (m_dragColumnWidget) {
         m_dragColumnWidget->move(QCursor::pos() - m_hotSpot);
@@ -205,7 +208,7 @@ bool GridTableDragColumnObject::checkDropHeaderTarget(const QPoint &point, GridG
                                                       GridColumn *column)
 {
     clear();
-    if (!m_view || !panel)
+    if (!m_view || !panel || !m_arrowAbove)
         return false;
     const int indent = KrvGridDefHeaderWidthIndent;
     m_sourceGroupIndex = 0;
@@ -325,7 +328,7 @@ bool GridTableDragColumnObject::updateFieldChooser(GraphicPrimitive *primitive)
 
 void GridTableDragColumnObject::showMoveColumnArrows(GraphicPrimitive *primitive, ColumnMovePosition position)
 {
-    if (!primitive || !m_view || !m_view->layout())
+    if (!primitive || !m_view || !m_view->layout() || !m_arrowAbove)
         return;
     const bool vertical = hasVerticalLayout();
     QPoint place = primitive->mapToGlobal(QPoint(0, 0));
@@ -400,7 +403,7 @@ GridColumnBase *GridBandedTableDragColumnObject::getLastColumnForSource()
 void GridBandedTableDragColumnObject::showMoveColumnRowArrows(GridColumnPrimitive *primitive,
                                                               ColumnMovePosition position)
 {
-    if (!primitive || !view() || !view()->layout())
+    if (!primitive || !view() || !view()->layout() || !arrowLeft())
         return;
     const bool vertical = hasVerticalLayout();
     QPoint start = primitive->mapToGlobal(QPoint(0, 0));
