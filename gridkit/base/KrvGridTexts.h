@@ -70,6 +70,9 @@ inline constexpr char KrvGridCellString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "C
 inline constexpr char KrvGridCellsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cells");
 inline constexpr char KrvGridEmptyFieldChooserColumnString[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop columns here to customize layout");
+inline constexpr char KrvGridBandsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Bands");
+inline constexpr char KrvGridEmptyFieldChooserBandString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop bands here to customize layout");
 inline constexpr char KrvGridColumnCaptionString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column %1");
 inline constexpr char KrvGridDataErrorString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Data Error");
 inline constexpr char KrvGridDataErrorDescription_001_String[] =

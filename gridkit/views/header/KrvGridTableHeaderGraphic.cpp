@@ -152,16 +152,15 @@ int GridTableHeaderGraphic::scrollY() const
     return isVerticalLayout() ? 0 : m_view->layout()->scrollY();
 }
 
-bool GridTableHeaderGraphic::checkDragDropEvent(const QPoint &, GridDragDropObject *object)
+bool GridTableHeaderGraphic::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
 {
-    // Outside every column a drop goes after the last one.
     auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
     if (!drag)
         return false;
-    GridColumnBase *last = drag->getLastColumnForSource();
-    GridTableColumnPrimitive *primitive = last ? getPrimitiveByColumn(last) : nullptr;
-    const QPoint point = primitive ? QPoint(primitive->width(), primitive->height() / 2) : QPoint();
-    return drag->checkDropColumnTarget(point, primitive);
+    // A drop on empty header space follows the column that the drag names, as if it were over its right edge.
+    GridTableColumnPrimitive *primitive = getPrimitiveByColumn(drag->getLastColumnForSource());
+    const QPoint target = primitive ? QPoint(primitive->width() - 1, primitive->height() / 2) : point;
+    return drag->checkDropColumnTarget(target, primitive);
 }
 
 int GridTableHeaderGraphic::groupCaptionLength() const
