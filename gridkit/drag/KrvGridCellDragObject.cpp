@@ -110,8 +110,8 @@ bool GridCellDragObject::isFromThisGrid() const
 
 void GridCellDragObject::hideArrows()
 {
-    for (ColumnArrowWidget *arrow : {m_arrowBelow.data(), m_arrowAbove.data(), m_arrowRight.data(),
-                                     m_arrowLeft.data()}) {
+    for (ColumnArrowWidget *arrow :
+         {m_arrowBelow.data(), m_arrowAbove.data(), m_arrowRight.data(), m_arrowLeft.data()}) {
         if (arrow)
             arrow->hide();
     }
@@ -141,13 +141,12 @@ bool GridCellDragObject::startDrag()
         setSupportedDropActions(args.supportedDropActions());
         m_draggedIndexes = args.indexes();
     } else {
-        m_draggedIndexes.erase(std::remove_if(m_draggedIndexes.begin(), m_draggedIndexes.end(),
-                                              [](const QModelIndex &index) {
-                                                  return !index.model()
-                                                         || !index.model()->flags(index).testFlag(
-                                                             Qt::ItemIsDragEnabled);
-                                              }),
-                               m_draggedIndexes.end());
+        m_draggedIndexes.erase(
+            std::remove_if(m_draggedIndexes.begin(), m_draggedIndexes.end(),
+                           [](const QModelIndex &index) {
+                               return !index.model() || !index.model()->flags(index).testFlag(Qt::ItemIsDragEnabled);
+                           }),
+            m_draggedIndexes.end());
     }
     if (m_draggedIndexes.isEmpty())
         return false;

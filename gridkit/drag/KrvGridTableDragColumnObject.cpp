@@ -45,8 +45,7 @@ GridTableDragColumnObject::GridTableDragColumnObject(const QPoint &point, GridCo
                                                      GraphicPrimitive *source)
     : GridDragDropObject(source), m_view(column->view()), m_column(column), m_hotSpot(point),
       m_removeCursor(makeRemoveCursor())
-{
-}
+{}
 
 GridTableDragColumnObject::~GridTableDragColumnObject()
 {
@@ -262,8 +261,7 @@ bool GridTableDragColumnObject::checkDropHeaderTarget(const QPoint &point, GridG
     return true;
 }
 
-bool GridTableDragColumnObject::checkDropFieldChooserTarget(const QPoint &point, GraphicPrimitive *panel,
-                                                            GridColumn *)
+bool GridTableDragColumnObject::checkDropFieldChooserTarget(const QPoint &point, GraphicPrimitive *panel, GridColumn *)
 {
     clear();
     if (!panel || !m_column)
@@ -362,8 +360,8 @@ void GridTableDragColumnObject::showMoveColumnArrows(GraphicPrimitive *primitive
 
 void GridTableDragColumnObject::hideArrows()
 {
-    for (ColumnArrowWidget *arrow : {m_arrowAbove.data(), m_arrowBelow.data(), m_arrowRight.data(),
-                                     m_arrowLeft.data()}) {
+    for (ColumnArrowWidget *arrow :
+         {m_arrowAbove.data(), m_arrowBelow.data(), m_arrowRight.data(), m_arrowLeft.data()}) {
         if (arrow)
             arrow->hide();
     }
@@ -372,8 +370,7 @@ void GridTableDragColumnObject::hideArrows()
 GridBandedTableDragColumnObject::GridBandedTableDragColumnObject(const QPoint &point, GridColumnBase *column,
                                                                  GraphicPrimitive *source)
     : GridTableDragColumnObject(point, column, source)
-{
-}
+{}
 
 void GridBandedTableDragColumnObject::acceptEvent()
 {
@@ -437,16 +434,13 @@ void GridBandedTableDragColumnObject::showMoveColumnRowArrows(GridColumnPrimitiv
 GridCardColumnDragObject::GridCardColumnDragObject(const QPoint &point, GridColumnBase *column,
                                                    GraphicPrimitive *source)
     : GridTableDragColumnObject(point, column, source)
-{
-}
+{}
 
 bool GridCardColumnDragObject::hasVerticalLayout()
 {
     return false;
 }
 
-void GridCardColumnDragObject::checkScrollToCursor(const QPoint &)
-{
-}
+void GridCardColumnDragObject::checkScrollToCursor(const QPoint &) {}
 
 } // namespace Korvan

@@ -74,8 +74,7 @@ void GridTableSelectionRubberBand::paintEvent(QPainter &painter)
 GridViewSelectionObject::GridViewSelectionObject(GridViewBase *view, const GridCell &cell, const QPoint &point)
     : GridDragDropObject(rowsPanelOf(view)), m_view(view), m_rubberBand(createRubberBand(view)), m_startCell(cell),
       m_currentCell(cell), m_startPoint(point)
-{
-}
+{}
 
 GridViewSelectionObject::~GridViewSelectionObject()
 {
@@ -203,8 +202,7 @@ void GridViewSelectionObject::setRubberBandRect(const QPoint &point)
 GridTableViewSelectionObject::GridTableViewSelectionObject(GridTableView *view, const GridCell &cell,
                                                            const QPoint &point)
     : GridViewSelectionObject(view, cell, point)
-{
-}
+{}
 
 GridTableView *GridTableViewSelectionObject::view() const
 {

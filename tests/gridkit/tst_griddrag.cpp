@@ -24,12 +24,12 @@
 #include <QDrag>
 #include <QTimer>
 
-#include <functional>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 using namespace Korvan;
 
@@ -319,7 +319,8 @@ void tst_GridDrag::rowsMoveWholeInsideTheGrid()
     options->setSupportedDropActions(Qt::MoveAction);
     grid.column(3)->setVisible(false);
     if (obstacle == QLatin1String("veto"))
-        QObject::connect(grid.view(), &GridViewBase::rowRemoving, [](RowRemovingEventArgs *args) { args->setHandled(true); });
+        QObject::connect(grid.view(), &GridViewBase::rowRemoving,
+                         [](RowRemovingEventArgs *args) { args->setHandled(true); });
     QVERIFY(showActive(grid.grid));
     QTRY_VERIFY(grid.itemOf(6));
     grid.view()->selectRowRange(2, 3, SelectionOperators(Clear) | Select);

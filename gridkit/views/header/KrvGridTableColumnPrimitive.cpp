@@ -13,8 +13,8 @@
 #include "KrvGridTableColumn.h"
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
-#include "KrvGridTableSizingObjects.h"
 #include "KrvGridTableRowsLayoutEngine.h"
+#include "KrvGridTableSizingObjects.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewPrimitive.h"
 
@@ -119,9 +119,8 @@ GridDragDropObject *GridTableColumnPrimitive::createDragDropObject(const QPoint 
     if (!getResizeDragDropParams(point, resized, orientation))
         return GridColumnPrimitive::createDragDropObject(point);
     update();
-    GridTableColumnPrimitive *header = view()->layout()->columnHeader()
-                                           ? view()->layout()->columnHeader()->getPrimitiveByColumn(resized)
-                                           : nullptr;
+    GridTableColumnPrimitive *header =
+        view()->layout()->columnHeader() ? view()->layout()->columnHeader()->getPrimitiveByColumn(resized) : nullptr;
     return header ? new GridTableColumnSizingObject(this, header, orientation) : nullptr;
 }
 
