@@ -66,6 +66,8 @@ inline constexpr char KrvGridFindPlaceholderTextString[] =
 inline constexpr char KrvAddNewRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Click here to add a new row");
 inline constexpr char KrvGridPreviewRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "PREVIEW");
 inline constexpr char KrvGridColumnsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Columns");
+inline constexpr char KrvGridCellString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cell");
+inline constexpr char KrvGridCellsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cells");
 inline constexpr char KrvGridEmptyFieldChooserColumnString[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop columns here to customize layout");
 inline constexpr char KrvGridBandsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Bands");

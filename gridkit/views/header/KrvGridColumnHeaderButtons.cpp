@@ -153,4 +153,24 @@ void GridTableColumnMenuButton::mouseOutEvent()
     update();
 }
 
+namespace {
+
+bool headerTakesDrop(const GraphicPrimitive *button, const QPoint &point, GridDragDropObject *object)
+{
+    GraphicPrimitive *header = button->parentGP();
+    return header && header->checkDragDropEvent(header->mapViewportFromSite(button->mapViewportToSite(point)), object);
+}
+
+} // namespace
+
+bool GridTableColumnFilterButton::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    return headerTakesDrop(this, point, object);
+}
+
+bool GridTableColumnMenuButton::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    return headerTakesDrop(this, point, object);
+}
+
 } // namespace Korvan
