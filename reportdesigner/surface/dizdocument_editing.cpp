@@ -6,6 +6,8 @@
 #include "dizdef.h"
 #include "dizdesignsection.h"
 #include "dizfieldpropdialog.h"
+#include "dizgraphicsviewdialog.h"
+#include "dizgraphpropdialog.h"
 #include "dizgraphitemdialogfactory.h"
 #include "dizimagepropdialog.h"
 #include "dizitemwidgetfactory.h"
@@ -187,7 +189,13 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
             }
             return true;
         }
-        return false;
+        return runPropertyDialog<DIZGraphPropDialog>(item, this);
+    case VedadoItem::GraphicsView: {
+        // The document is the parent, so that the platform's dialog modifiers see the dialog.
+        DIZGraphicsViewDialog dialog(item, this, this);
+        dialog.exec();
+        return true;
+    }
     default:
         return false;
     }
@@ -195,9 +203,11 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
 
 QWidget *DIZDocument::createGraphItemDialog(VedadoGraphItem *item)
 {
-    DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr;
-    if (!factory || !item)
+    if (!item)
         return nullptr;
+    DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr;
+    if (!factory)
+        return new DIZGraphPropDialog(item, this);
     QWidget *widget = factory->createDialog(item, this);
     if (widget)
         factory->updateWidget(widget, item);
