@@ -701,6 +701,8 @@ private slots:
         dialog.printWhenPanel->printWhen->setText("$P{shown}");
         if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
             dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::processEvents();
             dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/graph.png");
         }
         QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -755,6 +757,8 @@ private slots:
         // An empty id is stored as it is: nothing checks it against the registered views.
         if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
             viewDialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&viewDialog));
+            QCoreApplication::processEvents();
             viewDialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/graphicsview.png");
         }
         viewDialog.accept();
