@@ -927,6 +927,35 @@ private slots:
             document->setModified(false);
     }
 
+    void runDialogBatchPrintsBothReports()
+    {
+        m_window = std::make_unique<DIZMainWindow>();
+        for (const QString name : {"first", "second"}) {
+            QFile file(m_folder.filePath(name + ".rdx"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(report(band("reportheader", label("Report " + name))).toUtf8());
+            file.close();
+            m_window->open(file.fileName());
+        }
+        m_window->show();
+        const QString pdf = m_folder.filePath("batch.pdf");
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            auto *dialog = qobject_cast<DIZRunnerDialog *>(widget);
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->cbBatchMode, Qt::LeftButton);
+            dialog->rbPdf->setChecked(true);
+            dialog->accept();
+        });
+        driver.thenFile(pdf);
+        QMetaObject::invokeMethod(m_window.get(), "runReportDialog", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith("Report runtime:"));
+        const QString text = PdfFile(pdf).text();
+        QVERIFY2(text.contains("Report first") && text.contains("Report second"), qPrintable(text));
+        QCOMPARE(driver.unexpected(), QStringList());
+    }
+
     void zoneAndTemplateDialogs()
     {
         DIZSetZoneDialog zone;
