@@ -186,8 +186,8 @@ private slots:
         QTRY_COMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpected(), QStringList());
 
-        QCOMPARE(questions, (QStringList{"Are you sure to remove SQL connection c?",
-                                         "Are you sure to remove SQL connection a?"}));
+        QCOMPARE(questions,
+                 (QStringList{"Are you sure to remove SQL connection c?", "Are you sure to remove SQL connection a?"}));
         // c stays because the user said No; the new a is what the list shows, typed with Return.
         QCOMPARE(storeNames(*m_window), (QStringList{"a", "bee", "c"}));
         QCOMPARE(m_window->sqlConnections().value("a").host, "new-host");

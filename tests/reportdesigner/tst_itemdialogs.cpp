@@ -639,8 +639,8 @@ private slots:
         QTest::newRow("static graph") << element("graph", box(0) + "classID='bars' printWhen='$P{x} == 1'",
                                                  "&lt;chart kind=\"bar\"&gt;a&#160;b\nc&lt;/chart&gt;")
                                       << "DIZGraphPropDialog";
-        QTest::newRow("graph from a column") << element("graph", box(0) + "classID='pie' resource='datasource'", "amount")
-                                             << "DIZGraphPropDialog";
+        QTest::newRow("graph from a column")
+            << element("graph", box(0) + "classID='pie' resource='datasource'", "amount") << "DIZGraphPropDialog";
         // A parameter is no source that the combo offers, and it stays.
         QTest::newRow("graph from a parameter")
             << element("graph", box(0) + "classID='pie' resource='param' zoneID='3'", "") << "DIZGraphPropDialog";
@@ -725,8 +725,8 @@ private slots:
 
     void graphAndViewCancelChangeNothing()
     {
-        openReport(band("reportheader", element("graph", box(0) + "classID='bars'", "def") +
-                                            element("graphicsview", box(40) + "classID='scene1'", "")));
+        openReport(band("reportheader", element("graph", box(0) + "classID='bars'", "def")
+                                            + element("graphicsview", box(40) + "classID='scene1'", "")));
         auto *graph = dynamic_cast<VedadoGraphItem *>(firstItem());
         QVERIFY(graph);
         DIZGraphPropDialog graphDialog(graph, m_document);

@@ -22,8 +22,7 @@ constexpr int StoredNameRole = Qt::UserRole + 1;
 
 DIZConnectionItemDelegate::DIZConnectionItemDelegate(DIZConnectionDialog *dialog)
     : QItemDelegate(dialog), m_dialog(dialog)
-{
-}
+{}
 
 QWidget *DIZConnectionItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                                  const QModelIndex &index) const
@@ -45,8 +44,7 @@ void DIZConnectionItemDelegate::setEditorData(QWidget *editor, const QModelIndex
     QItemDelegate::setEditorData(editor, index);
 }
 
-void DIZConnectionItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                             const QModelIndex &index) const
+void DIZConnectionItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *combo = qobject_cast<QComboBox *>(editor);
     if (index.column() == DIZConnectionDialog::DriverColumn && combo) {

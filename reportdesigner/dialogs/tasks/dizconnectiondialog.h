@@ -19,8 +19,7 @@ class DIZConnectionItemDelegate : public QItemDelegate
 public:
     explicit DIZConnectionItemDelegate(DIZConnectionDialog *dialog);
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
