@@ -2,6 +2,7 @@
 
 #include "dizbarcodepropdialog.h"
 #include "dizcommand.h"
+#include "dizcrosstabdialog.h"
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
 #include "dizdesignsection.h"
@@ -18,6 +19,8 @@
 #include "dizsectionscene.h"
 #include "dizshapepropdialog.h"
 #include "dizsurfacelog_p.h"
+#include "diztableitemdialog.h"
+#include "diztextpropdialog.h"
 #include "rxdxmlcopyreader.h"
 #include "vedadodatasource.h"
 #include "vedadoevaluator.h"
@@ -167,6 +170,8 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
         }
         return true;
     }
+    case VedadoItem::Text:
+        return runPropertyDialog<DIZTextPropDialog>(item, this);
     case VedadoItem::Line:
     case VedadoItem::Rectangle:
     case VedadoItem::Ellipse:
@@ -196,6 +201,10 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
         dialog.exec();
         return true;
     }
+    case VedadoItem::CrossTab:
+        return runPropertyDialog<DIZCrossTabDialog>(item, this);
+    case VedadoItem::Table:
+        return runPropertyDialog<DIZTableItemDialog>(item, this);
     default:
         return false;
     }
