@@ -7,7 +7,9 @@
 #include "dizdef.h"
 #include "dizdesignsection.h"
 #include "dizfieldpropdialog.h"
+#include "dizgraphicsviewdialog.h"
 #include "dizgraphitemdialogfactory.h"
+#include "dizgraphpropdialog.h"
 #include "dizimagepropdialog.h"
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
@@ -192,7 +194,13 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
             }
             return true;
         }
-        return false;
+        return runPropertyDialog<DIZGraphPropDialog>(item, this);
+    case VedadoItem::GraphicsView: {
+        // The document is the parent, so that the platform's dialog modifiers see the dialog.
+        DIZGraphicsViewDialog dialog(item, this, this);
+        dialog.exec();
+        return true;
+    }
     case VedadoItem::CrossTab:
         return runPropertyDialog<DIZCrossTabDialog>(item, this);
     case VedadoItem::Table:
@@ -204,9 +212,11 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
 
 QWidget *DIZDocument::createGraphItemDialog(VedadoGraphItem *item)
 {
-    DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr;
-    if (!factory || !item)
+    if (!item)
         return nullptr;
+    DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr;
+    if (!factory)
+        return new DIZGraphPropDialog(item, this);
     QWidget *widget = factory->createDialog(item, this);
     if (widget)
         factory->updateWidget(widget, item);
