@@ -15,6 +15,8 @@ constexpr quint64 signBit = quint64(1) << 63;
 constexpr int unitsPerKey = 4;
 constexpr quint32 textContinues = unitsPerKey + 1;
 constexpr int smallestRadixSort = 128;
+/// Runs of texts this short are ordered by comparing them whole: loading keys for them would cost more.
+constexpr int largestComparedRun = 16;
 constexpr int mostSeenValues = 4096;
 
 /// An integer that orders as the double does, with NaN last.
@@ -227,19 +229,52 @@ void ValueRanker::rankByComparison(Entries &entries, int firstRank)
 
 void ValueRanker::rankTexts(Entries &entries, int firstRank)
 {
-    std::vector<TextRun> pending = {{0, int(entries.size()), 0}};
+    std::vector<TextRun> pending = {{0, int(entries.size()), 0, false}};
     while (!pending.empty()) {
         const TextRun run = pending.back();
         pending.pop_back();
+        if (run.end - run.begin <= largestComparedRun) {
+            rankTextsByComparison(entries, run, firstRank);
+            continue;
+        }
         const int depth = commonPrefix(entries, run);
         for (int i = run.begin; i < run.end; ++i)
             loadTextKey(entries[i], depth);
         forEachRun(entries, run.begin, run.end, [&](int begin, int end) {
             if (end - begin > 1 && entries[begin].subkey == textContinues)
-                pending.push_back({begin, end, depth + unitsPerKey});
+                pending.push_back({begin, end, depth + unitsPerKey, true});
             else
                 setRank(entries, begin, end, firstRank + begin);
         });
+    }
+}
+
+/// Orders a run by its texts from the run's depth on, a unit at a time, the shorter of two first.
+void ValueRanker::rankTextsByComparison(Entries &entries, const TextRun &run, int firstRank)
+{
+    // Negative, zero or positive as the first text orders before, with or after the second.
+    const auto compare = [&](const Entry &left, const Entry &right) {
+        if (run.hasNext && left.next != right.next)
+            return left.next < right.next ? -1 : 1;
+        const Text &first = m_texts[left.index];
+        const Text &second = m_texts[right.index];
+        const int limit = std::min(first.length, second.length);
+        for (int position = std::max(run.depth, std::min(first.shared, second.shared)); position < limit; ++position) {
+            const char16_t unit = unitAt(first, position);
+            const char16_t other = unitAt(second, position);
+            if (unit != other)
+                return int(unit) - int(other);
+        }
+        return first.length - second.length;
+    };
+    Entry *const begin = entries.data() + run.begin;
+    Entry *const end = entries.data() + run.end;
+    std::sort(begin, end, [&](const Entry &left, const Entry &right) { return compare(left, right) < 0; });
+    int rank = firstRank + run.begin;
+    for (Entry *entry = begin; entry != end; ++entry) {
+        if (entry != begin && compare(entry[-1], *entry) != 0)
+            rank = firstRank + int(entry - entries.data());
+        m_ranks[entry->index] = rank;
     }
 }
 
@@ -281,9 +316,13 @@ void ValueRanker::loadTextKey(Entry &entry, int depth) const
     const Text &text = m_texts[entry.index];
     const int remaining = text.length - depth;
     quint64 key = 0;
-    for (int i = 0; i < unitsPerKey; ++i)
+    quint64 next = 0;
+    for (int i = 0; i < unitsPerKey; ++i) {
         key = key << 16 | (i < remaining ? unitAt(text, depth + i) : 0);
+        next = next << 16 | (i + unitsPerKey < remaining ? unitAt(text, depth + unitsPerKey + i) : 0);
+    }
     entry.key = key;
+    entry.next = next;
     entry.subkey = std::min(quint32(remaining), textContinues);
 }
 

@@ -29,6 +29,7 @@ private:
         quint64 key;
         quint32 subkey; ///< Decides between equal keys.
         int index;
+        quint64 next = 0; ///< Of a text, the units that follow those in the key, so that short runs need not read it.
     };
     using Entries = std::vector<Entry>;
 
@@ -46,6 +47,7 @@ private:
         int begin;
         int end;
         int depth;
+        bool hasNext; ///< The entries' next units start at the depth.
     };
 
     template <typename Key>
@@ -59,6 +61,7 @@ private:
     void rankByKey(Entries &entries, int firstRank);
     void rankByComparison(Entries &entries, int firstRank);
     void rankTexts(Entries &entries, int firstRank);
+    void rankTextsByComparison(Entries &entries, const TextRun &run, int firstRank);
     void storeText(int index, const QString &text);
     char16_t unitAt(const Text &text, int position) const;
     int commonPrefix(const Entries &entries, const TextRun &run) const;
