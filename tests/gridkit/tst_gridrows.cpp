@@ -95,6 +95,7 @@ class GridRowsTest : public QObject
 private Q_SLOTS:
     void scrollingRowsFillTheAreaAndStop();
     void cellsShowTheirRowsValues();
+    void rowsFollowALaterFont();
     void clicksFocusSelectAndReport_data();
     void clicksFocusSelectAndReport();
     void groupRowsAndSummariesEqualGroupBy();
@@ -143,6 +144,26 @@ void GridRowsTest::cellsShowTheirRowsValues()
     table.setData(table.index(3, 2), 999);
     shown.grid.grab();
     QCOMPARE(cell->editor()->getContextValue(), QVariant(999));
+}
+
+void GridRowsTest::rowsFollowALaterFont()
+{
+    Table table(QStringLiteral("abc"), numberedRows(20));
+    Shown shown(&table);
+    const int before = shown.laidOut().first()->rect().height();
+
+    // A host that sets its font once the grid shows, as one does on a dense screen, gets rows that hold the text.
+    QFont font = shown.grid.font();
+    font.setPixelSize(3 * QFontMetrics(font).height());
+    shown.grid.setFont(font);
+    QCoreApplication::processEvents();
+    const QList<GridRowLayoutItem *> items = shown.laidOut();
+    QVERIFY(!items.isEmpty());
+    QVERIFY(items.first()->rect().height() > before);
+    QVERIFY(items.first()->rect().height() >= QFontMetrics(font).height());
+    GridTableCellPrimitive *cell = shown.cell(0, 0);
+    QVERIFY(cell);
+    QVERIFY(cell->boundedRect().height() >= QFontMetrics(font).height());
 }
 
 void GridRowsTest::clicksFocusSelectAndReport_data()
