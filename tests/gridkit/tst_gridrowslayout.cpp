@@ -129,6 +129,8 @@ private slots:
     void autoHeightMeasuresTheTallestValue();
     void hitInfoMatchesTheModel_data();
     void hitInfoMatchesTheModel();
+    void pinnedEndsStayWhilePagingAMillionRows_data() { hitInfoMatchesTheModel_data(); }
+    void pinnedEndsStayWhilePagingAMillionRows();
     void keysThatDoNothingStayIgnored();
     void pinchIsClampedToTheZoomLimits();
     void panMovesOnlyVisibleBars();
@@ -418,6 +420,70 @@ void GridRowsLayoutTest::hitInfoMatchesTheModel()
             QCOMPARE(cell->gridRow().rowIndex(), item->rowIndex());
             QCOMPARE(cell->modelIndex().row(), item->gridRowValue().modelRowIndex());
         }
+    }
+}
+
+void GridRowsLayoutTest::pinnedEndsStayWhilePagingAMillionRows()
+{
+    QFETCH(ScrollItemStyle, style);
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(double, zoom);
+    RowsFixture fixture(1000000, style);
+    fixture.view()->optionsref()->setViewOrientation(orientation);
+    fixture.view()->optionsref()->setZoomFactor(zoom);
+    GridModelController *controller = fixture.controller();
+    fixture.view()->beginUpdate();
+    controller->addModelRowToFrozenFilter(700000, TopPosition);
+    controller->addModelRowToFrozenFilter(3, BottomPosition);
+    fixture.view()->endUpdate();
+    QTRY_COMPARE(controller->getFrozenTopGridRowCount(), 1);
+    QCOMPARE(controller->getFrozenBottomGridRowCount(), 1);
+    QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
+
+    // Pages, the wheel and End each move the scrolling rows only; the pinned ones stay where they are.
+    auto pressKey = [&](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        fixture.layout()->keyPressEvent(&press);
+        QVERIFY(press.isAccepted());
+        fixture.settle();
+    };
+    pressKey(Qt::Key_PageDown);
+    pressKey(Qt::Key_PageDown);
+    const int paged = fixture.engine()->firstGridRowIndex();
+    QVERIFY(paged > 1);
+    // The wheel drives the vertical bar, which scrolls the rows of a vertical view.
+    if (orientation == Qt::Vertical) {
+        QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        fixture.layout()->wheelEvent(QPoint(100, 100), &wheel);
+        fixture.settle();
+        QVERIFY(fixture.engine()->firstGridRowIndex() > paged);
+    }
+    // End reaches the last row, which is the pinned one already in sight: nothing scrolls.
+    const int lastRow = controller->getGridRowCount() - 1;
+    const int before = fixture.engine()->firstGridRowIndex();
+    pressKey(Qt::Key_End);
+    QCOMPARE(fixture.view()->focusedRowIndex(), lastRow);
+    QCOMPARE(fixture.engine()->firstGridRowIndex(), before);
+    fixture.rowsBar()->setValue(fixture.rowsBar()->maximum());
+    fixture.settle();
+    QCOMPARE(fixture.engine()->lastGridRowIndex(), lastRow - 1);
+    QCOMPARE(fixture.unboundRows(), 0);
+
+    GridRowLayoutItem *top = fixture.engine()->findVirtualRow(0, false);
+    GridRowLayoutItem *bottom = fixture.engine()->findVirtualRow(lastRow, false);
+    QVERIFY(top && bottom);
+    QCOMPARE(top->gridRowValue().modelRowIndex(), 700000);
+    QCOMPARE(bottom->gridRowValue().modelRowIndex(), 3);
+    for (GridRowLayoutItem *item : {top, bottom, fixture.engine()->lastRowLayoutItem()}) {
+        const QRect site = item->mapToSite();
+        QVERIFY(!site.isEmpty());
+        const QPoint point = orientation == Qt::Vertical ? QPoint(site.left() + site.width() / 2, site.center().y())
+                                                         : QPoint(site.center().x(), site.top() + site.height() / 2);
+        QCOMPARE(fixture.grid.hitInfo(point).info(), GridHitInfo::Cell);
+        auto *cell = dynamic_cast<GridTableCellPrimitive *>(fixture.grid.hitTest(point));
+        QVERIFY(cell);
+        QCOMPARE(cell->modelIndex().row(), item->gridRowValue().modelRowIndex());
     }
 }
 
