@@ -12,15 +12,15 @@
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridHitInfo.h>
 #include <KrvGridModelController.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridTableBand.h>
+#include <KrvGridTableCellPrimitive.h>
 
 #include <KrvGridModelDataBinding.h>
 
 #include <QApplication>
-#include <KrvGridRowLayoutItem.h>
-#include <KrvGridRowPrimitive.h>
-#include <KrvGridRowsLayoutEngine.h>
-#include <KrvGridTableCellPrimitive.h>
 #include <QBuffer>
 #include <QPrinter>
 #include <QSqlDatabase>

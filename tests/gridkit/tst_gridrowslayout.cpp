@@ -453,8 +453,8 @@ void GridRowsLayoutTest::pinnedEndsStayWhilePagingAMillionRows()
     QVERIFY(paged > 1);
     // The wheel drives the vertical bar, which scrolls the rows of a vertical view.
     if (orientation == Qt::Vertical) {
-        QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         fixture.layout()->wheelEvent(QPoint(100, 100), &wheel);
         fixture.settle();
         QVERIFY(fixture.engine()->firstGridRowIndex() > paged);
