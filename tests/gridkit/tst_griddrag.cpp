@@ -2,6 +2,9 @@
 #include "RealInput.h"
 
 #include <KrvGrid.h>
+#include <KrvGridBandedTableColumn.h>
+#include <KrvGridBandedTableHeaderGraphic.h>
+#include <KrvGridBandedTableView.h>
 #include <KrvGridCellDragObject.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridDropZones.h>
@@ -11,6 +14,7 @@
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridTableBand.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableDragColumnObject.h>
@@ -25,6 +29,8 @@
 #include <QTimer>
 
 #include <QHBoxLayout>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -179,6 +185,86 @@ struct DragGrid
     Grid grid;
 };
 
+/// Customer and City under "Customer" under "Who"; Product, Quantity and Price under "Order", with Note on a second
+/// line.
+struct BandedGrid
+{
+    BandedGrid()
+    {
+        const QStringList header{"Customer", "City", "Product", "Quantity", "Price", "Note"};
+        model.setColumnCount(header.size());
+        model.setRowCount(10);
+        model.setHorizontalHeaderLabels(header);
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < header.size(); ++column)
+                model.setData(model.index(row, column), QStringLiteral("%1%2").arg(header[column].left(3)).arg(row));
+        }
+        grid.resize(900, 500);
+        grid.setViewType(Grid::BandedTableView);
+        view()->setModel(&model);
+        view()->getBand(0)->setCaption("Customer");
+        view()->addBand("Who");
+        view()->addBand("Order");
+        view()->getBand(0)->setBandIndex(1);
+        for (int i = 2; i < 6; ++i)
+            column(i)->setBandIndex(2);
+        view()->createColumnRow(1, column(5));
+        for (GridTableBand *band : view()->bands())
+            band->bestFit(BestFitHeader | BestFitVisibleRows);
+    }
+
+    GridBandedTableView *view() const { return static_cast<GridBandedTableView *>(grid.rootView()); }
+    GridBandedTableColumn *column(int index) const
+    {
+        return static_cast<GridBandedTableColumn *>(view()->getColumn(index));
+    }
+    GridTableBand *band(int index) const { return view()->getBand(index); }
+    /// A header, a band's or a column's, on the grid widget.
+    QRect onGrid(GridColumnBase *column) const
+    {
+        const GraphicPrimitive *primitive = view()->columnHeader()->getPrimitiveByColumn(column);
+        return primitive ? QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()) : QRect();
+    }
+    /// Where every band and column stands: its band, line and place.
+    QString arrangement() const
+    {
+        QStringList places;
+        for (GridTableBand *band : view()->bands())
+            places << QStringLiteral("%1:%2/%3").arg(band->caption()).arg(band->bandIndex()).arg(band->visualIndex());
+        for (int i = 0; i < view()->getColumnCount(); ++i) {
+            places << QStringLiteral("%1:%2/%3/%4")
+                          .arg(column(i)->caption())
+                          .arg(column(i)->bandIndex())
+                          .arg(column(i)->rowIndex())
+                          .arg(column(i)->visualIndex());
+        }
+        return places.join(QLatin1Char(' '));
+    }
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        RealInput::moveTo(&grid, from);
+        QTest::qWait(50);
+        RealInput::press();
+        QTest::qWait(50);
+        RealInput::glideTo(grid.mapToGlobal(to), 12);
+        QTest::qWait(100);
+        RealInput::release();
+    }
+
+    QStandardItemModel model;
+    Grid grid;
+};
+
+/// Another run of this program: loads a layout into the same bands and prints where everything stands.
+int printLoadedArrangement(const QString &path)
+{
+    BandedGrid grid;
+    if (!grid.grid.loadLayoutFromFile(path))
+        return 1;
+    QTextStream(stdout) << grid.arrangement();
+    return 0;
+}
+
 bool gestureLeftNothing()
 {
     return !QGuiApplication::overrideCursor() && !QWidget::mouseGrabber() && !QWidget::keyboardGrabber();
@@ -199,6 +285,9 @@ private Q_SLOTS:
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
     void deletionsDuringADragLeaveNoGrab();
+    void bandedDrags_data();
+    void bandedDrags();
+    void bandedDragsSurviveARestart();
 };
 
 void tst_GridDrag::dropZones_data()
@@ -433,5 +522,97 @@ void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
     }
 }
 
-QTEST_MAIN(tst_GridDrag)
+void tst_GridDrag::bandedDrags_data()
+{
+    // What is dragged, where on which header it is let go (in fractions of that header), and what changes.
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("onto");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("band before a band") << "Order" << "Who" << QPointF(0.25, 0.5) << "roots Order Who";
+    QTest::newRow("band as a level above a band") << "Who" << "Order" << QPointF(0.5, 0.05) << "Order under Who";
+    QTest::newRow("band onto the right half of its left neighbour") << "Order" << "Who" << QPointF(0.75, 0.5) << "unchanged";
+    QTest::newRow("column to a new line below a column") << "Price" << "Note" << QPointF(0.5, 0.95) << "Price line 2";
+    QTest::newRow("column into another band") << "City" << "Product" << QPointF(0.25, 0.5) << "City first in Order";
+    QTest::newRow("column to a new line under a band") << "Quantity" << "Customer band" << QPointF(0.5, 0.95)
+                                                      << "Quantity line 0 of Customer";
+    QTest::newRow("column onto itself") << "Price" << "Price" << QPointF(0.75, 0.5) << "unchanged";
+}
+
+void tst_GridDrag::bandedDrags()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, onto);
+    QFETCH(QPointF, at);
+    QFETCH(QString, check);
+    BandedGrid grid;
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
+    const QHash<QString, GridColumnBase *> headers = {
+        {"Customer band", grid.band(0)}, {"Who", grid.band(1)},     {"Order", grid.band(2)}, {"City", grid.column(1)},
+        {"Product", grid.column(2)},     {"Quantity", grid.column(3)}, {"Price", grid.column(4)}, {"Note", grid.column(5)}};
+    const QString before = grid.arrangement();
+    const QRect target = grid.onGrid(headers.value(onto));
+    const QPoint to(target.left() + int(target.width() * at.x()), target.top() + int(target.height() * at.y()));
+    grid.drag(grid.onGrid(headers.value(dragged)).center(), to);
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    QTRY_VERIFY(gestureLeftNothing());
+
+    GridTableBand *customer = grid.band(0);
+    GridTableBand *who = grid.band(1);
+    GridTableBand *order = grid.band(2);
+    if (check == "unchanged") {
+        QCOMPARE(grid.arrangement(), before);
+    } else if (check == "roots Order Who") {
+        QCOMPARE(grid.view()->rootBands(), QList<GridTableBand *>({order, who}));
+    } else if (check == "Order under Who") {
+        QCOMPARE(order->parentBand(), who);
+        QCOMPARE(customer->parentBand(), who);
+        QCOMPARE(grid.view()->rootBands(), QList<GridTableBand *>({who}));
+    } else if (check == "Price line 2") {
+        QCOMPARE(grid.column(4)->rowIndex(), 2);
+    } else if (check == "City first in Order") {
+        QCOMPARE(order->columns().value(0), grid.column(1));
+    } else if (check == "Quantity line 0 of Customer") {
+        QCOMPARE(grid.column(3)->parentBand(), customer);
+        QCOMPARE(grid.column(3)->rowIndex(), 0);
+        QCOMPARE(grid.column(0)->rowIndex(), 1);
+    } else {
+        QFAIL("unknown check");
+    }
+    QVERIFY(grid.column(0)->isVisible() && grid.column(3)->isVisible() && grid.column(4)->isVisible());
+}
+
+void tst_GridDrag::bandedDragsSurviveARestart()
+{
+    BandedGrid grid;
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
+    // The order band before the others, then the price down to a line of its own under the note.
+    grid.drag(grid.onGrid(grid.band(2)).center(), grid.onGrid(grid.band(1)).topLeft() + QPoint(3, 10));
+    QTRY_COMPARE(grid.view()->rootBands().value(0), grid.band(2));
+    QTRY_VERIFY(gestureLeftNothing());
+    const QRect note = grid.onGrid(grid.column(5));
+    grid.drag(grid.onGrid(grid.column(4)).center(), QPoint(note.center().x(), note.bottom() - 1));
+    QTRY_COMPARE(grid.column(4)->rowIndex(), 2);
+    QTRY_VERIFY(gestureLeftNothing());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("layout.xml");
+    QVERIFY(grid.grid.saveLayoutToFile(path));
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {"--print-loaded-arrangement", path});
+    QVERIFY(other.waitForFinished(60000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()), grid.arrangement());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--print-loaded-arrangement") == 0)
+        return printLoadedArrangement(QString::fromLocal8Bit(argv[2]));
+    tst_GridDrag test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_griddrag.moc"
