@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "GridRowLookup.h"
 #include "RealInput.h"
 
 #include <KrvGrid.h>
@@ -88,20 +89,6 @@ public:
     bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
 };
 
-/// A platform drag has an event loop of its own, so the hand that ends it must work from inside that.
-void whileDragging(const std::function<bool()> &isDragging, const std::function<void()> &hand)
-{
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (!isDragging())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        hand();
-    });
-    timer->start(10);
-}
-
 struct DragGrid
 {
     explicit DragGrid(QAbstractItemModel *model)
@@ -122,15 +109,7 @@ struct DragGrid
         const GridTableColumnPrimitive *primitive = header(index);
         return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size());
     }
-    GridRowLayoutItem *itemOf(int rowIndex) const
-    {
-        for (GridRowLayoutItem *item = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
-             item = item->nextRowLayoutItem()) {
-            if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == rowIndex)
-                return item;
-        }
-        return nullptr;
-    }
+    GridRowLayoutItem *itemOf(int rowIndex) const { return shownDataRow(view(), rowIndex); }
     QRect rowOnGrid(int rowIndex) const
     {
         const GridRowLayoutItem *item = itemOf(rowIndex);
@@ -158,7 +137,7 @@ struct DragGrid
     void platformDrag(const QPoint &from, const QPoint &to, const std::function<void()> &during = {})
     {
         bool released = false;
-        whileDragging([this] { return grid.findChild<QDrag *>() != nullptr; },
+        RealInput::whileDragging([this] { return grid.findChild<QDrag *>() != nullptr; },
                       [&, to] {
                           if (during)
                               during();

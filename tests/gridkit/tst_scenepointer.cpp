@@ -49,19 +49,6 @@ public:
     void endEvent() override {}
 };
 
-/// A platform drag has an event loop of its own, so the hand that makes it must work from inside that.
-void whileDragging(const std::function<bool()> &isDragging, const std::function<void()> &hand)
-{
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (!isDragging())
-            return;
-        timer->stop();
-        hand();
-    });
-    timer->start(10);
-}
-
 } // namespace
 
 class ScenePointerTest : public QObject
@@ -228,7 +215,7 @@ private Q_SLOTS:
                 dropped = drag->mimeData()->text();
         };
         bool reachedTarget = false;
-        whileDragging([&] { return m_source->findChild<QDrag *>(); },
+        RealInput::whileDragging([&] { return m_source->findChild<QDrag *>(); },
                       [&] {
                           glideTo(OnB);
                           reachedTarget = QTest::qWaitFor([&] {
@@ -250,7 +237,7 @@ private Q_SLOTS:
     {
         m_a->makeDrag = [this] { return new PlatformDrag(m_scene, m_a); };
         m_b->takesDrops = true;
-        whileDragging([&] { return m_scene->findChild<QDrag *>(); },
+        RealInput::whileDragging([&] { return m_scene->findChild<QDrag *>(); },
                       [&] {
                           delete m_a;
                           glideTo(OnB);
