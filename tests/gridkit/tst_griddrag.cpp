@@ -1,5 +1,6 @@
 #include "ActiveWindow.h"
 #include "GridRowLookup.h"
+#include "Pictures.h"
 #include "RealInput.h"
 
 #include <KrvGrid.h>
@@ -10,11 +11,16 @@
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridDropZones.h>
 #include <KrvGridEventArgs.h>
+#include <KrvGridFieldChooserPrimitive.h>
+#include <KrvGridFieldChooserProvider.h>
 #include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTabColumnPrimitive.h>
 #include <KrvGridTableBand.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableColumn.h>
@@ -264,6 +270,8 @@ private Q_SLOTS:
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
     void deletionsDuringADragLeaveNoGrab();
+    void groupByDragCollapseSumAndUngroup();
+    void headerIntoTheFieldChooserAndBack();
     void bandedDrags_data();
     void bandedDrags();
     void bandedDragsSurviveARestart();
@@ -499,6 +507,115 @@ void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
         QTRY_VERIFY(gestureLeftNothing());
         delete guard.data();
     }
+}
+
+namespace {
+
+/// The middle of a primitive, on the grid widget.
+QPoint centreOnGrid(const GraphicPrimitive *primitive)
+{
+    return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()).center();
+}
+
+void clickAt(Grid &grid, const QPoint &point)
+{
+    RealInput::moveTo(&grid, point);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    RealInput::click();
+}
+
+} // namespace
+
+void tst_GridDrag::groupByDragCollapseSumAndUngroup()
+{
+    QStandardItemModel model(12, 3);
+    int total = 0;
+    for (int row = 0; row < 12; ++row) {
+        model.setData(model.index(row, 0), row % 2 ? "North" : "South");
+        model.setData(model.index(row, 1), row % 3 ? "pen" : "ink");
+        model.setData(model.index(row, 2), 10 * row + 1);
+        total += 10 * row + 1;
+    }
+    DragGrid grid(&model);
+    grid.view()->optionsref()->setGroupsHeader(true);
+    grid.view()->optionsref()->setFooterSummaryVisible(true);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    GridGroupPanelPrimitive *panel = grid.view()->layout()->groupingPanel();
+
+    grid.drag(grid.headerOnGrid(0).center(), panel->mapViewportToSite(QPoint(20, panel->height() / 2)));
+    QTRY_COMPARE(grid.column(0)->groupIndex(), 0);
+    QTRY_COMPARE(panel->tabs().size(), 1);
+    // The second goes after the first tab.
+    const GraphicPrimitive *first = panel->tabs().at(0);
+    const QPoint afterFirst = first->mapViewportToSite(QPoint(first->width() + 15, first->height() / 2));
+    grid.drag(grid.headerOnGrid(1).center(), afterFirst);
+    QTRY_COMPARE(grid.column(1)->groupIndex(), 1);
+    QCOMPARE(grid.column(0)->groupIndex(), 0);
+    QTRY_VERIFY(gestureLeftNothing());
+
+    // The first group row's button collapses it.
+    grid.view()->expandAll();
+    int collapsed = 0;
+    connect(grid.view(), &GridViewBase::groupCollapsed, this, [&] { ++collapsed; });
+    GridRowLayoutItem *groupRow = grid.view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QTRY_VERIFY(groupRow && groupRow->type() == GridRowLayoutItem::GroupRowItem && groupRow->groupRowGP());
+    const int rowsBefore = grid.view()->getRowCount();
+    saveShot(grid.grid.grab().toImage(), "griddrag-grouped");
+    clickAt(grid.grid, centreOnGrid(groupRow->groupRowGP()->branchButon()));
+    QTRY_COMPARE(collapsed, 1);
+    saveShot(grid.grid.grab().toImage(), "griddrag-collapsed");
+    QTRY_VERIFY(grid.view()->getRowCount() < rowsBefore);
+
+    // The sum in the footer counts the rows of collapsed groups too.
+    grid.column(2)->setFooterSummary(GridSummary::SumSummary);
+    grid.grid.repaint();
+    GridSummaryCellPrimitive *sum = grid.view()->layout()->summaryPanel()->layoutEngine()->cells().value(grid.column(2));
+    QVERIFY(sum);
+    QTRY_COMPARE(sum->getValue().value.toInt(), total);
+    QVERIFY2(sum->getText().contains(QLocale().toString(total)) || sum->getText().contains(QString::number(total)),
+             qPrintable(sum->getText()));
+
+    // Each tab's cross ungroups its column and shows it again.
+    for (int left = 2; left > 0; --left) {
+        QTRY_COMPARE(panel->tabs().size(), left);
+        clickAt(grid.grid, centreOnGrid(panel->tabs().at(0)->closeButtonGP()));
+        QTRY_COMPARE(panel->tabs().size(), left - 1);
+    }
+    QCOMPARE(grid.column(0)->groupIndex(), -1);
+    QCOMPARE(grid.column(1)->groupIndex(), -1);
+    QVERIFY(grid.column(0)->isVisible() && grid.column(1)->isVisible());
+    QTRY_COMPARE(grid.view()->getRowCount(), 12);
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::headerIntoTheFieldChooserAndBack()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    grid.view()->optionsref()->setGroupsHeader(true);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(3) && grid.header(3)->width() > 0);
+    grid.view()->showFieldChooser();
+    GridFieldChooserPrimitive *chooser = grid.view()->layout()->fieldChooser();
+    QTRY_VERIFY(chooser->isFieldChooserVisible() && chooser->rect().height() > 0);
+    GridFieldChooserPanel *list = chooser->firstPanel();
+
+    // Into the list: the column is hidden and gets a tab there.
+    grid.drag(grid.headerOnGrid(1).center(), centreOnGrid(list));
+    QTRY_VERIFY(!grid.column(1)->isVisible());
+    QTRY_VERIFY(list->tabOf(grid.column(1)) && list->tabOf(grid.column(1))->visibility());
+    QTRY_VERIFY(!chooser->isDropTargetAreaShown());
+    QTRY_VERIFY(gestureLeftNothing());
+
+    // Back from its tab onto the right half of the last header: shown again, last.
+    grid.grid.repaint();
+    const QRect last = grid.headerOnGrid(3);
+    grid.drag(centreOnGrid(list->tabOf(grid.column(1))), last.center() + QPoint(last.width() / 4, 0));
+    QTRY_VERIFY(grid.column(1)->isVisible());
+    QCOMPARE(grid.column(1)->visualIndex(), 3);
+    QTRY_VERIFY(!list->tabOf(grid.column(1))->visibility());
+    QTRY_VERIFY(gestureLeftNothing());
 }
 
 void tst_GridDrag::bandedDrags_data()
