@@ -468,26 +468,30 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
 
 void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
 {
-    // A column deleted while its header is dragged and the view type changed while a column is dragged: nothing is
-    // left grabbed, and nothing dangles (the sanitizer build runs this).
-    for (int step = 0; step < 2; ++step) {
+    // A column deleted while its header is dragged, the view type changed while a column is dragged, and the model
+    // deleted while its rows are dragged through the platform: nothing is left grabbed, and nothing dangles (the
+    // sanitizer build runs this).
+    for (int step = 0; step < 3; ++step) {
         auto *model = makeModel(8, nullptr);
         DragGrid grid(model);
         GridViewOptions *options = grid.view()->optionsref();
         options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
         options->setDragDropMode(QAbstractItemView::DragDrop);
+        options->setSupportedDropActions(Qt::MoveAction);
         QVERIFY(showActive(grid.grid));
         QTRY_VERIFY(grid.itemOf(3));
         QPointer<QStandardItemModel> guard(model);
-        QPoint from, to;
-        if (step < 2) {
-            from = grid.headerOnGrid(0).center();
-            to = grid.headerOnGrid(2).center();
-        } else {
+        if (step == 2) {
             grid.view()->selectRowRange(1, 1, SelectionOperators(Clear) | Select);
-            from = grid.rowPoint(1);
-            to = grid.rowPoint(5);
+            grid.platformDrag(grid.rowPoint(1), grid.rowPoint(5), [&] { delete model; });
+            QTRY_VERIFY(!grid.grid.findChild<QDrag *>());
+            QTRY_VERIFY(!grid.grid.getDragDropObject());
+            QTRY_VERIFY(gestureLeftNothing());
+            QCOMPARE(grid.view()->getRowCount(), 0);
+            continue;
         }
+        const QPoint from = grid.headerOnGrid(0).center();
+        const QPoint to = grid.headerOnGrid(2).center();
         RealInput::moveTo(&grid.grid, from);
         QTest::qWait(50);
         RealInput::press();
@@ -496,10 +500,8 @@ void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
         QTRY_VERIFY(grid.grid.getDragDropObject() && grid.grid.dragDropState() == 2);
         if (step == 0)
             grid.view()->removeColumn(0);
-        else if (step == 1)
-            grid.grid.setViewType(Grid::CardView);
         else
-            delete model;
+            grid.grid.setViewType(Grid::CardView);
         RealInput::glideTo(grid.grid.mapToGlobal(to), 6);
         QTest::qWait(100);
         RealInput::release();
