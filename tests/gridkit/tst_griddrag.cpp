@@ -36,11 +36,11 @@
 #include <QTimer>
 
 #include <QHBoxLayout>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -144,14 +144,14 @@ struct DragGrid
     {
         bool released = false;
         RealInput::whileDragging([this] { return grid.findChild<QDrag *>() != nullptr; },
-                      [&, to] {
-                          if (during)
-                              during();
-                          RealInput::glideTo(grid.mapToGlobal(to), 8);
-                          QTest::qWait(150);
-                          RealInput::release();
-                          released = true;
-                      });
+                                 [&, to] {
+                                     if (during)
+                                         during();
+                                     RealInput::glideTo(grid.mapToGlobal(to), 8);
+                                     QTest::qWait(150);
+                                     RealInput::release();
+                                     released = true;
+                                 });
         RealInput::moveTo(&grid, from);
         QTest::qWait(50);
         RealInput::press();
@@ -572,7 +572,8 @@ void tst_GridDrag::groupByDragCollapseSumAndUngroup()
     // The sum in the footer counts the rows of collapsed groups too.
     grid.column(2)->setFooterSummary(GridSummary::SumSummary);
     grid.grid.repaint();
-    GridSummaryCellPrimitive *sum = grid.view()->layout()->summaryPanel()->layoutEngine()->cells().value(grid.column(2));
+    GridSummaryCellPrimitive *sum =
+        grid.view()->layout()->summaryPanel()->layoutEngine()->cells().value(grid.column(2));
     QVERIFY(sum);
     QTRY_COMPARE(sum->getValue().value.toInt(), total);
     QVERIFY2(sum->getText().contains(QLocale().toString(total)) || sum->getText().contains(QString::number(total)),
@@ -627,14 +628,21 @@ void tst_GridDrag::bandedDrags_data()
     QTest::addColumn<QString>("onto");
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QString>("check");
-    QTest::newRow("band before a band") << "Order" << "Who" << QPointF(0.25, 0.5) << "roots Order Who";
-    QTest::newRow("band as a level above a band") << "Who" << "Order" << QPointF(0.5, 0.05) << "Order under Who";
-    QTest::newRow("band onto the right half of its left neighbour") << "Order" << "Who" << QPointF(0.75, 0.5) << "unchanged";
-    QTest::newRow("column to a new line below a column") << "Price" << "Note" << QPointF(0.5, 0.95) << "Price line 2";
-    QTest::newRow("column into another band") << "City" << "Product" << QPointF(0.25, 0.5) << "City first in Order";
-    QTest::newRow("column to a new line under a band") << "Quantity" << "Customer band" << QPointF(0.5, 0.95)
-                                                      << "Quantity line 0 of Customer";
-    QTest::newRow("column onto itself") << "Price" << "Price" << QPointF(0.75, 0.5) << "unchanged";
+    QTest::newRow("band before a band") << "Order"
+                                        << "Who" << QPointF(0.25, 0.5) << "roots Order Who";
+    QTest::newRow("band as a level above a band") << "Who"
+                                                  << "Order" << QPointF(0.5, 0.05) << "Order under Who";
+    QTest::newRow("band onto the right half of its left neighbour") << "Order"
+                                                                    << "Who" << QPointF(0.75, 0.5) << "unchanged";
+    QTest::newRow("column to a new line below a column") << "Price"
+                                                         << "Note" << QPointF(0.5, 0.95) << "Price line 2";
+    QTest::newRow("column into another band") << "City"
+                                              << "Product" << QPointF(0.25, 0.5) << "City first in Order";
+    QTest::newRow("column to a new line under a band")
+        << "Quantity"
+        << "Customer band" << QPointF(0.5, 0.95) << "Quantity line 0 of Customer";
+    QTest::newRow("column onto itself") << "Price"
+                                        << "Price" << QPointF(0.75, 0.5) << "unchanged";
 }
 
 void tst_GridDrag::bandedDrags()
@@ -646,9 +654,10 @@ void tst_GridDrag::bandedDrags()
     BandedGrid grid;
     QVERIFY(showActive(grid.grid));
     QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
-    const QHash<QString, GridColumnBase *> headers = {
-        {"Customer band", grid.band(0)}, {"Who", grid.band(1)},     {"Order", grid.band(2)}, {"City", grid.column(1)},
-        {"Product", grid.column(2)},     {"Quantity", grid.column(3)}, {"Price", grid.column(4)}, {"Note", grid.column(5)}};
+    const QHash<QString, GridColumnBase *> headers = {{"Customer band", grid.band(0)}, {"Who", grid.band(1)},
+                                                      {"Order", grid.band(2)},         {"City", grid.column(1)},
+                                                      {"Product", grid.column(2)},     {"Quantity", grid.column(3)},
+                                                      {"Price", grid.column(4)},       {"Note", grid.column(5)}};
     const QString before = grid.arrangement();
     const QRect target = grid.onGrid(headers.value(onto));
     const QPoint to(target.left() + int(target.width() * at.x()), target.top() + int(target.height() * at.y()));

@@ -216,13 +216,14 @@ private Q_SLOTS:
         };
         bool reachedTarget = false;
         RealInput::whileDragging([&] { return m_source->findChild<QDrag *>(); },
-                      [&] {
-                          glideTo(OnB);
-                          reachedTarget = QTest::qWaitFor([&] {
-                              return m_scene->getDragDropObject() && m_scene->getDragDropObject()->target() == m_b;
-                          });
-                          escape ? RealInput::key("Escape") : RealInput::release();
-                      });
+                                 [&] {
+                                     glideTo(OnB);
+                                     reachedTarget = QTest::qWaitFor([&] {
+                                         return m_scene->getDragDropObject()
+                                                && m_scene->getDragDropObject()->target() == m_b;
+                                     });
+                                     escape ? RealInput::key("Escape") : RealInput::release();
+                                 });
         RealInput::moveTo(m_source, QPoint(50, 50));
         RealInput::press();
         RealInput::moveTo(m_source, QPoint(30, 50));
@@ -238,11 +239,11 @@ private Q_SLOTS:
         m_a->makeDrag = [this] { return new PlatformDrag(m_scene, m_a); };
         m_b->takesDrops = true;
         RealInput::whileDragging([&] { return m_scene->findChild<QDrag *>(); },
-                      [&] {
-                          delete m_a;
-                          glideTo(OnB);
-                          RealInput::release();
-                      });
+                                 [&] {
+                                     delete m_a;
+                                     glideTo(OnB);
+                                     RealInput::release();
+                                 });
         pressOnA();
         const QPointer<QObject> object = m_scene->getDragDropObject();
         RealInput::moveTo(m_scene, OnA + QPoint(20, 20));
