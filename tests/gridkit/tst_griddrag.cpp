@@ -95,6 +95,18 @@ public:
     bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
 };
 
+/// Presses at `from`, glides to `to` and releases, all on the grid widget.
+void pressGlideRelease(Grid &grid, const QPoint &from, const QPoint &to)
+{
+    RealInput::moveTo(&grid, from);
+    QTest::qWait(50);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(grid.mapToGlobal(to), 12);
+    QTest::qWait(100);
+    RealInput::release();
+}
+
 struct DragGrid
 {
     explicit DragGrid(QAbstractItemModel *model)
@@ -128,17 +140,7 @@ struct DragGrid
         const QRect row = rowOnGrid(rowIndex);
         return {headerOnGrid(0).center().x(), row.top() + int(row.height() * fraction)};
     }
-    /// Presses at `from`, glides to `to` and releases, all on the grid widget.
-    void drag(const QPoint &from, const QPoint &to)
-    {
-        RealInput::moveTo(&grid, from);
-        QTest::qWait(50);
-        RealInput::press();
-        QTest::qWait(50);
-        RealInput::glideTo(grid.mapToGlobal(to), 12);
-        QTest::qWait(100);
-        RealInput::release();
-    }
+    void drag(const QPoint &from, const QPoint &to) { pressGlideRelease(grid, from, to); }
     /// The same for a drag that leaves through the platform: `during` runs inside its loop, before the release.
     void platformDrag(const QPoint &from, const QPoint &to, const std::function<void()> &during = {})
     {
@@ -225,16 +227,7 @@ struct BandedGrid
         }
         return places.join(QLatin1Char(' '));
     }
-    void drag(const QPoint &from, const QPoint &to)
-    {
-        RealInput::moveTo(&grid, from);
-        QTest::qWait(50);
-        RealInput::press();
-        QTest::qWait(50);
-        RealInput::glideTo(grid.mapToGlobal(to), 12);
-        QTest::qWait(100);
-        RealInput::release();
-    }
+    void drag(const QPoint &from, const QPoint &to) { pressGlideRelease(grid, from, to); }
 
     QStandardItemModel model;
     Grid grid;
