@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
@@ -175,6 +177,7 @@ private slots:
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
+    void copiedItemDataReadsBack();
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
     void pasteIntoAModelThatRefusesRows();
@@ -592,6 +595,51 @@ void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
     QApplication::clipboard()->setText("kept");
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+}
+
+void GridCommandsTest::copiedItemDataReadsBack()
+{
+    // The values of every kind, as a model's item-data list is read: row, column and a map of roles.
+    const QVariantList values = {7,
+                                 -3u,
+                                 qlonglong(1) << 40,
+                                 qulonglong(5),
+                                 2.5,
+                                 true,
+                                 QString("é<"),
+                                 QString(),
+                                 QString(""),
+                                 QDate(2024, 2, 29),
+                                 QVariant(),
+                                 QVariant(QVariant::Int)};
+    Table table("abcdefghijkl", {values});
+    TableGrid t(&table);
+    t.view->selectAll();
+    for (bool horizontal : {false, true}) {
+        t.view->layout()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
+        t.view->copy();
+        QByteArray bytes = QApplication::clipboard()->mimeData()->data("application/x-qabstractitemmodeldatalist");
+        QDataStream stream(&bytes, QIODevice::ReadOnly);
+        QVariantList read;
+        while (!stream.atEnd()) {
+            int row = -1;
+            int column = -1;
+            QMap<int, QVariant> roles;
+            stream >> row >> column >> roles;
+            QCOMPARE(row, 0);
+            QCOMPARE(column, read.size());
+            read.append(roles.value(Qt::EditRole));
+            if (roles.contains(Qt::EditRole))
+                QCOMPARE(roles.value(Qt::DisplayRole), roles.value(Qt::EditRole));
+        }
+        QCOMPARE(stream.status(), QDataStream::Ok);
+        QCOMPARE(read.size(), values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            QCOMPARE(read.at(i).userType(), values.at(i).userType());
+            QCOMPARE(read.at(i).isNull(), values.at(i).isNull());
+            QCOMPARE(read.at(i), values.at(i));
+        }
+    }
 }
 
 void GridCommandsTest::pasteAddsARowForEachLine_data()
