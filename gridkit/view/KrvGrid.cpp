@@ -58,9 +58,11 @@ Grid::Grid(QWidget *parent) : GraphicControl(parent)
 
 Grid::~Grid()
 {
+    // The view goes first: its editors may hold grids of their own (a lookup drop-down), which must not find the
+    // theme without grids and take it with them while this grid still needs it.
+    setRootView(nullptr);
     GridThemeManager *theme = themeManager();
     theme->removeGrid(this);
-    setRootView(nullptr);
     if (!theme->hasGrid())
         GridThemeManager::destroyInstance();
 }

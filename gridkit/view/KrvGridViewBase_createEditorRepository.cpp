@@ -1,5 +1,7 @@
 #include "KrvGridViewBase.h"
 
+#include "KrvGridEditorFactory_p.h"
+
 #include "KrvGridBlobEditor.h"
 #include "KrvGridCheckBoxEditor.h"
 #include "KrvGridComboBoxEditor.h"
@@ -11,6 +13,7 @@
 #include "KrvGridPictureEditor.h"
 #include "KrvGridProgressEditor.h"
 #include "KrvGridStringEditor.h"
+#include "KrvGridTableEditor.h"
 
 // Which editor a column gets: the kind its editor type names, or else the kind that suits its data.
 
@@ -127,7 +130,7 @@ GridEditorRepository *makeRepository(GridEditor::Type kind)
     case GridEditor::Progress:
         return new GridProgressEditorRepository;
     case GridEditor::Table:
-        // The lookup editor is not part of the kit yet: its columns edit their keys as text.
+        return new GridTableEditorRepository;
     case GridEditor::Auto:
     case GridEditor::String:
         break;
@@ -136,6 +139,16 @@ GridEditorRepository *makeRepository(GridEditor::Type kind)
 }
 
 } // namespace
+
+GridEditor::Type krv_editor_kind_for_value(const QVariant &value)
+{
+    return choiceForData(value).kind;
+}
+
+GridEditorRepository *krv_new_editor_repository(GridEditor::Type kind)
+{
+    return makeRepository(kind);
+}
 
 GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
 {

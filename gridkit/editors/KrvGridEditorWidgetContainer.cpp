@@ -1,0 +1,195 @@
+#include "KrvGridEditorWidgetContainer.h"
+
+#include "KrvGridComboBoxEditor.h"
+#include "KrvGridEditorFactory_p.h"
+#include "KrvGridModelDataBinding.h"
+#include "KrvGridNumericEditor.h"
+#include "KrvGridViewBase.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+
+namespace Korvan {
+
+namespace {
+
+/// 1e13 as a float holds it: the widest range that a value field offers for numbers.
+constexpr double NumberLimit = 9999999827968.0;
+
+/// The binding's default values, written back after a repository has put its own there.
+class DefaultValuesKeeper
+{
+public:
+    explicit DefaultValuesKeeper(GridModelDataBinding *binding) : m_binding(binding), m_values(binding->defaultValues())
+    {}
+    ~DefaultValuesKeeper()
+    {
+        m_binding->removeDefaultValues();
+        for (auto value = m_values.cbegin(); value != m_values.cend(); ++value)
+            m_binding->setDefaultValue(value.value(), value.key());
+    }
+
+private:
+    Q_DISABLE_COPY(DefaultValuesKeeper)
+    GridModelDataBinding *m_binding;
+    const QHash<Qt::ItemDataRole, QVariant> m_values;
+};
+
+} // namespace
+
+GridEditorWidgetContainer::GridEditorWidgetContainer(QWidget *parent) : QWidget(parent) {}
+
+GridEditorWidgetContainer::~GridEditorWidgetContainer()
+{
+    dropEditor();
+}
+
+void GridEditorWidgetContainer::dropEditor()
+{
+    if (m_editor) {
+        m_editor->setEditMode(false);
+        m_editor.reset();
+    }
+    m_repository.reset();
+    m_editorWidget = nullptr;
+}
+
+void GridEditorWidgetContainer::setColumn(GridColumn *column)
+{
+    dropEditor();
+    m_column = column;
+    if (!column || !column->editorRepository())
+        return;
+    GridViewBase *view = column->view();
+    GridModelDataBinding *binding = column->dataBinding();
+    if (!view || !binding)
+        return;
+
+    QVariant sample;
+    const GridRow first = view->modelController()->getGridRow(0);
+    if (first.isValid())
+        sample = binding->value(first.modelRowIndex(), binding->displayRole());
+
+    const GridEditor::Type kind = krv_editor_kind_for_value(sample);
+    m_repository.reset(krv_new_editor_repository(kind));
+    if (kind == GridEditor::Numeric)
+        static_cast<GridNumericEditorRepository *>(m_repository.get())->setRange(-NumberLimit, NumberLimit);
+    {
+        const DefaultValuesKeeper keeper(binding);
+        m_repository->initialize(view, binding);
+    }
+
+    m_editor.reset(m_repository->createEditor());
+    m_editor->initEditor(m_repository.get(), this);
+    m_editor->setEditMode(true);
+    m_editor->updateContext(binding->defaultValue(binding->editRole()));
+
+    QWidget *widget = m_editor->getCellWidget();
+    if (!widget)
+        return;
+    widget->setAttribute(Qt::WA_NoSystemBackground, false);
+    widget->setEnabled(true);
+    widget->show();
+    m_editorWidget = widget;
+    widget->setGeometry(0, 0, width(), height());
+    setMinimumSize(widget->minimumSize());
+    setMaximumSize(widget->maximumSize());
+    updateGeometry();
+}
+
+bool GridEditorWidgetContainer::getEditorValue(QVariant &value)
+{
+    GridModelDataBinding *binding = dataBinding();
+    if (!m_editor || !binding)
+        return true;
+    if (!m_editor->validate())
+        return false;
+    QVariant result = m_editor->getContextValue();
+    // Only a list editor gives a key; a typed text is what the cells show already.
+    if (binding->relationMode() == GridModelDataBinding::RelationLookup && binding->relationModel()
+        && qobject_cast<GridComboBoxEditor *>(m_editor.get())) {
+        Qt::ItemDataRole relationRole = binding->displayRole();
+        const QModelIndex index = binding->findRelationModelIndex(result, binding->displayRole(), relationRole);
+        result = index.isValid() ? index.data(relationRole) : QVariant();
+    }
+    value = result;
+    return true;
+}
+
+QSize GridEditorWidgetContainer::sizeHint() const
+{
+    if (m_editorWidget)
+        return m_editorWidget->sizeHint();
+    return QLineEdit().sizeHint();
+}
+
+void GridEditorWidgetContainer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_editorWidget)
+        m_editorWidget->setGeometry(0, 0, width(), height());
+}
+
+void GridEditorWidgetContainer::invalidate(bool all)
+{
+    Q_UNUSED(all)
+    update();
+}
+
+GridModelDataBinding *GridEditorWidgetContainer::dataBinding() const
+{
+    return m_column ? m_column->dataBinding() : nullptr;
+}
+
+QModelIndex GridEditorWidgetContainer::modelIndex() const
+{
+    return {};
+}
+
+QWidget *GridEditorWidgetContainer::parent() const
+{
+    return const_cast<GridEditorWidgetContainer *>(this);
+}
+
+QRect GridEditorWidgetContainer::geometry() const
+{
+    return {0, 0, width(), height()};
+}
+
+bool GridEditorWidgetContainer::isEnabled() const
+{
+    return true;
+}
+
+bool GridEditorWidgetContainer::isSelected() const
+{
+    return true;
+}
+
+void GridEditorWidgetContainer::initOption(GridEditorStyleOption *option)
+{
+    GridEditorRepository *repository = m_column ? m_column->editorRepository() : nullptr;
+    GridViewBase *view = m_column ? m_column->view() : nullptr;
+    if (!view)
+        return;
+    krv_init_editor_option(view, option, dataBinding(), GridRow(), m_column->index(), false, false, false,
+                           repository && repository->isEnabled(), false, underMouse(), geometry(),
+                           repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter));
+}
+
+void GridEditorWidgetContainer::showHint(const QString &text) const
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, 0)), text, const_cast<GridEditorWidgetContainer *>(this));
+}
+
+void GridEditorWidgetContainer::updateCursor(const QCursor &cursor)
+{
+    setCursor(cursor);
+}
+
+void GridEditorWidgetContainer::linkActivated(const QString &anchor)
+{
+    Q_UNUSED(anchor)
+}
+
+} // namespace Korvan

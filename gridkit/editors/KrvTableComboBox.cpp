@@ -1,0 +1,143 @@
+#include "KrvTableComboBox.h"
+
+#include "KrvGrid.h"
+#include "KrvGridEventArgs.h"
+#include "KrvGridTableView.h"
+#include "KrvGridTableViewOptions.h"
+
+#include <QStyleOptionComboBox>
+
+namespace Korvan {
+
+namespace {
+
+constexpr int popupMinimumWidth = 150;
+constexpr int popupMinimumHeight = 100;
+const QRect popupGeometry(0, 0, 400, 320);
+
+} // namespace
+
+TableComboBox::TableComboBox(QWidget *parent) : CustomComboBox(parent), m_unparentedGrid(new Grid(nullptr))
+{
+    m_grid = m_unparentedGrid.get();
+}
+
+TableComboBox::~TableComboBox() = default;
+
+Grid *TableComboBox::grid() const
+{
+    return m_grid;
+}
+
+GridTableView *TableComboBox::tableView() const
+{
+    return m_grid ? qobject_cast<GridTableView *>(m_grid->rootView()) : nullptr;
+}
+
+void TableComboBox::setModel(QAbstractItemModel *model)
+{
+    m_grid->setViewType(Grid::TableView);
+    GridTableView *view = tableView();
+    if (!view)
+        return;
+    view->options()->setBorderWidth(0);
+    view->options()->setColumnAutoWidth(true);
+    connect(view, &GridViewBase::focusRowChanged, this, &TableComboBox::grid_focusRowChanged, Qt::UniqueConnection);
+    connect(view, &GridViewBase::rowClicked, this, &TableComboBox::grid_rowClicked, Qt::UniqueConnection);
+    view->options()->setAutoCreateColumns(false);
+    view->setModel(model);
+    setModified(false);
+}
+
+void TableComboBox::showPopup()
+{
+    CustomComboBox::showPopup();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TableComboBox::hidePopup()
+{
+    if (isModified())
+        emit dataChanged();
+}
+
+QWidget *TableComboBox::editorWidget()
+{
+    return m_grid;
+}
+
+void TableComboBox::undoModified()
+{
+    GridTableView *view = tableView();
+    if (!view)
+        return;
+    if (m_savedRowIndex != -1) {
+        view->setFocusedRowIndex(m_savedRowIndex, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        return;
+    }
+    // The value had no row: Cancel leaves none focused again, rather than the row that was picked.
+    krv_unfocus_rows(view);
+}
+
+void krv_unfocus_rows(GridViewBase *view)
+{
+    // The view moves its focus only to rows that exist; the controller also takes none.
+    view->modelController()->setCellFocus(GridRow(), view->focusedColumnIndex());
+    view->deselectAll();
+}
+
+void TableComboBox::createPopup()
+{
+    if (popup())
+        return;
+    auto *popup = new TableComboBoxPopup(this);
+    popup->setCentralWidget(m_unparentedGrid.release());
+    popup->setMinimumWidth(popupMinimumWidth);
+    popup->setMinimumHeight(popupMinimumHeight);
+    popup->setGeometry(popupGeometry);
+    setPopup(popup);
+}
+
+void TableComboBox::saveDefaultState()
+{
+    GridTableView *view = tableView();
+    m_savedRowIndex = view ? view->focusedRowIndex() : -1;
+}
+
+void TableComboBox::initStyleOption(QStyleOptionComboBox *option) const
+{
+    CustomComboBox::initStyleOption(option);
+    GridTableView *view = tableView();
+    if (!view || !view->model())
+        return;
+    const GridRow row = view->focusedRow();
+    if (!row.isValid())
+        return;
+    option->currentText = view->model()->index(row.modelRowIndex(), m_modelColumn).data(Qt::DisplayRole).toString();
+}
+
+void TableComboBox::grid_focusRowChanged(int oldRowIndex, int rowIndex)
+{
+    Q_UNUSED(oldRowIndex)
+    Q_UNUSED(rowIndex)
+    setModified(true);
+}
+
+void TableComboBox::grid_rowClicked(RowClickEventArgs *args)
+{
+    Q_UNUSED(args)
+    // Only a list to pick from closes on a click; a list without Ok is edited in place, row by row.
+    if (!(popupButtons() & EditorPopup::OkButton))
+        return;
+    if (auto *tablePopup = qobject_cast<TableComboBoxPopup *>(popup()))
+        tablePopup->okClick();
+}
+
+TableComboBoxPopup::TableComboBoxPopup(CustomComboBox *box) : CustomComboBoxPopup(box, true, true, true) {}
+
+void TableComboBoxPopup::okClick()
+{
+    CustomComboBoxPopup::okClick();
+}
+
+} // namespace Korvan
