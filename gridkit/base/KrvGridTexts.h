@@ -130,4 +130,18 @@ inline constexpr char KrvGridActionCountString[] = QT_TRANSLATE_NOOP("Korvan::Gr
 inline constexpr char KrvGridActionAverageString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Average");
 inline constexpr char KrvGridActionNoneString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "None");
 
+// The custom filter dialog and the filter editor
+inline constexpr char KrvGridFilterDialogString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Custom Filter");
+inline constexpr char KrvGridSettingsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Settings");
+inline constexpr char KrvGridFilterColumnString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column:");
+inline constexpr char KrvGridFilterFindWhatString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Find what:");
+inline constexpr char KrvGridFilterSearchInResultsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Search in results");
+inline constexpr char KrvGridResetString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Reset");
+inline constexpr char KrvGridFilterEditorDialogString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter Editor");
+inline constexpr char KrvGridFilterEditorAddConditionString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Add Condition");
+inline constexpr char KrvGridFilterEditorRemoveConditionString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Remove Condition");
+inline constexpr char KrvGridFilterEditorAddGroupString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Add Group");
+inline constexpr char KrvGridFilterEditorClearAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Clear All");
+
 } // namespace Korvan

@@ -423,8 +423,6 @@ void GridViewBase::bestFit(BestFitMode mode)
     requestUpdateLayout();
 }
 
-void GridViewBase::executeFilterDialog() {}
-
 void GridViewBase::showFilterEditor() {}
 
 } // namespace Korvan
