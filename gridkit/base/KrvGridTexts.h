@@ -68,6 +68,9 @@ inline constexpr char KrvGridPreviewRowString[] = QT_TRANSLATE_NOOP("Korvan::Gri
 inline constexpr char KrvGridColumnsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Columns");
 inline constexpr char KrvGridEmptyFieldChooserColumnString[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop columns here to customize layout");
+inline constexpr char KrvGridBandsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Bands");
+inline constexpr char KrvGridEmptyFieldChooserBandString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop bands here to customize layout");
 inline constexpr char KrvGridColumnCaptionString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column %1");
 inline constexpr char KrvGridDataErrorString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Data Error");
 inline constexpr char KrvGridDataErrorDescription_001_String[] =

@@ -2,6 +2,7 @@
 
 #include "KrvDpi.h"
 #include "KrvGrid.h"
+#include "KrvGridBandedTableViewOptions.h"
 #include "KrvGridColumn.h"
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridScaling.h"
@@ -419,7 +420,14 @@ int GridColumnHeaderLayout::rowGroupItemHeight() const
 {
     if (!isGroupsVisible())
         return 0;
-    return rowItemHeight();
+    const GridBandedTableViewOptions *banded = krv_banded_options(m_view);
+    if (!banded)
+        return rowItemHeight();
+    if (banded->bandHeight() > 0)
+        return qRound(banded->bandHeight() * zoomFactor());
+    return krv_get_column_sizeHint(nullptr, m_view->grid(), banded->bandFont(), zoomFactor(), QStringLiteral("Ag"),
+                                   nullptr)
+        .height();
 }
 
 double GridColumnHeaderLayout::zoomFactor() const
@@ -434,12 +442,14 @@ bool GridColumnHeaderLayout::isColumnsVisible() const
 
 bool GridColumnHeaderLayout::isGroupsVisible() const
 {
-    return true;
+    const GridBandedTableViewOptions *banded = krv_banded_options(m_view);
+    return !banded || banded->bandsHeader();
 }
 
 bool GridColumnHeaderLayout::ignoreRowSpanForCells() const
 {
-    return false;
+    const GridBandedTableViewOptions *banded = krv_banded_options(m_view);
+    return banded && banded->ignoreRowSpanForCells();
 }
 
 GridColumnHeaderItem *GridColumnHeaderLayout::alignementItem(GridColumnHeaderItem *item) const

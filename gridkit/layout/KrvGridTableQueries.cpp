@@ -1,5 +1,6 @@
 #include "KrvGridTableQueries_p.h"
 
+#include "KrvGridBandedTableView.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewOptions.h"
 
@@ -14,6 +15,12 @@ const GridTableViewOptions *tableOptions(const GridViewBase *view)
 }
 
 } // namespace
+
+const GridBandedTableViewOptions *krv_banded_options(const GridViewBase *view)
+{
+    auto *banded = qobject_cast<const GridBandedTableView *>(view);
+    return banded ? banded->options() : nullptr;
+}
 
 bool krv_is_table_view(const GridViewBase *view)
 {

@@ -9,6 +9,7 @@
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridRowsPrimitive.h"
 #include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableBand.h"
 #include "KrvGridTableColumn.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableQueries_p.h"
@@ -100,6 +101,8 @@ void GridTableViewPrimitive::columnCreated(GridColumnBase *column)
         m_columnHeader->columnCreated(column);
     if (auto *tableColumn = qobject_cast<GridTableColumn *>(column))
         tableColumn->bestFit(BestFitHeader);
+    else if (auto *band = qobject_cast<GridTableBand *>(column))
+        band->bestFit(BestFitHeader);
 }
 
 void GridTableViewPrimitive::columnDestroying(GridColumnBase *column)

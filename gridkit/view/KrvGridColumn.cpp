@@ -317,16 +317,7 @@ void GridColumn::initStyleOption(QStyleOptionHeader &option)
         option.sortIndicator = QStyleOptionHeader::None;
         break;
     }
-    const bool first = isShowingFirst();
-    const bool last = isShowingLast();
-    if (first && last)
-        option.position = QStyleOptionHeader::OnlyOneSection;
-    else if (first)
-        option.position = QStyleOptionHeader::Beginning;
-    else if (last)
-        option.position = QStyleOptionHeader::End;
-    else
-        option.position = QStyleOptionHeader::Middle;
+    option.position = krv_header_section_position(isShowingFirst(), isShowingLast());
     option.selectedPosition = QStyleOptionHeader::NotAdjacent;
     option.section = index();
     option.text = caption();

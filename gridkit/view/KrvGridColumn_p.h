@@ -3,6 +3,7 @@
 #include "KrvDpi.h"
 
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 namespace Korvan {
 
@@ -13,6 +14,16 @@ inline constexpr int KrvGridHeaderButtonMetric = int(QStyle::PM_CustomBase) + 9;
 inline int krv_header_button_room(const QWidget *widget)
 {
     return krv_getPixelMetric(QStyle::PM_HeaderMargin, widget) + krv_getPixelMetric(KrvGridHeaderButtonMetric, widget);
+}
+
+/// The section position of a header that shows first, last, both or neither in its header row.
+inline QStyleOptionHeader::SectionPosition krv_header_section_position(bool first, bool last)
+{
+    if (first && last)
+        return QStyleOptionHeader::OnlyOneSection;
+    if (first)
+        return QStyleOptionHeader::Beginning;
+    return last ? QStyleOptionHeader::End : QStyleOptionHeader::Middle;
 }
 
 } // namespace Korvan

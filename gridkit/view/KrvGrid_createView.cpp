@@ -1,5 +1,6 @@
 #include "KrvGrid.h"
 
+#include "KrvGridBandedTableView.h"
 #include "KrvGridCardView.h"
 #include "KrvGridTableView.h"
 
@@ -10,10 +11,11 @@ GridViewBase *Grid::createView(GridViewType type)
     switch (type) {
     case TableView:
         return GridTableView::create(this);
+    case BandedTableView:
+        return GridBandedTableView::create(this);
     case CardView:
         return GridCardView::create(this);
     case UndefinedView:
-    case BandedTableView:
         break;
     }
     return nullptr;

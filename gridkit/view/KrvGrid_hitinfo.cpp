@@ -57,6 +57,7 @@ GridHitInfo Grid::classify(GraphicPrimitive *primitive) const
     const auto indexOr0 = [](const GridColumnBase *column) { return column ? column->index() : 0; };
     switch (info) {
     case GridHitInfo::ColumnHeader:
+    case GridHitInfo::BandHeader:
         return hit(-1, indexOr0(static_cast<GridColumnPrimitive *>(primitive)->column()));
     case GridHitInfo::ColumnFilterButton:
         return hit(-1, indexOr0(static_cast<GridTableColumnFilterButton *>(primitive)->column()));

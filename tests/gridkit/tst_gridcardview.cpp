@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "PdfFile.h"
 
 #include <KrvGrid.h>
 #include <KrvGridCardRows.h>
@@ -15,7 +16,9 @@
 #include <KrvGridViewOptions.h>
 
 #include <QPixmapCache>
+#include <QPrinter>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -60,6 +63,7 @@ private slots:
     void arrowsMoveBetweenLinesAndCards();
     void backgroundCacheKeysOnTheBrush();
     void printHeaderTakesAtLeastOneCard();
+    void printsEveryCardToPdf();
 
 private:
     GridCardView *view() const { return static_cast<GridCardView *>(m_grid->rootView()); }
@@ -342,6 +346,27 @@ void GridCardViewTest::printHeaderTakesAtLeastOneCard()
     column = -1;
     view()->printHeader(painter, length, column);
     QCOMPARE(column, 1);
+}
+
+void GridCardViewTest::printsEveryCardToPdf()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("cards.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    view()->print(&printer);
+    const PdfFile pdf(path);
+    QVERIFY(pdf.pageCount() > 1);
+    const QString text = pdf.text();
+    QStringList missing;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!text.contains(QRegularExpression(QString("\\bPerson %1\\b").arg(row))))
+            missing << QString::number(row);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ') + " / " + text.left(300)));
+    QVERIFY(text.contains("Lisbon"));
 }
 
 QTEST_MAIN(GridCardViewTest)

@@ -2,6 +2,8 @@
 
 #include "KrvDpi.h"
 #include "KrvGrid.h"
+#include "KrvGridBandedTableView.h"
+#include "KrvGridBandedTableViewOptions.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridColumnsQuickCustomization.h"
@@ -46,6 +48,13 @@ double zoomOf(const GridViewBase *view)
     return view->optionsref()->zoomFactor();
 }
 
+/// The options of the banded view that a bands button belongs to.
+const GridBandedTableViewOptions *bandedOptions(const GridTableView *view)
+{
+    const auto *banded = qobject_cast<const GridBandedTableView *>(view);
+    return banded ? banded->options() : nullptr;
+}
+
 QRect contentArea(const GraphicPrimitive *primitive)
 {
     return {QPoint(), primitive->boundedRect().size()};
@@ -85,12 +94,20 @@ void GridColumnQuickButtonPrimitive::setDropDownCount(int count)
 
 bool GridColumnQuickButtonPrimitive::isCustomizationOn() const
 {
-    return !m_bands && view()->options()->columnsQuickCustomization();
+    if (m_bands) {
+        const GridBandedTableViewOptions *options = bandedOptions(view());
+        return options && options->bandsQuickCustomization();
+    }
+    return view()->options()->columnsQuickCustomization();
 }
 
 bool GridColumnQuickButtonPrimitive::isQuickMenuVisible() const
 {
-    return !m_bands && view()->options()->columnsQuickMenuVisible();
+    if (m_bands) {
+        const GridBandedTableViewOptions *options = bandedOptions(view());
+        return options && options->bandsQuickMenuVisible();
+    }
+    return view()->options()->columnsQuickMenuVisible();
 }
 
 QSize GridColumnQuickButtonPrimitive::quickRowButtonSizeHint(const GridRow &row)
@@ -115,8 +132,18 @@ QSize GridColumnQuickButtonPrimitive::quickRowButtonSizeHint(const GridRow &row)
 
 QSize GridColumnQuickButtonPrimitive::sizeHint()
 {
-    // The bands button belongs to the banded view's header, which measures it by the band font.
-    return quickRowButtonSizeHint(GridRow());
+    const GridBandedTableViewOptions *options = m_bands ? bandedOptions(view()) : nullptr;
+    if (!options)
+        return quickRowButtonSizeHint(GridRow());
+    // The bands button stands over the band headers and is measured by their font.
+    const double zoom = zoomOf(view());
+    const int margin = zoomed(krv_getPixelMetric(QStyle::PM_HeaderMargin, control()), zoom);
+    const int text =
+        krv_get_column_sizeHint(nullptr, control(), options->bandFont(), zoom, QStringLiteral("Ag"), nullptr).height();
+    if (options->bandsQuickCustomization())
+        return {zoomed(KrvQuickCustomizeButtonWidth, zoom) + 2 * margin, text};
+    const bool vertical = view()->layout()->orientation() == Qt::Vertical;
+    return {0, vertical ? text : 0};
 }
 
 void GridColumnQuickButtonPrimitive::updateLayout()

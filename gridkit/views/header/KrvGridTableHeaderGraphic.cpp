@@ -6,6 +6,7 @@
 #include "KrvGridColumnsQuickCustomization.h"
 #include "KrvGridRow.h"
 #include "KrvGridTableConstants.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridTablePreviewRowPrimitive.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewOptions.h"
@@ -151,10 +152,15 @@ int GridTableHeaderGraphic::scrollY() const
     return isVerticalLayout() ? 0 : m_view->layout()->scrollY();
 }
 
-bool GridTableHeaderGraphic::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+bool GridTableHeaderGraphic::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
 {
-    // Headers take the drops of column moves alone, which have no drag object of their own here.
-    return false;
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    if (!drag)
+        return false;
+    // A drop on empty header space follows the column that the drag names, as if it were over its right edge.
+    GridTableColumnPrimitive *primitive = getPrimitiveByColumn(drag->getLastColumnForSource());
+    const QPoint target = primitive ? QPoint(primitive->width() - 1, primitive->height() / 2) : point;
+    return drag->checkDropColumnTarget(target, primitive);
 }
 
 int GridTableHeaderGraphic::groupCaptionLength() const

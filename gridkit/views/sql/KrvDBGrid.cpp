@@ -1,5 +1,6 @@
 #include "KrvDBGrid.h"
 
+#include "KrvDBGridBandedTableView.h"
 #include "KrvDBGridTableView.h"
 
 namespace Korvan {
@@ -11,8 +12,9 @@ GridViewBase *DBGrid::createView(GridViewType type)
     switch (type) {
     case TableView:
         return DBGridTableView::create(this);
-    case UndefinedView:
     case BandedTableView:
+        return DBGridBandedTableView::create(this);
+    case UndefinedView:
     case CardView:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "KrvGridColumn.h"
 #include "KrvGridModelDataBinding.h"
+#include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -26,6 +27,15 @@ QSqlTableModel *krv_createSQLModel(QObject *parent, QSqlDatabase &database, cons
             model->fetchMore();
     }
     return model;
+}
+
+bool krv_connectSQLModel(GridViewBase *view, QSqlDatabase &database, const QString &table)
+{
+    QSqlTableModel *model = krv_createSQLModel(view, database, table);
+    if (!model)
+        return false;
+    view->setModel(model);
+    return model->lastError().type() == QSqlError::NoError;
 }
 
 void krv_init_primaryKey(QSqlTableModel *model, GridColumnBase *column)

@@ -17,33 +17,9 @@ DBGridTableView *DBGridTableView::create(DBGrid *grid)
 
 DBGridTableView::DBGridTableView(DBGrid *grid) : GridTableView(grid) {}
 
-void DBGridTableView::setDatabase(const QSqlDatabase &database)
-{
-    m_database = database;
-}
-
-QSqlDatabase DBGridTableView::dataBase() const
-{
-    return m_database;
-}
-
-void DBGridTableView::setTableName(const QString &tableName)
-{
-    m_tableName = tableName;
-}
-
-QString DBGridTableView::tableName() const
-{
-    return m_tableName;
-}
-
 bool DBGridTableView::connect()
 {
-    QSqlTableModel *model = krv_createSQLModel(this, m_database, m_tableName);
-    if (!model)
-        return false;
-    setModel(model);
-    return model->lastError().type() == QSqlError::NoError;
+    return connectView(this);
 }
 
 void DBGridTableView::setModel(QSqlTableModel *model)

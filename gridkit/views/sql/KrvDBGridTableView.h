@@ -2,7 +2,7 @@
 
 #include "KrvGridTableView.h"
 
-#include <QSqlDatabase>
+#include "KrvDBGridSqlModel.h"
 
 class QSqlTableModel;
 
@@ -12,18 +12,12 @@ class DBGrid;
 
 /// A table view bound to one table of an SQL database. Set the connection and the table in any order; connect()
 /// makes the model and shows it. Each model that connect() makes stays owned by the view until the view goes.
-class DBGridTableView : public GridTableView
+class DBGridTableView : public GridTableView, public DBGridSqlSource
 {
     Q_OBJECT
 public:
     static DBGridTableView *create(DBGrid *grid);
     explicit DBGridTableView(DBGrid *grid);
-
-    /// Storing alone changes nothing on screen.
-    void setDatabase(const QSqlDatabase &database);
-    QSqlDatabase dataBase() const;
-    void setTableName(const QString &tableName);
-    QString tableName() const;
 
     /// Makes a model over the table and binds it. False, with the current model kept, when the table name is empty
     /// or the connection is invalid or will not open; false too when the table cannot be selected, but then the
@@ -36,10 +30,6 @@ public:
     void updateControllerModel() override;
     void raiseError(const QString &error, const QString &description) override;
     void columnCreated(GridColumnBase *column) override;
-
-private:
-    QSqlDatabase m_database;
-    QString m_tableName;
 };
 
 } // namespace Korvan

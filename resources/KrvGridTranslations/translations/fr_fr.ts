@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Korvan::DBGrid</name>
+    <message>
+        <source>Driver: %1. Database: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Korvan::Grid</name>
     <message>
         <source>Equal</source>
@@ -244,6 +251,62 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Unselect All</source>
         <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>Drag and drop bands here to customize layout</source>
+        <translation>Glissez-déposez des bandes ici pour personnaliser la disposition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The file is not an STYLE version 1.0 file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Line %2, column %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
