@@ -1,9 +1,14 @@
 // The find panel over a million rows of twenty columns: a search that matches nothing against one plain pass of
-// QString::contains over the same texts.
+// QString::contains over the same texts. The column filter popup over a million rows: its value list of ten and of a
+// million distinct texts against one sort of the million texts.
 
 #include "Figures.h"
 
+#include <KrvFilterPopupWidget.h>
+#include <KrvFilterValueModel.h>
 #include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridColumnFilterPopup.h>
 #include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridViewBase.h>
@@ -12,6 +17,9 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QVector>
+
+#include <algorithm>
+#include <random>
 
 using namespace Korvan;
 
@@ -43,6 +51,42 @@ public:
 private:
     const QVector<QString> &m_pool;
 };
+
+/// A column of distinct texts in no order, and a column of ten texts.
+class DistinctModel : public QAbstractTableModel
+{
+public:
+    explicit DistinctModel(const QVector<QString> &distinct) : m_distinct(distinct) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        if (index.column() == 0)
+            return m_distinct[index.row()];
+        return m_distinct[index.row() % fewTexts];
+    }
+
+    static constexpr int fewTexts = 10;
+
+private:
+    const QVector<QString> &m_distinct;
+};
+
+/// How long the column's popup takes to open, its value list built; checks that the list has `texts` rows.
+double openPopup(GridViewBase *view, int column, int texts)
+{
+    auto *data = qobject_cast<GridColumn *>(view->getColumn(column));
+    return bestOf(runs, [&] {
+        GridColumnFilterPopup *popup = nullptr;
+        const double time = millisecondsFor([&] { popup = new GridColumnFilterPopup(view->grid(), data); });
+        const bool complete = popup->popupWidget()->valueModel()->rowCount() == texts;
+        delete popup;
+        return complete ? time : std::numeric_limits<double>::max();
+    });
+}
 
 } // namespace
 
@@ -82,9 +126,26 @@ int main(int argc, char **argv)
         return millisecondsFor([&] { find->setSelectedText(missing); });
     });
     const bool narrowed = view->modelController()->getRecordCount() == 0;
+    view->setModel(nullptr);
+
+    QVector<QString> distinct;
+    distinct.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        distinct.append(QStringLiteral("Customer %1 of the northern region").arg(i));
+    std::shuffle(distinct.begin(), distinct.end(), std::mt19937(rows));
+    const double sorted = bestOf(runs, [&] {
+        QVector<QString> copy = distinct;
+        return millisecondsFor([&] { std::sort(copy.begin(), copy.end()); });
+    });
+    DistinctModel distinctModel(distinct);
+    view->setModel(&distinctModel);
+    const double few = openPopup(view, 1, DistinctModel::fewTexts);
+    const double many = openPopup(view, 0, rows);
 
     Figures figures;
     figures.atMost("find with no match, 1,000,000 x 20", search, plain, 3);
     figures.atMost("find with no match and Filter on, 1,000,000 x 20", filtered, plain, 3);
+    figures.atMost("filter popup, 10 texts in 1,000,000 rows", few, sorted, 3);
+    figures.atMost("filter popup, 1,000,000 texts", many, sorted, 3);
     return narrowed && found == 0 ? figures.exitCode() : 1;
 }

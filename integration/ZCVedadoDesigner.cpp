@@ -7,6 +7,7 @@
 #include "ZCVedadoMainWindow.h"
 
 #include <dizbarcodepropdialog.h>
+#include <dizdatasourcedialog.h>
 #include <dizdef.h>
 #include <dizdetaildialog.h>
 #include <dizdocument.h>
@@ -35,14 +36,12 @@ ZCVedadoDesigner *g_pTheVedadoDesigner = nullptr;
 const QString designerApplicationName = QStringLiteral("RurIvozav");
 const QString dataSourceDialogName = QStringLiteral("DIZDataSourceDialogUI");
 
-/// The columns of the data-source dialog's rows that the bridge reads.
-enum DataSourceColumn : int { IdColumn = 0, ModelIdColumn = 17, SourceColumn = 25, SpecColumn = 33 };
+using Column = DIZDataSourceDialog::Column;
 
-/// The dialog keeps each row's data source in the user data of the row's source item.
 VedadoDataSource *rowSource(const QStandardItemModel &rows, int row)
 {
-    const QStandardItem *item = rows.item(row, SourceColumn);
-    return item ? qobject_cast<VedadoDataSource *>(item->data(Qt::UserRole).value<QObject *>()) : nullptr;
+    const auto *item = dynamic_cast<const DIZDataSourceItem *>(rows.item(row, Column::PointerColumn));
+    return item ? item->dataSource() : nullptr;
 }
 
 bool isItemModelRow(const QStandardItemModel &rows, int row)
@@ -63,7 +62,7 @@ QString itemModelRowText(const QStandardItemModel *rows, const QString &id, int 
     if (!rows)
         return {};
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (isItemModelRow(*rows, row) && rowText(*rows, row, IdColumn) == id)
+        if (isItemModelRow(*rows, row) && rowText(*rows, row, Column::IdColumn) == id)
             return rowText(*rows, row, column);
     }
     return {};
@@ -206,7 +205,9 @@ void ZCVedadoDesigner::onChildAdded(QObject *)
 
 void ZCVedadoDesigner::adaptChild(QObject *child)
 {
-    if (auto *document = qobject_cast<DIZDocument *>(child)) {
+    if (auto *sources = qobject_cast<DIZDataSourceDialog *>(child)) {
+        new ZCVedadoDataSourceDlgModificador(this, sources);
+    } else if (auto *document = qobject_cast<DIZDocument *>(child)) {
         document->installEventFilter(this);
     } else if (auto *fields = qobject_cast<DIZFieldPropDialog *>(child)) {
         adaptFieldDialog(fields);
@@ -290,7 +291,7 @@ QObject *ZCVedadoDesigner::GetDataSourceDialog()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget *widget : widgets) {
-        if (widget->inherits("DIZDataSourceDialog"))
+        if (qobject_cast<DIZDataSourceDialog *>(widget))
             return widget;
     }
     return nullptr;
@@ -298,8 +299,8 @@ QObject *ZCVedadoDesigner::GetDataSourceDialog()
 
 QStandardItemModel *ZCVedadoDesigner::dataSourceRows()
 {
-    QObject *dialog = GetDataSourceDialog();
-    return dialog ? dialog->findChild<QStandardItemModel *>() : nullptr;
+    const auto *dialog = qobject_cast<DIZDataSourceDialog *>(GetDataSourceDialog());
+    return dialog ? dialog->model() : nullptr;
 }
 
 void ZCVedadoDesigner::GetCurrentDataSourceEnEdicion(QString &id) const
@@ -313,14 +314,14 @@ QString ZCVedadoDesigner::GetCurrentRelacionEnEdicion() const
 {
     QString id;
     GetCurrentDataSourceEnEdicion(id);
-    return itemModelRowText(dataSourceRows(), id, SpecColumn);
+    return itemModelRowText(dataSourceRows(), id, Column::RelationSpecColumn);
 }
 
 QString ZCVedadoDesigner::GetItemModelIdRelacionEnEdicion(const QString &relation) const
 {
     QString id = relation;
     id.remove(QLatin1String("$D{")).remove(QLatin1String(".dwDir}"));
-    return itemModelRowText(dataSourceRows(), id, ModelIdColumn);
+    return itemModelRowText(dataSourceRows(), id, Column::ModelIdColumn);
 }
 
 QString ZCVedadoDesigner::GetCurrentItemModelIdRelacionEnEdicion() const
@@ -351,7 +352,7 @@ void ZCVedadoDesigner::GetDataSourcesItemsModelsEnEdicion(QList<QPair<QString, Q
         return;
     for (int row = 0; row < rows->rowCount(); ++row) {
         if (isItemModelRow(*rows, row))
-            sources.append({rowText(*rows, row, IdColumn), rowText(*rows, row, ModelIdColumn)});
+            sources.append({rowText(*rows, row, Column::IdColumn), rowText(*rows, row, Column::ModelIdColumn)});
     }
 }
 

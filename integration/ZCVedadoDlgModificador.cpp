@@ -1,8 +1,10 @@
 #include "ZCVedadoDlgModificador.h"
 
+#include "ZCVedadoDatasourceControl.h"
 #include "ZCVedadoDesigner.h"
 #include "ZCVedadoFieldEditControl.h"
 
+#include <dizdatasourcedialog.h>
 #include <dizdetaildialog.h>
 #include <dizitemsourcetypecombo.h>
 #include <dizprintwhenpanel.h>
@@ -12,6 +14,7 @@
 #include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTextEdit>
 
@@ -146,4 +149,65 @@ void ZCVedadoFieldPropDlgModificador::onMapperCurrentIndexChanged(int)
             entry.value()->SetText(line->text());
     }
     updating = false;
+}
+
+namespace {
+
+/// The fields of the item-model page that the platform's control stands for.
+const char *const replacedFields[] = {"modelID",  "wItemModelSpec", "wParentDataSource",
+                                      "label_13", "lblParentID",    "label_22",
+                                      "label_24", "spPKColIndex",   "cbUseModelAppearance"};
+
+QString withoutRelationMarks(QString relation)
+{
+    return relation.remove(QLatin1String("$D{")).remove(QLatin1String(".dwDir}"));
+}
+
+} // namespace
+
+ZCVedadoDataSourceDlgModificador::ZCVedadoDataSourceDlgModificador(ZCVedadoDesigner *designer,
+                                                                   DIZDataSourceDialog *dialog)
+    : ZCVedadoDlgModificador(designer, dialog), mapper(dialog->mapper())
+{
+    for (const char *name : replacedFields) {
+        if (auto *field = dialog->findChild<QWidget *>(QLatin1String(name)))
+            field->hide();
+    }
+    control = designer->CreateDatasourceControl();
+    if (auto *grid = dialog->findChild<QGridLayout *>(QStringLiteral("gridLayout_5")))
+        grid->addWidget(control, 0, 1, 1, 2);
+    connect(control, &ZCVedadoDatasourceControl::contenidoChanged, this,
+            &ZCVedadoDataSourceDlgModificador::onContenidoChanged);
+    if (!mapper)
+        return;
+    connect(mapper, &QDataWidgetMapper::currentIndexChanged, this,
+            &ZCVedadoDataSourceDlgModificador::onMapperCurrentIndexChanged);
+    onMapperCurrentIndexChanged(mapper->currentIndex());
+}
+
+void ZCVedadoDataSourceDlgModificador::onMapperCurrentIndexChanged(int)
+{
+    if (!control)
+        return;
+    const auto *modelId = dialog->findChild<QLineEdit *>(QStringLiteral("modelID"));
+    const auto *relation = dialog->findChild<QPlainTextEdit *>(QStringLiteral("wItemModelSpec"));
+    control->SetContenido(modelId ? modelId->text() : QString(), designer->GetCurrentItemModelIdRelacionEnEdicion(),
+                          relation ? withoutRelationMarks(relation->toPlainText()) : QString());
+}
+
+void ZCVedadoDataSourceDlgModificador::onContenidoChanged(QString szTablaProceso, QString szPadre)
+{
+    setMappedText(QStringLiteral("modelID"), szTablaProceso);
+    setMappedText(QStringLiteral("wItemModelSpec"),
+                  szPadre.isEmpty() ? QString() : QLatin1String("$D{") + szPadre + QLatin1String(".dwDir}"));
+    setMappedText(QStringLiteral("wParentDataSource"), szPadre);
+}
+
+void ZCVedadoDataSourceDlgModificador::setMappedText(const QString &name, const QString &text)
+{
+    auto *rows = mapper ? qobject_cast<QStandardItemModel *>(mapper->model()) : nullptr;
+    auto *field = dialog->findChild<QWidget *>(name);
+    const int column = rows && field ? mapper->mappedSection(field) : -1;
+    if (QStandardItem *item = column >= 0 ? rows->item(mapper->currentIndex(), column) : nullptr)
+        item->setText(text);
 }

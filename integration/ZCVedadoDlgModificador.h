@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPointer>
 
+class DIZDataSourceDialog;
 class QDataWidgetMapper;
+class ZCVedadoDatasourceControl;
 class ZCVedadoDesigner;
 class ZCVedadoFieldEditControl;
 
@@ -54,4 +56,25 @@ private:
     QPointer<ZCVedadoFieldEditControl> sourceTypeControl;
     QPointer<QDataWidgetMapper> mapper;
     bool updating = false;
+};
+
+/// Replaces the raw fields of the data-source dialog's item-model page (model id, relation, parent id, primary key
+/// column and appearance roles) by the platform's data-source control. The control is refilled whenever the dialog
+/// shows another source, and what the user picks in it goes into the row model, which the dialog stores on apply.
+class ZCVedadoDataSourceDlgModificador : public ZCVedadoDlgModificador
+{
+    Q_OBJECT
+public:
+    ZCVedadoDataSourceDlgModificador(ZCVedadoDesigner *designer, DIZDataSourceDialog *dialog);
+
+public slots:
+    void onContenidoChanged(QString szTablaProceso, QString szPadre);
+    void onMapperCurrentIndexChanged(int nIndex);
+
+private:
+    /// The text of the row model's item that the mapper shows in the named field, when there is one.
+    void setMappedText(const QString &name, const QString &text);
+
+    QPointer<ZCVedadoDatasourceControl> control;
+    QPointer<QDataWidgetMapper> mapper;
 };

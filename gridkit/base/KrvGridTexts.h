@@ -66,6 +66,8 @@ inline constexpr char KrvGridFindPlaceholderTextString[] =
 inline constexpr char KrvAddNewRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Click here to add a new row");
 inline constexpr char KrvGridPreviewRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "PREVIEW");
 inline constexpr char KrvGridColumnsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Columns");
+inline constexpr char KrvGridCellString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cell");
+inline constexpr char KrvGridCellsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Cells");
 inline constexpr char KrvGridEmptyFieldChooserColumnString[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Drag and drop columns here to customize layout");
 inline constexpr char KrvGridBandsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Bands");
@@ -91,6 +93,11 @@ inline constexpr char KrvGridColumnMenuString[] = QT_TRANSLATE_NOOP("Korvan::Gri
 // The quick customization of the columns
 inline constexpr char KrvGridFilterSelectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Select All");
 inline constexpr char KrvGridFilterUnselectAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Unselect All");
+
+// The column filter popup
+inline constexpr char KrvGridFilterBlanksString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Blanks");
+inline constexpr char KrvGridFilterNoBlanksString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "No blanks");
+inline constexpr char KrvGridSetFilterTitleString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Set Filter by Value");
 
 // The filter panel and its history
 inline constexpr char KrvGridFilterEditFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Edit Filter");

@@ -1,10 +1,29 @@
 #include "KrvGridTableSizingObjects.h"
 
+#include "KrvGrid.h"
+#include "KrvGridColumn.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridColumnPrimitive.h"
+#include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowPrimitive.h"
+#include "KrvGridRowsPrimitive.h"
+#include "KrvGridTableView.h"
+#include "KrvGridTableViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
+
+#include <QCursor>
+#include <QPainter>
 
 namespace Korvan {
+
+namespace {
+
+Qt::CursorShape splitCursor(Qt::Orientation orientation)
+{
+    return orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor;
+}
+
+} // namespace
 
 GridTableColumnSizingObject::GridTableColumnSizingObject(GraphicPrimitive *source,
                                                          GridTableColumnPrimitive *columnPrimitive,
@@ -13,43 +32,132 @@ GridTableColumnSizingObject::GridTableColumnSizingObject(GraphicPrimitive *sourc
 {
     setImmediateStart(true);
 }
+
 GridTableColumnSizingObject::~GridTableColumnSizingObject()
 {
     delete m_previewLayout;
 }
-void GridTableColumnSizingObject::beginEvent()
-{
-    GridDragDropObject::beginEvent();
-}
-void GridTableColumnSizingObject::moveEvent(const QPoint &point)
-{
-    GridDragDropObject::moveEvent(point);
-}
-void GridTableColumnSizingObject::acceptEvent() {}
-void GridTableColumnSizingObject::endEvent()
-{
-    GridDragDropObject::endEvent();
-}
-void GridTableColumnSizingObject::paintEvent(QPainter &) {}
-QRect GridTableColumnSizingObject::calculatePaintRect()
-{
-    return m_paintRect;
-}
-GridViewBase *GridTableColumnSizingObject::view() const
-{
-    return nullptr;
-}
-int GridTableColumnSizingObject::headerRowHeight() const
-{
-    return 1;
-}
-int GridTableColumnSizingObject::rowSpanForDelta() const
-{
-    return 1;
-}
+
 GridTableColumnPrimitive *GridTableColumnSizingObject::columnPrimitive() const
 {
     return static_cast<GridTableColumnPrimitive *>(static_cast<GraphicPrimitive *>(m_columnPrimitive));
+}
+
+GridViewBase *GridTableColumnSizingObject::view() const
+{
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    return primitive && primitive->column() ? primitive->column()->view() : nullptr;
+}
+
+void GridTableColumnSizingObject::beginEvent()
+{
+    m_startCursorPos = QCursor::pos();
+    setAcceptedCursor(QCursor(splitCursor(m_orientation)));
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    GridViewBase *base = view();
+    if (primitive && base) {
+        auto *table = qobject_cast<GridTableView *>(base);
+        if (table && !table->options()->showResizeContent() && base->layout()->headerLayout())
+            m_previewLayout = base->layout()->headerLayout()->clone();
+        m_startWidth = primitive->column()->width();
+        base->grid()->update();
+    }
+    GridDragDropObject::beginEvent();
+}
+
+void GridTableColumnSizingObject::moveEvent(const QPoint &point)
+{
+    GridDragDropObject::moveEvent(point);
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    GridViewBase *base = view();
+    if (!primitive || !base)
+        return;
+    GridColumnBase *column = primitive->column();
+    const int oldX = m_deltaX;
+    const int oldY = m_deltaY;
+    const QPoint cursor = QCursor::pos();
+    if (m_orientation == Qt::Horizontal) {
+        const int d = cursor.x() - m_startCursorPos.x();
+        if (d == 0) {
+            m_deltaX = 0;
+        } else if (m_previewLayout) {
+            m_previewLayout->setWidth(column, column->width() + d);
+            m_previewLayout->realign();
+            m_deltaX = m_previewLayout->getWidth(column) - m_startWidth;
+        } else {
+            column->setWidth(m_startWidth + d);
+            m_deltaX = column->width() - m_startWidth;
+        }
+    } else {
+        m_deltaY = cursor.y() - m_startCursorPos.y();
+    }
+    if (m_deltaX != oldX || m_deltaY != oldY) {
+        base->layout()->repaint();
+        base->grid()->update();
+    }
+}
+
+int GridTableColumnSizingObject::headerRowHeight() const
+{
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    auto *column = primitive ? qobject_cast<GridColumn *>(primitive->column()) : nullptr;
+    const int span = column ? qMax(1, column->rowSpan()) : 1;
+    return primitive ? qMax(1, primitive->height() / span) : 1;
+}
+
+int GridTableColumnSizingObject::rowSpanForDelta() const
+{
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    auto *column = primitive ? qobject_cast<GridColumn *>(primitive->column()) : nullptr;
+    if (!column)
+        return 1;
+    return qMax(1, column->rowSpan() + m_deltaY / headerRowHeight());
+}
+
+QRect GridTableColumnSizingObject::calculatePaintRect()
+{
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    GridViewBase *base = view();
+    if (!primitive || !base)
+        return {};
+    const QRect header = primitive->translateToSiteRect(primitive->boundedRect());
+    const QRect layout = base->layout()->translateToSiteRect(base->layout()->boundedRect());
+    if (m_orientation == Qt::Horizontal) {
+        const int x = header.right() + 1 + (m_previewLayout ? m_deltaX : 0);
+        return QRect(x, layout.top(), 1, layout.height());
+    }
+    const int y = header.top() + headerRowHeight() * rowSpanForDelta();
+    return QRect(layout.left(), y, base->layout()->getViewWidth(), 1);
+}
+
+void GridTableColumnSizingObject::paintEvent(QPainter &painter)
+{
+    m_paintRect = calculatePaintRect();
+    painter.fillRect(m_paintRect, QBrush(Qt::Dense4Pattern));
+}
+
+void GridTableColumnSizingObject::acceptEvent()
+{
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    GridViewBase *base = view();
+    if (!primitive || !base)
+        return;
+    GridColumnBase *column = primitive->column();
+    if (m_orientation == Qt::Horizontal) {
+        if (m_deltaX != 0)
+            column->setWidth(m_startWidth + m_deltaX);
+        if (base->layout())
+            base->layout()->repaint();
+    } else if (auto *dataColumn = qobject_cast<GridColumn *>(column)) {
+        dataColumn->setRowSpan(rowSpanForDelta());
+    }
+}
+
+void GridTableColumnSizingObject::endEvent()
+{
+    GridDragDropObject::endEvent();
+    if (GridViewBase *base = view())
+        base->grid()->update();
 }
 
 GridTableRowSizingObject::GridTableRowSizingObject(GridDataRowPrimitive *rowPrimitive, Qt::Orientation orientation)
@@ -57,20 +165,43 @@ GridTableRowSizingObject::GridTableRowSizingObject(GridDataRowPrimitive *rowPrim
 {
     setImmediateStart(true);
 }
+
 GridDataRowPrimitive *GridTableRowSizingObject::rowPrimitive() const
 {
     return static_cast<GridDataRowPrimitive *>(static_cast<GraphicPrimitive *>(m_rowPrimitive));
 }
+
 void GridTableRowSizingObject::beginEvent()
 {
+    m_startCursorPos = QCursor::pos();
+    setAcceptedCursor(QCursor(splitCursor(m_orientation)));
+    if (GridDataRowPrimitive *row = rowPrimitive())
+        m_startHeight = row->height();
     GridDragDropObject::beginEvent();
 }
+
 void GridTableRowSizingObject::moveEvent(const QPoint &point)
 {
     GridDragDropObject::moveEvent(point);
+    GridDataRowPrimitive *row = rowPrimitive();
+    GridRowLayoutItem *item = row ? row->rowLayoutItem() : nullptr;
+    GridViewBase *view = item ? item->viewBase() : nullptr;
+    const int d = QCursor::pos().y() - m_startCursorPos.y();
+    if (!view || d == 0)
+        return;
+    GridViewPrimitiveBase *layout = view->layout();
+    layout->setGridRowCustomHeight(view->getRow(item->rowIndex()), m_startHeight + d);
+    layout->updateRows(true);
+    if (layout->rowsPanel())
+        layout->rowsPanel()->repaint();
 }
+
 void GridTableRowSizingObject::acceptEvent()
 {
+    GridDataRowPrimitive *row = rowPrimitive();
+    GridRowLayoutItem *item = row ? row->rowLayoutItem() : nullptr;
+    if (GridViewBase *view = item ? item->viewBase() : nullptr)
+        view->layout()->updateLayout();
     GridDragDropObject::acceptEvent();
 }
 

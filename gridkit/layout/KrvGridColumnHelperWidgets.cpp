@@ -68,9 +68,14 @@ DragColumnWidget::DragColumnWidget(QWidget *parent, GridColumnBase *column, cons
     setWindowOpacity(0.7);
 }
 
+GridColumnBase *DragColumnWidget::column() const
+{
+    return m_column;
+}
+
 void DragColumnWidget::paintEvent(QPaintEvent *)
 {
-    if (!m_column)
+    if (!m_column || !m_column->view())
         return;
     GridViewBase *view = m_column->view();
     Grid *grid = view->grid();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace Korvan {
@@ -52,13 +53,14 @@ class DragColumnWidget : public GridFloatToolWidget
 public:
     DragColumnWidget(QWidget *parent, GridColumnBase *column, const QSize &size);
 
-    GridColumnBase *column() const { return m_column; }
+    /// Null once the column is deleted, while the image may still be on screen.
+    GridColumnBase *column() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    GridColumnBase *m_column;
+    QPointer<GridColumnBase> m_column;
 };
 
 /// A grid icon, from the grid's style sheet where it sets one for the kind, else from the theme.

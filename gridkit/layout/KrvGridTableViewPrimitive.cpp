@@ -11,6 +11,7 @@
 #include "KrvGridSummaryCellPrimitive.h"
 #include "KrvGridTableBand.h"
 #include "KrvGridTableColumn.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableQueries_p.h"
 #include "KrvGridTableView.h"
@@ -58,11 +59,10 @@ GridFooterSummaryPrimitive *GridTableViewPrimitive::createFooterSummaryPanel(Gra
     return new GridTableFooterSummaryPrimitive(static_cast<GridTableView *>(view()), parent);
 }
 
-GridDragDropObject *GridTableViewPrimitive::createDragDropColumnObject(GridColumnBase *, const QPoint &,
-                                                                       GraphicPrimitive *)
+GridDragDropObject *GridTableViewPrimitive::createDragDropColumnObject(GridColumnBase *column, const QPoint &point,
+                                                                       GraphicPrimitive *source)
 {
-    // Columns are not moved by dragging yet.
-    return nullptr;
+    return column ? new GridTableDragColumnObject(point, column, source) : nullptr;
 }
 
 void GridTableViewPrimitive::updateLayout()

@@ -2,6 +2,8 @@
 
 #include "KrvGrid.h"
 #include "KrvGridDragDropObject.h"
+#include "KrvGridDropZones.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 
@@ -18,10 +20,9 @@ namespace {
 constexpr int AutoScrollStepInterval = 30;
 constexpr int AutoScrollSpeedDivisor = 7;
 
-/// Whether a column header is being dragged; no such drag exists in this view core yet.
-bool isColumnDrag(const GridDragDropObject *)
+bool isColumnDrag(GridDragDropObject *object)
 {
-    return false;
+    return qobject_cast<GridTableDragColumnObject *>(object) != nullptr;
 }
 
 } // namespace
@@ -109,6 +110,11 @@ void GridViewPrimitiveBase::autoScrollToCursorTimeout()
         && krv_checkCursorOverRect(vertical ? Qt::Vertical : Qt::Horizontal, rect, cursor, distanceB, atStartB);
     bool moved = false;
     if (drag && (m_autoScrollActive || overA || overB)) {
+        if (!m_autoScrollActive && columnDrag) {
+            m_autoScrollCursor = krv_create_cursor(m_view, atStartA);
+            drag->setCursor(m_autoScrollCursor);
+            drag->setAcceptedCursor(m_autoScrollCursor);
+        }
         m_autoScrollActive = true;
         const auto step = [](QScrollBar *bar, bool atStart, int amount) {
             if (atStart && bar->value() > bar->minimum()) {
@@ -137,6 +143,10 @@ void GridViewPrimitiveBase::autoScrollToCursorTimeout()
     } else {
         m_autoScrollActive = false;
         m_autoScrollCursor = QCursor();
+        if (drag) {
+            drag->setDefaultCursor();
+            drag->setDefaultAcceptedCursor();
+        }
         m_autoScrollTimer.stop();
     }
     Grid *grid = m_view->grid();

@@ -38,8 +38,11 @@ FilterHistoryPopupPrimitive::FilterHistoryPopupPrimitive(GridViewPrimitiveBase *
     : QObject(nullptr), GridWinShadowedPrimitive(layout), m_layout(layout), m_history(history)
 {
     m_closeButton = new GridFilterHistoryCloseButtonPrimitive(this);
-    if (m_history)
+    if (m_history) {
         connect(m_history, &GridFilterHistory::changed, this, &FilterHistoryPopupPrimitive::fillItems);
+        // Without a history the list is empty.
+        connect(m_history, &QObject::destroyed, this, &FilterHistoryPopupPrimitive::fillItems);
+    }
     fillItems();
 }
 

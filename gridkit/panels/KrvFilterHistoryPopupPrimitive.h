@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 namespace Korvan {
 
@@ -53,7 +54,8 @@ private Q_SLOTS:
 private:
     GridViewPrimitiveBase *m_layout;
     QList<GridPushButtonPrimitive *> m_items;
-    GridFilterHistory *m_history;
+    /// The filter drops its history when it stops recording one.
+    QPointer<GridFilterHistory> m_history;
     GridFilterHistoryCloseButtonPrimitive *m_closeButton;
     QSize m_sizeHint{-1, -1};
 };

@@ -1,13 +1,16 @@
 #include "KrvGridGroupPanelPrimitive.h"
 
 #include "KrvDpi.h"
+#include "KrvGrid.h"
 #include "KrvGridColumn.h"
 #include "KrvGridEditorRepository.h"
 #include "KrvGridFieldChooserPrimitive.h"
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridTabColumnPrimitive.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -63,7 +66,29 @@ GraphicPrimitive *GridGroupPanelPrimitive::getGraphicPrimitiveForColumn(GridColu
 
 void GridGroupPanelPrimitive::updateFieldChooserLayout()
 {
-    m_fieldChooserButton->setRect(QRect(width(), 0, 0, 0));
+    GridFieldChooserPrimitive *window = m_fieldChooserButton->fieldChooser();
+    const int areaWidth = parentGP() ? parentGP()->width() : width();
+    const int indent = window->getPanelIndent();
+    const int side = m_fieldChooserButton->sizeHint().width();
+    m_fieldChooserButton->setRect(QRect(areaWidth - side - 10, indent + 2, side, side));
+    m_fieldChooserButton->setVisibility(m_view->optionsref()->isFieldChooserEnabled());
+    if (!window->isFieldChooserVisible())
+        return;
+
+    GridViewPrimitiveBase *layout = m_view->layout();
+    QPoint anchor = m_fieldChooserButton->rect().topLeft();
+    if (visibility())
+        anchor = layout->mapFromSite(m_fieldChooserButton->mapToSite(QPoint(0, 0)));
+    else if (layout->columnsArea())
+        anchor.ry() += layout->columnsArea()->height();
+    // The window's tab holds the button with one indent of room on each side.
+    const QSize content = window->sizeHint();
+    const int left = anchor.x() + side + indent - (2 * indent + content.width()) - window->borderLeft();
+    const int top = anchor.y() - indent - window->borderTop();
+    const int width = 2 * indent + content.width() + window->borderLeft() + window->borderRight();
+    const int height = 4 * indent + side + content.height() + window->borderTop() + window->borderBottom();
+    window->setRect(QRect(left, top, width, height));
+    window->updateLayout();
 }
 
 void GridGroupPanelPrimitive::updateLayout()
@@ -141,6 +166,22 @@ void GridGroupPanelPrimitive::resizeEvent(const QRect &) {}
 bool GridGroupPanelPrimitive::startDragEvent(const QPoint &)
 {
     return true;
+}
+
+bool GridGroupPanelPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    if (!drag)
+        return false;
+    GridColumnBase *source = nullptr;
+    if (GridTabColumnPrimitiveBase *tab = krv_query_tab_column_primitive(drag->source()))
+        source = tab->column();
+    else if (krv_query_column_primitive(drag->source()))
+        source = cast_hitToTableColumn(m_view, drag->source(), false);
+    auto *column = qobject_cast<GridColumn *>(source);
+    if (!column || !m_view->checkGrouping(column))
+        return false;
+    return drag->checkDropHeaderTarget(point, this, column);
 }
 
 } // namespace Korvan

@@ -40,6 +40,8 @@ public:
     QSize sizeHint() override;
     void paintEvent(QPainter &painter) override;
     void resizeEvent(const QRect &rect) override;
+    /// A column header or tab dragged here groups by its column, where the view allows it.
+    bool checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
     virtual bool startDragEvent(const QPoint &point);
 
 private:

@@ -58,7 +58,7 @@ Grid::Grid(QWidget *parent) : GraphicControl(parent)
 
 Grid::~Grid()
 {
-    // The view goes first: its editors may hold grids of their own (a lookup drop-down), which must not find the
+    // The view goes first: its editors and filter popups may hold grids of their own, which must not find the
     // theme without grids and take it with them while this grid still needs it.
     setRootView(nullptr);
     GridThemeManager *theme = themeManager();

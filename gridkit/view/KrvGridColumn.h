@@ -273,6 +273,8 @@ public:
     void setFilterPopup(QObject *popup);
     /// Deletes the own filter and the popup.
     void deleteFilterPopup();
+    /// Forgets the popup without deleting it, for a popup that deletes itself later.
+    void releaseFilterPopup() { m_filterPopup = nullptr; }
 
     void setFooterSummary(GridSummary::SummaryType type);
     void setGroupSummary(GridTableColumn *groupColumn, GridSummary::SummaryType type);

@@ -252,14 +252,21 @@ void DIZLanguage::buildLanguageMenu(QMenu *menu, QActionGroup *group, QWidget *p
     const QStringList codes = reportCodes();
     if (codes.isEmpty())
         return;
-    // The main window keeps no group of its own, so the one made by the last rebuild is found by its name.
+    // The main window keeps no group of its own, so the one made by the last rebuild is found by its name. The
+    // rebuild can run while Qt walks the window's children, as when showing the window activates a document, so
+    // the old groups lose their name at once and go only when control returns to the event loop.
+    const auto retire = [](QActionGroup *old) {
+        old->setObjectName(QString());
+        old->deleteLater();
+    };
     if (parent) {
         for (QActionGroup *previous :
              parent->findChildren<QActionGroup *>(defaultGroupName, Qt::FindDirectChildrenOnly))
             if (previous != group)
-                delete previous;
+                retire(previous);
     }
-    delete group;
+    if (group)
+        retire(group);
 
     auto *newGroup = new QActionGroup(parent);
     newGroup->setObjectName(defaultGroupName);

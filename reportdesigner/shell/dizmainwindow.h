@@ -323,8 +323,7 @@ protected:
     void writeSettings() override;
     void updateRecentFileActions() override;
 
-    /// Builds, customises, runs and applies one dialog. False when it was not accepted, or when the dialog is not
-    /// part of this build.
+    /// Builds, customises, runs and applies one dialog. False when it was not accepted.
     bool execDialog(DesignerDialog kind, DIZDocument *document = nullptr, DIZSectionScene *scene = nullptr);
 
     void closeEvent(QCloseEvent *event) override;

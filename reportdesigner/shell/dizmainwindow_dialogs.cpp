@@ -1,9 +1,11 @@
+#include "dizconnectiondialog.h"
 #include "dizdatasourcedialog.h"
 #include "dizdatasourcetree.h"
 #include "dizdetaildialog.h"
 #include "dizdocument.h"
 #include "dizgroupdialog.h"
 #include "dizmainwindow.h"
+#include "dizopenfromdbdialog.h"
 #include "dizpagedialog.h"
 #include "dizparametereditor.h"
 #include "dizpreferencesdialog.h"
@@ -13,8 +15,8 @@
 #include "dizsetzonedialog.h"
 #include "diztestdatawindow.h"
 #include "dizvariabledialog.h"
-#include "dizwindowlog_p.h"
 #include "vedadogroup.h"
+#include "vedadosource.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,9 +25,8 @@
 
 // Every designer dialog runs through execDialog(). A dialog takes its case there, built on its object, handed to
 // customizeDialog() where the table of dialogs says so, run modally, and applied when accepted or discarded.
-// A case without a dialog returns false: those dialogs are not part of this build yet. Opening from a database
-// makes its source with createDatabaseSource() and, when accepted, hands it to openFromDatabase(); the text output
-// leaves the chosen template in m_textTemplateFile.
+// Opening from a database makes its source with createDatabaseSource() and, when accepted, hands it to
+// openFromDatabase(); the text output leaves the chosen template in m_textTemplateFile.
 
 void DIZMainWindow::customizeDialog(QDialog *) {}
 
@@ -162,10 +163,19 @@ bool DIZMainWindow::execDialog(DesignerDialog kind, DIZDocument *document, DIZSe
         m_textTemplateFile = dialog.fileName();
         return true;
     }
-    case DesignerDialog::Connections:
-    case DesignerDialog::OpenFromDatabase:
-        qCDebug(lcDizWindow) << "This build has no dialog" << kind;
-        return false;
+    case DesignerDialog::Connections: {
+        DIZConnectionDialog dialog(this, this);
+        return execDesignerDialog(dialog) == QDialog::Accepted;
+    }
+    case DesignerDialog::OpenFromDatabase: {
+        std::unique_ptr<VedadoSource> source = createDatabaseSource();
+        DIZOpenFromDBDialog dialog(this);
+        dialog.setReportSource(source.get());
+        customizeDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        return openFromDatabase(std::move(source));
+    }
     }
     return false;
 }

@@ -103,7 +103,8 @@ public:
 
     // Editing
 
-    /// The dialog of the item's kind; an unknown kind does nothing.
+    /// The dialog of a graph item, not shown: the host's when it installed a factory, else the designer's own. The
+    /// caller owns it.
     QWidget *createGraphItemDialog(VedadoGraphItem *item);
     void sectionPropDialog(VedadoSection *section);
     void itemAlignmentOperation(ItemOperation operation);

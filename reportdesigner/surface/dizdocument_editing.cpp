@@ -2,11 +2,14 @@
 
 #include "dizbarcodepropdialog.h"
 #include "dizcommand.h"
+#include "dizcrosstabdialog.h"
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
 #include "dizdesignsection.h"
 #include "dizfieldpropdialog.h"
+#include "dizgraphicsviewdialog.h"
 #include "dizgraphitemdialogfactory.h"
+#include "dizgraphpropdialog.h"
 #include "dizimagepropdialog.h"
 #include "dizitemwidgetfactory.h"
 #include "dizlabelpropdialog.h"
@@ -16,6 +19,8 @@
 #include "dizsectionscene.h"
 #include "dizshapepropdialog.h"
 #include "dizsurfacelog_p.h"
+#include "diztableitemdialog.h"
+#include "diztextpropdialog.h"
 #include "rxdxmlcopyreader.h"
 #include "vedadodatasource.h"
 #include "vedadoevaluator.h"
@@ -165,6 +170,8 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
         }
         return true;
     }
+    case VedadoItem::Text:
+        return runPropertyDialog<DIZTextPropDialog>(item, this);
     case VedadoItem::Line:
     case VedadoItem::Rectangle:
     case VedadoItem::Ellipse:
@@ -187,7 +194,17 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
             }
             return true;
         }
-        return false;
+        return runPropertyDialog<DIZGraphPropDialog>(item, this);
+    case VedadoItem::GraphicsView: {
+        // The document is the parent, so that the platform's dialog modifiers see the dialog.
+        DIZGraphicsViewDialog dialog(item, this, this);
+        dialog.exec();
+        return true;
+    }
+    case VedadoItem::CrossTab:
+        return runPropertyDialog<DIZCrossTabDialog>(item, this);
+    case VedadoItem::Table:
+        return runPropertyDialog<DIZTableItemDialog>(item, this);
     default:
         return false;
     }
@@ -195,9 +212,11 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
 
 QWidget *DIZDocument::createGraphItemDialog(VedadoGraphItem *item)
 {
-    DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr;
-    if (!factory || !item)
+    if (!item)
         return nullptr;
+    DIZGraphItemDialogFactory *factory = m_mainWindow ? m_mainWindow->graphItemDialogFactory() : nullptr;
+    if (!factory)
+        return new DIZGraphPropDialog(item, this);
     QWidget *widget = factory->createDialog(item, this);
     if (widget)
         factory->updateWidget(widget, item);

@@ -352,6 +352,8 @@ void tst_GridHeader::clicksSortOrFollowLinks()
 
     handledBySelf = false;
     QTest::qWait(QApplication::doubleClickInterval() + 20);
+    // A press on a header prepares a column drag, whose end brings the hover up to date with the pointer.
+    SentInput::dragTo(&grid.grid, onLink, Qt::NoButton);
     QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, onLink);
     QCOMPARE(linked->sortOrder(), SortAscending);
 }

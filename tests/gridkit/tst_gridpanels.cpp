@@ -1,4 +1,6 @@
 #include "ActiveWindow.h"
+#include "Pictures.h"
+#include "RealInput.h"
 
 #include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvGrid.h>
@@ -6,6 +8,8 @@
 #include <KrvGridColumn.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridEmbedControlPrimitives.h>
+#include <KrvGridFieldChooserPrimitive.h>
+#include <KrvGridFieldChooserProvider.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterPanelPrimitive.h>
 #include <KrvGridFindPanelPrimitive.h>
@@ -103,14 +107,6 @@ struct PanelGrid
     Grid grid;
 };
 
-/// Pictures for looking at go where GRID_SHOTS names, when it does.
-void saveShot(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("GRID_SHOTS");
-    if (!folder.isEmpty())
-        image.save(QDir(folder).filePath(QString("gridpanels-%1.png").arg(name)));
-}
-
 } // namespace
 
 class tst_GridPanels : public QObject
@@ -128,6 +124,10 @@ private slots:
     void findRespectsTheOptions();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
+    void fieldChooserOpensUnderItsButton();
+    void fieldChooserListsHiddenColumns();
+    void fieldChooserScrollsWhenTall();
+    void fieldChooserListsBandsBesideColumns();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -151,7 +151,7 @@ void tst_GridPanels::filterPanelShowsTheFilter()
     QCOMPARE(panel->editButton()->text(), QString("Edit Filter"));
 
     const QImage shot = g.grid.grab().toImage();
-    saveShot(shot, "filter");
+    saveShot(shot, "gridpanels-filter");
 
     g.filter()->clear();
     g.view()->requestUpdateLayout();
@@ -243,7 +243,7 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     QCOMPARE(popup->rect().bottom() + 1 + 15, g.view()->layout()->rect().bottom() + 1 - panel->height());
     const QRect first = popup->items()[0]->rect();
     QCOMPARE(popup->items()[1]->rect().top(), first.bottom() + 1 + 3);
-    saveShot(g.grid.grab().toImage(), "history");
+    saveShot(g.grid.grab().toImage(), "gridpanels-history");
 
     g.click(popup->items()[1]);
     QVERIFY(!panel->isHistoryWindowVisible());
@@ -262,6 +262,13 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     QVERIFY(panel->isHistoryWindowVisible());
     g.click(popup->closeButton());
     QVERIFY(!panel->isHistoryWindowVisible());
+
+    // The filter may stop keeping a history while the popup lives; the popup then lists nothing.
+    g.filter()->setHistoryEnabled(false);
+    QVERIFY(popup->items().isEmpty());
+    g.filterTowns({"Oslo"});
+    g.click(panel->textButton());
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 2);
 }
 
 void tst_GridPanels::findSlidesInAndOut()
@@ -286,7 +293,7 @@ void tst_GridPanels::findSlidesInAndOut()
     QCOMPARE(find->forwardButton()->text(), QString("Forward"));
     QCOMPARE(find->lineEdit()->placeholderText(), QString("Type here to find a text"));
     g.type("oslo");
-    saveShot(g.grid.grab().toImage(), "find");
+    saveShot(g.grid.grab().toImage(), "gridpanels-find");
 
     // Showing again right after a hide request keeps the panel open.
     g.view()->hideFindPanel();
@@ -412,7 +419,7 @@ void tst_GridPanels::groupPanelStaircase()
     GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
     const int height = g.view()->optionsref()->groupsHeaderHeight();
     QCOMPARE(panel->height(), height);
-    saveShot(g.grid.grab().toImage(), "group-empty");
+    saveShot(g.grid.grab().toImage(), "gridpanels-group-empty");
 
     auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
     auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
@@ -439,7 +446,7 @@ void tst_GridPanels::groupPanelStaircase()
     QVERIFY(first->width() >= 40 && first->width() <= 250);
     QVERIFY(first->closeButtonGP()->visibility());
     QCOMPARE(first->closeButtonGP()->rect().right(), first->width() - 1 - 5);
-    saveShot(g.grid.grab().toImage(), "group");
+    saveShot(g.grid.grab().toImage(), "gridpanels-group");
 
     panel->moveColumn(0, 1);
     QCOMPARE(panel->tabs()[1], first);
@@ -473,6 +480,147 @@ void tst_GridPanels::groupTabCrossUngroups()
     QCOMPARE(name->groupIndex(), -1);
     QVERIFY(name->isVisible());
     delete tab;
+}
+
+void tst_GridPanels::fieldChooserOpensUnderItsButton()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    GridFieldChooserButtonPrimitive *button = panel->fieldChooserButton();
+    GridFieldChooserPrimitive *window = button->fieldChooser();
+    QCOMPARE(window->id(), 2);
+    QCOMPARE(window->parentGP(), g.view()->layout());
+    QVERIFY(!window->isFieldChooserVisible());
+    const int side = button->sizeHint().width();
+    QCOMPARE(side, int(0.7 * g.view()->optionsref()->groupsHeaderHeight()));
+    QCOMPARE(button->rect(), QRect(panel->width() - side - 10, window->getPanelIndent() + 2, side, side));
+    QVERIFY(button->visibility());
+
+    // A double click toggles once: its second release does nothing.
+    g.click(button);
+    QVERIFY(window->isFieldChooserVisible());
+    g.click(button);
+    QVERIFY(!window->isFieldChooserVisible());
+    RealInput::moveTo(&g.grid, g.onGrid(button));
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    RealInput::doubleClick();
+    QTRY_VERIFY(window->isFieldChooserVisible());
+    QTest::qWait(QApplication::doubleClickInterval());
+    g.settle();
+    QVERIFY(window->isFieldChooserVisible());
+    QVERIFY(window->shadow()->visibility());
+    saveShot(g.grid.grab().toImage(), "gridpanels-fieldchooser-empty");
+
+    // The tab at the window's top right holds the button with an indent on each side.
+    const int indent = window->getPanelIndent();
+    const QPoint windowCorner = window->mapToSite(QPoint(window->borderLeft(), window->borderTop()));
+    const QPoint buttonCorner = button->mapToSite(QPoint(0, 0));
+    QCOMPARE(windowCorner.y(), buttonCorner.y() - indent);
+    QCOMPARE(windowCorner.x() + window->boundedRect().width(), buttonCorner.x() + side + indent);
+    QCOMPARE(window->boundedRect().height(), 4 * indent + side + window->sizeHint().height());
+
+    g.click(button);
+    QVERIFY(!window->isFieldChooserVisible());
+
+    // Disabled, the button goes and nothing opens the window.
+    g.view()->optionsref()->setFieldChooserEnabled(false);
+    g.settle();
+    QVERIFY(!button->visibility());
+    g.view()->showFieldChooser();
+    QVERIFY(!g.view()->isFieldChooserVisible());
+}
+
+void tst_GridPanels::fieldChooserListsHiddenColumns()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridFieldChooserPrimitive *window = g.view()->layout()->fieldChooser();
+    GridFieldChooserPanel *list = window->firstPanel();
+    QVERIFY(list);
+    QVERIFY(!window->secondPanel());
+    QCOMPARE(list->provider()->title(), QString("Columns"));
+    QCOMPARE(list->provider()->description(), QString("Drag and drop columns here to customize layout"));
+    g.view()->showFieldChooser();
+    g.settle();
+    QVERIFY(list->isEmpty());
+    // The list is as tall as its title is long.
+    QVERIFY(list->height() >= QFontMetrics(list->getTitleFont()).horizontalAdvance("Columns"));
+
+    auto *town = qobject_cast<GridColumn *>(g.view()->getColumn(1));
+    town->setVisible(false);
+    g.settle();
+    QVERIFY(!list->isEmpty());
+    GridTabColumnPrimitiveBase *tab = list->tabOf(town);
+    QVERIFY(tab);
+    QVERIFY(tab->visibility());
+    QCOMPARE(tab->rect().topLeft(), QPoint(20, 0));
+    QVERIFY(!list->tabOf(g.view()->getColumn(0))->visibility());
+    saveShot(g.grid.grab().toImage(), "gridpanels-fieldchooser");
+
+    // The tab's cross shows the column again, and the list keeps the tab for later.
+    g.click(static_cast<GridTabColumnPrimitive *>(tab)->closeButtonGP());
+    QVERIFY(town->isVisible());
+    QCOMPARE(list->tabOf(town), tab);
+    QVERIFY(!tab->visibility());
+    QVERIFY(list->isEmpty());
+
+    // Highlighted as a drop target only on a change.
+    window->showDropTargetArea(true);
+    QVERIFY(window->isDropTargetAreaShown());
+    window->showDropTargetArea(true);
+    window->showDropTargetArea(false);
+    QVERIFY(!window->isDropTargetAreaShown());
+
+    // A removed column takes its tab with it.
+    QVERIFY(g.view()->removeColumn(1));
+    g.settle();
+    QVERIFY(!list->tabOf(town));
+}
+
+void tst_GridPanels::fieldChooserScrollsWhenTall()
+{
+    PanelGrid g;
+    for (int i = 0; i < 30; ++i)
+        g.model.appendColumn({new QStandardItem(QString::number(i))});
+    g.grid.resize(640, 260);
+    QVERIFY(showActive(g.grid));
+    for (int i = 0; i < g.view()->getColumnCount(); ++i)
+        g.view()->getColumn(i)->setVisible(i == 0);
+    g.view()->showFieldChooser();
+    g.settle();
+    GridFieldChooserPrimitive *window = g.view()->layout()->fieldChooser();
+    GridFieldChooserPanel *list = window->firstPanel();
+    const int indent = window->getPanelIndent();
+    const int button = g.view()->layout()->groupingPanel()->fieldChooserButton()->sizeHint().height();
+    QCOMPARE(list->height(), g.view()->layout()->height() - button - 5 * indent);
+    QVERIFY(list->viewSize().height() > list->height());
+    QVERIFY(list->isVerScrollBarVisible());
+    const int tabs = list->tabOf(g.view()->getColumn(1))->width();
+    QVERIFY(list->width() >= 20 + tabs + list->scrollVer()->sizeHint().width());
+}
+
+void tst_GridPanels::fieldChooserListsBandsBesideColumns()
+{
+    QStandardItemModel model(3, 2);
+    Grid grid;
+    grid.resize(640, 360);
+    grid.setViewType(Grid::BandedTableView);
+    grid.rootView()->setModel(&model);
+    QVERIFY(showActive(grid));
+    grid.rootView()->showFieldChooser();
+    QCoreApplication::processEvents();
+    GridFieldChooserPrimitive *window = grid.rootView()->layout()->fieldChooser();
+    GridFieldChooserPanel *columns = window->firstPanel();
+    GridFieldChooserPanel *bands = window->secondPanel();
+    QVERIFY(bands);
+    QCOMPARE(bands->provider()->title(), QString("Bands"));
+    QCOMPARE(bands->provider()->description(), QString("Drag and drop bands here to customize layout"));
+    // The bands stand to the left, both lists as tall as the taller.
+    QCOMPARE(columns->left(), bands->rect().right() + 1);
+    QCOMPARE(columns->height(), bands->height());
+    QCOMPARE(window->sizeHint(), QSize(columns->width() + bands->width(), columns->height()));
+    saveShot(grid.grab().toImage(), "gridpanels-fieldchooser-bands");
 }
 
 QTEST_MAIN(tst_GridPanels)

@@ -1,14 +1,19 @@
+#include "PdfFile.h"
 #include "ReportXml.h"
 
+#include <ZCVedadoDatasourceControl.h>
 #include <ZCVedadoDesigner.h>
 #include <ZCVedadoDialog.h>
+#include <ZCVedadoFieldEditControl.h>
 #include <ZCVedadoMainWindow.h>
 
+#include <dizdatasourcedialog.h>
 #include <dizdef.h>
 #include <dizdocument.h>
 #include <vedado.h>
 #include <vedadofactory.h>
 #include <vedadoitemmodeldatasource.h>
+#include <vedadoprinteroutput.h>
 #include <vedadostringlistdatasource.h>
 
 #include <QAction>
@@ -17,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -30,15 +36,22 @@ using namespace ReportXml;
 
 namespace {
 
-/// A report that notes, when a run has loaded it, which model each item-model source reads.
+/// A report that notes, when a run has loaded it, which model each item-model source reads. Its printer writes a PDF
+/// file here.
 class NotingReport : public Vedado
 {
 public:
-    NotingReport(QObject *parent, QStringList *log) : Vedado(parent), m_log(log) {}
+    NotingReport(QObject *parent, QStringList *log, const QString &printed)
+        : Vedado(parent), m_log(log), m_printed(printed)
+    {}
 
 protected:
     void customizeReportDef(VedadoDef *def) override
     {
+        if (auto *printer = dynamic_cast<VedadoPrinterOutput *>(output())) {
+            printer->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printer->printer()->setOutputFileName(m_printed);
+        }
         for (const QPointer<VedadoDataSource> &source : def->dataSources()) {
             if (auto *model = qobject_cast<VedadoItemModelDataSource *>(source.data()))
                 m_log->append(QString("%1 reads %2 rows")
@@ -49,13 +62,15 @@ protected:
 
 private:
     QStringList *m_log;
+    QString m_printed;
 };
 
 class NotingFactory : public VedadoFactory
 {
 public:
-    Vedado *createReport(QObject *parent) override { return new NotingReport(parent, &runs); }
+    Vedado *createReport(QObject *parent) override { return new NotingReport(parent, &runs, printed); }
     QStringList runs;
+    QString printed = QDir::temp().filePath("printed.pdf");
 };
 
 /// The platform's side: two customers, registered each time the designer asks.
@@ -68,8 +83,11 @@ public:
         customers.appendRow(new QStandardItem("Luis"));
     }
 
-    ZCVedadoFieldEditControl *CreateFieldEditControl(bool, QWidget *, QWidget *) override { return nullptr; }
-    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return nullptr; }
+    ZCVedadoFieldEditControl *CreateFieldEditControl(bool script, QWidget *editor, QWidget *parent) override
+    {
+        return new ZCVedadoFieldEditControl(script, editor, parent);
+    }
+    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return new ZCVedadoDatasourceControl; }
     void ActualizaItemModels() override
     {
         ++registrations;
@@ -128,34 +146,6 @@ QStringList actionNames(const QWidget *widget)
     return names;
 }
 
-/// The data-source dialog as the bridge sees it: a top-level widget of that class, with its id field and its rows.
-class DIZDataSourceDialog : public QWidget
-{
-    Q_OBJECT
-public:
-    DIZDataSourceDialog()
-    {
-        setObjectName("DIZDataSourceDialogUI");
-        auto *id = new QLineEdit(this);
-        id->setObjectName("dsID");
-        rows = new QStandardItemModel(0, 34, this);
-    }
-    void addRow(VedadoDataSource *source, const QString &modelId, const QString &spec)
-    {
-        const int row = rows->rowCount();
-        rows->insertRow(row);
-        rows->setItem(row, 0, new QStandardItem(source->id()));
-        rows->setItem(row, 17, new QStandardItem(modelId));
-        auto *holder = new QStandardItem;
-        holder->setData(QVariant::fromValue<QObject *>(source), Qt::UserRole);
-        rows->setItem(row, 25, holder);
-        rows->setItem(row, 33, new QStandardItem(spec));
-    }
-    void show(const QString &id) { findChild<QLineEdit *>("dsID")->setText(id); }
-
-    QStandardItemModel *rows;
-};
-
 } // namespace
 
 class tst_DesignerBridge : public QObject
@@ -171,10 +161,17 @@ private Q_SLOTS:
         const QString sources = element("datasource", "id='clientes' type='model' modelID='customers'")
                                 + element("datasource", "id='otros' type='model' modelID='unknown'")
                                 + listSource("rows");
-        for (const char *name : {"first.rdx", "second.rdx"}) {
+        const QString related =
+            listSource("otra") + element("datasource", "id='pedidos' type='model' modelID='orders'")
+            + element("datasource", "id='lineas' type='model' modelID='lines'", "$D{pedidos.dwDir}");
+        const QList<QPair<const char *, QString>> files = {
+            {"first.rdx", sources},
+            {"second.rdx", element("datasource", "id='clientes' type='model' modelID='customers'")},
+            {"related.rdx", related}};
+        for (const auto &[name, text] : files) {
             QFile file(m_folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(report(body, {}, sources).toUtf8());
+            file.write(report(body, {}, text).toUtf8());
         }
     }
 
@@ -214,7 +211,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<bool>("printed");
-        QTest::newRow("print and a file") << QStringList{"-print", "first.rdx"} << "first.rdx" << true;
+        QTest::newRow("print and a file") << QStringList{"-print", "second.rdx"} << "second.rdx" << true;
         QTest::newRow("a file") << QStringList{"first.rdx"} << "first.rdx" << false;
         QTest::newRow("nothing") << QStringList{} << QString() << false;
         QTest::newRow("long print, two files")
@@ -231,6 +228,7 @@ private Q_SLOTS:
                 argument = m_folder.filePath(argument);
         }
         Host host;
+        QFile::remove(host.factory.printed);
         host.setArguments(arguments);
         DialogDriver answers({});
         answers.answer = QMessageBox::Ok;
@@ -239,8 +237,12 @@ private Q_SLOTS:
         if (!opened.isEmpty())
             QCOMPARE(QFileInfo(host.document()->fileName()).fileName(), opened);
         // The run has the host's models: a print that came before their registration would read none.
-        const QStringList runs = {"clientes reads 2 rows", "otros reads -1 rows"};
+        const QStringList runs = {"clientes reads 2 rows"};
         QCOMPARE(host.factory.runs, printed ? runs : QStringList());
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join("; ")));
+        QCOMPARE(QFileInfo::exists(host.factory.printed), printed);
+        if (printed)
+            QCOMPARE(PdfFile(host.factory.printed).text().simplified(), QString("Ana Luis"));
     }
 
     void aUseOfTheDesignerBindsTheModelsAndRestoresTheName()
@@ -406,26 +408,21 @@ private Q_SLOTS:
         QCOMPARE(id, QString("untouched"));
         QCOMPARE(host.GetCurrentRelacionEnEdicion(), QString());
 
-        VedadoItemModelDataSource parent(nullptr), child(nullptr);
-        VedadoStringListDataSource list(nullptr);
-        parent.setId("pedidos");
-        child.setId("lineas");
-        list.setId("pedidos");
-        DIZDataSourceDialog dialog;
-        dialog.addRow(&list, "not a model", "");
-        dialog.addRow(&parent, "orders", "");
-        dialog.addRow(&child, "lines", "$D{pedidos.dwDir}");
-        dialog.show("lineas");
+        host.setArguments({m_folder.filePath("related.rdx")});
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        DIZDataSourceDialog dialog(host.document(), window.get());
+        dialog.setCurrentDataSource("lineas");
 
         host.GetCurrentDataSourceEnEdicion(id);
         QCOMPARE(id, QString("lineas"));
         QCOMPARE(host.GetCurrentRelacionEnEdicion(), QString("$D{pedidos.dwDir}"));
         QCOMPARE(host.GetCurrentItemModelIdRelacionEnEdicion(), QString("orders"));
         QCOMPARE(host.GetItemModelIdRelacionEnEdicion("pedidos"), QString("orders"));
+        QCOMPARE(host.GetItemModelIdRelacionEnEdicion("otra"), QString());
         QCOMPARE(host.GetItemModelIdRelacionEnEdicion("$D{nadie.dwDir}"), QString());
         QList<QPair<QString, QString>> rows;
         host.GetDataSourcesItemsModelsEnEdicion(rows);
-        QCOMPARE(rows, (QList<QPair<QString, QString>>{{"pedidos", "orders"}, {"lineas", "lines"}}));
+        QCOMPARE(rows, (QList<QPair<QString, QString>>{{"lineas", "lines"}, {"pedidos", "orders"}}));
     }
 
     void theDataSourceDialogGoingAwayRebindsTheModels()

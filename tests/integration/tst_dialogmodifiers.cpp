@@ -1,11 +1,15 @@
+#include "PdfFile.h"
 #include "ReportXml.h"
 
 #include <ZCRXDVariableItemDelegate.h>
+#include <ZCVedadoCustomDSProvider.h>
 #include <ZCVedadoDatasourceControl.h>
 #include <ZCVedadoDesigner.h>
+#include <ZCVedadoEvaluator.h>
 #include <ZCVedadoFieldEditControl.h>
 #include <ZCVedadoMainWindow.h>
 
+#include <dizdatasourcedialog.h>
 #include <dizdef.h>
 #include <dizdetaildialog.h>
 #include <dizdocument.h>
@@ -13,16 +17,25 @@
 #include <dizgroupdialog.h>
 #include <dizlabelpropdialog.h>
 #include <dizvariabledialog.h>
+#include <vedado.h>
 #include <vedadofielditem.h>
+#include <vedadogroup.h>
+#include <vedadoitemmodeldatasource.h>
 #include <vedadosection.h>
 
 #include <QComboBox>
 #include <QDataWidgetMapper>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace ReportXml;
 
@@ -50,6 +63,61 @@ private:
     QLineEdit *m_line;
 };
 
+/// The platform's table picker: a model and a parent source, each chosen in a combo.
+class PickControl : public ZCVedadoDatasourceControl
+{
+public:
+    PickControl() : models(new QComboBox(this)), parents(new QComboBox(this))
+    {
+        auto *row = new QHBoxLayout(this);
+        row->addWidget(models);
+        row->addWidget(parents);
+        models->addItems({"", "orders", "lines"});
+        QList<QPair<QString, QString>> sources;
+        GetVedadoDesigner()->GetDataSourcesItemsModelsEnEdicion(sources);
+        parents->addItem({});
+        for (const auto &source : sources)
+            parents->addItem(source.first);
+        for (QComboBox *combo : {models, parents}) {
+            connect(combo, qOverload<int>(&QComboBox::activated), this,
+                    [this] { emit contenidoChanged(models->currentText(), parents->currentText()); });
+        }
+    }
+    void SetContenido(QString model, QString parentModel, QString parent) override
+    {
+        shown = QStringList{model, parentModel, parent};
+        models->setCurrentText(model);
+        parents->setCurrentText(parent);
+    }
+    /// Chooses an entry by keys, as a user does.
+    void pick(QComboBox *combo, const QString &text)
+    {
+        combo->setFocus();
+        const int target = combo->findText(text);
+        while (combo->currentIndex() != target)
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    QComboBox *models;
+    QComboBox *parents;
+    QStringList shown;
+};
+
+/// Model columns whose names hold dots, as the platform's tables have them.
+QStandardItemModel *table(const QStringList &columns, const QList<QStringList> &rows, QObject *parent)
+{
+    auto *model = new QStandardItemModel(0, columns.size(), parent);
+    for (int column = 0; column < columns.size(); ++column)
+        model->setHeaderData(column, Qt::Horizontal, columns.at(column), Qt::EditRole);
+    for (const QStringList &row : rows) {
+        QList<QStandardItem *> items;
+        for (const QString &text : row)
+            items.append(new QStandardItem(text));
+        model->appendRow(items);
+    }
+    return model;
+}
+
 class Host : public ZCVedadoDesigner
 {
 public:
@@ -57,7 +125,7 @@ public:
     {
         return new LineControl(script, editor, parent);
     }
-    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return new ZCVedadoDatasourceControl; }
+    ZCVedadoDatasourceControl *CreateDatasourceControl() override { return new PickControl; }
     void ActualizaItemModels() override {}
     void ModificaGraphPropDialog(QObject *) override {}
     void open(const QString &file)
@@ -102,6 +170,11 @@ private Q_SLOTS:
         const QString header = band("reportheader", element("field", box(0, 60), "pedidos.1") + label("l", 65));
         write("languages.rdx", report(header + body, "<language>00,en,de</language>", two));
         write("none.rdx", report(details(detail(label("x"))), {}, QString()));
+        const QString lines = details(
+            detail(field("$D{producto.nombre}") + field("$D{lineas.producto.precio}", 50), "datasource='lineas'"));
+        write("models.rdx", report(lines, {},
+                                   element("datasource", "id='pedidos' type='model' modelID='orders'")
+                                       + element("datasource", "id='lineas' type='model' modelID=''")));
     }
 
     void theDetailsPageBreakWritesItsRow()
@@ -152,6 +225,56 @@ private Q_SLOTS:
         dialog.mapper()->setCurrentIndex(0);
         QCOMPARE(dialog.findChild<QLineEdit *>("wGroupExp")->text(), first);
         QCOMPARE(first, QString("%CONST"));
+    }
+
+    void detailsThenGroupingKeepBoth()
+    {
+        Host host;
+        host.open(m_folder.filePath("two.rdx"));
+        VedadoSection *detail = host.document()->reportDef()->details().first();
+        detail->setPageBreakExp("$D{pedidos.1} > 3");
+        DIZDetailDialog details(host.document(), detail, host.mainWindow());
+        details.show();
+        QTRY_COMPARE(controlsOf(details).size(), 1);
+        controlsOf(details).first()->type("2");
+
+        QString groupsDone;
+        int tries = 0;
+        std::function<void()> inGroups = [&] {
+            auto *groups = qobject_cast<DIZGroupDialog *>(QApplication::activeModalWidget());
+            if (!groups || controlsOf(*groups).size() < 2) {
+                if (groups && ++tries > 500)
+                    groups->reject();
+                else
+                    QTimer::singleShot(10, inGroups);
+                return;
+            }
+            for (LineControl *control : controlsOf(*groups)) {
+                if (control->isScript()) {
+                    control->type("1");
+                } else {
+                    control->combo()->setCurrentIndex(0);
+                    control->type("x");
+                }
+            }
+            auto *list = groups->findChild<QListView *>("listGroups");
+            list->setCurrentIndex(list->model()->index(1, 0));
+            list->setCurrentIndex(list->model()->index(0, 0));
+            groupsDone = groups->findChild<QLineEdit *>("pageBreakCond")->text();
+            groups->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        };
+        QTimer::singleShot(0, inGroups);
+        details.findChild<QAbstractButton *>("btnGrouping")->click();
+        QCOMPARE(groupsDone, QString("$D{clientes.1}"));
+        details.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        details.applyChanges();
+
+        QCOMPARE(detail->pageBreakExp(), QString("$D{pedidos.2} > 3"));
+        const QList<VedadoGroup *> groups = detail->groups();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0)->expression(), QString("%CONST"));
+        QCOMPARE(groups.at(0)->pageBreakExp(), QString("$D{clientes.1}"));
+        QCOMPARE(groups.at(1)->expression(), QString("pedidos.2"));
     }
 
     void theVariablesExpressionUsesTheFormulaControl_data()
@@ -221,9 +344,81 @@ private Q_SLOTS:
         sourceType->setCurrentIndex(VedadoItem::DataSource);
         QCOMPARE(visibleScripts().count("plain"), 3);
 
+        // Each language's column, typed in its own control, is stored with the source's id.
+        const QStringList columns = {"nombre", "name", "Name"};
+        int typed = 0;
+        for (LineControl *control : controls) {
+            if (control->isHidden() || control->isScript())
+                continue;
+            control->combo()->setCurrentIndex(0);
+            control->type(columns.at(typed++));
+        }
+        QCOMPARE(typed, 3);
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        const QString saved = host.document()->saveToString();
+        for (const QString &column : columns)
+            QVERIFY2(saved.contains(">clientes." + column + "<"), qPrintable(saved));
+
         DIZLabelPropDialog labels(label, host.document());
         QTRY_COMPARE(controlsOf(labels).size(), 1);
         QVERIFY(controlsOf(labels).first()->isScript());
+    }
+
+    void theDataSourceControlChoosesTheModelAndParent()
+    {
+        Host host;
+        host.open(m_folder.filePath("models.rdx"));
+        auto *dialog = new DIZDataSourceDialog(host.document(), host.mainWindow());
+        dialog->show();
+        QTRY_VERIFY(dialog->findChild<PickControl *>());
+        auto *control = dialog->findChild<PickControl *>();
+        for (const char *name : {"modelID", "wItemModelSpec", "wParentDataSource", "label_13", "lblParentID",
+                                 "label_22", "label_24", "spPKColIndex", "cbUseModelAppearance"})
+            QVERIFY2(dialog->findChild<QWidget *>(name)->isHidden(), name);
+        dialog->setCurrentDataSource("pedidos");
+        QCOMPARE(control->shown, (QStringList{"orders", "", ""}));
+        dialog->setCurrentDataSource("lineas");
+        QCOMPARE(control->shown, (QStringList{"", "", ""}));
+
+        control->pick(control->models, "lines");
+        control->pick(control->parents, "pedidos");
+        QCOMPARE(dialog->findChild<QLineEdit *>("modelID")->text(), QString("lines"));
+        QCOMPARE(dialog->findChild<QPlainTextEdit *>("wItemModelSpec")->toPlainText(), QString("$D{pedidos.dwDir}"));
+        QCOMPARE(dialog->findChild<QLineEdit *>("wParentDataSource")->text(), QString("pedidos"));
+        // Back on the row, the control shows the parent's model too.
+        dialog->setCurrentDataSource("pedidos");
+        dialog->setCurrentDataSource("lineas");
+        QCOMPARE(control->shown, (QStringList{"lines", "orders", "pedidos"}));
+        // No parent empties the relation.
+        control->pick(control->parents, "");
+        QCOMPARE(dialog->findChild<QPlainTextEdit *>("wItemModelSpec")->toPlainText(), QString());
+        control->pick(control->parents, "pedidos");
+
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!dialog->isVisible());
+        dialog->applyChanges();
+        delete dialog;
+        const auto *lineas =
+            qobject_cast<VedadoItemModelDataSource *>(host.document()->reportDef()->dataSource("lineas"));
+        QCOMPARE(lineas->modelID(), QString("lines"));
+        QCOMPARE(lineas->specText(), QString("$D{pedidos.dwDir}"));
+        QCOMPARE(lineas->parentId(), QString("pedidos"));
+        const QString saved = m_folder.filePath("picked.rdx");
+        QVERIFY(host.document()->save(saved));
+
+        Vedado run;
+        ZCVedadoCustomDSProvider provider;
+        ZCVedadoEvaluator evaluator;
+        run.reportDef()->setCustomDSProvider(&provider);
+        run.setEvaluator(&evaluator);
+        run.addItemModel("orders", table({"pedido.numero"}, {{"7"}}, &run));
+        run.addItemModel(
+            "lines", table({"producto.nombre", "producto.precio"}, {{"Tornillo", "0.25"}, {"Tuerca", "0.10"}}, &run));
+        run.setReportFile(saved);
+        const QString pdf = m_folder.filePath("picked.pdf");
+        run.runReportToPdf(pdf);
+        QVERIFY2(!run.hasError(), qPrintable(run.lastErrorMsg()));
+        QCOMPARE(PdfFile(pdf).text().simplified(), QString("Tornillo 0.25 Tuerca 0.10"));
     }
 
     void dialogsOpenedAndClosedQuickly()
@@ -232,6 +427,7 @@ private Q_SLOTS:
         host.open(m_folder.filePath("two.rdx"));
         for (int round = 0; round < 2; ++round) {
             delete new DIZVariableDialog(host.document(), host.mainWindow());
+            delete new DIZDataSourceDialog(host.document(), host.mainWindow());
             delete new DIZDetailDialog(host.document(), host.document()->reportDef()->details().first(),
                                        host.mainWindow());
         }

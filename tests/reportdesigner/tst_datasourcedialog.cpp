@@ -104,11 +104,6 @@ void clickOk(QWidget *dialog)
     QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
-QByteArray canonical(const QString &xml)
-{
-    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
-}
-
 } // namespace
 
 class TestDataSourceDialog : public QObject
@@ -157,6 +152,14 @@ private slots:
             QVERIFY2(child<QLabel>(&dialog, name), name);
         QTest::mouseClick(child<QPushButton>(&dialog, "btnRemove"), Qt::LeftButton);
         QCOMPARE(dialog.model()->rowCount(), 0);
+
+        // The roles' long names are not cut.
+        dialog.show();
+        auto *roles = child<QComboBox>(&dialog, "comboRole");
+        QTRY_VERIFY(roles->isVisible());
+        for (int index = 0; index < roles->count(); ++index)
+            QVERIFY2(roles->width() > roles->fontMetrics().horizontalAdvance(roles->itemText(index)),
+                     qPrintable(roles->itemText(index)));
     }
 
     void aPrivateSqliteSourceTestsAndRuns()
@@ -364,7 +367,7 @@ private slots:
                     "select 1")
             + listSource("rows");
         DIZDocument *document = open(report(details(detail(field("$D{col0}"))), {}, sources));
-        const QByteArray before = canonical(document->saveToString());
+        const QByteArray before = canonicalXml(document->saveToString());
         QVERIFY(before.contains("QFOO"));
         ModalDriver driver;
         driver.then([](QWidget *widget) {
@@ -382,7 +385,7 @@ private slots:
         });
         m_window->dataSourcesDialog();
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(canonical(document->saveToString()), before);
+        QCOMPARE(canonicalXml(document->saveToString()), before);
         QVERIFY(document->isModified());
     }
 

@@ -96,10 +96,47 @@ private slots:
             language.buildLanguageMenu(menu, languageGroup(window), &window);
         for (int i = 0; i < 1000; ++i)
             language.buildLanguageMenu(menu, nullptr, &window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(objectCount(window), before);
         QCOMPARE(menu->actions().size(), 4);
         QCOMPARE(menu->actions().at(2)->text(), "German");
         QVERIFY(menu->actions().at(2)->isChecked());
+    }
+
+    // Showing the designer window activates a document, which rebuilds the menu while Qt walks the window's
+    // children: the old group must outlive that walk.
+    void rebuildingWhileTheWindowShowsItsChildren()
+    {
+        class RebuildOnShow : public QWidget
+        {
+        public:
+            RebuildOnShow(QWidget *window, QMenu *menu, DIZLanguage *language)
+                : QWidget(window), m_window(window), m_menu(menu), m_language(language)
+            {}
+
+        protected:
+            void showEvent(QShowEvent *) override { m_language->buildLanguageMenu(m_menu, nullptr, m_window); }
+
+        private:
+            QWidget *m_window;
+            QMenu *m_menu;
+            DIZLanguage *m_language;
+        };
+
+        QWidget window;
+        QMenu menu;
+        DIZLanguage language(nullptr);
+        language.setLanguages("00,en");
+        new RebuildOnShow(&window, &menu, &language);
+        language.buildLanguageMenu(&menu, nullptr, &window);
+        const QPointer<QActionGroup> old = languageGroup(window);
+        window.show();
+        QVERIFY(old);
+        QVERIFY(languageGroup(window) != old);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
+        QCOMPARE(window.findChildren<QActionGroup *>().size(), 1);
+        QCOMPARE(actionTexts(menu), QStringList({"Default", "English"}));
     }
 };
 

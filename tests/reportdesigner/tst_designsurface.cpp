@@ -142,8 +142,10 @@ void TestDesignSurface::init()
     m_folder = std::make_unique<QTemporaryDir>();
     m_propertyDialogs.setInterval(10);
     connect(&m_propertyDialogs, &QTimer::timeout, this, [] {
-        if (auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            dialog && dialog->isVisible() && QByteArray(dialog->metaObject()->className()).endsWith("PropDialog"))
+        auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        const QByteArray name = dialog ? QByteArray(dialog->metaObject()->className()) : QByteArray();
+        // The designer's own dialogs; not every item dialog is named a property dialog.
+        if (dialog && dialog->isVisible() && name.startsWith("DIZ") && name.endsWith("Dialog"))
             dialog->reject();
     });
     m_propertyDialogs.start();

@@ -10,6 +10,8 @@
 #include "dizfieldexpwidget.h"
 #include "dizfieldpropdialog.h"
 #include "dizfieldtextedit.h"
+#include "dizgraphicsviewdialog.h"
+#include "dizgraphpropdialog.h"
 #include "dizimagepropdialog.h"
 #include "dizitemsourcepanel.h"
 #include "dizitemsourcetypecombo.h"
@@ -22,8 +24,11 @@
 #include "dizsectionscene.h"
 #include "dizsetzonedialog.h"
 #include "dizshapepropdialog.h"
+#include "vedado.h"
 #include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
+#include "vedadographicsviewitem.h"
+#include "vedadographitem.h"
 #include "vedadohttpclient.h"
 #include "vedadoimageitem.h"
 #include "vedadolabelitem.h"
@@ -502,6 +507,24 @@ private slots:
         QVERIFY(!reopened->image().isNull() || !reopened->svgData().isEmpty());
         if (!svg)
             QCOMPARE(reopened->image().toImage().pixelColor(5, 5), QColor(Qt::blue));
+
+        // The report prints the picture that it holds, without the file.
+        Vedado run;
+        run.setReportFile(reportFile());
+        const QString pdf = m_folder.filePath("image.pdf");
+        run.runReportToPdf(pdf);
+        QVERIFY2(!run.hasError(), qPrintable(run.lastErrorMsg()));
+        const QImage page = PdfFile(pdf).picture(1, 72);
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                // The PDF may store the picture lossily.
+                const QColor pixel = page.pixelColor(x, y);
+                const int ink = svg ? pixel.red() : pixel.blue();
+                inked += ink > 200 && pixel.green() < 60 && (svg ? pixel.blue() : pixel.red()) < 60;
+            }
+        }
+        QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
     }
 
     void imageFailuresKeepThePicture()
@@ -625,6 +648,153 @@ private slots:
         QVERIFY(item->toImage(QSize(300, 300)).save(picture));
         QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", picture}).trimmed(),
                  QByteArray("https://example.org/42"));
+
+        // The saved report prints the applied symbol.
+        QVERIFY(m_window->save());
+        Vedado run;
+        run.setReportFile(reportFile());
+        const QString pdf = m_folder.filePath("symbol.pdf");
+        run.runReportToPdf(pdf);
+        QVERIFY2(!run.hasError(), qPrintable(run.lastErrorMsg()));
+        const QString page = m_folder.filePath("printed.png");
+        QVERIFY(PdfFile(pdf).picture(1, 300).save(page));
+        QCOMPARE(toolOutput("zbarimg", {"--quiet", "--raw", "--nodbus", page}).trimmed(),
+                 QByteArray("https://example.org/42"));
+    }
+
+    void graphAndViewRoundTrip_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("dialogClass");
+        // The definition holds markup and a non-breaking space, which a plain-text editor gives back as a space.
+        QTest::newRow("static graph") << element("graph", box(0) + "classID='bars' printWhen='$P{x} == 1'",
+                                                 "&lt;chart kind=\"bar\"&gt;a&#160;b\nc&lt;/chart&gt;")
+                                      << "DIZGraphPropDialog";
+        QTest::newRow("graph from a column")
+            << element("graph", box(0) + "classID='pie' resource='datasource'", "amount") << "DIZGraphPropDialog";
+        // A parameter is no source that the combo offers, and it stays.
+        QTest::newRow("graph from a parameter")
+            << element("graph", box(0) + "classID='pie' resource='param' zoneID='3'", "") << "DIZGraphPropDialog";
+        QTest::newRow("graphics view") << element("graphicsview", box(0) + "classID='scene1' printWhen='1'", "")
+                                       << "DIZGraphicsViewDialog";
+    }
+
+    void graphAndViewRoundTrip()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, dialogClass);
+        openReport(band("reportheader", element));
+        const QString tag = element.section(' ', 0, 0).mid(1);
+        QVERIFY(m_window->save());
+        const SavedElement before = savedElement(reportFile(), tag);
+        QVERIFY(!before.attributes.isEmpty());
+        const QString beforeText = elementText(tag);
+
+        ModalDriver driver;
+        QWidget *parent = nullptr;
+        driver.then([&](QWidget *dialog) {
+            QCOMPARE(dialog->metaObject()->className(), dialogClass);
+            parent = dialog->parentWidget();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_document->itemEdit(firstItem());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(parent, m_document);
+        QVERIFY(m_document->isModified());
+        QVERIFY(m_window->save());
+        QCOMPARE(attributeText(savedElement(reportFile(), tag).attributes), attributeText(before.attributes));
+        QCOMPARE(elementText(tag), beforeText);
+    }
+
+    void graphWritesItsControls()
+    {
+        openReport(band("reportheader", element("graph", box(0) + "classID='bars'", "&lt;chart/&gt;")));
+        auto *item = dynamic_cast<VedadoGraphItem *>(firstItem());
+        QVERIFY(item);
+        DIZGraphPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.parentWidget(), m_document);
+        QCOMPARE(dialog.objectName(), "DIZGraphPropDialogUI");
+        QCOMPARE(dialog.windowTitle(), "Graph/Custom item properties");
+        QCOMPARE(dialog.comboSourceType->value(), VedadoItem::Static);
+        QCOMPARE(dialog.graphDef->toPlainText(), "<chart/>");
+        QStringList enabled;
+        auto *entries = qobject_cast<QStandardItemModel *>(dialog.comboSourceType->model());
+        for (int row = 0; entries && row < entries->rowCount(); ++row)
+            if (entries->item(row)->isEnabled())
+                enabled.append(QString::number(row));
+        QCOMPARE(enabled, (QStringList{"0", "1", "2"}));
+
+        dialog.comboSourceType->setValue(VedadoItem::DataSource);
+        dialog.classID->setText("pie");
+        dialog.text->setText("amount");
+        QTest::keyClick(dialog.graphDef, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(dialog.graphDef, "<pie/>");
+        dialog.printWhenPanel->printWhen->setText("$P{shown}");
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::processEvents();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/graph.png");
+        }
+        QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(item->sourceType(), VedadoItem::DataSource);
+        QCOMPARE(item->classID(), "pie");
+        QCOMPARE(item->text(), "amount");
+        QCOMPARE(item->graphText(), "<chart/><pie/>");
+        QCOMPARE(item->printWhen(), "$P{shown}");
+        QVERIFY(m_document->isModified());
+        QVERIFY(m_window->save());
+        QCOMPARE(elementText("graph"), "amount");
+        QCOMPARE(savedElement(reportFile(), "graph").attributes.value("resource"), "datasource");
+
+        // Without a host's factory the designer's own dialog is made, and not shown.
+        const std::unique_ptr<QWidget> made(m_document->createGraphItemDialog(item));
+        QVERIFY(qobject_cast<DIZGraphPropDialog *>(made.get()));
+        QVERIFY(!made->isVisible());
+    }
+
+    void graphAndViewCancelChangeNothing()
+    {
+        openReport(band("reportheader", element("graph", box(0) + "classID='bars'", "def")
+                                            + element("graphicsview", box(40) + "classID='scene1'", "")));
+        auto *graph = dynamic_cast<VedadoGraphItem *>(firstItem());
+        QVERIFY(graph);
+        DIZGraphPropDialog graphDialog(graph, m_document);
+        graphDialog.classID->setText("pie");
+        graphDialog.graphDef->setPlainText("other");
+        graphDialog.comboSourceType->setValue(VedadoItem::File);
+        QTest::mouseClick(graphDialog.buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QCOMPARE(graph->classID(), "bars");
+        QCOMPARE(graph->graphText(), "def");
+        QCOMPARE(graph->sourceType(), VedadoItem::Static);
+
+        VedadoGraphicsViewItem *view = nullptr;
+        for (QGraphicsItem *item : m_document->reportDef()->reportHeader()->items())
+            if (auto found = dynamic_cast<VedadoGraphicsViewItem *>(item))
+                view = found;
+        QVERIFY(view);
+        DIZGraphicsViewDialog viewDialog(view, m_document, m_document);
+        QCOMPARE(viewDialog.objectName(), "DIZGraphicsViewDialog");
+        QCOMPARE(viewDialog.windowTitle(), "GraphicsView item settings");
+        auto *classID = viewDialog.findChild<QLineEdit *>("classID");
+        QVERIFY(classID);
+        QCOMPARE(classID->text(), "scene1");
+        classID->clear();
+        viewDialog.reject();
+        QCOMPARE(view->classID(), "scene1");
+        QVERIFY(!m_document->isModified());
+
+        // An empty id is stored as it is: nothing checks it against the registered views.
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            viewDialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&viewDialog));
+            QCoreApplication::processEvents();
+            viewDialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/graphicsview.png");
+        }
+        viewDialog.accept();
+        QCOMPARE(view->classID(), QString());
+        QVERIFY(m_document->isModified());
     }
 
     void sectionKeepsWhatItsControlsCannotShow_data()
@@ -788,6 +958,35 @@ private slots:
             document->setModified(false);
     }
 
+    void runDialogBatchPrintsBothReports()
+    {
+        m_window = std::make_unique<DIZMainWindow>();
+        for (const QString name : {"first", "second"}) {
+            QFile file(m_folder.filePath(name + ".rdx"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(report(band("reportheader", label("Report " + name))).toUtf8());
+            file.close();
+            m_window->open(file.fileName());
+        }
+        m_window->show();
+        const QString pdf = m_folder.filePath("batch.pdf");
+        ModalDriver driver;
+        driver.then([](QWidget *widget) {
+            auto *dialog = qobject_cast<DIZRunnerDialog *>(widget);
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->cbBatchMode, Qt::LeftButton);
+            dialog->rbPdf->setChecked(true);
+            dialog->accept();
+        });
+        driver.thenFile(pdf);
+        QMetaObject::invokeMethod(m_window.get(), "runReportDialog", Qt::QueuedConnection);
+        QTRY_COMPARE(driver.pending(), 0);
+        QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith("Report runtime:"));
+        const QString text = PdfFile(pdf).text();
+        QVERIFY2(text.contains("Report first") && text.contains("Report second"), qPrintable(text));
+        QCOMPARE(driver.unexpected(), QStringList());
+    }
+
     void zoneAndTemplateDialogs()
     {
         DIZSetZoneDialog zone;
@@ -837,6 +1036,21 @@ private:
     }
 
     QString reportFile() const { return m_folder.filePath("items.rdx"); }
+
+    /// The text of the first element of that name in the saved report, exactly as the file has it.
+    QString elementText(const QString &tag) const
+    {
+        QFile file(reportFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && reader.name() == tag)
+                return reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        return {};
+    }
 
     void openReport(const QString &body, const QString &options = {})
     {

@@ -13,6 +13,7 @@
 #include "vedadopageoption.h"
 
 #include <QStatusBar>
+#include <QTabBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -25,11 +26,6 @@ QString pageReport()
     return report(band("pageheader", label("top")) + band("reportheader", label("title") + label("sub", 30))
                       + details(detail(field("$D{col0}"))),
                   "<tocSectionTypes>2,6</tocSectionTypes>");
-}
-
-QByteArray canonical(const QString &xml)
-{
-    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
 }
 
 void clickOk(DIZPageDialog &dialog)
@@ -78,6 +74,10 @@ private slots:
         QCOMPARE(dialog.windowTitle(), "Report and page settings");
         QCOMPARE(dialog.comboPageSize->currentText(), "A4");
         QCOMPARE(dialog.comboPageSize->count(), 31);
+        dialog.show();
+        QTabBar *tabs = dialog.tabWidget->tabBar();
+        QTRY_VERIFY(tabs->isVisible());
+        QVERIFY2(tabs->tabRect(tabs->count() - 1).right() < tabs->width(), "every tab is shown whole");
         QCOMPARE(dialog.spWidth->value(), 210.0);
         QCOMPARE(dialog.spHeight->value(), 297.0);
         QVERIFY(!dialog.spWidth->isEnabled());
@@ -108,7 +108,7 @@ private slots:
         option->setLanguages("00,xx,yy");
         option->setPaperSize(VedadoPrinter::A4, VedadoPrinter::Landscape);
         option->setPrintResolution(300);
-        const QByteArray before = canonical(m_document->saveToString());
+        const QByteArray before = canonicalXml(m_document->saveToString());
         QVERIFY(before.contains("latin-1"));
 
         ModalDriver driver;
@@ -123,17 +123,8 @@ private slots:
         m_window->pageSettingsDialog();
         QCOMPARE(driver.pending(), 0);
         QVERIFY(m_document->isModified());
-        const QByteArray after = canonical(m_document->saveToString());
-        if (after != before) {
-            QFile a(m_folder.filePath("after.xml")), b(m_folder.filePath("before.xml"));
-            QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
-            a.write(after);
-            b.write(before);
-            a.close();
-            b.close();
-            qWarning().noquote() << runTool("diff", {b.fileName(), a.fileName()}).output;
-        }
-        QCOMPARE(after, before);
+        const QByteArray after = canonicalXml(m_document->saveToString());
+        QVERIFY2(after == before, differences(before, after).constData());
     }
 
     void languagesByCode()

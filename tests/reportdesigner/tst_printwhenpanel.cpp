@@ -12,6 +12,7 @@
 #include "vedadouserfunction.h"
 
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -120,6 +121,27 @@ private slots:
         QCOMPARE(panel.findChildren<QGridLayout *>("gridLayout").size(), 1);
         QCOMPARE(panel.spZoneID->maximum(), 99);
         QCOMPARE(panel.printWhen->toolTip(), "Print only when expression is true");
+    }
+
+    void theIdFieldsGrowWithThePanel()
+    {
+        DIZPrintWhenPanel panel;
+        panel.resize(1000, panel.sizeHint().height());
+        panel.show();
+        QTRY_VERIFY(panel.itemID->isVisible());
+        const auto grid = panel.findChild<QGridLayout *>("gridLayout_2");
+        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), panel.itemID);
+        QCOMPARE(grid->itemAtPosition(1, 1)->widget(), panel.functionID);
+        // The fields take most of the room; the gap before the zone is the rest.
+        const int gap = grid->cellRect(0, 2).width();
+        QVERIFY2(panel.itemID->width() > 2 * gap, qPrintable(QString("%1 %2").arg(panel.itemID->width()).arg(gap)));
+        QCOMPARE(panel.functionID->width(), panel.itemID->width());
+
+        // At its narrowest every tab is still shown whole.
+        panel.resize(panel.minimumSizeHint());
+        QTabBar *tabs = panel.tabWidget->tabBar();
+        QTRY_COMPARE(panel.width(), panel.minimumSizeHint().width());
+        QVERIFY(tabs->tabRect(tabs->count() - 1).right() < tabs->width());
     }
 
     void optionsReachTheItemAndTheFile()

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -149,6 +150,11 @@ private slots:
             dialog.show();
             dialog.grab().save(folder + "/variables.png");
         }
+        // The columns fill the table, however wide the dialog is.
+        dialog.resize(1200, 500);
+        dialog.show();
+        QHeaderView *header = table(&dialog)->horizontalHeader();
+        QTRY_COMPARE(header->length(), header->viewport()->width());
     }
 
     void addEditAndApply()

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QDir>
 #include <QPainter>
 
 QImage filled(const QSize &size, const QColor &color, QImage::Format format)
@@ -45,4 +46,11 @@ QRect boundsOf(const QImage &image, const QColor &color)
 QRect inkBounds(const QImage &image)
 {
     return boundsOf(image, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+}
+
+void saveShot(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("GRID_SHOTS");
+    if (!folder.isEmpty())
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

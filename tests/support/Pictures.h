@@ -17,3 +17,6 @@ QRect boundsOf(const QImage &image, const std::function<bool(QRgb)> &matches);
 QRect boundsOf(const QImage &image, const QColor &color);
 /// The same for the pixels that are not transparent.
 QRect inkBounds(const QImage &image);
+
+/// Keeps a picture for looking at, as NAME.png in the folder that GRID_SHOTS names, when it names one.
+void saveShot(const QImage &image, const QString &name);

@@ -1,6 +1,8 @@
 #include "Tools.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 ToolResult runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
@@ -28,4 +30,22 @@ QByteArray toolOutput(const QString &program, const QStringList &arguments, cons
 QString systemPython()
 {
     return qEnvironmentVariable("ZCL_PYTHON", "/usr/bin/python3");
+}
+
+QByteArray canonicalXml(const QString &xml)
+{
+    return toolOutput("xmllint", {"--c14n", "-"}, xml.toUtf8());
+}
+
+QByteArray differences(const QByteArray &before, const QByteArray &after)
+{
+    QTemporaryDir folder;
+    const QString files[] = {folder.filePath("before"), folder.filePath("after")};
+    const QByteArray texts[] = {before, after};
+    for (int index = 0; index < 2; ++index) {
+        QFile file(files[index]);
+        if (!file.open(QIODevice::WriteOnly) || file.write(texts[index]) != texts[index].size())
+            return "the texts could not be written for diff";
+    }
+    return runTool("diff", {files[0], files[1]}).output;
 }

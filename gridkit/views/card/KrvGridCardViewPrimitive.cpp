@@ -12,6 +12,7 @@
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSummary.h"
 #include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableDragColumnObject.h"
 
 #include <QBrush>
 #include <QGradient>
@@ -229,11 +230,10 @@ int GridCardViewPrimitive::calculateLineCountInRow() const
     return count;
 }
 
-GridDragDropObject *GridCardViewPrimitive::createDragDropColumnObject(GridColumnBase *, const QPoint &,
-                                                                      GraphicPrimitive *)
+GridDragDropObject *GridCardViewPrimitive::createDragDropColumnObject(GridColumnBase *column, const QPoint &point,
+                                                                      GraphicPrimitive *source)
 {
-    // Captions are not moved by dragging yet, as the table's headers are not.
-    return nullptr;
+    return column ? new GridCardColumnDragObject(point, column, source) : nullptr;
 }
 
 int GridCardViewPrimitive::calculateGridRowLength(const GridRow &row, bool summaries) const

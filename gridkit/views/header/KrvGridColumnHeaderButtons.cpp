@@ -3,6 +3,7 @@
 #include "KrvDpi.h"
 #include "KrvGrid.h"
 #include "KrvGridColumn.h"
+#include "KrvGridColumnFilterPopup.h"
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridTexts.h"
 #include "KrvGridThemeManager.h"
@@ -81,12 +82,15 @@ void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *)
 {
     control()->unsetCursor();
     AutoOverrideCursor waiting(Qt::WaitCursor);
-    // The column keeps its popup, made by the filter windows; a column without one has nothing to open.
-    auto *popup = qobject_cast<QWidget *>(m_column->filterPopup());
-    if (!popup)
-        return;
+    // The column keeps its popup, so a later press shows the ticks of an earlier one.
+    auto *popup = qobject_cast<GridColumnFilterPopup *>(m_column->filterPopup());
+    if (!popup) {
+        popup = new GridColumnFilterPopup(m_column->view()->grid(), m_column);
+        m_column->setFilterPopup(popup);
+        popup->adjustSize();
+    }
     const QPoint anchor = mapViewportToGlobal(QPoint(0, height()));
-    const QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->sizeHint().height());
+    const QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->heightHint());
     const int frame = popup->style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, popup);
     popup->setGeometry(popupGeometry(anchor, size, krv_availableGeometry(control()), frame));
     if (QApplication::isEffectEnabled(Qt::UI_AnimateMenu) && QApplication::isEffectEnabled(Qt::UI_FadeMenu))
@@ -147,6 +151,26 @@ void GridTableColumnMenuButton::mouseOverEvent(const QPoint &)
 void GridTableColumnMenuButton::mouseOutEvent()
 {
     update();
+}
+
+namespace {
+
+bool headerTakesDrop(const GraphicPrimitive *button, const QPoint &point, GridDragDropObject *object)
+{
+    GraphicPrimitive *header = button->parentGP();
+    return header && header->checkDragDropEvent(header->mapViewportFromSite(button->mapViewportToSite(point)), object);
+}
+
+} // namespace
+
+bool GridTableColumnFilterButton::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    return headerTakesDrop(this, point, object);
+}
+
+bool GridTableColumnMenuButton::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    return headerTakesDrop(this, point, object);
 }
 
 } // namespace Korvan

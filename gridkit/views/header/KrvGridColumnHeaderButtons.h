@@ -23,6 +23,8 @@ public:
     void mousePressEvent(const QPoint &point, QMouseEvent *event) override;
     void mouseOverEvent(const QPoint &point) override;
     void mouseOutEvent() override;
+    /// The header under the button decides, at the same place.
+    bool checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
     /// Places a popup of the given size under the anchor, inside the screen's available area, or above the anchor
     /// when it does not fit below.
@@ -44,6 +46,8 @@ public:
     void mousePressEvent(const QPoint &point, QMouseEvent *event) override;
     void mouseOverEvent(const QPoint &point) override;
     void mouseOutEvent() override;
+    /// The header under the button decides, at the same place.
+    bool checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
 private:
     GridColumnBase *m_column;

@@ -8,9 +8,11 @@
 #include "KrvGridColumnEditorPrimitive.h"
 #include "KrvGridColumnHeaderButtons.h"
 #include "KrvGridColumnHeaderLayout.h"
+#include "KrvGridDropZones.h"
 #include "KrvGridEmbedControlPrimitives.h"
 #include "KrvGridEventArgs.h"
 #include "KrvGridScaling.h"
+#include "KrvGridTableDragColumnObject.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -32,29 +34,6 @@ constexpr int HeaderButtonMetric = 0xF0000009;
 int scaled(int length, double zoom)
 {
     return qRound(length * zoom);
-}
-
-/// Where a point lies in a header for a drop: 3 or 4 in the first or last fifth across the columns when edge zones
-/// are asked for, else 1 or 2 for the first or second half along them, and 0 outside.
-ColumnMovePosition columnLayoutZone(const GraphicPrimitive *primitive, const QPoint &point, Qt::Orientation orientation,
-                                    bool edgeZones)
-{
-    const bool vertical = orientation == Qt::Vertical;
-    const int across = vertical ? point.y() : point.x();
-    const int acrossLength = vertical ? primitive->height() : primitive->width();
-    const int along = vertical ? point.x() : point.y();
-    const int alongLength = vertical ? primitive->width() : primitive->height();
-    if (edgeZones) {
-        if (across >= 0 && across < acrossLength / 5)
-            return ColumnMoveLevelAbove;
-        if (across > acrossLength - acrossLength / 5 && across <= acrossLength)
-            return ColumnMoveLevelBelow;
-    }
-    if (along >= 0 && along <= alongLength / 2)
-        return ColumnMoveBefore;
-    if (along >= alongLength / 2 && along <= alongLength)
-        return ColumnMoveAfter;
-    return ColumnMoveNone;
 }
 
 } // namespace
@@ -301,13 +280,13 @@ void GridColumnPrimitive::mouseOutEvent()
 
 ColumnMovePosition GridColumnPrimitive::getMovePositionByPoint(const QPoint &point, bool edgeZones) const
 {
-    return columnLayoutZone(this, point, view()->layout()->orientation(), edgeZones);
+    return ColumnMovePosition(krv_get_column_layout_zone(this, point, view()->layout()->orientation(), edgeZones));
 }
 
-bool GridColumnPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+bool GridColumnPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
 {
-    // Headers take the drops of column moves alone, which have no drag object of their own here.
-    return false;
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    return drag && drag->checkDropColumnTarget(point, this);
 }
 
 void GridColumnPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)

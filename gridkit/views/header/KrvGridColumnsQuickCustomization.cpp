@@ -21,15 +21,6 @@ constexpr QMargins BarMargins(0, 4, 0, 4);
 constexpr int BarItemIndent = 2;
 constexpr int BarPageIndent = 15;
 
-TextLinkButton *linkButton(const char *text, QWidget *parent)
-{
-    auto *button = new TextLinkButton(parent);
-    button->setWebStyle(true);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setText(QStringLiteral("(%1)").arg(Grid::tr_compatible(text)));
-    return button;
-}
-
 /// A column inside a hidden band cannot be toggled, nor one that may not be hidden.
 bool canToggle(const GridViewBase *view, const GridColumnBase *column)
 {
@@ -37,6 +28,15 @@ bool canToggle(const GridViewBase *view, const GridColumnBase *column)
 }
 
 } // namespace
+
+TextLinkButton *krv_link_button(const char *text, QWidget *parent)
+{
+    auto *button = new TextLinkButton(parent);
+    button->setWebStyle(true);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setText(QStringLiteral("(%1)").arg(Grid::tr_compatible(text)));
+    return button;
+}
 
 GridColumnCheckBox::GridColumnCheckBox(GridColumnBase *column) : QCheckBox(column->caption()), m_column(column) {}
 
@@ -66,10 +66,10 @@ GridColumnsQuickCustomization::GridColumnsQuickCustomization(GridFieldChooserPro
     setBackgroundRole(QPalette::Base);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(PopupMargin, PopupMargin, PopupMargin, PopupMargin);
-    TextLinkButton *select = linkButton(KrvGridFilterSelectAllString, this);
+    TextLinkButton *select = krv_link_button(KrvGridFilterSelectAllString, this);
     connect(select, &QAbstractButton::clicked, this, &GridColumnsQuickCustomization::selectClicked);
     layout->addWidget(select);
-    TextLinkButton *unselect = linkButton(KrvGridFilterUnselectAllString, this);
+    TextLinkButton *unselect = krv_link_button(KrvGridFilterUnselectAllString, this);
     connect(unselect, &QAbstractButton::clicked, this, &GridColumnsQuickCustomization::unselectClicked);
     layout->addWidget(unselect);
     m_bar->setMargins(BarMargins);

@@ -10,6 +10,10 @@ namespace Korvan {
 class GridColumnBase;
 class GridColumnCustomizationBar;
 class GridFieldChooserProvider;
+class TextLinkButton;
+
+/// A link of the grid's popups, such as "(Select All)": the translated text in parentheses, in web style.
+TextLinkButton *krv_link_button(const char *text, QWidget *parent);
 
 /// The check box that stands for one column in the quick customization list.
 class GridColumnCheckBox : public QCheckBox

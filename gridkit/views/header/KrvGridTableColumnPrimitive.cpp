@@ -14,6 +14,7 @@
 #include "KrvGridTableConstants.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableRowsLayoutEngine.h"
+#include "KrvGridTableSizingObjects.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewPrimitive.h"
 
@@ -117,9 +118,10 @@ GridDragDropObject *GridTableColumnPrimitive::createDragDropObject(const QPoint 
     Qt::Orientation orientation = Qt::Horizontal;
     if (!getResizeDragDropParams(point, resized, orientation))
         return GridColumnPrimitive::createDragDropObject(point);
-    // A press on an edge starts no move of the column; the width follows the sizing gesture.
     update();
-    return nullptr;
+    GridTableColumnPrimitive *header =
+        view()->layout()->columnHeader() ? view()->layout()->columnHeader()->getPrimitiveByColumn(resized) : nullptr;
+    return header ? new GridTableColumnSizingObject(this, header, orientation) : nullptr;
 }
 
 QSize GridTableColumnPrimitive::calculateColumnBestSizeHint(BestFitMode flags)

@@ -1,6 +1,7 @@
 #include "KrvDpi.h"
 #include "KrvGraphicControl.h"
 #include "KrvGrid.h"
+#include "KrvGridCellDragObject.h"
 #include "KrvGridColumn.h"
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridRowLayoutItem.h"
@@ -11,9 +12,12 @@
 #include "KrvGridTableConstants.h"
 #include "KrvGridTablePreviewRowPrimitive.h"
 #include "KrvGridTableRowsLayoutEngine.h"
+#include "KrvGridTableSizingObjects.h"
+#include "KrvGridTableView.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvGridViewSelectionObject.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -125,15 +129,17 @@ void GridDataRowPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *even
     setCursor(isMouseUnderSplitter(point) ? QCursor(Qt::SplitVCursor) : QCursor(Qt::ArrowCursor));
 }
 
-GridDragDropObject *GridDataRowPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridDataRowPrimitive::createDragDropObject(const QPoint &point)
 {
-    // Row sizing starts through its own drag object, which comes with the view core's sizing objects.
-    return nullptr;
+    if (!isMouseUnderSplitter(point))
+        return nullptr;
+    return new GridTableRowSizingObject(this, Qt::Vertical);
 }
 
-bool GridDataRowPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+bool GridDataRowPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *object)
 {
-    return false;
+    auto *drag = qobject_cast<GridCellDragObject *>(object);
+    return drag && drag->checkDragDropEvent(ColumnMoveLevelBelow, false, this);
 }
 
 void GridDataRowPrimitive::registrColumnGraphic(const GridColumn *column)
@@ -278,11 +284,13 @@ void GridGroupRowPrimitive::mouseDoubleClickEvent(const QPoint &, QMouseEvent *e
         rowLayoutItem()->expandGroupToggle();
 }
 
-GridDragDropObject *GridGroupRowPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridGroupRowPrimitive::createDragDropObject(const QPoint &point)
 {
-    // A rubber-band selection starts through its own drag object, which comes with the view core's selection
-    // objects.
-    return nullptr;
+    auto *table = qobject_cast<GridTableView *>(rowLayoutItem() ? rowLayoutItem()->viewBase() : nullptr);
+    if (!table || table->isEditing() || table->isNewRowEditing() || !table->optionsref()->isMultiSelect())
+        return nullptr;
+    return new GridTableViewSelectionObject(table, GridCell(table->modelController(), rowLayoutItem()->rowIndex(), -1),
+                                            point);
 }
 
 GridSummaryRowPrimitive::GridSummaryRowPrimitive(GraphicPrimitive *parent, GridRowLayoutItem *item)

@@ -2,6 +2,7 @@
 
 #include "KrvGraphicControl.h"
 #include "KrvGrid.h"
+#include "KrvGridCellDragObject.h"
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridRowConstants_p.h"
 #include "KrvGridScaling.h"
@@ -116,11 +117,11 @@ void GridRowsPrimitiveAbstract::mousePressEvent(const QPoint &point, QMouseEvent
     ScrollableGraphicPrimitive::mousePressEvent(point, event);
 }
 
-bool GridRowsPrimitiveAbstract::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+bool GridRowsPrimitiveAbstract::checkDragDropEvent(const QPoint &, GridDragDropObject *object)
 {
-    // Only a drop of dragged cells after the last row is possible, and those drags come with the view core's drag
-    // objects.
-    return false;
+    // The empty space after the rows.
+    auto *drag = qobject_cast<GridCellDragObject *>(object);
+    return drag && drag->checkDragDropEvent(ColumnMoveNone, false, nullptr);
 }
 
 GridTableRowsPrimitive::GridTableRowsPrimitive(GridViewBase *view, GraphicPrimitive *parent)

@@ -1,10 +1,16 @@
 #include "KrvCellMouseClickHandler.h"
 #include "KrvGraphicControl.h"
 #include "KrvGrid.h"
+#include "KrvGridCellDragObject.h"
+#include "KrvGridDropZones.h"
+#include "KrvGridModelController.h"
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridTableCellPrimitive.h"
+#include "KrvGridTableView.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
+#include "KrvGridViewPrimitiveBase.h"
+#include "KrvGridViewSelectionObject.h"
 
 #include <QMouseEvent>
 
@@ -177,14 +183,40 @@ void GridTableCellPrimitive::mouseOutEvent()
         rowLayoutItem()->update();
 }
 
-bool GridTableCellPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+bool GridTableCellPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
 {
-    // Only cell drags may drop on a cell, and their object comes with the drag objects of the view core.
-    return false;
+    auto *drag = qobject_cast<GridCellDragObject *>(object);
+    if (!drag || !view())
+        return false;
+    const GridViewOptions::SelectionPolicy policy = view()->optionsref()->selectionPolicy();
+    const bool rows = policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection;
+    const int zone = krv_get_cell_layout_zone(this, point, view()->layout()->orientation(), rows);
+    return drag->checkDragDropEvent(ColumnMovePosition(zone), true, this);
 }
 
-GridDragDropObject *GridTableCellPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridTableCellPrimitive::createDragDropObject(const QPoint &point)
 {
+    GridViewBase *base = view();
+    if (!base || base->isEditing() || base->isNewRowEditing())
+        return nullptr;
+    auto *table = qobject_cast<GridTableView *>(base);
+    GridViewOptions *options = base->optionsref();
+    const GridRow row = gridRow();
+    const GridCell cell(base->modelController(), row.isValid() ? row.rowIndex() : -1, base->getColumnIndex(column()));
+    if (options->dragEnabled() && row.isValid()) {
+        const GridViewOptions::SelectionPolicy policy = options->selectionPolicy();
+        const bool rows = policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection;
+        const bool selected =
+            rows ? base->modelController()->isRowSelected(row) : base->modelController()->isCellSelected(cell);
+        if (selected) {
+            auto *drag = new GridCellDragObject(base, this, point);
+            if (drag->startDrag())
+                return drag;
+            delete drag;
+        }
+    }
+    if (table && options->isMultiSelect())
+        return new GridTableViewSelectionObject(table, cell, point);
     return nullptr;
 }
 

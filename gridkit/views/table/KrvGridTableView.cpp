@@ -1,5 +1,6 @@
 #include "KrvGridTableView.h"
 
+#include "KrvGridCellDragObject.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridColumnPrimitive.h"
 #include "KrvGridColumnQuickButtonPrimitive.h"
@@ -44,10 +45,9 @@ GridColumn *GridTableView::createColumn(int modelColumn, const QString &caption)
     return new GridTableColumn(this, modelColumn, caption);
 }
 
-GridNativeDragObject *GridTableView::createNativeDragDropObject(const QPoint &)
+GridNativeDragObject *GridTableView::createNativeDragDropObject(const QPoint &point)
 {
-    // Drops from other programs need the cell drag object, which the grid does not have yet.
-    return nullptr;
+    return new GridCellDragObject(this, nullptr, point);
 }
 
 GridTableViewOptions *GridTableView::options() const

@@ -130,6 +130,9 @@ DIZDataSourceDialog::DIZDataSourceDialog(DIZDocument *document, QWidget *parent)
     for (QComboBox *combo :
          {m_ui.comboRole, m_ui.comboDsType, m_ui.comboLocation, m_ui.comboSlColumnSep, m_ui.comboTxtColumnSep})
         combo->setFocusPolicy(Qt::StrongFocus);
+    // The roles' names are long; the form's column would cut them.
+    m_ui.comboRole->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_ui.comboRole->setMinimumWidth(m_ui.comboRole->sizeHint().width());
 
     m_mapper->setModel(m_model);
     m_mapper->setItemDelegate(new DIZDataSourceItemDelegate(this));

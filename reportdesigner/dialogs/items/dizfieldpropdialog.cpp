@@ -89,7 +89,10 @@ void DIZFieldPropDialog::createExpressionTabs()
     m_language->setTabWidget(m_expressionTabs);
     m_language->createTabs(m_document, m_item, comboSourceType, tr("Field"), true, m_item->translations(), nullptr,
                            this);
-    m_language->assignTranslations(DIZLanguage::ToTabs, m_item->translations());
+    // The tabs add the report's missing languages to the map they fill, which must not be the item's own: a
+    // cancelled dialog would leave them in it.
+    QHash<QString, QString> shown = m_originalTexts;
+    m_language->assignTranslations(DIZLanguage::ToTabs, shown);
     connect(m_language, &DIZLanguage::itemSourceTypeChanged, comboSourceType, &QComboBox::setCurrentIndex);
 }
 

@@ -64,6 +64,8 @@ DIZImagePropDialog::DIZImagePropDialog(VedadoItem *item, DIZDocument *document)
     printWhenPanel->setOptions(item, document);
     comboHAlign->setCurrentIndex(VedadoUtils::horizontalAlignmentToIndex(m_item->alignment()));
     comboVAlign->setCurrentIndex(VedadoUtils::verticalAlignmentToIndex(m_item->alignment()));
+    m_loadedHAlign = comboHAlign->currentIndex();
+    m_loadedVAlign = comboVAlign->currentIndex();
     wHtmlWidth->setText(htmlSizeText(m_item->htmlWidth()));
     wHtmlHeight->setText(htmlSizeText(m_item->htmlHeight()));
     cbPinToRight->setChecked(m_item->pinToRight());
@@ -169,8 +171,9 @@ void DIZImagePropDialog::applyChanges()
         m_item->setTransformMode(Qt::SmoothTransformation);
 
     printWhenPanel->getOptions(m_item);
-    m_item->setAlignment(VedadoUtils::indexToVerticalAlignment(comboVAlign->currentIndex())
-                         | VedadoUtils::indexToHorizontalAlignment(comboHAlign->currentIndex()));
+    if (comboHAlign->currentIndex() != m_loadedHAlign || comboVAlign->currentIndex() != m_loadedVAlign)
+        m_item->setAlignment(VedadoUtils::indexToVerticalAlignment(comboVAlign->currentIndex())
+                             | VedadoUtils::indexToHorizontalAlignment(comboHAlign->currentIndex()));
     m_item->setHtmlWidth(wHtmlWidth->text().toLatin1());
     m_item->setHtmlHeight(wHtmlHeight->text().toLatin1());
     m_item->setPinToRight(cbPinToRight->isChecked());

@@ -49,4 +49,7 @@ private:
     QPixmap m_image;
     QString m_svgText;
     VedadoHttpClient *m_http = nullptr;
+    /// The alignment combos' indices as opened: an alignment that they cannot show stays unless one is changed.
+    int m_loadedHAlign = 0;
+    int m_loadedVAlign = 0;
 };

@@ -20,7 +20,10 @@ DIZLabelPropDialog::DIZLabelPropDialog(VedadoItem *item, DIZDocument *document)
     m_language->setLanguages(options->languages());
     m_language->setTabWidget(tabLabel);
     m_language->createTabs(document, item, nullptr, tr("Label"), false, m_item->translations(), nullptr, this);
-    m_language->assignTranslations(DIZLanguage::ToTabs, m_item->translations());
+    // The tabs add the report's missing languages to the map they fill, which must not be the item's own: a
+    // cancelled dialog would leave them in it.
+    QHash<QString, QString> shown = m_originalTexts;
+    m_language->assignTranslations(DIZLanguage::ToTabs, shown);
 
     m_textOptions.load(m_item, tabGeneral, tabSpecial);
     btnCondFormat->setConditionalFormatCode(m_item->code());

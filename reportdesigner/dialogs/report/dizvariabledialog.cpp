@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QStandardItemModel>
 
@@ -108,6 +109,8 @@ DIZVariableDialog::DIZVariableDialog(DIZDocument *document, QWidget *parent)
     m_ui->tableView->setColumnHidden(PointerColumn, true);
     m_ui->tableView->setColumnWidth(ExpressionColumn, expressionColumnWidth);
     m_ui->tableView->setColumnWidth(IdColumn, idColumnWidth);
+    // The expressions are the long texts, so their column takes the room that the dialog has.
+    m_ui->tableView->horizontalHeader()->setSectionResizeMode(ExpressionColumn, QHeaderView::Stretch);
     m_ui->tableView->setItemDelegate(new DIZVariableItemDelegate(this, true));
 
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &DIZVariableDialog::add);

@@ -1,0 +1,482 @@
+#include "ActiveWindow.h"
+#include "Pictures.h"
+#include "RealInput.h"
+
+#include <KrvFilterHistoryPopupPrimitive.h>
+#include <KrvFilterPopupWidget.h>
+#include <KrvFilterValueModel.h>
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridColumnFilterPopup.h>
+#include <KrvGridColumnHeaderButtons.h>
+#include <KrvGridColumnPrimitive.h>
+#include <KrvGridEmbedControlPrimitives.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterPanelPrimitive.h>
+#include <KrvGridFilterValueCondition.h>
+#include <KrvGridModelController.h>
+#include <KrvGridSelection.h>
+#include <KrvGridShadeButtonPrimitive.h>
+#include <KrvGridStringEditor.h>
+#include <KrvGridTableHeaderGraphic.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewOptions.h>
+#include <KrvTextLink.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardItemModel>
+#include <QTest>
+
+using namespace Korvan;
+
+namespace {
+
+enum Column { Name = 0, Town = 1, Code = 2 };
+
+/// A shown grid over names, towns and codes; one town is blank.
+struct FilterGrid
+{
+    explicit FilterGrid(const QList<QStringList> &rows = {{"Ann", "Oslo", "a1"},
+                                                          {"Bob", "Rome", "b22"},
+                                                          {"Cid", "Oslo", "c1"},
+                                                          {"Dan", "Lima", "d1"},
+                                                          {"Eve", QString(), "e1"}})
+    {
+        for (const QStringList &row : rows) {
+            QList<QStandardItem *> items;
+            for (const QString &text : row)
+                items.append(text.isNull() ? new QStandardItem : new QStandardItem(text));
+            model.appendRow(items);
+        }
+        model.setHorizontalHeaderLabels({"Name", "Town", "Code"});
+        grid.resize(640, 360);
+        grid.setViewType(Grid::TableView);
+        view()->setModel(&model);
+    }
+
+    GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    GridColumn *column(int index) const { return qobject_cast<GridColumn *>(view()->getColumn(index)); }
+    GridFilter *filter() const { return view()->filter(); }
+    int records() const { return view()->modelController()->getRecordCount(); }
+    GridTableColumnFilterButton *button(int index) const
+    {
+        auto *layout = static_cast<GridTableViewPrimitive *>(view()->layout());
+        return layout->columnHeader()->getPrimitiveByColumn(column(index))->filterButton();
+    }
+    /// Opens the column's popup as a press on its filter button does.
+    GridColumnFilterPopup *open(int index)
+    {
+        button(index)->mousePressEvent(QPoint(), nullptr);
+        return popup(index);
+    }
+    GridColumnFilterPopup *popup(int index) const
+    {
+        return qobject_cast<GridColumnFilterPopup *>(column(index)->filterPopup());
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        grid.repaint();
+        QCoreApplication::processEvents();
+    }
+
+    QStandardItemModel model;
+    Grid grid;
+};
+
+FilterValueModel *values(GridColumnFilterPopup *popup)
+{
+    return popup->popupWidget()->valueModel();
+}
+
+QStringList texts(GridColumnFilterPopup *popup)
+{
+    QStringList list;
+    for (const FilterValueModel::DataItem &item : values(popup)->items())
+        list.append(item.text);
+    return list;
+}
+
+/// Ticks the row of a text as a click on its box does.
+void tick(GridColumnFilterPopup *popup, const QString &text, bool checked = true)
+{
+    FilterValueModel *model = values(popup);
+    const int row = texts(popup).indexOf(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    QVERIFY(model->setData(model->index(row, 0), checked));
+}
+
+bool ticked(GridColumnFilterPopup *popup, const QString &text)
+{
+    const int row = texts(popup).indexOf(text);
+    return row >= 0 && values(popup)->items()[row].checked;
+}
+
+QSet<QVariant> conditionValues(GridColumn *column)
+{
+    return column->filterCondition() ? column->filterCondition()->values() : QSet<QVariant>();
+}
+
+QStringList shownNames(const FilterGrid &g)
+{
+    QStringList names;
+    for (int record = 0; record < g.records(); ++record)
+        names.append(g.model.item(g.view()->modelController()->getModelRowIndexByRecord(record), Name)->text());
+    return names;
+}
+
+} // namespace
+
+class tst_GridFilterPopup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valueListIsSortedAndMerged();
+    void sharedTextFiltersOnEveryValue();
+    void hiddenValuesStayHidden();
+    void valueModelContract();
+    void ticksFollowTheSelection();
+    void okButtonState();
+    void okBuildsTheColumnConditions();
+    void blanksLinks();
+    void popupLivesWithItsCondition();
+    void balloonShape();
+    void filterByPopupsWithThePointer();
+};
+
+void tst_GridFilterPopup::valueListIsSortedAndMerged()
+{
+    FilterGrid g({{"1", "b"}, {"2", "a"}, {"3", "B"}, {"4", "a"}});
+    GridColumnFilterPopup *popup = g.open(Town);
+    QVERIFY(popup);
+    QCOMPARE(texts(popup), QStringList({"B", "a", "b"}));
+    QCOMPARE(values(popup)->items()[1].value, QVariant("a"));
+    QVERIFY(values(popup)->items()[1].moreValues.isEmpty());
+    for (const FilterValueModel::DataItem &item : values(popup)->items())
+        QVERIFY(!item.checked);
+
+    // Only the records that pass the view's filters at the time count.
+    popup->close();
+    g.view()->hideFilterPanel();
+    auto *group = new GridFilterGroupCondition(g.filter());
+    group->addValue(Name, Qt::DisplayRole, "1");
+    g.filter()->setCondition(group, false);
+    g.filter()->setActive(true);
+    QCOMPARE(g.records(), 1);
+    QCOMPARE(texts(g.open(Town)), QStringList({"b"}));
+}
+
+void tst_GridFilterPopup::sharedTextFiltersOnEveryValue()
+{
+    // The column cuts its texts at four characters, so two towns show one text.
+    FilterGrid g({{"Ann", "Oslo-1"}, {"Bob", "Rome"}, {"Cid", "Oslo-2"}, {"Dan", "Oslo-1"}});
+    auto *repository = qobject_cast<GridStringEditorRepository *>(g.column(Town)->editorRepository());
+    QVERIFY(repository);
+    repository->setMaxLength(4);
+    GridColumnFilterPopup *popup = g.open(Town);
+    QCOMPARE(texts(popup), QStringList({"Oslo", "Rome"}));
+    QCOMPARE(values(popup)->items()[0].value, QVariant("Oslo-1"));
+    QCOMPARE(values(popup)->items()[0].moreValues, QVector<QVariant>({"Oslo-2"}));
+    tick(popup, "Oslo");
+    popup->okButton()->click();
+    QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({"Oslo-1", "Oslo-2"}));
+    // Every row that showed the ticked text stays.
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid", "Dan"}));
+}
+
+void tst_GridFilterPopup::hiddenValuesStayHidden()
+{
+    FilterGrid g;
+    auto *repository = qobject_cast<GridStringEditorRepository *>(g.column(Code)->editorRepository());
+    repository->setEchoMode(QLineEdit::Password);
+    GridColumnFilterPopup *popup = g.open(Code);
+    const QStringList shown = texts(popup);
+    // Masked as in the cells: one row for each length, none in the clear.
+    QCOMPARE(shown.size(), 2);
+    for (const QString &text : shown) {
+        QCOMPARE(text, repository->valueToDisplayText(QString(text.size(), 'x')));
+        QVERIFY(!text.contains('1'));
+    }
+    tick(popup, shown.first());
+    popup->okButton()->click();
+    QCOMPARE(g.records(), 4); // every code of two characters
+    g.view()->hideFilterPanel();
+
+    repository->setEchoMode(QLineEdit::NoEcho);
+    QCOMPARE(texts(g.open(Code)), QStringList({QString()}));
+}
+
+void tst_GridFilterPopup::valueModelContract()
+{
+    FilterGrid g;
+    FilterValueModel *model = values(g.open(Town));
+    QCOMPARE(texts(g.open(Town)), QStringList({QString(), "Lima", "Oslo", "Rome"}));
+    QCOMPARE(model->columnCount(), 2);
+    const QModelIndex box = model->index(2, 0);
+    QCOMPARE(model->rowCount(box), 0);
+    QCOMPARE(model->columnCount(box), 0);
+    QVERIFY(!model->index(0, 0, box).isValid());
+    QVERIFY(!model->index(4, 0).isValid());
+    QVERIFY(!model->index(0, 2).isValid());
+    QVERIFY(!model->parent(box).isValid());
+    QCOMPARE(model->flags(box), Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    QCOMPARE(model->flags(model->index(2, 1)), Qt::ItemIsEnabled);
+    QCOMPARE(model->flags(QModelIndex()), Qt::NoItemFlags);
+    QCOMPARE(model->data(box), QVariant(false));
+    QCOMPARE(model->data(box, Qt::CheckStateRole), QVariant(false));
+    QCOMPARE(model->data(model->index(2, 1), Qt::EditRole), QVariant("Oslo"));
+    QVERIFY(!model->data(model->index(2, 1), Qt::CheckStateRole).isValid());
+    QVERIFY(!model->data(box, Qt::ToolTipRole).isValid());
+    QCOMPARE(model->headerData(0, Qt::Horizontal), QVariant("Boolean"));
+    QCOMPARE(model->headerData(1, Qt::Vertical, Qt::ToolTipRole), QVariant("Integer"));
+    QVERIFY(!model->headerData(2, Qt::Horizontal).isValid());
+
+    QVERIFY(!model->setData(box, true, Qt::CheckStateRole));
+    QVERIFY(!model->setData(QModelIndex(), true));
+    QCOMPARE(model->data(box), QVariant(false));
+    QVERIFY(model->setData(model->index(2, 1), "Bergen"));
+    QCOMPARE(model->items()[2].text, QString("Bergen"));
+}
+
+void tst_GridFilterPopup::ticksFollowTheSelection()
+{
+    FilterGrid g;
+    GridColumnFilterPopup *popup = g.open(Town);
+    GridViewBase *list = popup->popupWidget()->getGridView();
+    GridModelController *controller = list->modelController();
+    tick(popup, "Oslo");
+    QVERIFY(controller->isRowSelected(controller->getGridRow(2)));
+    QVERIFY(!controller->isRowSelected(controller->getGridRow(1)));
+    tick(popup, "Oslo", false);
+    QVERIFY(!controller->isRowSelected(controller->getGridRow(2)));
+
+    const auto links = popup->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly);
+    QStringList captions;
+    for (TextLinkButton *link : links)
+        captions.append(link->text());
+    QCOMPARE(captions, QStringList({"(Blanks)", "(No blanks)", "(Select All)", "(Unselect All)"}));
+    links[2]->click();
+    for (int row = 0; row < 4; ++row) {
+        QVERIFY(values(popup)->items()[row].checked);
+        QVERIFY(controller->isRowSelected(controller->getGridRow(row)));
+    }
+    links[3]->click();
+    for (int row = 0; row < 4; ++row) {
+        QVERIFY(!values(popup)->items()[row].checked);
+        QVERIFY(!controller->isRowSelected(controller->getGridRow(row)));
+    }
+}
+
+void tst_GridFilterPopup::okButtonState()
+{
+    FilterGrid g;
+    GridColumnFilterPopup *popup = g.open(Town);
+    QVERIFY(!popup->okButton()->isEnabled());
+    tick(popup, "Rome");
+    QVERIFY(popup->okButton()->isEnabled());
+    tick(popup, "Rome", false);
+    QVERIFY(!popup->okButton()->isEnabled());
+    tick(popup, "Rome");
+    popup->okButton()->click();
+
+    // With a condition of its own OK stays usable even with nothing ticked, which removes the condition.
+    popup = g.open(Town);
+    QVERIFY(popup->hasCondition());
+    tick(popup, "Rome", false);
+    QVERIFY(popup->okButton()->isEnabled());
+}
+
+void tst_GridFilterPopup::okBuildsTheColumnConditions()
+{
+    FilterGrid g;
+    GridColumnFilterPopup *towns = g.open(Town);
+    tick(towns, "Oslo");
+    tick(towns, "Rome");
+    towns->okButton()->click();
+    QVERIFY(!towns->isVisible());
+    GridFilterValueCondition *own = g.column(Town)->filterCondition();
+    QVERIFY(own);
+    QCOMPARE(own->valueOperator(), GridFilterCondition::Equal);
+    QCOMPARE(own->modelColumn(), int(Town));
+    QCOMPARE(own->values(), QSet<QVariant>({"Oslo", "Rome"}));
+    QVERIFY(g.view()->isFilterPanelVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Bob", "Cid"}));
+
+    // A second column joins the first by AND, and its list holds only what the first lets through.
+    GridColumnFilterPopup *names = g.open(Name);
+    QCOMPARE(texts(names), QStringList({"Ann", "Bob", "Cid"}));
+    tick(names, "Bob");
+    tick(names, "Cid");
+    names->okButton()->click();
+    GridFilterGroupCondition *root = g.filter()->condition();
+    QVERIFY(root);
+    QCOMPARE(root->groupOperator(), GridFilterCondition::AND);
+    QCOMPARE(root->count(), 2);
+    QCOMPARE(shownNames(g), QStringList({"Bob", "Cid"}));
+    QCOMPARE(g.filter()->history()->count(), 2);
+}
+
+void tst_GridFilterPopup::blanksLinks()
+{
+    FilterGrid g;
+    GridColumnFilterPopup *popup = g.open(Town);
+    QTRY_VERIFY(popup->isVisible());
+    tick(popup, "Oslo");
+    auto links = popup->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly);
+    links[0]->click();
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(g.column(Town)->filterCondition()->valueOperator(), GridFilterCondition::Equal);
+    QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({QVariant()}));
+    QCOMPARE(shownNames(g), QStringList({"Eve"}));
+    QVERIFY(g.view()->isFilterPanelVisible());
+
+    popup = g.open(Town);
+    links[1]->click();
+    QCOMPARE(g.column(Town)->filterCondition()->valueOperator(), GridFilterCondition::NotEqual);
+    QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({QVariant()}));
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Bob", "Cid", "Dan"}));
+}
+
+void tst_GridFilterPopup::popupLivesWithItsCondition()
+{
+    FilterGrid g;
+    GridColumnFilterPopup *popup = g.open(Town);
+    tick(popup, "Lima");
+    popup->okButton()->click();
+    // The same popup comes back with its ticks.
+    QCOMPARE(g.open(Town), popup);
+    QVERIFY(ticked(popup, "Lima"));
+
+    // Nothing ticked: the condition goes at once, the popup after its click, and the filter with them.
+    QPointer<GridColumnFilterPopup> watch(popup);
+    tick(popup, "Lima", false);
+    popup->okButton()->click();
+    QVERIFY(!g.column(Town)->filterCondition());
+    QVERIFY(!g.column(Town)->filterPopup());
+    QVERIFY(!g.view()->isFilterPanelVisible());
+    QVERIFY(!g.filter()->isActive());
+    QCOMPARE(g.records(), 5);
+    QTRY_VERIFY(!watch);
+
+    // Closing the filter panel forgets the popups: the next one starts with nothing ticked.
+    popup = g.open(Town);
+    tick(popup, "Rome");
+    popup->okButton()->click();
+    watch = popup;
+    g.view()->hideFilterPanel();
+    QVERIFY(!watch);
+    QVERIFY(!g.column(Town)->filterCondition());
+    popup = g.open(Town);
+    QVERIFY(popup != nullptr);
+    for (const FilterValueModel::DataItem &item : values(popup)->items())
+        QVERIFY(!item.checked);
+
+    // A long list asks for no more than 350 pixels.
+    QList<QStringList> many;
+    for (int i = 0; i < 200; ++i)
+        many.append({QString::number(i), QString::number(i)});
+    FilterGrid big(many);
+    QCOMPARE(big.open(Town)->heightHint(), 350);
+    QVERIFY(g.open(Town)->heightHint() < 350);
+}
+
+void tst_GridFilterPopup::balloonShape()
+{
+    FilterGrid g;
+    GridColumnFilterPopup *popup = g.open(Town);
+    popup->updateMask(QSize(200, 300));
+    const QRegion mask = popup->mask();
+    QVERIFY(mask.contains(QPoint(100, 3))); // the arrow's tip
+    QVERIFY(!mask.contains(QPoint(100, 2)));
+    QVERIFY(mask.contains(QPoint(95, 10))); // its sides run from 92.5 and 107.5 at 13 to the tip
+    QVERIFY(!mask.contains(QPoint(92, 10)));
+    QVERIFY(!mask.contains(QPoint(108, 10)));
+    QVERIFY(mask.contains(QPoint(20, 14))); // the body starts at 13
+    QVERIFY(!mask.contains(QPoint(20, 11)));
+    QVERIFY(!mask.contains(QPoint(1, 150)));
+    QVERIFY(!mask.contains(QPoint(198, 150)));
+    QVERIFY(mask.contains(QPoint(100, 295)));
+    QVERIFY(!mask.contains(QPoint(100, 298)));
+}
+
+void tst_GridFilterPopup::filterByPopupsWithThePointer()
+{
+    FilterGrid g;
+    QVERIFY(showActive(g.grid));
+    g.settle();
+    const auto pressFunnel = [&g](int index) {
+        GridTableColumnFilterButton *funnel = g.button(index);
+        const QRect header = funnel->parentGP()->rect();
+        RealInput::moveTo(&g.grid, funnel->parentGP()->mapViewportToSite(QPoint(header.width() / 2, 2)));
+        QTest::qWait(50);
+        g.settle();
+        RealInput::moveTo(&g.grid, funnel->mapViewportToSite(funnel->rect().center() - funnel->rect().topLeft()));
+        RealInput::click();
+        (void)QTest::qWaitFor([&g, index] { return g.popup(index) && g.popup(index)->isVisible(); });
+        return g.popup(index);
+    };
+    // Clicks the check box of a text's row.
+    const auto clickBox = [](GridColumnFilterPopup *popup, const QString &text) {
+        GridViewBase *list = popup->popupWidget()->getGridView();
+        const int row = texts(popup).indexOf(text);
+        FilterValueGrid *grid = popup->popupWidget()->valueGrid();
+        const int height = krv_get_cell_height(grid, list->optionsref());
+        RealInput::moveTo(grid, QPoint(height / 2, row * height + height / 2));
+        RealInput::click();
+        return QTest::qWaitFor([popup, row] { return values(popup)->items()[row].checked; });
+    };
+
+    GridColumnFilterPopup *towns = pressFunnel(Town);
+    QVERIFY(towns && towns->isVisible());
+    saveShot(towns->grab().toImage(), "filterpopup-towns");
+    QVERIFY(clickBox(towns, "Oslo"));
+    QVERIFY(clickBox(towns, "Rome"));
+    RealInput::moveTo(towns->okButton(), towns->okButton()->rect().center());
+    RealInput::click();
+    QTRY_VERIFY(!towns->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Bob", "Cid"}));
+
+    GridColumnFilterPopup *names = pressFunnel(Name);
+    QVERIFY(names && names->isVisible());
+    QVERIFY(clickBox(names, "Ann"));
+    RealInput::moveTo(names->okButton(), names->okButton()->rect().center());
+    RealInput::click();
+    QTRY_COMPARE(shownNames(g), QStringList({"Ann"}));
+    saveShot(g.grid.grab().toImage(), "filterpopup-filtered");
+
+    // Reopened, the towns keep their ticks.
+    QCOMPARE(pressFunnel(Town), towns);
+    QVERIFY(ticked(towns, "Oslo") && ticked(towns, "Rome"));
+    const QList<TextLinkButton *> links =
+        towns->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly);
+    RealInput::moveTo(links[0], links[0]->rect().center());
+    RealInput::click();
+    QTRY_VERIFY(!towns->isVisible());
+    QTRY_COMPARE(shownNames(g), QStringList());
+    QCOMPARE(g.filter()->history()->count(), 3);
+
+    // Unticking the panel's box shows every row; the history brings back the two popups' filter.
+    g.settle();
+    GridFilterPanelPrimitive *panel = g.view()->layout()->filterPanel();
+    const auto clickPrimitive = [&g](GraphicPrimitive *primitive) {
+        RealInput::moveTo(&g.grid,
+                          primitive->mapViewportToSite(primitive->rect().center() - primitive->rect().topLeft()));
+        QTest::qWait(QApplication::doubleClickInterval() + 10);
+        RealInput::click();
+    };
+    clickPrimitive(panel->activeBox());
+    QTRY_VERIFY(!g.filter()->isActive());
+    QCOMPARE(g.records(), 5);
+    clickPrimitive(panel->textButton());
+    QTRY_VERIFY(panel->isHistoryWindowVisible());
+    g.settle();
+    clickPrimitive(panel->historyPopup()->items()[1]);
+    QTRY_VERIFY(g.filter()->isActive());
+    QCOMPARE(shownNames(g), QStringList({"Ann"}));
+}
+
+QTEST_MAIN(tst_GridFilterPopup)
+#include "tst_gridfilterpopup.moc"

@@ -1,0 +1,162 @@
+#include "../Vedado/ReportXml.h"
+#include "ModalDriver.h"
+#include "Tools.h"
+#include "dizdef.h"
+#include "dizdesignsection.h"
+#include "dizdocument.h"
+#include "dizmainwindow.h"
+#include "dizsectionscene.h"
+#include "vedadopageoption.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ReportXml;
+
+namespace {
+
+/// Every kind of item and section, with values that the dialogs' controls cannot show or that they used to lose.
+QString richReport()
+{
+    const QString header =
+        band("reportheader",
+             label("A justified label with spaced letters", 0, "alignment='40' wordbreak='1' letterSpacing='2.5'")
+                 + element("field", box(30, 30) + "wordbreak='1' type='num' formatting='1' precision='-1' format='e'",
+                           "rows.col0")
+                 + element("rectangle", box(0, 20, 6) + "roundX='150' roundY='7'") + element("ellipse", box(25, 20, 6))
+                 + element("image", box(50, 20, 6))
+                 + element("barcode", "posX='75' posY='0' width='20' height='20' barcodeType='58'", "rows.col0"),
+             "height='30'");
+    const QString groups = group("rows.col0", band("groupheader", label("g")), "pageBreakExp='rows.col1 > 2'");
+    const QString body =
+        header + details(detail(field("$D{rows.col1}"), "datasource='rows' pageBreakExp='rows.col0 == 3'", groups));
+    const QString variables = element("variables", {},
+                                      element("variable", "id='total' funcType='sum' scope='report'", "$D{rows.1}")
+                                          + element("variable", "id='clock' funcType='system' scope='group'", ""));
+    const QString sources = element("datasource",
+                                    "id='db' type='sql' connection='external' connID='c' driver='QFOO' host='h' "
+                                    "database='d' user='u' fwOnly='true'",
+                                    "select 1")
+                            + listSource("rows");
+    return report(body + variables, "<language>00,xx,yy</language><encoding>latin-1</encoding>", sources);
+}
+
+} // namespace
+
+/// Each dialog, opened on a rich report and left with OK or Cancel untouched, leaves the report meaning the same.
+class TestDialogRoundTrips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    void init()
+    {
+        QSettings().clear();
+        QFile file(m_folder.filePath("rich.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(richReport().toUtf8());
+        file.close();
+        m_window = std::make_unique<DIZMainWindow>();
+        m_window->open(file.fileName());
+        m_document = m_window->activeDocument();
+        QVERIFY(m_document);
+        // A family that this machine lacks, which the page dialog must not replace by its substitute.
+        m_document->reportDef()->option()->setDefaultFont(QFont("Arial", 13));
+    }
+
+    void cleanup()
+    {
+        if (m_document)
+            m_document->setModified(false);
+        m_window.reset();
+    }
+
+    void untouchedDialogsKeepTheReport_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("ok");
+        for (const char *dialog : {"page", "data sources", "details", "group", "variables", "detail section",
+                                   "header section", "label", "field", "rectangle", "ellipse", "image", "barcode"}) {
+            QTest::addRow("%s, OK", dialog) << dialog << true;
+            QTest::addRow("%s, Cancel", dialog) << dialog << false;
+        }
+    }
+
+    void untouchedDialogsKeepTheReport()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, ok);
+        const QByteArray before = canonicalXml(m_document->saveToString());
+        QVERIFY(before.contains("QFOO") && before.contains("system") && before.contains("rows.col0 == 3"));
+
+        ModalDriver driver;
+        driver.then([ok](QWidget *widget) {
+            QApplication::setActiveWindow(widget);
+            auto *buttons = widget->findChild<QDialogButtonBox *>();
+            QVERIFY2(buttons, widget->metaObject()->className());
+            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        open(dialog);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(driver.unexpected().isEmpty());
+
+        const QByteArray after = canonicalXml(m_document->saveToString());
+        QVERIFY2(after == before, differences(before, after).constData());
+    }
+
+private:
+    void open(const QString &dialog)
+    {
+        if (dialog == "page")
+            m_window->pageSettingsDialog();
+        else if (dialog == "data sources")
+            m_window->dataSourcesDialog();
+        else if (dialog == "details")
+            m_window->detailsDialog();
+        else if (dialog == "variables")
+            m_window->variablesDialog();
+        else if (dialog == "group")
+            m_window->groupSettings(m_document, scene(VedadoSection::GroupHeader));
+        else if (dialog == "detail section")
+            m_document->sectionPropDialog(scene(VedadoSection::Detail));
+        else if (dialog == "header section")
+            m_document->sectionPropDialog(scene(VedadoSection::ReportHeader));
+        else
+            m_document->itemEdit(item(dialog));
+    }
+
+    DIZSectionScene *scene(VedadoSection::Type type) const
+    {
+        for (DIZDesignSection *section : m_document->designSections()) {
+            if (section->sectionScene()->type() == type)
+                return section->sectionScene();
+        }
+        return nullptr;
+    }
+
+    VedadoItem *item(const QString &tag) const
+    {
+        for (QGraphicsItem *graphic : scene(VedadoSection::ReportHeader)->items()) {
+            if (auto *engineItem = dynamic_cast<VedadoItem *>(graphic); engineItem && engineItem->tag() == tag)
+                return engineItem;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<DIZMainWindow> m_window;
+    DIZDocument *m_document = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    TestDialogRoundTrips test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_dialogroundtrips.moc"
