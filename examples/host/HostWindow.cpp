@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QImage>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -132,8 +134,11 @@ QImage HostWindow::designerPicture() const
     HostDesigner designer;
     designer.setReportFile(file);
     const std::unique_ptr<ZCVedadoMainWindow> window(designer.CreateMainWindow(nullptr));
-    window->show();
+    // The designer opens maximized, which is the screen's size where there is no screen.
+    window->showNormal();
     window->resize(size());
+    if (auto *area = qobject_cast<QMdiArea *>(window->centralWidget()); area && area->activeSubWindow())
+        area->activeSubWindow()->showMaximized();
     QCoreApplication::processEvents();
     return window->grab().toImage();
 }
