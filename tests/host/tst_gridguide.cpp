@@ -93,7 +93,8 @@ private slots:
         for (int row = 0; row < view->getRowCount(); ++row) {
             const Korvan::GridRow line = view->getRow(row);
             if (line.type() == Korvan::GridRow::GroupRowType)
-                sums[line.groupValue().toString()] = summary->getGroupSummaryValue(line.modelGroup(), binding).value.toDouble();
+                sums[line.groupValue().toString()] =
+                    summary->getGroupSummaryValue(line.modelGroup(), binding).value.toDouble();
         }
         QCOMPARE(sums, (QMap<QString, double>{{"Ana", 20.0}, {"Luis", 4.0}}));
         // The sums follow the model.

@@ -47,7 +47,8 @@ DesignerPage::DesignerPage()
       m_description(new QLabel)
 {
     m_description->setWordWrap(true);
-    auto *edit = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("&Edit in the designer..."));
+    auto *edit =
+        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("&Edit in the designer..."));
     auto *preview = new QPushButton(tr("&Preview..."));
     auto *restore = new QPushButton(tr("&Restore the sample"));
     restore->setToolTip(tr("Forgets your changes to this report"));

@@ -58,9 +58,12 @@ const char *const customerCaptions[] = {
 
 // The products table's columns, as the database lists them.
 const char *const productCaptions[] = {
-    QT_TRANSLATE_NOOP("GridPage", "Key"),          QT_TRANSLATE_NOOP("GridPage", "Code"),
-    QT_TRANSLATE_NOOP("GridPage", "Product"),      QT_TRANSLATE_NOOP("GridPage", "Pack"),
-    QT_TRANSLATE_NOOP("GridPage", "Category"),     QT_TRANSLATE_NOOP("GridPage", "Price (cents)"),
+    QT_TRANSLATE_NOOP("GridPage", "Key"),
+    QT_TRANSLATE_NOOP("GridPage", "Code"),
+    QT_TRANSLATE_NOOP("GridPage", "Product"),
+    QT_TRANSLATE_NOOP("GridPage", "Pack"),
+    QT_TRANSLATE_NOOP("GridPage", "Category"),
+    QT_TRANSLATE_NOOP("GridPage", "Price (cents)"),
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
