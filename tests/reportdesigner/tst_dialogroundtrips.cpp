@@ -108,8 +108,10 @@ private slots:
                 && before.contains("hiddenRows") && before.contains("dashdot"));
 
         ModalDriver driver;
-        driver.then([ok](QWidget *widget) {
+        driver.then([ok, dialog](QWidget *widget) {
             QApplication::setActiveWindow(widget);
+            if (ok && !qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES"))
+                widget->grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/" + dialog + ".png");
             auto *buttons = widget->findChild<QDialogButtonBox *>();
             QVERIFY2(buttons, widget->metaObject()->className());
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
