@@ -121,9 +121,10 @@ private slots:
         QCOMPARE(combo->currentText(), "User color 1");
         QStyleOptionComboBox option;
         option.initFrom(combo);
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                                           combo);
-        QVERIFY2(field.width() >= combo->iconSize().width() + 4 + combo->fontMetrics().horizontalAdvance("User color 1"),
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(field.width()
+                     >= combo->iconSize().width() + 4 + combo->fontMetrics().horizontalAdvance("User color 1"),
                  qPrintable(QString::number(field.width())));
     }
 

@@ -90,9 +90,10 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("ok");
-        for (const char *dialog : {"page", "data sources", "details", "group", "variables", "detail section",
-                                   "header section", "footer section", "label", "field", "rectangle", "ellipse",
-                                   "line", "image", "barcode", "text", "graph", "graphicsview", "crosstab", "table"}) {
+        for (const char *dialog : {"page",           "data sources",   "details",        "group",    "variables",
+                                   "detail section", "header section", "footer section", "label",    "field",
+                                   "rectangle",      "ellipse",        "line",           "image",    "barcode",
+                                   "text",           "graph",          "graphicsview",   "crosstab", "table"}) {
             QTest::addRow("%s, OK", dialog) << dialog << true;
             QTest::addRow("%s, Cancel", dialog) << dialog << false;
         }
