@@ -188,8 +188,8 @@ private:
     OutputType m_outputType = Preview;
     GeneratingMode m_generatingMode = Normal;
     QPainter *m_painter = nullptr;
-    QFont m_givenFont;   ///< The last font given to setPainterFont().
-    QFont m_painterFont; ///< What the painter made of it.
+    QFont m_givenFont;      ///< The last font given to setPainterFont().
+    QFont m_painterFont;    ///< What the painter made of it.
     QColor m_givenPenColor; ///< The last colour given to setPainterPen().
     QPen m_painterPen;      ///< The pen that the painter made of it.
     QPointer<QObject> m_parentWidget;
