@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 using namespace Korvan;
 
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void aMillionRowsFollowThePointer();
     void headerClicksSortBothWays();
     void doubleClickOnAnEdgeFitsTheColumn();
+    void draggingAnEdgeResizesTheColumn();
     void cornerListHidesAColumn();
     void cornerButtonsSelectAllAndMoveFrozenRows();
     void pinnedColumnsNeverCoverTheFocus();
@@ -188,10 +190,21 @@ void tst_GridTableShow::aMillionRowsFollowThePointer()
     RealInput::keyUp("ctrl");
     QTRY_COMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
 
-    // A right click moves the focus onto a selected row and keeps the selection.
+    // A right click moves the focus onto a selected row and keeps the selection; the context menu it opens is
+    // closed again.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
+    bool menuShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    closer.start(10);
     RealInput::moveTo(&grid.grid, grid.rowPoint(first + 1));
     RealInput::click(RealInput::Right);
+    QTRY_VERIFY(menuShown);
     QTRY_COMPARE(view->focusedRowIndex(), first + 1);
     QCOMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
     qInfo("the whole gesture took %lld ms", clock.elapsed());
@@ -226,6 +239,26 @@ void tst_GridTableShow::doubleClickOnAnEdgeFitsTheColumn()
     QTRY_VERIFY(narrow->width() > 30);
     const int fitted = narrow->width();
     QVERIFY(fitted >= grid.header(1)->sizeHint().width());
+}
+
+void tst_GridTableShow::draggingAnEdgeResizesTheColumn()
+{
+    ManyRows model(30, 3);
+    ShownGrid grid(&model);
+    QVERIFY(grid.show());
+    const int before = grid.column(1)->width();
+    const QRect edge = grid.headerOnGrid(1);
+    const int nextLeft = grid.headerOnGrid(2).left();
+    RealInput::moveTo(&grid.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTRY_COMPARE(grid.header(1)->cursor().shape(), Qt::SizeHorCursor);
+    RealInput::press();
+    RealInput::glideTo(grid.grid.mapToGlobal(QPoint(edge.right() + 59, edge.center().y())));
+    RealInput::release();
+    QTRY_VERIFY(qAbs(grid.column(1)->width() - (before + 60)) <= 2);
+    // The column after it moves along, and the rows follow the header.
+    QTRY_VERIFY(qAbs(grid.headerOnGrid(2).left() - (nextLeft + 60)) <= 2);
+    QCOMPARE(grid.cellOnGrid(0, 2).left(), grid.headerOnGrid(2).left());
+    QCOMPARE(grid.cellOnGrid(0, 1).width(), grid.headerOnGrid(1).width());
 }
 
 void tst_GridTableShow::cornerListHidesAColumn()
