@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "GridRowLookup.h"
 #include "RealInput.h"
 #include "SentInput.h"
 
@@ -87,16 +88,7 @@ struct ShownGrid
         RealInput::moveTo(&grid, headerOnGrid(index).center());
         RealInput::click();
     }
-    /// The data row item that shows a grid row, if one does.
-    GridRowLayoutItem *itemOf(int rowIndex) const
-    {
-        for (GridRowLayoutItem *item = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
-             item = item->nextRowLayoutItem()) {
-            if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == rowIndex)
-                return item;
-        }
-        return nullptr;
-    }
+    GridRowLayoutItem *itemOf(int rowIndex) const { return shownDataRow(view(), rowIndex); }
     /// The middle of a shown row's second cell, on the grid widget.
     QPoint rowPoint(int rowIndex) const
     {
