@@ -159,6 +159,11 @@ void GridLayoutFileTest::unusableDocumentsChangeNothing_data()
     QTest::newRow("zoom, then a broken filter") << document(column1, "<Korvan:Options zoom=\"1.5\"/><Korvan:Filter><x");
     QTest::newRow("find panel, then a broken filter")
         << document(column1, "<Korvan:FindPanel text=\"x\" filter=\"1\"/><Korvan:Filter><x");
+    QTest::newRow("a filter, then a broken one")
+        << document(column1, "<Korvan:Filter version=\"1.0\" active=\"yes\"><Korvan:GroupCondition operator=\"0\">"
+                             "<Korvan:Item><Korvan:ValueCondition column=\"2\" role=\"0\" operator=\"1\">"
+                             "<Korvan:Value>AAAACgAAAAAGAFQAZQBh</Korvan:Value></Korvan:ValueCondition></Korvan:Item>"
+                             "</Korvan:GroupCondition></Korvan:Filter><Korvan:Filter><x");
 }
 
 void GridLayoutFileTest::unusableDocumentsChangeNothing()
