@@ -4,6 +4,7 @@
 #include <KrvEffects.h>
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridColumnHelperWidgets.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void cellsFollowTheirHeaderAfterAWideColumn();
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
+    void dragImageStandsApartFromTheHeaders();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -450,4 +452,22 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
 }
 
 QTEST_MAIN(tst_GridTableView)
+
+void tst_GridTableView::dragImageStandsApartFromTheHeaders()
+{
+    TableGrid grid;
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    const QSize size = grid.column(1)->columnGP()->rect().size();
+    DragColumnWidget drag(&grid.grid, grid.column(1), size);
+    QCOMPARE(drag.size(), size);
+    const QImage image = drag.grab().toImage();
+    const QColor frame = Grid::themeManager()->shadePen().color();
+    for (const QPoint &point :
+         {QPoint(size.width() / 2, 0), QPoint(0, size.height() / 2), QPoint(size.width() - 1, size.height() / 2),
+          QPoint(size.width() / 2, size.height() - 1)})
+        QCOMPARE(image.pixelColor(point).rgb(), frame.rgb());
+    QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).rgb() != frame.rgb());
+}
+
 #include "tst_gridtableview.moc"
