@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLayout>
-#include <QtMath>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSplitter>
+#include <QtMath>
 
 namespace {
 

@@ -522,7 +522,8 @@ private slots:
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.rect.setSize(combo->size());
-            return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            return combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                 .width();
         };
         QFont font = QApplication::font();
