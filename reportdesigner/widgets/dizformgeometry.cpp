@@ -1,8 +1,13 @@
 #include "dizformgeometry.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLayout>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSplitter>
+#include <QtMath>
 
 namespace {
 
@@ -16,11 +21,33 @@ QByteArray storedBytes(const QSettings &settings, const QString &key)
     return settings.value(key).toByteArray();
 }
 
+// A plain combo box asks for its longest text's whole-pixel bounding box, but draws the text at its fractional
+// advance and clips it to the field: at some font sizes the last glyph loses a sliver. Widen such a combo by the
+// difference.
+void widenForFractionalText(QComboBox *combo)
+{
+    if (combo->metaObject() != &QComboBox::staticMetaObject || combo->isEditable()
+        || (combo->sizeAdjustPolicy() != QComboBox::AdjustToContents
+            && combo->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow))
+        return;
+    const QFontMetrics metrics(combo->font());
+    const QFontMetricsF exact(combo->font());
+    int shortfall = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        shortfall = qMax(shortfall, qCeil(exact.horizontalAdvance(text)) - metrics.boundingRect(text).width());
+    }
+    if (shortfall > 0)
+        combo->setMinimumWidth(qMax(combo->minimumWidth(), combo->sizeHint().width() + shortfall));
+}
+
 } // namespace
 
 DIZFormGeometry::DIZFormGeometry(QWidget *widget, QSplitter *splitter, const QString &name)
     : QObject(widget), m_widget(widget), m_splitter(splitter), m_name(name.isEmpty() ? widget->objectName() : name)
-{}
+{
+    widget->installEventFilter(this);
+}
 
 DIZFormGeometry::~DIZFormGeometry() = default;
 
@@ -35,6 +62,29 @@ bool DIZFormGeometry::isMainWindow() const
 }
 
 void DIZFormGeometry::fixLayouts() {}
+
+bool DIZFormGeometry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_widget && event->type() == QEvent::Show && m_widget->isWindow())
+        fitContents();
+    return false;
+}
+
+void DIZFormGeometry::fitContents()
+{
+    // The children have only just been shown: until then their size hints did not reach the layout, so a form
+    // measured before its fonts were resolved would open narrower than its content. Growing it now, before the
+    // window is mapped, also keeps a window manager from clamping the late resize.
+    for (QComboBox *combo : m_widget->findChildren<QComboBox *>())
+        widenForFractionalText(combo);
+    if (QLayout *layout = m_widget->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    const QSize needed = m_widget->size().expandedTo(m_widget->minimumSizeHint());
+    if (needed != m_widget->size())
+        m_widget->resize(needed);
+}
 
 void DIZFormGeometry::save()
 {

@@ -14,9 +14,46 @@
 #include "qtcolorcombobox.h"
 #include "vedadoitem.h"
 
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Qt::Alignment)
+
+namespace {
+
+// Remembers the size it had when it was about to appear, before a window manager could refuse a later resize.
+class SizeAtShowDialog : public QDialog
+{
+public:
+    QSize sizeAtShow;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        sizeAtShow = size();
+        QDialog::showEvent(event);
+    }
+};
+
+// Takes its final, larger font only as it is shown, as a form's children take their platform font.
+class LateFontLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFont large = font();
+        large.setPointSizeF(QApplication::font().pointSizeF() * 3);
+        setFont(large);
+        QLabel::showEvent(event);
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -92,6 +129,37 @@ private slots:
         QCOMPARE(highlighted.count(), 1);
         QCOMPARE(highlighted.at(0).at(0).value<QColor>(), QColor(Qt::red));
         QVERIFY(combo.sizeHint().width() > combo.fontMetrics().horizontalAdvance("User Color 99"));
+    }
+
+    // A layout squeezed to its minimum, as a dialog opens at a high font resolution, still shows a user colour's
+    // whole name beside its swatch.
+    void colorComboIsNeverSqueezed()
+    {
+        QWidget panel;
+        auto *layout = new QHBoxLayout(&panel);
+        auto *combo = new QtColorComboBox;
+        combo->setIconSize(QSize(24, 24));
+        layout->addWidget(combo);
+        layout->addWidget(new QLineEdit);
+        combo->setStandardColors();
+        combo->setColorDialogEnabled(true);
+        combo->setCurrentColor(QColor(1, 2, 3), true);
+        // Measured once before the font grows, as a form is laid out before its dialog's font applies.
+        panel.minimumSizeHint();
+        QFont large = panel.font();
+        large.setPointSizeF(large.pointSizeF() * 1.5);
+        panel.setFont(large);
+        panel.resize(panel.minimumSizeHint());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(combo->currentText(), "User color 1");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(field.width()
+                     >= combo->iconSize().width() + 4 + combo->fontMetrics().horizontalAdvance("User color 1"),
+                 qPrintable(QString::number(field.width())));
     }
 
     // What a host dialog sees: every choice, cancelled or not, leaves a valid colour to write into the item.
@@ -421,6 +489,68 @@ private slots:
         QVERIFY(windowKeeper.isMainWindow());
         windowKeeper.save();
         QVERIFY(settings.contains("geometry/state/plain"));
+    }
+
+    // A form whose children grow as they are shown must still appear wide enough for every label.
+    void geometryKeeperFitsContentAtShow()
+    {
+        SizeAtShowDialog dialog;
+        auto *layout = new QHBoxLayout(&dialog);
+        auto *label = new LateFontLabel("Break table when page breaks");
+        layout->addWidget(label);
+        layout->addWidget(new QLineEdit);
+        dialog.resize(100, 40);
+        new DIZFormGeometry(&dialog, nullptr, "fits");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.sizeAtShow.width() >= label->minimumSizeHint().width(),
+                 qPrintable(QString::number(dialog.sizeAtShow.width())));
+        // A dialog that the user made larger than its content keeps that size.
+        dialog.hide();
+        dialog.resize(dialog.width() + 200, dialog.height() + 50);
+        const QSize larger = dialog.size();
+        dialog.show();
+        QCOMPARE(dialog.sizeAtShow, larger);
+    }
+
+    // Qt sizes a plain combo by its text's whole-pixel ink box but draws the text at its fractional advance, clipped
+    // to the field; at some font sizes that cuts the last glyph. A form's keeper widens such a combo as it opens.
+    void geometryKeeperShowsComboTextWhole()
+    {
+        const QString text = "Filled background";
+        const auto fieldWidth = [](QComboBox *combo) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.rect.setSize(combo->size());
+            return combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
+        };
+        QFont font = QApplication::font();
+        bool cut = false;
+        for (int pixels = 8; pixels <= 40 && !cut; ++pixels) {
+            font.setPixelSize(pixels);
+            QComboBox probe;
+            probe.setFont(font);
+            probe.addItems({"Transparent", text});
+            probe.resize(probe.sizeHint());
+            cut = fieldWidth(&probe) < QFontMetricsF(font).horizontalAdvance(text);
+        }
+        if (!cut)
+            QSKIP("No font size here draws the text wider than Qt measures it");
+
+        QDialog dialog;
+        dialog.setFont(font);
+        auto *layout = new QHBoxLayout(&dialog);
+        auto *combo = new QComboBox;
+        combo->addItems({"Transparent", text});
+        layout->addWidget(combo);
+        layout->addStretch();
+        new DIZFormGeometry(&dialog, nullptr, "combo");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(fieldWidth(combo) >= QFontMetricsF(font).horizontalAdvance(text),
+                 qPrintable(QString("%1 at %2 px").arg(fieldWidth(combo)).arg(font.pixelSize())));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
 #include "dizdef.h"
+#include "dizdesignarea.h"
 #include "dizdesignsection.h"
 #include "dizdocument.h"
 #include "dizfieldexpwidget.h"
@@ -36,6 +37,7 @@
 #include "vedadosection.h"
 
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -46,6 +48,19 @@
 using namespace ReportXml;
 
 namespace {
+
+// Clicks a check box where a user would: on its box or its text. The middle of the widget lies past a short text
+// when the layout stretches the box wider, and there a click does nothing.
+void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.icon = box->icon();
+    option.iconSize = box->iconSize();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center());
+}
 
 /// The first element of that name in a saved report, as its attributes and its text elements.
 struct SavedElement
@@ -449,6 +464,58 @@ private slots:
         dialog.reject();
         QCOMPARE(ellipse->fitTarget(), VedadoItem::FitZone);
         QVERIFY(!ellipse->isAutoHeight());
+    }
+
+    void shapeIsRepaintedAfterOk()
+    {
+        openReport(band("reportheader", element("rectangle", box(10, 40))));
+        auto *rectangle = dynamic_cast<VedadoRectItem *>(firstItem());
+        QVERIFY(rectangle);
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The section's view must lie on the screen.
+        for (QWidget *widget = m_document; widget; widget = widget->parentWidget())
+            if (auto *subWindow = qobject_cast<QMdiSubWindow *>(widget))
+                subWindow->showMaximized();
+        QGraphicsView *view = nullptr;
+        for (DIZDesignSection *section : m_document->designSections())
+            if (section->sectionScene() == rectangle->scene())
+                view = section->designArea();
+        QVERIFY(view && view->isVisible());
+        QTRY_VERIFY(!view->viewport()->visibleRegion().isEmpty());
+        QCoreApplication::processEvents();
+
+        // Counts the paints of the view that reach the rectangle.
+        struct PaintWatch : QObject
+        {
+            QRect area;
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && static_cast<QPaintEvent *>(event)->region().intersects(area))
+                    ++paints;
+                return false;
+            }
+        } watch;
+        watch.area = view->mapFromScene(rectangle->sceneBoundingRect()).boundingRect();
+        QVERIFY(view->viewport()->rect().intersects(watch.area));
+        view->viewport()->installEventFilter(&watch);
+        // A real X server exposes the new window a little later; only paints after the dialog count.
+        for (int round = 0; round < 20; ++round) {
+            watch.paints = 0;
+            QTest::qWait(100);
+            if (watch.paints == 0)
+                break;
+        }
+        QCOMPARE(watch.paints, 0);
+
+        DIZShapePropDialog dialog(rectangle, m_document);
+        dialog.spRoundX->setValue(40);
+        dialog.spRoundY->setValue(40);
+        dialog.accept();
+        QTRY_VERIFY(watch.paints > 0);
+        QCOMPARE(rectangle->roundX(), 40);
     }
 
     void imageChosenFromFilesIsStored_data()
@@ -947,7 +1014,7 @@ private slots:
         QCOMPARE(window.batch, QStringList());
         QCOMPARE(window.type, VedadoOutput::Preview);
 
-        QTest::mouseClick(dialog.cbBatchMode, Qt::LeftButton);
+        clickCheckBox(dialog.cbBatchMode);
         QVERIFY(dialog.batchListWidget->isEnabled());
         dialog.rbHtml->setChecked(true);
         dialog.runReport();
@@ -974,7 +1041,7 @@ private slots:
         driver.then([](QWidget *widget) {
             auto *dialog = qobject_cast<DIZRunnerDialog *>(widget);
             QVERIFY(dialog);
-            QTest::mouseClick(dialog->cbBatchMode, Qt::LeftButton);
+            clickCheckBox(dialog->cbBatchMode);
             dialog->rbPdf->setChecked(true);
             dialog->accept();
         });
