@@ -67,6 +67,13 @@ const char *const productCaptions[] = {
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
+constexpr int customerValueWidth = 230;
+
+// The products table's text columns, and the width that shows the longest product name.
+constexpr int productTextColumns[] = {1, 2, 3, 4};
+constexpr int productName = 2;
+constexpr int productNameWidth = 200;
+
 const char *const layoutNames[] = {"orders", "orders-banded", "customers", "products"};
 
 QSqlQueryModel *queryModel(const char *statement, QObject *parent)
@@ -81,6 +88,12 @@ QSqlQueryModel *queryModel(const char *statement, QObject *parent)
 bool isMoney(int column)
 {
     return column >= GridPage::Net;
+}
+
+/// Numbers and dates line up on the right; words read from the left.
+void alignLeft(GridColumnBase *column)
+{
+    column->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString euros(double value)
@@ -181,6 +194,8 @@ void GridPage::addOrdersView()
         GridTableColumn *column = view->addColumn(caption.column, tr(caption.text));
         if (isMoney(caption.column))
             showMoney(column);
+        else if (caption.column == GridPage::Number)
+            alignLeft(column);
     }
     groupByCustomer(view);
     view->options()->setColumnAutoWidth(true);
@@ -203,6 +218,8 @@ void GridPage::addBandedOrdersView()
         column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
         if (isMoney(caption.column))
             showMoney(column);
+        else if (caption.column == GridPage::Number)
+            alignLeft(column);
     }
     groupByCustomer(view);
     view->options()->setColumnAutoWidth(true);
@@ -219,9 +236,15 @@ void GridPage::addCustomersView()
     view->optionsref()->setAutoCreateColumns(false);
     view->setModel(m_customers);
     for (int column = 0; column < int(std::size(customerCaptions)); ++column)
-        view->addColumn(column, tr(customerCaptions[column]));
-    if (auto *cards = qobject_cast<GridCardViewOptions *>(view->optionsref()))
-        cards->setItemTitleText(tr("Customer"));
+        alignLeft(view->addColumn(column, tr(customerCaptions[column])));
+    GridCardViewOptions *cards = view->options();
+    cards->setItemTitleText(tr("Customer"));
+    // A card is as wide as its captions, its value cells and the spacing around them: the cells take the longest
+    // name in the sample, and the cards of a line share the room that is left.
+    cards->setCellWidth(customerValueWidth);
+    cards->setItemAlignment(Qt::AlignHCenter);
+    // The list is read from a query: there is nothing to remove a card from.
+    cards->setRowRemoveEnabled(false);
     view->endUpdate();
 }
 
@@ -239,6 +262,12 @@ void GridPage::addProductsView()
         view->getColumn(column)->setCaption(tr(productCaptions[column]));
     // The key is the database's business.
     view->getColumn(0)->setVisible(false);
+    for (int column : productTextColumns) {
+        if (column < view->getColumnCount())
+            alignLeft(view->getColumn(column));
+    }
+    if (productName < view->getColumnCount())
+        view->getColumn(productName)->setWidth(productNameWidth);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
 }
