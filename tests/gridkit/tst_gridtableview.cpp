@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,9 @@ private Q_SLOTS:
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
     void dragImageStandsApartFromTheHeaders();
+    void arrowsPointAlongTheMove_data();
+    void arrowsPointAlongTheMove();
+    void columnsBarStepsByPageAcrossAndByPixelAlong();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -449,6 +453,73 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
     QVERIFY(!indicator->visibility());
     // What stays is the table's own drawing under it.
     QVERIFY(darkGrayInside() < shown / 10);
+}
+
+void tst_GridTableView::arrowsPointAlongTheMove_data()
+{
+    QTest::addColumn<int>("position");
+    // The side where the arrow is broad: its tip points away from it.
+    QTest::addColumn<Qt::Edge>("broadSide");
+    QTest::newRow("none points down") << int(ColumnMoveNone) << Qt::TopEdge;
+    QTest::newRow("before points left") << int(ColumnMoveBefore) << Qt::RightEdge;
+    QTest::newRow("after points right") << int(ColumnMoveAfter) << Qt::LeftEdge;
+    QTest::newRow("level above points up") << int(ColumnMoveLevelAbove) << Qt::BottomEdge;
+    QTest::newRow("level below points down") << int(ColumnMoveLevelBelow) << Qt::TopEdge;
+}
+
+void tst_GridTableView::arrowsPointAlongTheMove()
+{
+    QFETCH(int, position);
+    QFETCH(Qt::Edge, broadSide);
+    ColumnArrowWidget arrow(nullptr, Qt::red, ColumnMovePosition(position));
+    QCOMPARE(arrow.size(), QSize(12, 12));
+    const QImage image = arrow.grab().toImage();
+    const QColor ink = QColor(Qt::red).darker(120);
+    int halves[4] = {}; // top, bottom, left, right
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - ink.red()) > 40 || pixel.green() > 60 || pixel.blue() > 60)
+                continue;
+            ++halves[y < image.height() / 2 ? 0 : 1];
+            ++halves[x < image.width() / 2 ? 2 : 3];
+        }
+    }
+    QVERIFY(halves[0] + halves[1] > 10);
+    const auto broader = [&](int side, int other) { return halves[side] > halves[other] + 4; };
+    switch (broadSide) {
+    case Qt::TopEdge:
+        QVERIFY(broader(0, 1));
+        break;
+    case Qt::BottomEdge:
+        QVERIFY(broader(1, 0));
+        break;
+    case Qt::LeftEdge:
+        QVERIFY(broader(2, 3));
+        break;
+    case Qt::RightEdge:
+        QVERIFY(broader(3, 2));
+        break;
+    }
+}
+
+void tst_GridTableView::columnsBarStepsByPageAcrossAndByPixelAlong()
+{
+    TableGrid grid(16, 3);
+    grid.grid.resize(300, 300);
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    GridTableViewPrimitive *layout = grid.view()->layout();
+    QTRY_VERIFY(layout->isHorScrollBarVisible());
+    QScrollBar *across = layout->scrollHor();
+    QVERIFY(across->pageStep() > 1);
+    QCOMPARE(across->singleStep(), across->pageStep());
+
+    grid.view()->optionsref()->setViewOrientation(Qt::Horizontal);
+    QTRY_VERIFY(layout->isVerScrollBarVisible());
+    QScrollBar *along = layout->scrollVer();
+    QVERIFY(along->pageStep() > 1);
+    QCOMPARE(along->singleStep(), 1);
 }
 
 QTEST_MAIN(tst_GridTableView)
