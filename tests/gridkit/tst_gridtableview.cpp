@@ -4,6 +4,8 @@
 #include <KrvEffects.h>
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridColumnEditor.h>
+#include <KrvGridColumnEditorPrimitive.h>
 #include <KrvGridColumnHelperWidgets.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
@@ -17,6 +19,8 @@
 #include <KrvGridZoomIndicatorGraphic.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -102,6 +106,22 @@ struct TableGrid
     Grid grid;
 };
 
+/// Shows a label or a line edit in the header: the label leaves mouse clicks alone, the line edit takes them.
+class HeaderEditor : public GridColumnEditor
+{
+public:
+    explicit HeaderEditor(bool takesClicks) : GridColumnEditor(1), m_takesClicks(takesClicks) {}
+    QWidget *createWidget(GridColumnBase *) override
+    {
+        if (m_takesClicks)
+            return new QLineEdit;
+        return new QLabel(QStringLiteral("filter"));
+    }
+
+private:
+    bool m_takesClicks;
+};
+
 } // namespace
 
 class tst_GridTableView : public QObject
@@ -126,6 +146,7 @@ private Q_SLOTS:
     void arrowsPointAlongTheMove_data();
     void arrowsPointAlongTheMove();
     void columnsBarStepsByPageAcrossAndByPixelAlong();
+    void aClickTheHeaderEditorLeavesClicksTheColumn();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -520,6 +541,30 @@ void tst_GridTableView::columnsBarStepsByPageAcrossAndByPixelAlong()
     QScrollBar *along = layout->scrollVer();
     QVERIFY(along->pageStep() > 1);
     QCOMPARE(along->singleStep(), 1);
+}
+
+void tst_GridTableView::aClickTheHeaderEditorLeavesClicksTheColumn()
+{
+    for (const bool takesClicks : {false, true}) {
+        TableGrid grid;
+        HeaderEditor editor(takesClicks);
+        grid.column(1)->setColumnEditor(&editor);
+        grid.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+        GridColumnPrimitive *header = grid.column(1)->columnGP();
+        QTRY_VERIFY(header->editorGraphic() && !header->editorGraphic()->rect().isEmpty());
+        GridColumnEditorPrimitive *host = header->editorGraphic();
+        QVERIFY(host->zIndex() > header->zIndex());
+        const QPoint centre = host->mapToSite(host->rect().center() - host->rect().topLeft());
+        QTest::mouseMove(&grid.grid, centre);
+        QTRY_COMPARE(host->borderColor(), QColor(41, 153, 255));
+        QTest::mouseMove(&grid.grid, QPoint(grid.grid.width() / 2, grid.grid.height() - 5));
+        QTRY_COMPARE(host->borderColor(), QColor(Qt::white));
+        QTest::mouseMove(&grid.grid, centre);
+        QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(grid.column(1)->sortOrder(), takesClicks ? SortNone : SortAscending);
+        grid.column(1)->setColumnEditor(nullptr);
+    }
 }
 
 QTEST_MAIN(tst_GridTableView)
