@@ -23,8 +23,8 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QPointer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>

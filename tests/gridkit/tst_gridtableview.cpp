@@ -3,9 +3,9 @@
 
 #include <KrvEffects.h>
 #include <KrvGrid.h>
-#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnEditor.h>
 #include <KrvGridColumnEditorPrimitive.h>
+#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnHelperWidgets.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
