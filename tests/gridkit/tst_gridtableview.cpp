@@ -507,21 +507,12 @@ void tst_GridTableView::arrowsPointAlongTheMove()
         }
     }
     QVERIFY(halves[0] + halves[1] > 10);
-    const auto broader = [&](int side, int other) { return halves[side] > halves[other] + 4; };
-    switch (broadSide) {
-    case Qt::TopEdge:
-        QVERIFY(broader(0, 1));
-        break;
-    case Qt::BottomEdge:
-        QVERIFY(broader(1, 0));
-        break;
-    case Qt::LeftEdge:
-        QVERIFY(broader(2, 3));
-        break;
-    case Qt::RightEdge:
-        QVERIFY(broader(3, 2));
-        break;
-    }
+    // The half of each side, and the half opposite to it.
+    const QMap<Qt::Edge, std::pair<int, int>> halvesOf = {
+        {Qt::TopEdge, {0, 1}}, {Qt::BottomEdge, {1, 0}}, {Qt::LeftEdge, {2, 3}}, {Qt::RightEdge, {3, 2}}};
+    const auto [broad, narrow] = halvesOf.value(broadSide);
+    QVERIFY2(halves[broad] > halves[narrow] + 4,
+             qPrintable(QString("%1 against %2").arg(halves[broad]).arg(halves[narrow])));
 }
 
 void tst_GridTableView::columnsBarStepsByPageAcrossAndByPixelAlong()
