@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador: %1. Base de datos: %2.</translation>
     </message>
 </context>
 <context>
@@ -262,51 +262,72 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la fila.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar filtro</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad %1  &lt;b&gt;Filtrados %2&lt;/b&gt;   Condiciones %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de filtros</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>celda</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>celdas</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Vacíos</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>No vacíos</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtrar por valor</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo STYLE de la versión 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Línea %2, columna %3</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote : %1. Base de données : %2.</translation>
     </message>
 </context>
 <context>
@@ -262,51 +262,72 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la ligne.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le filtre</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité %1  &lt;b&gt;Filtrés %2&lt;/b&gt;   Conditions %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des filtres</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>cellule</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>cellules</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Vides</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Non vides</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtrer par valeur</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier STYLE de version 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ligne %2, colonne %3</translation>
     </message>
 </context>
 </TS>

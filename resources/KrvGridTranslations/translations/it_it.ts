@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver: %1. Database: %2.</translation>
     </message>
 </context>
 <context>
@@ -262,51 +262,72 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la riga.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica filtro</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità %1  &lt;b&gt;Filtrati %2&lt;/b&gt;   Condizioni %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia filtri</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscole/minuscole</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>cella</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>celle</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Vuoti</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Non vuoti</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtra per valore</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un file STYLE versione 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Riga %2, colonna %3</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik: %1. Baza danych: %2.</translation>
     </message>
 </context>
 <context>
@@ -262,51 +262,72 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć wiersza.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj filtr</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba %1  &lt;b&gt;Przefiltrowane %2&lt;/b&gt;   Warunki %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia filtrów</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>komórka</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>komórki</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Puste</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Niepuste</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtruj według wartości</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest plikiem STYLE w wersji 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Wiersz %2, kolumna %3</translation>
     </message>
 </context>
 </TS>

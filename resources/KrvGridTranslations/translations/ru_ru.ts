@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Драйвер: %1. База данных: %2.</translation>
     </message>
 </context>
 <context>
@@ -262,51 +262,72 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить строку.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить фильтр</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Количество %1  &lt;b&gt;Отобрано %2&lt;/b&gt;   Условия %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал фильтров</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>С учётом регистра</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>ячейка</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>ячейки</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Пустые</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Непустые</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Фильтр по значению</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является файлом STYLE версии 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Строка %2, столбец %3</translation>
     </message>
 </context>
 </TS>
