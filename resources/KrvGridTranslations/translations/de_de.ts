@@ -178,11 +178,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Ziehen Sie einen Spaltenkopf hierher, um nach dieser Spalte zu gruppieren</translation>
+        <translation>Zum Gruppieren einen Spaltenkopf hierher ziehen</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Hier Text zum Suchen eingeben</translation>
+        <translation>Suchtext eingeben</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -286,7 +286,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Groß-/Kleinschreibung beachten</translation>
+        <translation>Groß/klein</translation>
     </message>
     <message>
         <source>Filter</source>

@@ -182,7 +182,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Escriba aquí el texto que desea buscar</translation>
+        <translation>Texto que desea buscar</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -286,7 +286,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Distinguir mayúsculas</translation>
+        <translation>Mayúsculas</translation>
     </message>
     <message>
         <source>Filter</source>

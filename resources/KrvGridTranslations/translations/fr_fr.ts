@@ -178,11 +178,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Faites glisser ici un en-tête de colonne pour grouper par cette colonne</translation>
+        <translation>Faites glisser un en-tête ici pour grouper</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Tapez ici le texte à rechercher</translation>
+        <translation>Texte à rechercher</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -286,7 +286,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Respecter la casse</translation>
+        <translation>Casse exacte</translation>
     </message>
     <message>
         <source>Filter</source>

@@ -178,11 +178,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Trascina qui l&apos;intestazione di una colonna per raggruppare per essa</translation>
+        <translation>Trascina qui un&apos;intestazione per raggruppare</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Digita qui il testo da cercare</translation>
+        <translation>Testo da cercare</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -286,7 +286,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Maiuscole/minuscole</translation>
+        <translation>Maiusc./minusc.</translation>
     </message>
     <message>
         <source>Filter</source>

@@ -182,7 +182,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Wpisz tutaj szukany tekst</translation>
+        <translation>Szukany tekst</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -286,7 +286,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Uwzględniaj wielkość liter</translation>
+        <translation>Wielkość liter</translation>
     </message>
     <message>
         <source>Filter</source>

@@ -178,11 +178,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Перетащите сюда заголовок столбца, чтобы сгруппировать по нему</translation>
+        <translation>Перетащите заголовок сюда для группировки</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Введите здесь текст для поиска</translation>
+        <translation>Текст для поиска</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -286,7 +286,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>С учётом регистра</translation>
+        <translation>Регистр</translation>
     </message>
     <message>
         <source>Filter</source>
