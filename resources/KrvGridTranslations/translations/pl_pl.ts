@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>Dr&amp;ukuj</translation>
     </message>
     <message>
         <source>Open File</source>

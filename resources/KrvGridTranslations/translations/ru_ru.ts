@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Печать</translation>
+        <translation>Пе&amp;чать</translation>
     </message>
     <message>
         <source>Open File</source>

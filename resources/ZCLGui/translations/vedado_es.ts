@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Close the active window</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation>&amp;Informe</translation>
+        <translation>Inf&amp;orme</translation>
     </message>
     <message>
         <source>Database connections</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>&amp;Align</source>
-        <translation>&amp;Alinear</translation>
+        <translation>A&amp;linear</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -5688,7 +5688,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Text &amp;color...</source>
-        <translation>&amp;Color del texto...</translation>
+        <translation>Color del te&amp;xto...</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;Open from database...</source>
-        <translation>从数据库打开(&amp;O)...</translation>
+        <translation>从数据库打开(&amp;D)...</translation>
     </message>
     <message>
         <source>Open an existing report file from database</source>
