@@ -1,13 +1,18 @@
 #include "KrvGridTableDragColumnObject.h"
 
 #include "KrvGrid.h"
+#include "KrvGridBandedTableColumn.h"
+#include "KrvGridBandedTableHeaderGraphic.h"
+#include "KrvGridBandedTableView.h"
 #include "KrvGridColumn.h"
 #include "KrvGridColumnPrimitive.h"
 #include "KrvGridColumnQuickButtonPrimitive.h"
 #include "KrvGridEditorRepository.h"
 #include "KrvGridFieldChooserPrimitive.h"
+#include "KrvGridFieldChooserProvider.h"
 #include "KrvGridGroupPanelPrimitive.h"
 #include "KrvGridTabColumnPrimitive.h"
+#include "KrvGridTableBand.h"
 #include "KrvGridTableHeaderGraphic.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewPrimitive.h"
@@ -261,14 +266,15 @@ bool GridTableDragColumnObject::checkDropHeaderTarget(const QPoint &point, GridG
     return true;
 }
 
-bool GridTableDragColumnObject::checkDropFieldChooserTarget(const QPoint &point, GraphicPrimitive *panel, GridColumn *)
+bool GridTableDragColumnObject::checkDropFieldChooserTarget(const QPoint &point, GridFieldChooserPanel *panel,
+                                                            GridColumn *)
 {
     clear();
     if (!panel || !m_column)
         return false;
-    for (GraphicPrimitive *entry : panel->childrenGP()) {
-        auto *tab = dynamic_cast<GridTabColumnPrimitiveBase *>(entry);
-        if (!tab || !tab->visibility() || !tab->column())
+    for (GridColumnBase *field : panel->provider()->fields()) {
+        GridTabColumnPrimitiveBase *entry = panel->tabOf(field);
+        if (!entry || !entry->visibility())
             continue;
         const QRect rect = entry->rect();
         const int middle = rect.top() + rect.height() / 2;
@@ -279,7 +285,7 @@ bool GridTableDragColumnObject::checkDropFieldChooserTarget(const QPoint &point,
             position = ColumnMoveAfter;
         if (position == ColumnMoveNone)
             continue;
-        const int entryIndex = tab->column()->visualIndex();
+        const int entryIndex = field->visualIndex();
         int index = entryIndex + (position == ColumnMoveAfter ? 1 : 0);
         if (m_column->visualIndex() < entryIndex)
             --index;
@@ -374,13 +380,158 @@ GridBandedTableDragColumnObject::GridBandedTableDragColumnObject(const QPoint &p
 
 void GridBandedTableDragColumnObject::acceptEvent()
 {
-    // Until the banded view brings its bands, its columns move as the table's do.
-    GridTableDragColumnObject::acceptEvent();
+    GridBandedTableView *banded = bandedView();
+    if (!banded || !column())
+        return;
+    const GridViewUpdateScope update(banded);
+    if (auto *band = qobject_cast<GridTableBand *>(column())) {
+        band->setVisible(true);
+        if (m_bandMovePosition == ColumnMoveLevelAbove || m_bandMovePosition == ColumnMoveLevelBelow) {
+            banded->createBandRow(band, m_sourceBandIndex, m_bandMovePosition);
+            return;
+        }
+        int visual = sourceVisualIndex();
+        if (band->index() == m_sourceBandIndex)
+            visual += band->visualIndex();
+        band->setBandIndex(m_sourceBandIndex);
+        band->setVisualIndex(visual);
+        return;
+    }
+    if (auto *bandedColumn = qobject_cast<GridBandedTableColumn *>(column())) {
+        bandedColumn->setVisible(true);
+        if (m_sourceBandIndex != -1)
+            bandedColumn->setBandIndex(m_sourceBandIndex);
+        if (m_insertedRowIndex != -1)
+            banded->createColumnRow(m_insertedRowIndex, bandedColumn);
+        if (m_sourceRowIndex != -1)
+            bandedColumn->setRowIndex(m_sourceRowIndex);
+    }
+    applyTableDrop();
+}
+
+GridBandedTableView *GridBandedTableDragColumnObject::bandedView() const
+{
+    return qobject_cast<GridBandedTableView *>(view());
 }
 
 bool GridBandedTableDragColumnObject::checkDropColumnTarget(const QPoint &point, GridColumnPrimitive *primitive)
 {
-    return GridTableDragColumnObject::checkDropColumnTarget(point, primitive);
+    clear();
+    GridBandedTableView *banded = bandedView();
+    if (!banded || !column())
+        return false;
+    if (!primitive)
+        return dropOnEmptyHeader(banded);
+    if (auto *band = qobject_cast<GridTableBand *>(column()))
+        return checkBandDrop(point, primitive, band);
+    if (auto *dragged = qobject_cast<GridBandedTableColumn *>(column()))
+        return checkColumnDrop(point, primitive, dragged);
+    return false;
+}
+
+bool GridBandedTableDragColumnObject::dropOnEmptyHeader(GridBandedTableView *banded)
+{
+    const bool band = qobject_cast<GridTableBand *>(column()) != nullptr;
+    setSourceVisualIndex(0);
+    if (GridBandedTableHeaderGraphic *header = banded->columnHeader())
+        showMoveColumnArrows(band ? header->quickBandButton() : header->quickButton(), ColumnMoveAfter);
+    return true;
+}
+
+bool GridBandedTableDragColumnObject::checkBandDrop(const QPoint &point, GridColumnPrimitive *primitive,
+                                                    GridTableBand *band)
+{
+    const ColumnMovePosition position =
+        primitive->getMovePositionByPoint(point, bandedView()->options()->changeNestedBandOnMoving());
+    GridColumnBase *target = primitive->column();
+    auto *targetBand = qobject_cast<GridTableBand *>(target);
+    const bool sameZone = target->fixedKind() == band->fixedKind();
+    if (position == ColumnMoveLevelAbove || position == ColumnMoveLevelBelow) {
+        if (!sameZone || (!targetBand && position != ColumnMoveLevelAbove))
+            return false;
+        if (targetBand) {
+            m_sourceBandIndex = targetBand->index();
+        } else {
+            auto *targetColumn = qobject_cast<GridBandedTableColumn *>(target);
+            if (!targetColumn)
+                return false;
+            m_sourceBandIndex = targetColumn->bandIndex();
+        }
+        m_bandMovePosition = position;
+        showMoveColumnRowArrows(primitive, position);
+        return true;
+    }
+    if ((position != ColumnMoveBefore && position != ColumnMoveAfter) || target == band)
+        return false;
+    const int targetParent = parentBandIndex(target);
+    int index = target->visualIndex() + (position == ColumnMoveAfter ? 1 : 0);
+    if (targetParent == band->bandIndex()) {
+        if (band->visualIndex() < target->visualIndex())
+            --index;
+        if (index == band->visualIndex() && band->isVisible() == target->isVisible())
+            return false;
+    }
+    m_sourceBandIndex = targetParent;
+    setSourceVisualIndex(index);
+    showMoveColumnArrows(primitive, position);
+    return true;
+}
+
+bool GridBandedTableDragColumnObject::checkColumnDrop(const QPoint &point, GridColumnPrimitive *primitive,
+                                                      GridBandedTableColumn *dragged)
+{
+    const ColumnMovePosition position =
+        primitive->getMovePositionByPoint(point, bandedView()->options()->changeColumnRowOnMoving());
+    GridColumnBase *target = primitive->column();
+    if (target->fixedKind() != dragged->fixedKind())
+        return false;
+    if (auto *targetBand = qobject_cast<GridTableBand *>(target)) {
+        if (!targetBand->isBottomBand() || position != ColumnMoveLevelBelow)
+            return false;
+        m_insertedRowIndex = 0;
+        m_sourceBandIndex = targetBand->index();
+        showMoveColumnRowArrows(primitive, position);
+        return true;
+    }
+    auto *targetColumn = qobject_cast<GridBandedTableColumn *>(target);
+    if (!targetColumn)
+        return false;
+    const bool sameBand = targetColumn->bandIndex() == dragged->bandIndex();
+    switch (position) {
+    case ColumnMoveLevelAbove:
+    case ColumnMoveLevelBelow:
+        if (!sameBand)
+            m_sourceBandIndex = targetColumn->bandIndex();
+        m_insertedRowIndex = targetColumn->rowIndex() + (position == ColumnMoveLevelBelow ? 1 : 0);
+        showMoveColumnRowArrows(primitive, position);
+        return true;
+    case ColumnMoveBefore:
+    case ColumnMoveAfter: {
+        if (targetColumn == dragged)
+            return false;
+        const bool sameRow = sameBand && targetColumn->rowIndex() == dragged->rowIndex();
+        int index = targetColumn->visualIndex() + (position == ColumnMoveAfter ? 1 : 0);
+        if (sameBand && dragged->visualIndex() < targetColumn->visualIndex())
+            --index;
+        if (sameRow && index == dragged->visualIndex() && dragged->isVisible() == targetColumn->isVisible())
+            return false;
+        if (!sameBand)
+            m_sourceBandIndex = targetColumn->bandIndex();
+        if (!sameRow)
+            m_sourceRowIndex = targetColumn->rowIndex();
+        setSourceVisualIndex(index);
+        showMoveColumnArrows(primitive, position);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int GridBandedTableDragColumnObject::parentBandIndex(const GridColumnBase *column) const
+{
+    GridTableBand *parent = GridTableBand::getParentBand(column);
+    return parent ? parent->index() : -1;
 }
 
 void GridBandedTableDragColumnObject::clear()
@@ -394,6 +545,14 @@ void GridBandedTableDragColumnObject::clear()
 
 GridColumnBase *GridBandedTableDragColumnObject::getLastColumnForSource()
 {
+    GridBandedTableView *banded = bandedView();
+    if (banded && qobject_cast<GridTableBand *>(column())) {
+        const QList<GridTableBand *> roots = banded->rootBands();
+        for (auto it = roots.crbegin(); it != roots.crend(); ++it) {
+            if (banded->isColumnVisible(*it))
+                return *it;
+        }
+    }
     return GridTableDragColumnObject::getLastColumnForSource();
 }
 
@@ -412,7 +571,12 @@ void GridBandedTableDragColumnObject::showMoveColumnRowArrows(GridColumnPrimitiv
     }
     QRect clip;
     view()->layout()->calcColumnsScreenScrollRect(clip);
-    const QRect extent = globalRect(primitive);
+    // A new column row spans the band that holds the column; a new band level spans the band itself.
+    QRect extent = clip;
+    if (qobject_cast<GridTableBand *>(primitive->column()))
+        extent = globalRect(primitive);
+    else if (GridTableBand *band = GridTableBand::getParentBand(primitive->column()))
+        extent = band->columnGP() ? globalRect(band->columnGP()) : clip;
     const QSize arrow = arrowLeft()->size();
     if (vertical) {
         arrowLeft()->move(qMax(extent.left(), clip.left()) - arrow.width(), start.y() - arrow.height() / 2 - 1);

@@ -9,10 +9,14 @@
 
 namespace Korvan {
 
+class GridBandedTableColumn;
+class GridBandedTableView;
 class GridColumn;
 class GridColumnBase;
 class GridColumnPrimitive;
+class GridFieldChooserPanel;
 class GridGroupPanelPrimitive;
+class GridTableBand;
 class GridViewBase;
 
 /// Moves a column, or a band, with the mouse: to another place among the column headers, into the group panel to
@@ -41,7 +45,7 @@ public:
     /// Whether a drop at `point` of the group panel groups by the column there.
     virtual bool checkDropHeaderTarget(const QPoint &point, GridGroupPanelPrimitive *panel, GridColumn *column);
     /// Whether a drop at `point` of the field chooser's `panel` moves the column among its entries there.
-    virtual bool checkDropFieldChooserTarget(const QPoint &point, GraphicPrimitive *panel, GridColumn *column);
+    virtual bool checkDropFieldChooserTarget(const QPoint &point, GridFieldChooserPanel *panel, GridColumn *column);
     /// Forgets the drop place.
     virtual void clear();
     /// The column after which a drop on the header outside every column lands; null when there is none.
@@ -122,6 +126,13 @@ public:
     void showMoveColumnRowArrows(GridColumnPrimitive *primitive, ColumnMovePosition position);
 
 private:
+    GridBandedTableView *bandedView() const;
+    bool dropOnEmptyHeader(GridBandedTableView *banded);
+    bool checkBandDrop(const QPoint &point, GridColumnPrimitive *primitive, GridTableBand *band);
+    bool checkColumnDrop(const QPoint &point, GridColumnPrimitive *primitive, GridBandedTableColumn *dragged);
+    /// The index of the band that holds a column or band, -1 at the top level.
+    int parentBandIndex(const GridColumnBase *column) const;
+
     int m_sourceBandIndex = -1;
     int m_sourceRowIndex = -1;
     int m_insertedRowIndex = -1;

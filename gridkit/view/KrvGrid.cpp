@@ -160,8 +160,12 @@ void Grid::paletteChanged()
 
 void Grid::fontChanged()
 {
-    if (m_rootView)
-        m_rootView->optionsref()->fontChanged();
+    if (!m_rootView)
+        return;
+    m_rootView->optionsref()->fontChanged();
+    // Rows and headers were measured in the old font; kept, they would clip the new one.
+    m_rootView->markColumnsChanged();
+    m_rootView->requestUpdateLayout();
 }
 
 void Grid::styleChanged()

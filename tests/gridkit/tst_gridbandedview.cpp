@@ -12,7 +12,11 @@
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridHitInfo.h>
 #include <KrvGridModelController.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridTableBand.h>
+#include <KrvGridTableCellPrimitive.h>
 
 #include <KrvGridModelDataBinding.h>
 
@@ -67,6 +71,7 @@ private slots:
     void bandFontStaysBoldWhenTheFontsChange();
     void bandHeaderNeitherSortsNorHintsWhenOff();
     void twoLineRowsStandUnderTheirBands();
+    void bandsSpreadAndCloseUpOverAHiddenColumn();
     void hitInfoNamesTheBand();
     void savedLayoutListsBandsThenColumns();
     void layoutSurvivesARestartOfTheProcess();
@@ -322,6 +327,39 @@ void GridBandedViewTest::twoLineRowsStandUnderTheirBands()
     QCOMPARE(graphic->quickBandButton()->width(), graphic->quickButton()->width());
     QCOMPARE(graphic->quickButton()->rect().top(), graphic->quickBandButton()->rect().bottom() + 1);
     QCOMPARE(graphic->quickButton()->rect().bottom(), product.top() + 2 * product.height() - 1);
+}
+
+void GridBandedViewTest::bandsSpreadAndCloseUpOverAHiddenColumn()
+{
+    buildNestedBands();
+    view()->options()->setColumnAutoWidth(true);
+    relayout();
+    GridTableBand *who = view()->getBand(1);
+    GridTableBand *order = view()->getBand(2);
+    const int area = header()->areaSize().width();
+    // The top bands fill the area side by side; each spans its columns.
+    const auto span = [&](GridTableBand *band) { return band->columnGP()->rect(); };
+    const int origin = span(who).left();
+    QCOMPARE(span(order).left(), span(who).right() + 1);
+    QCOMPARE(span(order).right() + 1 - origin, area);
+    QCOMPARE(column(0)->columnGP()->rect().left(), span(who).left());
+    QCOMPARE(column(4)->columnGP()->rect().right(), span(order).right());
+
+    column(3)->setVisible(false);
+    relayout();
+    // The band closes over the gap and the area is filled again.
+    QCOMPARE(span(who).left(), origin);
+    QCOMPARE(span(order).right() + 1 - origin, header()->areaSize().width());
+    QCOMPARE(column(4)->columnGP()->rect().left(), column(2)->columnGP()->rect().right() + 1);
+    QCOMPARE(column(4)->columnGP()->rect().right(), span(order).right());
+    QCOMPARE(column(2)->columnGP()->rect().left(), span(order).left());
+    // The cells follow their headers.
+    GridRowLayoutItem *first = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QVERIFY(first && first->dataRowGP());
+    GraphicPrimitive *cell = first->dataRowGP()->dataCells().value(column(4));
+    QVERIFY(cell);
+    QCOMPARE(cell->width(), column(4)->columnGP()->width());
+    QCOMPARE(cell->mapToSite(QPoint()).x(), column(4)->columnGP()->mapToSite(QPoint()).x());
 }
 
 void GridBandedViewTest::hitInfoNamesTheBand()

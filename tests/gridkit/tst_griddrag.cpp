@@ -1,16 +1,27 @@
 #include "ActiveWindow.h"
+#include "GridRowLookup.h"
+#include "Pictures.h"
 #include "RealInput.h"
 
 #include <KrvGrid.h>
+#include <KrvGridBandedTableColumn.h>
+#include <KrvGridBandedTableHeaderGraphic.h>
+#include <KrvGridBandedTableView.h>
 #include <KrvGridCellDragObject.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridDropZones.h>
 #include <KrvGridEventArgs.h>
+#include <KrvGridFieldChooserPrimitive.h>
+#include <KrvGridFieldChooserProvider.h>
 #include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
+#include <KrvGridTabColumnPrimitive.h>
+#include <KrvGridTableBand.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableDragColumnObject.h>
@@ -26,8 +37,10 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -82,18 +95,16 @@ public:
     bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
 };
 
-/// A platform drag has an event loop of its own, so the hand that ends it must work from inside that.
-void whileDragging(const std::function<bool()> &isDragging, const std::function<void()> &hand)
+/// Presses at `from`, glides to `to` and releases, all on the grid widget.
+void pressGlideRelease(Grid &grid, const QPoint &from, const QPoint &to)
 {
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (!isDragging())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        hand();
-    });
-    timer->start(10);
+    RealInput::moveTo(&grid, from);
+    QTest::qWait(50);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(grid.mapToGlobal(to), 12);
+    QTest::qWait(100);
+    RealInput::release();
 }
 
 struct DragGrid
@@ -116,15 +127,7 @@ struct DragGrid
         const GridTableColumnPrimitive *primitive = header(index);
         return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size());
     }
-    GridRowLayoutItem *itemOf(int rowIndex) const
-    {
-        for (GridRowLayoutItem *item = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
-             item = item->nextRowLayoutItem()) {
-            if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == rowIndex)
-                return item;
-        }
-        return nullptr;
-    }
+    GridRowLayoutItem *itemOf(int rowIndex) const { return shownDataRow(view(), rowIndex); }
     QRect rowOnGrid(int rowIndex) const
     {
         const GridRowLayoutItem *item = itemOf(rowIndex);
@@ -137,30 +140,20 @@ struct DragGrid
         const QRect row = rowOnGrid(rowIndex);
         return {headerOnGrid(0).center().x(), row.top() + int(row.height() * fraction)};
     }
-    /// Presses at `from`, glides to `to` and releases, all on the grid widget.
-    void drag(const QPoint &from, const QPoint &to)
-    {
-        RealInput::moveTo(&grid, from);
-        QTest::qWait(50);
-        RealInput::press();
-        QTest::qWait(50);
-        RealInput::glideTo(grid.mapToGlobal(to), 12);
-        QTest::qWait(100);
-        RealInput::release();
-    }
+    void drag(const QPoint &from, const QPoint &to) { pressGlideRelease(grid, from, to); }
     /// The same for a drag that leaves through the platform: `during` runs inside its loop, before the release.
     void platformDrag(const QPoint &from, const QPoint &to, const std::function<void()> &during = {})
     {
         bool released = false;
-        whileDragging([this] { return grid.findChild<QDrag *>() != nullptr; },
-                      [&, to] {
-                          if (during)
-                              during();
-                          RealInput::glideTo(grid.mapToGlobal(to), 8);
-                          QTest::qWait(150);
-                          RealInput::release();
-                          released = true;
-                      });
+        RealInput::whileDragging([this] { return grid.findChild<QDrag *>() != nullptr; },
+                                 [&, to] {
+                                     if (during)
+                                         during();
+                                     RealInput::glideTo(grid.mapToGlobal(to), 8);
+                                     QTest::qWait(150);
+                                     RealInput::release();
+                                     released = true;
+                                 });
         RealInput::moveTo(&grid, from);
         QTest::qWait(50);
         RealInput::press();
@@ -178,6 +171,77 @@ struct DragGrid
 
     Grid grid;
 };
+
+/// Customer and City under "Customer" under "Who"; Product, Quantity and Price under "Order", with Note on a second
+/// line.
+struct BandedGrid
+{
+    BandedGrid()
+    {
+        const QStringList header{"Customer", "City", "Product", "Quantity", "Price", "Note"};
+        model.setColumnCount(header.size());
+        model.setRowCount(10);
+        model.setHorizontalHeaderLabels(header);
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < header.size(); ++column)
+                model.setData(model.index(row, column), QStringLiteral("%1%2").arg(header[column].left(3)).arg(row));
+        }
+        grid.resize(900, 500);
+        grid.setViewType(Grid::BandedTableView);
+        view()->setModel(&model);
+        view()->getBand(0)->setCaption("Customer");
+        view()->addBand("Who");
+        view()->addBand("Order");
+        view()->getBand(0)->setBandIndex(1);
+        for (int i = 2; i < 6; ++i)
+            column(i)->setBandIndex(2);
+        view()->createColumnRow(1, column(5));
+        for (GridTableBand *band : view()->bands())
+            band->bestFit(BestFitHeader | BestFitVisibleRows);
+    }
+
+    GridBandedTableView *view() const { return static_cast<GridBandedTableView *>(grid.rootView()); }
+    GridBandedTableColumn *column(int index) const
+    {
+        return static_cast<GridBandedTableColumn *>(view()->getColumn(index));
+    }
+    GridTableBand *band(int index) const { return view()->getBand(index); }
+    /// A header, a band's or a column's, on the grid widget.
+    QRect onGrid(GridColumnBase *column) const
+    {
+        const GraphicPrimitive *primitive = view()->columnHeader()->getPrimitiveByColumn(column);
+        return primitive ? QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()) : QRect();
+    }
+    /// Where every band and column stands: its band, line and place.
+    QString arrangement() const
+    {
+        QStringList places;
+        for (GridTableBand *band : view()->bands())
+            places << QStringLiteral("%1:%2/%3").arg(band->caption()).arg(band->bandIndex()).arg(band->visualIndex());
+        for (int i = 0; i < view()->getColumnCount(); ++i) {
+            places << QStringLiteral("%1:%2/%3/%4")
+                          .arg(column(i)->caption())
+                          .arg(column(i)->bandIndex())
+                          .arg(column(i)->rowIndex())
+                          .arg(column(i)->visualIndex());
+        }
+        return places.join(QLatin1Char(' '));
+    }
+    void drag(const QPoint &from, const QPoint &to) { pressGlideRelease(grid, from, to); }
+
+    QStandardItemModel model;
+    Grid grid;
+};
+
+/// Another run of this program: loads a layout into the same bands and prints where everything stands.
+int printLoadedArrangement(const QString &path)
+{
+    BandedGrid grid;
+    if (!grid.grid.loadLayoutFromFile(path))
+        return 1;
+    QTextStream(stdout) << grid.arrangement();
+    return 0;
+}
 
 bool gestureLeftNothing()
 {
@@ -199,6 +263,11 @@ private Q_SLOTS:
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
     void deletionsDuringADragLeaveNoGrab();
+    void groupByDragCollapseSumAndUngroup();
+    void headerIntoTheFieldChooserAndBack();
+    void bandedDrags_data();
+    void bandedDrags();
+    void bandedDragsSurviveARestart();
 };
 
 void tst_GridDrag::dropZones_data()
@@ -392,26 +461,30 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
 
 void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
 {
-    // A column deleted while its header is dragged and the view type changed while a column is dragged: nothing is
-    // left grabbed, and nothing dangles (the sanitizer build runs this).
-    for (int step = 0; step < 2; ++step) {
+    // A column deleted while its header is dragged, the view type changed while a column is dragged, and the model
+    // deleted while its rows are dragged through the platform: nothing is left grabbed, and nothing dangles (the
+    // sanitizer build runs this).
+    for (int step = 0; step < 3; ++step) {
         auto *model = makeModel(8, nullptr);
         DragGrid grid(model);
         GridViewOptions *options = grid.view()->optionsref();
         options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
         options->setDragDropMode(QAbstractItemView::DragDrop);
+        options->setSupportedDropActions(Qt::MoveAction);
         QVERIFY(showActive(grid.grid));
         QTRY_VERIFY(grid.itemOf(3));
         QPointer<QStandardItemModel> guard(model);
-        QPoint from, to;
-        if (step < 2) {
-            from = grid.headerOnGrid(0).center();
-            to = grid.headerOnGrid(2).center();
-        } else {
+        if (step == 2) {
             grid.view()->selectRowRange(1, 1, SelectionOperators(Clear) | Select);
-            from = grid.rowPoint(1);
-            to = grid.rowPoint(5);
+            grid.platformDrag(grid.rowPoint(1), grid.rowPoint(5), [&] { delete model; });
+            QTRY_VERIFY(!grid.grid.findChild<QDrag *>());
+            QTRY_VERIFY(!grid.grid.getDragDropObject());
+            QTRY_VERIFY(gestureLeftNothing());
+            QCOMPARE(grid.view()->getRowCount(), 0);
+            continue;
         }
+        const QPoint from = grid.headerOnGrid(0).center();
+        const QPoint to = grid.headerOnGrid(2).center();
         RealInput::moveTo(&grid.grid, from);
         QTest::qWait(50);
         RealInput::press();
@@ -420,10 +493,8 @@ void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
         QTRY_VERIFY(grid.grid.getDragDropObject() && grid.grid.dragDropState() == 2);
         if (step == 0)
             grid.view()->removeColumn(0);
-        else if (step == 1)
-            grid.grid.setViewType(Grid::CardView);
         else
-            delete model;
+            grid.grid.setViewType(Grid::CardView);
         RealInput::glideTo(grid.grid.mapToGlobal(to), 6);
         QTest::qWait(100);
         RealInput::release();
@@ -433,5 +504,215 @@ void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
     }
 }
 
-QTEST_MAIN(tst_GridDrag)
+namespace {
+
+/// The middle of a primitive, on the grid widget.
+QPoint centreOnGrid(const GraphicPrimitive *primitive)
+{
+    return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()).center();
+}
+
+void clickAt(Grid &grid, const QPoint &point)
+{
+    RealInput::moveTo(&grid, point);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    RealInput::click();
+}
+
+} // namespace
+
+void tst_GridDrag::groupByDragCollapseSumAndUngroup()
+{
+    QStandardItemModel model(12, 3);
+    int total = 0;
+    for (int row = 0; row < 12; ++row) {
+        model.setData(model.index(row, 0), row % 2 ? "North" : "South");
+        model.setData(model.index(row, 1), row % 3 ? "pen" : "ink");
+        model.setData(model.index(row, 2), 10 * row + 1);
+        total += 10 * row + 1;
+    }
+    DragGrid grid(&model);
+    grid.view()->optionsref()->setGroupsHeader(true);
+    grid.view()->optionsref()->setFooterSummaryVisible(true);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    GridGroupPanelPrimitive *panel = grid.view()->layout()->groupingPanel();
+
+    grid.drag(grid.headerOnGrid(0).center(), panel->mapViewportToSite(QPoint(20, panel->height() / 2)));
+    QTRY_COMPARE(grid.column(0)->groupIndex(), 0);
+    QTRY_COMPARE(panel->tabs().size(), 1);
+    // The second goes after the first tab.
+    const GraphicPrimitive *first = panel->tabs().at(0);
+    const QPoint afterFirst = first->mapViewportToSite(QPoint(first->width() + 15, first->height() / 2));
+    grid.drag(grid.headerOnGrid(1).center(), afterFirst);
+    QTRY_COMPARE(grid.column(1)->groupIndex(), 1);
+    QCOMPARE(grid.column(0)->groupIndex(), 0);
+    QTRY_VERIFY(gestureLeftNothing());
+
+    // The first group row's button collapses it.
+    grid.view()->expandAll();
+    int collapsed = 0;
+    connect(grid.view(), &GridViewBase::groupCollapsed, this, [&] { ++collapsed; });
+    GridRowLayoutItem *groupRow = grid.view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QTRY_VERIFY(groupRow && groupRow->type() == GridRowLayoutItem::GroupRowItem && groupRow->groupRowGP());
+    const int rowsBefore = grid.view()->getRowCount();
+    saveShot(grid.grid.grab().toImage(), "griddrag-grouped");
+    clickAt(grid.grid, centreOnGrid(groupRow->groupRowGP()->branchButon()));
+    QTRY_COMPARE(collapsed, 1);
+    saveShot(grid.grid.grab().toImage(), "griddrag-collapsed");
+    QTRY_VERIFY(grid.view()->getRowCount() < rowsBefore);
+
+    // The sum in the footer counts the rows of collapsed groups too.
+    grid.column(2)->setFooterSummary(GridSummary::SumSummary);
+    grid.grid.repaint();
+    GridSummaryCellPrimitive *sum =
+        grid.view()->layout()->summaryPanel()->layoutEngine()->cells().value(grid.column(2));
+    QVERIFY(sum);
+    QTRY_COMPARE(sum->getValue().value.toInt(), total);
+    QVERIFY2(sum->getText().contains(QLocale().toString(total)) || sum->getText().contains(QString::number(total)),
+             qPrintable(sum->getText()));
+
+    // Each tab's cross ungroups its column and shows it again.
+    for (int left = 2; left > 0; --left) {
+        QTRY_COMPARE(panel->tabs().size(), left);
+        clickAt(grid.grid, centreOnGrid(panel->tabs().at(0)->closeButtonGP()));
+        QTRY_COMPARE(panel->tabs().size(), left - 1);
+    }
+    QCOMPARE(grid.column(0)->groupIndex(), -1);
+    QCOMPARE(grid.column(1)->groupIndex(), -1);
+    QVERIFY(grid.column(0)->isVisible() && grid.column(1)->isVisible());
+    QTRY_COMPARE(grid.view()->getRowCount(), 12);
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::headerIntoTheFieldChooserAndBack()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    grid.view()->optionsref()->setGroupsHeader(true);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(3) && grid.header(3)->width() > 0);
+    grid.view()->showFieldChooser();
+    GridFieldChooserPrimitive *chooser = grid.view()->layout()->fieldChooser();
+    QTRY_VERIFY(chooser->isFieldChooserVisible() && chooser->rect().height() > 0);
+    GridFieldChooserPanel *list = chooser->firstPanel();
+
+    // Into the list: the column is hidden and gets a tab there.
+    grid.drag(grid.headerOnGrid(1).center(), centreOnGrid(list));
+    QTRY_VERIFY(!grid.column(1)->isVisible());
+    QTRY_VERIFY(list->tabOf(grid.column(1)) && list->tabOf(grid.column(1))->visibility());
+    QTRY_VERIFY(!chooser->isDropTargetAreaShown());
+    QTRY_VERIFY(gestureLeftNothing());
+
+    // Back from its tab onto the right half of the last header: shown again, last.
+    grid.grid.repaint();
+    const QRect last = grid.headerOnGrid(3);
+    grid.drag(centreOnGrid(list->tabOf(grid.column(1))), last.center() + QPoint(last.width() / 4, 0));
+    QTRY_VERIFY(grid.column(1)->isVisible());
+    QCOMPARE(grid.column(1)->visualIndex(), 3);
+    QTRY_VERIFY(!list->tabOf(grid.column(1))->visibility());
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::bandedDrags_data()
+{
+    // What is dragged, where on which header it is let go (in fractions of that header), and what changes.
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("onto");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("band before a band") << "Order"
+                                        << "Who" << QPointF(0.25, 0.5) << "roots Order Who";
+    QTest::newRow("band as a level above a band") << "Who"
+                                                  << "Order" << QPointF(0.5, 0.05) << "Order under Who";
+    QTest::newRow("band onto the right half of its left neighbour") << "Order"
+                                                                    << "Who" << QPointF(0.75, 0.5) << "unchanged";
+    QTest::newRow("column to a new line below a column") << "Price"
+                                                         << "Note" << QPointF(0.5, 0.95) << "Price line 2";
+    QTest::newRow("column into another band") << "City"
+                                              << "Product" << QPointF(0.25, 0.5) << "City first in Order";
+    QTest::newRow("column to a new line under a band")
+        << "Quantity"
+        << "Customer band" << QPointF(0.5, 0.95) << "Quantity line 0 of Customer";
+    QTest::newRow("column onto itself") << "Price"
+                                        << "Price" << QPointF(0.75, 0.5) << "unchanged";
+}
+
+void tst_GridDrag::bandedDrags()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, onto);
+    QFETCH(QPointF, at);
+    QFETCH(QString, check);
+    BandedGrid grid;
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
+    const QHash<QString, GridColumnBase *> headers = {{"Customer band", grid.band(0)}, {"Who", grid.band(1)},
+                                                      {"Order", grid.band(2)},         {"City", grid.column(1)},
+                                                      {"Product", grid.column(2)},     {"Quantity", grid.column(3)},
+                                                      {"Price", grid.column(4)},       {"Note", grid.column(5)}};
+    const QString before = grid.arrangement();
+    const QRect target = grid.onGrid(headers.value(onto));
+    const QPoint to(target.left() + int(target.width() * at.x()), target.top() + int(target.height() * at.y()));
+    grid.drag(grid.onGrid(headers.value(dragged)).center(), to);
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    QTRY_VERIFY(gestureLeftNothing());
+
+    GridTableBand *customer = grid.band(0);
+    GridTableBand *who = grid.band(1);
+    GridTableBand *order = grid.band(2);
+    if (check == "unchanged") {
+        QCOMPARE(grid.arrangement(), before);
+    } else if (check == "roots Order Who") {
+        QCOMPARE(grid.view()->rootBands(), QList<GridTableBand *>({order, who}));
+    } else if (check == "Order under Who") {
+        QCOMPARE(order->parentBand(), who);
+        QCOMPARE(customer->parentBand(), who);
+        QCOMPARE(grid.view()->rootBands(), QList<GridTableBand *>({who}));
+    } else if (check == "Price line 2") {
+        QCOMPARE(grid.column(4)->rowIndex(), 2);
+    } else if (check == "City first in Order") {
+        QCOMPARE(order->columns().value(0), grid.column(1));
+    } else if (check == "Quantity line 0 of Customer") {
+        QCOMPARE(grid.column(3)->parentBand(), customer);
+        QCOMPARE(grid.column(3)->rowIndex(), 0);
+        QCOMPARE(grid.column(0)->rowIndex(), 1);
+    } else {
+        QFAIL("unknown check");
+    }
+    QVERIFY(grid.column(0)->isVisible() && grid.column(3)->isVisible() && grid.column(4)->isVisible());
+}
+
+void tst_GridDrag::bandedDragsSurviveARestart()
+{
+    BandedGrid grid;
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
+    // The order band before the others, then the price down to a line of its own under the note.
+    grid.drag(grid.onGrid(grid.band(2)).center(), grid.onGrid(grid.band(1)).topLeft() + QPoint(3, 10));
+    QTRY_COMPARE(grid.view()->rootBands().value(0), grid.band(2));
+    QTRY_VERIFY(gestureLeftNothing());
+    const QRect note = grid.onGrid(grid.column(5));
+    grid.drag(grid.onGrid(grid.column(4)).center(), QPoint(note.center().x(), note.bottom() - 1));
+    QTRY_COMPARE(grid.column(4)->rowIndex(), 2);
+    QTRY_VERIFY(gestureLeftNothing());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("layout.xml");
+    QVERIFY(grid.grid.saveLayoutToFile(path));
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {"--print-loaded-arrangement", path});
+    QVERIFY(other.waitForFinished(60000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()), grid.arrangement());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--print-loaded-arrangement") == 0)
+        return printLoadedArrangement(QString::fromLocal8Bit(argv[2]));
+    tst_GridDrag test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_griddrag.moc"

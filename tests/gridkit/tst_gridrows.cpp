@@ -21,7 +21,9 @@
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
+#include <QListView>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -95,6 +97,7 @@ class GridRowsTest : public QObject
 private Q_SLOTS:
     void scrollingRowsFillTheAreaAndStop();
     void cellsShowTheirRowsValues();
+    void rowsFollowALaterFont();
     void clicksFocusSelectAndReport_data();
     void clicksFocusSelectAndReport();
     void groupRowsAndSummariesEqualGroupBy();
@@ -106,6 +109,7 @@ private Q_SLOTS:
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
     void newRowPanelOpensTheNewRowEditor();
+    void selectionLookGoesBeforeTheApplication();
 };
 
 void GridRowsTest::scrollingRowsFillTheAreaAndStop()
@@ -143,6 +147,26 @@ void GridRowsTest::cellsShowTheirRowsValues()
     table.setData(table.index(3, 2), 999);
     shown.grid.grab();
     QCOMPARE(cell->editor()->getContextValue(), QVariant(999));
+}
+
+void GridRowsTest::rowsFollowALaterFont()
+{
+    Table table(QStringLiteral("abc"), numberedRows(20));
+    Shown shown(&table);
+    const int before = shown.laidOut().first()->rect().height();
+
+    // A host that sets its font once the grid shows, as one does on a dense screen, gets rows that hold the text.
+    QFont font = shown.grid.font();
+    font.setPixelSize(3 * QFontMetrics(font).height());
+    shown.grid.setFont(font);
+    QCoreApplication::processEvents();
+    const QList<GridRowLayoutItem *> items = shown.laidOut();
+    QVERIFY(!items.isEmpty());
+    QVERIFY(items.first()->rect().height() > before);
+    QVERIFY(items.first()->rect().height() >= QFontMetrics(font).height());
+    GridTableCellPrimitive *cell = shown.cell(0, 0);
+    QVERIFY(cell);
+    QVERIFY(cell->boundedRect().height() >= QFontMetrics(font).height());
 }
 
 void GridRowsTest::clicksFocusSelectAndReport_data()
@@ -442,5 +466,48 @@ void GridRowsTest::newRowPanelOpensTheNewRowEditor()
     QTRY_VERIFY(!panel->visibility());
 }
 
-QTEST_MAIN(GridRowsTest)
+namespace {
+
+/// Paints a selected row in the item view look, then ends the application: the hidden view that lends the look must
+/// be destroyed while the application is still whole. Answers 0 when it was.
+int paintSelectionLookThenQuit(int argc, char **argv)
+{
+    auto app = std::make_unique<QApplication>(argc, argv);
+    auto destroyedWithTheApplication = std::make_shared<int>(-1);
+    {
+        Table table(QStringLiteral("abc"), numberedRows(5));
+        Shown shown(&table);
+        shown.view->optionsref()->setShowFocusDecoration(true);
+        shown.grid.grab();
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (qobject_cast<QListView *>(widget) && !widget->parent()) {
+                QObject::connect(widget, &QObject::destroyed, [destroyedWithTheApplication] {
+                    *destroyedWithTheApplication = qobject_cast<QApplication *>(QCoreApplication::instance()) ? 1 : 0;
+                });
+            }
+        }
+    }
+    app.reset();
+    return *destroyedWithTheApplication == 1 ? 0 : 1;
+}
+
+} // namespace
+
+void GridRowsTest::selectionLookGoesBeforeTheApplication()
+{
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {"--paint-selection-look"});
+    QVERIFY(other.waitForFinished(60000));
+    QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(other.exitCode(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], "--paint-selection-look") == 0)
+        return paintSelectionLookThenQuit(argc, argv);
+    QApplication app(argc, argv);
+    GridRowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gridrows.moc"

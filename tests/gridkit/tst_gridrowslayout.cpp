@@ -129,6 +129,8 @@ private slots:
     void autoHeightMeasuresTheTallestValue();
     void hitInfoMatchesTheModel_data();
     void hitInfoMatchesTheModel();
+    void pinnedEndsStayWhilePagingAMillionRows_data() { hitInfoMatchesTheModel_data(); }
+    void pinnedEndsStayWhilePagingAMillionRows();
     void keysThatDoNothingStayIgnored();
     void pinchIsClampedToTheZoomLimits();
     void panMovesOnlyVisibleBars();
@@ -388,14 +390,43 @@ void GridRowsLayoutTest::hitInfoMatchesTheModel_data()
     QTest::newRow("pixels, zoom 3") << ScrollByPixel << Qt::Vertical << 3.0;
 }
 
-void GridRowsLayoutTest::hitInfoMatchesTheModel()
+namespace {
+
+/// A million rows in the scroll style, orientation and zoom of the current data row.
+std::unique_ptr<RowsFixture> millionRowsOfTheDataRow()
 {
     QFETCH(ScrollItemStyle, style);
     QFETCH(Qt::Orientation, orientation);
     QFETCH(double, zoom);
-    RowsFixture fixture(1000000, style);
-    fixture.view()->optionsref()->setViewOrientation(orientation);
-    fixture.view()->optionsref()->setZoomFactor(zoom);
+    auto fixture = std::make_unique<RowsFixture>(1000000, style);
+    fixture->view()->optionsref()->setViewOrientation(orientation);
+    fixture->view()->optionsref()->setZoomFactor(zoom);
+    return fixture;
+}
+
+/// Points across a laid-out row, past the row indicators, each find a cell of that row's record.
+void verifyCellsAcross(RowsFixture &fixture, GridRowLayoutItem *item)
+{
+    const QRect site = item->mapToSite();
+    QVERIFY(!site.isEmpty());
+    for (int step = 3; step <= 5; ++step) {
+        const QPoint point = fixture.layout()->orientation() == Qt::Vertical
+                                 ? QPoint(site.left() + site.width() * step / 8, site.center().y())
+                                 : QPoint(site.center().x(), site.top() + site.height() * step / 8);
+        QCOMPARE(fixture.grid.hitInfo(point).info(), GridHitInfo::Cell);
+        auto *cell = dynamic_cast<GridTableCellPrimitive *>(fixture.grid.hitTest(point));
+        QVERIFY(cell);
+        QCOMPARE(cell->gridRow().rowIndex(), item->rowIndex());
+        QCOMPARE(cell->modelIndex().row(), item->gridRowValue().modelRowIndex());
+    }
+}
+
+} // namespace
+
+void GridRowsLayoutTest::hitInfoMatchesTheModel()
+{
+    const std::unique_ptr<RowsFixture> shown = millionRowsOfTheDataRow();
+    RowsFixture &fixture = *shown;
     QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     fixture.layout()->keyPressEvent(&end);
@@ -404,20 +435,67 @@ void GridRowsLayoutTest::hitInfoMatchesTheModel()
     fixture.settle();
     QCOMPARE(fixture.engine()->lastGridRowIndex(), 999999);
     QCOMPARE(fixture.unboundRows(), 0);
-    GridRowLayoutItem *last = fixture.engine()->lastRowLayoutItem();
-    // Points across the last row and one above it, past the row indicators: each finds a cell of that row.
-    for (GridRowLayoutItem *item : {last, fixture.engine()->firstRowLayoutItem()->nextRowLayoutItem()}) {
-        const QRect site = item->mapToSite();
-        for (int step = 3; step <= 5; ++step) {
-            const QPoint point = orientation == Qt::Vertical
-                                     ? QPoint(site.left() + site.width() * step / 8, site.center().y())
-                                     : QPoint(site.center().x(), site.top() + site.height() * step / 8);
-            QCOMPARE(fixture.grid.hitInfo(point).info(), GridHitInfo::Cell);
-            auto *cell = dynamic_cast<GridTableCellPrimitive *>(fixture.grid.hitTest(point));
-            QVERIFY(cell);
-            QCOMPARE(cell->gridRow().rowIndex(), item->rowIndex());
-            QCOMPARE(cell->modelIndex().row(), item->gridRowValue().modelRowIndex());
-        }
+    // The last row and one above it.
+    for (GridRowLayoutItem *item :
+         {fixture.engine()->lastRowLayoutItem(), fixture.engine()->firstRowLayoutItem()->nextRowLayoutItem()}) {
+        verifyCellsAcross(fixture, item);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void GridRowsLayoutTest::pinnedEndsStayWhilePagingAMillionRows()
+{
+    const std::unique_ptr<RowsFixture> shown = millionRowsOfTheDataRow();
+    RowsFixture &fixture = *shown;
+    GridModelController *controller = fixture.controller();
+    fixture.view()->beginUpdate();
+    controller->addModelRowToFrozenFilter(700000, TopPosition);
+    controller->addModelRowToFrozenFilter(3, BottomPosition);
+    fixture.view()->endUpdate();
+    QTRY_COMPARE(controller->getFrozenTopGridRowCount(), 1);
+    QCOMPARE(controller->getFrozenBottomGridRowCount(), 1);
+    QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
+
+    // Pages, the wheel and End each move the scrolling rows only; the pinned ones stay where they are.
+    auto pressKey = [&](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        fixture.layout()->keyPressEvent(&press);
+        QVERIFY(press.isAccepted());
+        fixture.settle();
+    };
+    pressKey(Qt::Key_PageDown);
+    pressKey(Qt::Key_PageDown);
+    const int paged = fixture.engine()->firstGridRowIndex();
+    QVERIFY(paged > 1);
+    // The wheel drives the vertical bar, which scrolls the rows of a vertical view.
+    if (fixture.layout()->orientation() == Qt::Vertical) {
+        QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        fixture.layout()->wheelEvent(QPoint(100, 100), &wheel);
+        fixture.settle();
+        QVERIFY(fixture.engine()->firstGridRowIndex() > paged);
+    }
+    // End reaches the last row, which is the pinned one already in sight: nothing scrolls.
+    const int lastRow = controller->getGridRowCount() - 1;
+    const int before = fixture.engine()->firstGridRowIndex();
+    pressKey(Qt::Key_End);
+    QCOMPARE(fixture.view()->focusedRowIndex(), lastRow);
+    QCOMPARE(fixture.engine()->firstGridRowIndex(), before);
+    fixture.rowsBar()->setValue(fixture.rowsBar()->maximum());
+    fixture.settle();
+    QCOMPARE(fixture.engine()->lastGridRowIndex(), lastRow - 1);
+    QCOMPARE(fixture.unboundRows(), 0);
+
+    GridRowLayoutItem *top = fixture.engine()->findVirtualRow(0, false);
+    GridRowLayoutItem *bottom = fixture.engine()->findVirtualRow(lastRow, false);
+    QVERIFY(top && bottom);
+    QCOMPARE(top->gridRowValue().modelRowIndex(), 700000);
+    QCOMPARE(bottom->gridRowValue().modelRowIndex(), 3);
+    for (GridRowLayoutItem *item : {top, bottom, fixture.engine()->lastRowLayoutItem()}) {
+        verifyCellsAcross(fixture, item);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "GridRowLookup.h"
 #include "RealInput.h"
 #include "SentInput.h"
 
@@ -87,16 +88,7 @@ struct ShownGrid
         RealInput::moveTo(&grid, headerOnGrid(index).center());
         RealInput::click();
     }
-    /// The data row item that shows a grid row, if one does.
-    GridRowLayoutItem *itemOf(int rowIndex) const
-    {
-        for (GridRowLayoutItem *item = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem(); item;
-             item = item->nextRowLayoutItem()) {
-            if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == rowIndex)
-                return item;
-        }
-        return nullptr;
-    }
+    GridRowLayoutItem *itemOf(int rowIndex) const { return shownDataRow(view(), rowIndex); }
     /// The middle of a shown row's second cell, on the grid widget.
     QPoint rowPoint(int rowIndex) const
     {
@@ -142,6 +134,7 @@ private Q_SLOTS:
     void aMillionRowsFollowThePointer();
     void headerClicksSortBothWays();
     void doubleClickOnAnEdgeFitsTheColumn();
+    void draggingAnEdgeResizesTheColumn();
     void cornerListHidesAColumn();
     void cornerButtonsSelectAllAndMoveFrozenRows();
     void pinnedColumnsNeverCoverTheFocus();
@@ -234,6 +227,26 @@ void tst_GridTableShow::doubleClickOnAnEdgeFitsTheColumn()
     QTRY_VERIFY(narrow->width() > 30);
     const int fitted = narrow->width();
     QVERIFY(fitted >= grid.header(1)->sizeHint().width());
+}
+
+void tst_GridTableShow::draggingAnEdgeResizesTheColumn()
+{
+    ManyRows model(30, 3);
+    ShownGrid grid(&model);
+    QVERIFY(grid.show());
+    const int before = grid.column(1)->width();
+    const QRect edge = grid.headerOnGrid(1);
+    const int nextLeft = grid.headerOnGrid(2).left();
+    RealInput::moveTo(&grid.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTRY_COMPARE(grid.header(1)->cursor().shape(), Qt::SizeHorCursor);
+    RealInput::press();
+    RealInput::glideTo(grid.grid.mapToGlobal(QPoint(edge.right() + 59, edge.center().y())));
+    RealInput::release();
+    QTRY_VERIFY(qAbs(grid.column(1)->width() - (before + 60)) <= 2);
+    // The column after it moves along, and the rows follow the header.
+    QTRY_VERIFY(qAbs(grid.headerOnGrid(2).left() - (nextLeft + 60)) <= 2);
+    QCOMPARE(grid.cellOnGrid(0, 2).left(), grid.headerOnGrid(2).left());
+    QCOMPARE(grid.cellOnGrid(0, 1).width(), grid.headerOnGrid(1).width());
 }
 
 void tst_GridTableShow::cornerListHidesAColumn()

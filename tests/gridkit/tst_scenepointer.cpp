@@ -49,19 +49,6 @@ public:
     void endEvent() override {}
 };
 
-/// A platform drag has an event loop of its own, so the hand that makes it must work from inside that.
-void whileDragging(const std::function<bool()> &isDragging, const std::function<void()> &hand)
-{
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (!isDragging())
-            return;
-        timer->stop();
-        hand();
-    });
-    timer->start(10);
-}
-
 } // namespace
 
 class ScenePointerTest : public QObject
@@ -228,14 +215,15 @@ private Q_SLOTS:
                 dropped = drag->mimeData()->text();
         };
         bool reachedTarget = false;
-        whileDragging([&] { return m_source->findChild<QDrag *>(); },
-                      [&] {
-                          glideTo(OnB);
-                          reachedTarget = QTest::qWaitFor([&] {
-                              return m_scene->getDragDropObject() && m_scene->getDragDropObject()->target() == m_b;
-                          });
-                          escape ? RealInput::key("Escape") : RealInput::release();
-                      });
+        RealInput::whileDragging([&] { return m_source->findChild<QDrag *>(); },
+                                 [&] {
+                                     glideTo(OnB);
+                                     reachedTarget = QTest::qWaitFor([&] {
+                                         return m_scene->getDragDropObject()
+                                                && m_scene->getDragDropObject()->target() == m_b;
+                                     });
+                                     escape ? RealInput::key("Escape") : RealInput::release();
+                                 });
         RealInput::moveTo(m_source, QPoint(50, 50));
         RealInput::press();
         RealInput::moveTo(m_source, QPoint(30, 50));
@@ -250,12 +238,12 @@ private Q_SLOTS:
     {
         m_a->makeDrag = [this] { return new PlatformDrag(m_scene, m_a); };
         m_b->takesDrops = true;
-        whileDragging([&] { return m_scene->findChild<QDrag *>(); },
-                      [&] {
-                          delete m_a;
-                          glideTo(OnB);
-                          RealInput::release();
-                      });
+        RealInput::whileDragging([&] { return m_scene->findChild<QDrag *>(); },
+                                 [&] {
+                                     delete m_a;
+                                     glideTo(OnB);
+                                     RealInput::release();
+                                 });
         pressOnA();
         const QPointer<QObject> object = m_scene->getDragDropObject();
         RealInput::moveTo(m_scene, OnA + QPoint(20, 20));

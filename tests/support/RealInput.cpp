@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QTimer>
 #include <QWidget>
 
 namespace RealInput {
@@ -73,6 +74,19 @@ void keyDown(const QString &name)
 void keyUp(const QString &name)
 {
     xdotool({"keyup", name});
+}
+
+void whileDragging(const std::function<bool()> &isDragging, const std::function<void()> &hand)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (!isDragging())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        hand();
+    });
+    timer->start(10);
 }
 
 } // namespace RealInput

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 /// The X server's own pointer and keyboard, for tests added with X11. The events arrive later: wait with QTRY_*.
@@ -26,5 +28,9 @@ void type(const QString &text);
 /// Holds a key, such as "shift" or "ctrl", until keyUp(): for clicks with modifiers.
 void keyDown(const QString &name);
 void keyUp(const QString &name);
+
+/// A platform drag runs an event loop of its own, so the hand that moves and ends it must work from inside that:
+/// `hand` runs once, from a timer, as soon as `isDragging` answers true.
+void whileDragging(const std::function<bool()> &isDragging, const std::function<void()> &hand);
 
 } // namespace RealInput
