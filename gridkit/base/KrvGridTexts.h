@@ -111,4 +111,47 @@ inline constexpr char KrvGridForwardString[] = QT_TRANSLATE_NOOP("Korvan::Grid",
 inline constexpr char KrvGridCaseSensitiveString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Case Sensitive");
 inline constexpr char KrvGridFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter");
 
+// The view's actions and context menus
+inline constexpr char KrvGridActionFilterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter");
+inline constexpr char KrvGridActionFilterEditorString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter Editor...");
+inline constexpr char KrvGridActionFindString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Find");
+inline constexpr char KrvGridActionBestFitString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Best Fit");
+inline constexpr char KrvGridActionSortAscendingString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Sort Ascending");
+inline constexpr char KrvGridActionSortDescendingString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Sort Descending");
+inline constexpr char KrvGridActionClearSortingString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Clear Sorting");
+inline constexpr char KrvGridActionExpandAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Expand All");
+inline constexpr char KrvGridActionCollapseAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Collapse All");
+inline constexpr char KrvGridActionGroupByThisColumnString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Group By This Column");
+inline constexpr char KrvGridActionGroupByBoxString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Group By Box");
+inline constexpr char KrvGridRemoveColumnString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Hide This Column");
+inline constexpr char KrvGridFieldChooserString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Field Chooser");
+inline constexpr char KrvGridActionFooterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Footer");
+inline constexpr char KrvGridGroupFootersString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Group Footers");
+inline constexpr char KrvGridActionLeftString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Left");
+inline constexpr char KrvGridActionRightString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Right");
+inline constexpr char KrvGridActionCenterString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Center");
+inline constexpr char KrvGridActionAlignmentString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Alignment");
+inline constexpr char KrvGridRemoveRowString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Remove Row");
+inline constexpr char KrvGridActionSumString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Sum");
+inline constexpr char KrvGridActionMinString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Min");
+inline constexpr char KrvGridActionMaxString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Max");
+inline constexpr char KrvGridActionCountString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Count");
+inline constexpr char KrvGridActionAverageString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Average");
+inline constexpr char KrvGridActionNoneString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "None");
+
+// The custom filter dialog and the filter editor
+inline constexpr char KrvGridFilterDialogString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Custom Filter");
+inline constexpr char KrvGridSettingsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Settings");
+inline constexpr char KrvGridFilterColumnString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Column:");
+inline constexpr char KrvGridFilterFindWhatString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Find what:");
+inline constexpr char KrvGridFilterSearchInResultsString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Search in results");
+inline constexpr char KrvGridResetString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Reset");
+inline constexpr char KrvGridFilterEditorDialogString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Filter Editor");
+inline constexpr char KrvGridFilterEditorAddConditionString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Add Condition");
+inline constexpr char KrvGridFilterEditorRemoveConditionString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "Remove Condition");
+inline constexpr char KrvGridFilterEditorAddGroupString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Add Group");
+inline constexpr char KrvGridFilterEditorClearAllString[] = QT_TRANSLATE_NOOP("Korvan::Grid", "Clear All");
+
 } // namespace Korvan

@@ -80,6 +80,8 @@ QString GridNumericEditorRepository::valueToText(const QVariant &value)
         number = value.toString();
         break;
     }
+    if (m_prefix.isEmpty() && m_suffix.isEmpty())
+        return number;
     return m_prefix + number + m_suffix;
 }
 

@@ -21,10 +21,6 @@ namespace {
 
 using Policy = GridEditor::ActivationPolicyFlag;
 
-/// The limits of the zoom factor.
-constexpr double KrvGridMinZoomFactor = 0.25;
-constexpr double KrvGridMaxZoomFactor = 3.0;
-
 bool onlyModifier(const QKeyEvent *event, Qt::KeyboardModifier modifier)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == modifier;

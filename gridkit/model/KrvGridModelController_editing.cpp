@@ -2,9 +2,9 @@
 
 #include "KrvGridModelController.h"
 
+#include "KrvGridItemDataWriter_p.h"
 #include "KrvGridViewInterface.h"
 
-#include <QDataStream>
 #include <QMimeData>
 
 namespace Korvan {
@@ -115,28 +115,14 @@ bool GridModelController::submitData()
 
 QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes) const
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    GridItemDataWriter writer;
+    writer.reserve(indexes.size());
     for (const QModelIndex &index : indexes) {
-        const GridModelDataBinding *binding = getDataBinding(index.column());
-        if (!binding)
-            continue;
-        const int role = binding->isAutoValue() ? GridModelDataBinding::NoRole : int(Qt::EditRole);
-        // The bytes of a QMap<int, QVariant>, written without building one for every cell: the count, then the
-        // entries from the highest role down.
-        stream << index.row() << index.column();
-        const QVariant value = index.data(role);
-        if (!value.isValid()) {
-            stream << quint32(0);
-        } else if (role == Qt::EditRole) {
-            // QStandardItemModel keeps its values under the display role and would take the cell for empty.
-            stream << quint32(2) << int(Qt::EditRole) << value << int(Qt::DisplayRole) << value;
-        } else {
-            stream << quint32(1) << role << value;
-        }
+        if (const GridModelDataBinding *binding = getDataBinding(index.column()))
+            writer.addCell(index, binding);
     }
     auto *data = new QMimeData;
-    data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);
+    data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), writer.take());
     return data;
 }
 

@@ -107,10 +107,12 @@ public:
                                        Qt::ItemDataRole &relationRole) const;
     QModelIndex getRelationModelIndex(int modelRow, Qt::ItemDataRole role, Qt::ItemDataRole &relationRole) const;
 
+    /// Whether the role's values come from the relation model rather than from the model's own cell.
+    bool isLookedUp(Qt::ItemDataRole role) const;
+
 private:
     friend class GridModelController;
 
-    bool isLookedUp(Qt::ItemDataRole role) const;
     QString relationColumnName(int column) const;
 
     GridModelController *const m_controller;

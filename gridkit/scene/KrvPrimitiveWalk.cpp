@@ -10,11 +10,14 @@
 namespace Korvan {
 namespace {
 
-/// `data` is read anew after each step, which may have deleted the primitive.
-void drawPrimitive(QPainter &painter, const KrvPaintData &data)
+/// `data` is read anew after each step, which may have deleted the primitive. On paper a primitive shown whole is
+/// not clipped: a printer writes the clip out again at every change of pen or brush, which would cost more than
+/// the cell itself.
+void drawPrimitive(QPainter &painter, const KrvPaintData &data, bool print)
 {
     painter.save();
-    painter.setClipRect(data.clip, Qt::IntersectClip);
+    if (!print || !data.clip.contains(QRect(data.position, data.primitive->rect().size())))
+        painter.setClipRect(data.clip, Qt::IntersectClip);
     painter.translate(data.position);
     if (data.opacity != 1.0)
         painter.setOpacity(data.opacity);
@@ -78,7 +81,7 @@ void PaintList::draw(QPainter &painter, Pass pass)
               [](const Entry &a, const Entry &b) { return a.z != b.z ? a.z < b.z : a.sequence > b.sequence; });
     for (const Entry &entry : m_entries) {
         if (entry.data.primitive && pass != LockedScreen)
-            drawPrimitive(painter, entry.data);
+            drawPrimitive(painter, entry.data, pass == Print);
         if (entry.data.primitive && pass != Print)
             entry.data.primitive->m_updatePending = false;
     }

@@ -23,8 +23,6 @@ namespace Korvan {
 namespace {
 
 constexpr double ZoomStep = 0.25;
-constexpr double KrvGridMinZoomFactor = 0.25;
-constexpr double KrvGridMaxZoomFactor = 3.0;
 
 constexpr GridModelController::Changes FocusOnly = GridModelController::FocusChanged;
 

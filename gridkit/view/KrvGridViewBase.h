@@ -16,6 +16,7 @@
 class QAbstractSlider;
 class QAction;
 class QDialog;
+class QMenu;
 class QMimeData;
 class QFocusEvent;
 class QPainter;
@@ -41,6 +42,7 @@ class GridPersistentRow;
 class GridRowsLayoutEngine;
 class GridRowsPrimitiveAbstract;
 class GridSelection;
+class GridSummaryCellPrimitive;
 class GridTableCellPrimitive;
 class GridViewOptions;
 class GridViewPrimitiveBase;
@@ -283,7 +285,17 @@ public:
     bool loadColumnBaseLayout(GridColumnBase *column, QXmlStreamReader *reader);
 
     // Context menus
+    /// The summary menu of the footer or group summary cell at the point, in the grid widget's coordinates.
     void showSummaryContextMenu(const QPoint &point);
+    /// A new summary menu, which the caller owns, with its actions by summary type.
+    QMenu *createSummaryContextMenu(QHash<GridSummary::SummaryType, QAction *> &actions) const;
+    /// Each sets the cell's summary, computed again once; a null cell does nothing.
+    void summaryNone(GridSummaryCellPrimitive *cell);
+    void summarySum(GridSummaryCellPrimitive *cell);
+    void summaryMin(GridSummaryCellPrimitive *cell);
+    void summaryMax(GridSummaryCellPrimitive *cell);
+    void summaryCount(GridSummaryCellPrimitive *cell);
+    void summaryAvg(GridSummaryCellPrimitive *cell);
     void setActionIcons();
 
     // The virtual operations
@@ -444,7 +456,14 @@ private:
     friend class GridColumn;
     friend class GridViewInterfaceImpl;
 
+    /// The column under the context-menu hit primitive, a cell counting too.
     GridColumn *contextMenuColumn() const;
+    /// The column whose header is the context-menu hit primitive.
+    GridColumn *contextMenuHeaderColumn() const;
+    /// The enabled, visible and checked states of the actions for a menu over the column, or over no column.
+    void updateContextMenuActions(GridColumn *column);
+    /// Sets one of the three horizontal alignments on the column under the context-menu hit primitive.
+    void alignContextMenuColumn(Qt::Alignment flag);
     void applyFocusChange();
     void repaintRowsPanel();
     /// Submits the row being edited, reporting a refusal.

@@ -1,23 +1,199 @@
 #include "KrvGridViewBase.h"
 
+#include "KrvGridColumnHeaderLayout.h"
+#include "KrvGridColumnHelperWidgets.h"
+#include "KrvGridContextMenu.h"
 #include "KrvGridEditorRepository.h"
+#include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTexts.h"
+#include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
 
 #include <QAction>
+#include <QBitmap>
+#include <QMenu>
 
-// The view's actions, context menus, clipboard, layout storage, printing and row commands.
+// The view's actions and its two context menus.
 
 namespace Korvan {
 
-void GridViewBase::createActions() {}
+namespace {
+
+using ViewSlot = void (GridViewBase::*)();
+
+struct ActionRow
+{
+    GridViewBase::ActionType type;
+    const char *text;
+    ViewSlot slot;
+    QKeySequence shortcut;
+};
+
+constexpr struct
+{
+    GridViewBase::ActionType action;
+    GridThemeManager::IconKind icon;
+} actionIcons[] = {
+    {GridViewBase::FilterAction, GridThemeManager::FilterToolIcon},
+    {GridViewBase::FilterEditorAction, GridThemeManager::FilterEditorIcon},
+    {GridViewBase::SortAscendingAction, GridThemeManager::SortAscendingIcon},
+    {GridViewBase::SortDescendingAction, GridThemeManager::SortDescendingIcon},
+    {GridViewBase::ZoomInAction, GridThemeManager::ZoomInIcon},
+    {GridViewBase::ZoomOutAction, GridThemeManager::ZoomOutIcon},
+    {GridViewBase::GroupByColumnAction, GridThemeManager::GroupByFieldIcon},
+    {GridViewBase::GroupByBoxAction, GridThemeManager::GroupByBoxIcon},
+    {GridViewBase::FieldChooserAction, GridThemeManager::FieldChooserIcon},
+    {GridViewBase::AlignLeftAction, GridThemeManager::AlignLeftIcon},
+    {GridViewBase::AlignRightAction, GridThemeManager::AlignRightIcon},
+    {GridViewBase::AlignCenterAction, GridThemeManager::AlignCenterIcon},
+    {GridViewBase::RemoveRowAction, GridThemeManager::ClearButtonIcon},
+};
+
+/// The groups of the column context menu, separated by lines.
+const QVector<QVector<GridViewBase::ActionType>> contextMenuGroups = {
+    {GridViewBase::FindAction},
+    {GridViewBase::FilterAction, GridViewBase::FilterEditorAction},
+    {GridViewBase::SortAscendingAction, GridViewBase::SortDescendingAction, GridViewBase::ClearSortingAction},
+    {GridViewBase::BestFitAction, GridViewBase::ZoomInAction, GridViewBase::ZoomOutAction},
+    {GridViewBase::ExpandAllAction, GridViewBase::CollapseAllAction, GridViewBase::GroupByColumnAction,
+     GridViewBase::GroupByBoxAction},
+    {GridViewBase::HideColumnAction, GridViewBase::FieldChooserAction},
+    {GridViewBase::FooterAction, GridViewBase::GroupFootersAction, GridViewBase::AlignmentAction},
+    {GridViewBase::RemoveRowAction},
+};
+
+struct SummaryRow
+{
+    GridSummary::SummaryType type;
+    const char *text;
+    const char *icon;
+};
+
+/// The summary menu's entries in their order; None, without an icon, comes after a separator.
+constexpr SummaryRow summaryRows[] = {
+    {GridSummary::SumSummary, KrvGridActionSumString, ":res/Grid/summaryMenuSum.png"},
+    {GridSummary::MinSummary, KrvGridActionMinString, ":res/Grid/summaryMenuMin.png"},
+    {GridSummary::MaxSummary, KrvGridActionMaxString, ":res/Grid/summaryMenuMax.png"},
+    {GridSummary::CountSummary, KrvGridActionCountString, ":res/Grid/summaryMenuCount.png"},
+    {GridSummary::AvgSummary, KrvGridActionAverageString, ":res/Grid/summaryMenuAvg.png"},
+    {GridSummary::NoneSummary, KrvGridActionNoneString, nullptr},
+};
+
+constexpr int ActionIconSize = 64;
+constexpr int SummaryIconSize = 16;
+constexpr int GroupSummaryCellId = 12;
+constexpr int FooterSummaryCellId = 13;
+
+QAction *addActionToWidget(QWidget *widget, const QIcon &icon, const QString &text, GridViewBase *receiver,
+                           ViewSlot slot, const QKeySequence &first, const QKeySequence &second)
+{
+    auto *action = new QAction(icon, text, widget);
+    if (!first.isEmpty()) {
+        if (second.isEmpty())
+            action->setShortcut(first);
+        else
+            action->setShortcuts({first, second});
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    QObject::connect(action, &QAction::triggered, receiver, slot);
+    widget->addAction(action);
+    return action;
+}
+
+QIcon create_menu_icon(const QString &name)
+{
+    QPixmap pixmap(name);
+    if (pixmap.isNull())
+        return {};
+    pixmap = pixmap.scaled(SummaryIconSize, SummaryIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pixmap.setMask(pixmap.createMaskFromColor(Qt::magenta));
+    return QIcon(pixmap);
+}
+
+void set_summary_type(GridViewBase *view, GridSummaryCellPrimitive *cell, GridSummary::SummaryType type)
+{
+    if (!cell)
+        return;
+    GridModelController *controller = view->modelController();
+    controller->beginUpdate();
+    cell->setSummaryType(type);
+    controller->endUpdate();
+}
+
+} // namespace
+
+void GridViewBase::createActions()
+{
+    // The actions in the order they are made; the alignment submenu follows AlignCenterAction.
+    const ActionRow rows[] = {
+        {FilterAction, KrvGridActionFilterString, &GridViewBase::executeFilterDialog,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+        {FilterEditorAction, KrvGridActionFilterEditorString, &GridViewBase::showFilterEditor,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {FindAction, KrvGridActionFindString, qOverload<>(&GridViewBase::showFindPanel), QKeySequence::Find},
+        {FindNextAction, KrvGridActionFindString, &GridViewBase::findNext, QKeySequence::FindNext},
+        {FindPreviousAction, KrvGridActionFindString, &GridViewBase::findPrevious, QKeySequence::FindPrevious},
+        {CopyAction, KrvGridActionCopyString, &GridViewBase::copy, QKeySequence::Copy},
+        {PasteAction, KrvGridActionPasteString, &GridViewBase::paste, QKeySequence::Paste},
+        {BestFitAction, KrvGridActionBestFitString, qOverload<>(&GridViewBase::bestFit), QKeySequence::Refresh},
+        {SortAscendingAction, KrvGridActionSortAscendingString, &GridViewBase::sortAscending, {}},
+        {SortDescendingAction, KrvGridActionSortDescendingString, &GridViewBase::sortDescending, {}},
+        {ClearSortingAction, KrvGridActionClearSortingString, &GridViewBase::sortNone, {}},
+        {ZoomInAction, KrvGridActionZoomInString, &GridViewBase::zoomIn, QKeySequence::ZoomIn},
+        {ZoomOutAction, KrvGridActionZoomOutString, &GridViewBase::zoomOut, QKeySequence::ZoomOut},
+        {ExpandAllAction, KrvGridActionExpandAllString, &GridViewBase::expandAll, {}},
+        {CollapseAllAction, KrvGridActionCollapseAllString, &GridViewBase::collapseAll, {}},
+        {GroupByColumnAction, KrvGridActionGroupByThisColumnString, &GridViewBase::groupByColumn, {}},
+        {GroupByBoxAction, KrvGridActionGroupByBoxString, &GridViewBase::groupByBox, {}},
+        {HideColumnAction, KrvGridRemoveColumnString, &GridViewBase::hideColumn, {}},
+        {FieldChooserAction, KrvGridFieldChooserString, &GridViewBase::showFieldChooser, {}},
+        {FooterAction, KrvGridActionFooterString, &GridViewBase::showHideFooter, {}},
+        {GroupFootersAction, KrvGridGroupFootersString, &GridViewBase::showHideGroupFooters, {}},
+        {AlignLeftAction, KrvGridActionLeftString, &GridViewBase::alignLeftAct, {}},
+        {AlignRightAction, KrvGridActionRightString, &GridViewBase::alignRightAct, {}},
+        {AlignCenterAction, KrvGridActionCenterString, &GridViewBase::alignCenterAct, {}},
+    };
+    for (const ActionRow &row : rows) {
+        m_actions.insert(row.type, addActionToWidget(m_grid, QIcon(), Grid::tr_compatible(row.text), this, row.slot,
+                                                     row.shortcut, QKeySequence()));
+    }
+    auto *alignment = new QMenu(Grid::tr_compatible(KrvGridActionAlignmentString), m_grid);
+    alignment->addAction(m_actions.value(AlignLeftAction));
+    alignment->addAction(m_actions.value(AlignRightAction));
+    alignment->addAction(m_actions.value(AlignCenterAction));
+    m_actions.insert(AlignmentAction, alignment->menuAction());
+    m_actions.insert(RemoveRowAction,
+                     addActionToWidget(m_grid, QIcon(), Grid::tr_compatible(KrvGridRemoveRowString), this,
+                                       &GridViewBase::slot_removeRow, QKeySequence::Delete, QKeySequence()));
+    setActionIcons();
+}
 
 void GridViewBase::removeActions()
 {
-    qDeleteAll(m_actions);
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        // The submenu owns its menu action.
+        if (it.key() == AlignmentAction)
+            delete it.value()->menu();
+        else
+            delete it.value();
+    }
     m_actions.clear();
 }
 
-void GridViewBase::setActionIcons() {}
+void GridViewBase::setActionIcons()
+{
+    const QSize size(ActionIconSize, ActionIconSize);
+    for (const auto &entry : actionIcons) {
+        if (QAction *action = m_actions.value(entry.action))
+            action->setIcon(QIcon(krv_theme_icon(entry.icon, size, m_grid)));
+    }
+    if (QAction *action = m_actions.value(ClearSortingAction))
+        action->setIcon(QIcon());
+    for (GridColumnBase *column : qAsConst(m_columns)) {
+        if (auto *data = qobject_cast<GridColumn *>(column))
+            data->updateActions();
+    }
+}
 
 void GridViewBase::textAlignmentChanged(GridColumnBase *column)
 {
@@ -34,9 +210,152 @@ GridColumn *GridViewBase::contextMenuColumn() const
     return qobject_cast<GridColumn *>(cast_hitToTableColumn(const_cast<GridViewBase *>(this), m_contextMenuHit, true));
 }
 
-void GridViewBase::showContextMenu(const QPoint &) {}
+GridColumn *GridViewBase::contextMenuHeaderColumn() const
+{
+    return qobject_cast<GridColumn *>(cast_hitToTableColumn(const_cast<GridViewBase *>(this), m_contextMenuHit, false));
+}
 
-void GridViewBase::showSummaryContextMenu(const QPoint &) {}
+void GridViewBase::showContextMenu(const QPoint &point)
+{
+    auto *menu = new GridContextMenu(m_grid);
+    for (int i = 0; i < contextMenuGroups.size(); ++i) {
+        if (i > 0)
+            menu->addSeparator();
+        for (ActionType type : contextMenuGroups.at(i))
+            menu->addAction(m_actions.value(type));
+    }
+    m_contextMenuHit = m_grid->hitTest(point);
+    updateContextMenuActions(contextMenuHeaderColumn());
+
+    ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
+    emit contextMenu(&args);
+    if (!args.isHandled())
+        menu->exec(m_layout->mapToGlobal(point));
+    delete menu;
+    m_contextMenuHit = nullptr;
+}
+
+void GridViewBase::updateContextMenuActions(GridColumn *column)
+{
+    const bool zoom = m_options->zoomEnabled();
+    const double factor = m_options->zoomFactor();
+    m_actions.value(ZoomInAction)->setVisible(zoom);
+    m_actions.value(ZoomOutAction)->setVisible(zoom);
+    m_actions.value(ZoomInAction)->setEnabled(zoom && factor < KrvGridMaxZoomFactor);
+    m_actions.value(ZoomOutAction)->setEnabled(zoom && factor > KrvGridMinZoomFactor);
+
+    const bool grouped = m_controller->hasGrouping();
+    m_actions.value(ExpandAllAction)->setEnabled(grouped);
+    m_actions.value(CollapseAllAction)->setEnabled(grouped);
+
+    const bool sort = column && m_options->isSortEnabled() && column->isSortEnabled();
+    for (ActionType type : {ClearSortingAction, SortAscendingAction, SortDescendingAction})
+        m_actions.value(type)->setEnabled(sort);
+    m_actions.value(HideColumnAction)->setEnabled(column && checkRemove(column));
+    m_actions.value(GroupByColumnAction)->setEnabled(column && checkGrouping(column));
+
+    m_actions.value(AlignmentAction)->setEnabled(column != nullptr);
+    const Qt::Alignment alignment = column ? column->textAlignment() : Qt::Alignment();
+    const std::pair<ActionType, Qt::AlignmentFlag> alignments[] = {
+        {AlignLeftAction, Qt::AlignLeft}, {AlignRightAction, Qt::AlignRight}, {AlignCenterAction, Qt::AlignHCenter}};
+    for (const auto &[type, flag] : alignments) {
+        QAction *action = m_actions.value(type);
+        action->setCheckable(true);
+        action->setChecked(column && alignment.testFlag(flag));
+    }
+
+    m_actions.value(RemoveRowAction)->setVisible(m_options->rowRemoveEnabled());
+}
+
+QMenu *GridViewBase::createSummaryContextMenu(QHash<GridSummary::SummaryType, QAction *> &actions) const
+{
+    auto *menu = new QMenu(m_grid);
+    for (const SummaryRow &row : summaryRows) {
+        if (row.type == GridSummary::NoneSummary)
+            menu->addSeparator();
+        QAction *action = menu->addAction(row.icon ? create_menu_icon(QString::fromLatin1(row.icon)) : QIcon(),
+                                          Grid::tr_compatible(row.text));
+        action->setCheckable(true);
+        actions.insert(row.type, action);
+    }
+    return menu;
+}
+
+void GridViewBase::showSummaryContextMenu(const QPoint &point)
+{
+    GraphicPrimitive *hit = m_grid->hitTest(point);
+    if (!hit || (hit->id() != GroupSummaryCellId && hit->id() != FooterSummaryCellId))
+        return;
+    auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
+    const GridSummary::SummaryType current = cell->getValue().type;
+
+    QHash<GridSummary::SummaryType, QAction *> actions;
+    QMenu *menu = createSummaryContextMenu(actions);
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+        it.value()->setChecked(it.key() == current);
+    const GridModelDataBinding *binding = cell->tableColumn() ? cell->tableColumn()->dataBinding() : nullptr;
+    const GridSummary::SummaryTypes supported =
+        binding ? binding->supportedSummaryTypes() : GridSummary::SummaryTypes();
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        if (it.key() != GridSummary::NoneSummary)
+            it.value()->setEnabled(supported.testFlag(it.key()));
+    }
+
+    ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
+    emit contextMenu(&args);
+    if (args.isHandled()) {
+        delete menu;
+        return;
+    }
+    QAction *chosen = menu->exec(m_layout->mapToGlobal(point));
+    const QList<std::pair<GridSummary::SummaryType, void (GridViewBase::*)(GridSummaryCellPrimitive *)>> setters = {
+        {GridSummary::NoneSummary, &GridViewBase::summaryNone},   {GridSummary::SumSummary, &GridViewBase::summarySum},
+        {GridSummary::MaxSummary, &GridViewBase::summaryMax},     {GridSummary::MinSummary, &GridViewBase::summaryMin},
+        {GridSummary::CountSummary, &GridViewBase::summaryCount}, {GridSummary::AvgSummary, &GridViewBase::summaryAvg},
+    };
+    // The rows may have been laid out anew while the menu ran: only a cell still in place is changed.
+    if (chosen && m_grid->hitTest(point) == hit) {
+        for (const auto &[type, setter] : setters) {
+            if (actions.value(type) == chosen) {
+                (this->*setter)(cell);
+                break;
+            }
+        }
+    }
+    delete menu;
+    if (m_layout)
+        m_layout->update();
+}
+
+void GridViewBase::summaryNone(GridSummaryCellPrimitive *cell)
+{
+    set_summary_type(this, cell, GridSummary::NoneSummary);
+}
+
+void GridViewBase::summarySum(GridSummaryCellPrimitive *cell)
+{
+    set_summary_type(this, cell, GridSummary::SumSummary);
+}
+
+void GridViewBase::summaryMin(GridSummaryCellPrimitive *cell)
+{
+    set_summary_type(this, cell, GridSummary::MinSummary);
+}
+
+void GridViewBase::summaryMax(GridSummaryCellPrimitive *cell)
+{
+    set_summary_type(this, cell, GridSummary::MaxSummary);
+}
+
+void GridViewBase::summaryCount(GridSummaryCellPrimitive *cell)
+{
+    set_summary_type(this, cell, GridSummary::CountSummary);
+}
+
+void GridViewBase::summaryAvg(GridSummaryCellPrimitive *cell)
+{
+    set_summary_type(this, cell, GridSummary::AvgSummary);
+}
 
 void GridViewBase::hideColumn()
 {
@@ -50,21 +369,59 @@ void GridViewBase::groupByColumn()
         column->setGroupIndex(groupColumnCount());
 }
 
-void GridViewBase::sortNone() {}
+void GridViewBase::sortNone()
+{
+    if (GridColumn *column = contextMenuHeaderColumn())
+        column->setSortOrder(SortNone);
+}
 
-void GridViewBase::sortAscending() {}
+void GridViewBase::sortAscending()
+{
+    if (GridColumn *column = contextMenuHeaderColumn())
+        column->setSortOrder(SortAscending);
+}
 
-void GridViewBase::sortDescending() {}
+void GridViewBase::sortDescending()
+{
+    if (GridColumn *column = contextMenuHeaderColumn())
+        column->setSortOrder(SortDescending);
+}
 
-void GridViewBase::alignLeftAct() {}
+void GridViewBase::alignContextMenuColumn(Qt::Alignment flag)
+{
+    GridColumn *column = contextMenuColumn();
+    if (!column)
+        return;
+    const Qt::Alignment horizontal = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter;
+    column->setTextAlignment((column->textAlignment() & ~horizontal) | flag);
+    if (m_layout)
+        m_layout->updateRows(true);
+}
 
-void GridViewBase::alignRightAct() {}
+void GridViewBase::alignLeftAct()
+{
+    alignContextMenuColumn(Qt::AlignLeft);
+}
 
-void GridViewBase::alignCenterAct() {}
+void GridViewBase::alignRightAct()
+{
+    alignContextMenuColumn(Qt::AlignRight);
+}
 
-void GridViewBase::bestFit(BestFitMode) {}
+void GridViewBase::alignCenterAct()
+{
+    alignContextMenuColumn(Qt::AlignHCenter);
+}
 
-void GridViewBase::executeFilterDialog() {}
+void GridViewBase::bestFit(BestFitMode mode)
+{
+    if (!m_layout)
+        return;
+    m_layout->updateCustomValuesCache(true);
+    if (GridColumnHeaderLayout *header = m_layout->headerLayout())
+        header->bestFit(mode);
+    requestUpdateLayout();
+}
 
 void GridViewBase::showFilterEditor() {}
 

@@ -1,6 +1,7 @@
 #include "KrvGridViewBase.h"
 
 #include "KrvGridEditorRepository.h"
+#include "KrvGridItemDataWriter_p.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSelection.h"
 #include "KrvGridViewInterface.h"
@@ -13,6 +14,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <limits>
 
 // Copying the selected cells to the clipboard and pasting into the model.
 
@@ -54,10 +56,71 @@ void appendHtmlCell(QString &html, const QString &cell)
     html += cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
-/// The model indexes of the selected cells of data rows, in row, then column order, as the selection's cursor
-/// visits them. Each band of rows that the same ranges cross is walked with its columns found once, so that a cell
-/// costs no more than its model index.
-QList<QModelIndex> selectedCellIndexes(GridModelController *controller, const GridSelection &selection)
+/// What a cell shows.
+QString cellText(const GridModelDataBinding *binding, GridEditorRepository *repository, int modelRow)
+{
+    QVariant value;
+    binding->getValue(modelRow, binding->displayRole(), value);
+    return repository ? repository->valueToText(value) : value.toString();
+}
+
+/// The same, for a cell whose model index is at hand.
+QString cellText(const GridModelDataBinding *binding, GridEditorRepository *repository, const QModelIndex &index)
+{
+    if (binding->isLookedUp(binding->displayRole()))
+        return cellText(binding, repository, index.row());
+    const QVariant value = index.data(binding->displayRole());
+    return repository ? repository->valueToText(value) : value.toString();
+}
+
+/// The HTML table and the tab-separated text of copied cells, built together.
+class ClipboardText
+{
+public:
+    ClipboardText() : m_html(htmlStart) {}
+
+    /// Room for short cells, so that the two texts seldom grow by copying.
+    void reserve(qint64 cells)
+    {
+        constexpr int expectedCellLength = 8;
+        constexpr qint64 largestReserve = 64 * 1024 * 1024;
+        const qint64 length = qMin(cells * expectedCellLength, largestReserve);
+        m_text.reserve(int(length));
+        m_html.reserve(int(length + cells * htmlCellBreak.size()));
+    }
+
+    void newLine()
+    {
+        m_html += htmlLineBreak;
+        m_text += QLatin1Char('\n');
+    }
+    void newCell()
+    {
+        m_html += htmlCellBreak;
+        m_text += QLatin1Char('\t');
+    }
+    void add(const QString &cell)
+    {
+        m_text += cell;
+        appendHtmlCell(m_html, cell);
+    }
+    void store(QMimeData *data)
+    {
+        m_html += htmlEnd;
+        data->setHtml(m_html);
+        data->setText(m_text);
+    }
+
+private:
+    QString m_html;
+    QString m_text;
+};
+
+/// Walks the selected cells of data rows in row, then column order, as the selection's cursor visits them. Each band
+/// of rows that the same ranges cross has its columns found once: `band` gets their bindings, and `row` each model
+/// row of the band, so that a cell costs no more than reading it.
+template <typename Band, typename Row>
+void walkSelectedCells(GridModelController *controller, const GridSelection &selection, Band band, Row row)
 {
     std::vector<QRect> rects;
     std::vector<int> edges;
@@ -72,11 +135,11 @@ QList<QModelIndex> selectedCellIndexes(GridModelController *controller, const Gr
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-    QList<QModelIndex> indexes;
     GridViewInterface *view = controller->viewInterface();
-    for (size_t band = 0; band + 1 < edges.size(); ++band) {
-        const int top = edges[band];
-        const int end = edges[band + 1];
+    std::vector<GridModelDataBinding *> bindings;
+    for (size_t b = 0; b + 1 < edges.size(); ++b) {
+        const int top = edges[b];
+        const int end = edges[b + 1];
         std::vector<int> columns;
         for (const QRect &rect : rects) {
             if (rect.top() <= top && rect.bottom() >= top) {
@@ -86,23 +149,23 @@ QList<QModelIndex> selectedCellIndexes(GridModelController *controller, const Gr
         }
         std::sort(columns.begin(), columns.end());
         columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-        std::vector<int> modelColumns;
+        // A column without a model column has no cell to copy.
+        bindings.clear();
         for (const int column : columns) {
-            const GridModelDataBinding *binding = view->dataBindingByColumnIndex(column);
-            modelColumns.push_back(binding ? binding->column() : -1);
+            if (GridModelDataBinding *binding = view->dataBindingByColumnIndex(column))
+                bindings.push_back(binding);
         }
+        if (bindings.empty())
+            continue;
+        band(bindings);
         for (int rowIndex = top; rowIndex < end; ++rowIndex) {
-            const GridRow row = controller->getGridRow(rowIndex);
-            if (!row.isValid())
+            const GridRow gridRow = controller->getGridRow(rowIndex);
+            if (!gridRow.isValid())
                 break;
-            if (row.type() != GridRow::DataRowType)
-                continue;
-            const int modelRow = row.modelRowIndex();
-            for (const int modelColumn : modelColumns)
-                indexes.append(modelColumn < 0 ? QModelIndex() : controller->modelIndex(modelRow, modelColumn));
+            if (gridRow.type() == GridRow::DataRowType)
+                row(gridRow.modelRowIndex());
         }
     }
-    return indexes;
 }
 
 } // namespace
@@ -117,13 +180,73 @@ void GridViewBase::copy()
     GridSelection *current = selection();
     if (!current)
         return;
-    const QList<QModelIndex> indexes = selectedCellIndexes(m_controller, *current);
-    if (indexes.isEmpty())
+    if (m_layout && m_layout->orientation() == Qt::Horizontal) {
+        // A line is a model column: the cells are sorted first.
+        QList<QModelIndex> indexes;
+        std::vector<int> modelColumns;
+        walkSelectedCells(
+            m_controller, *current,
+            [&](const std::vector<GridModelDataBinding *> &bindings) {
+                modelColumns.clear();
+                for (const GridModelDataBinding *binding : bindings)
+                    modelColumns.push_back(binding->column());
+            },
+            [&](int modelRow) {
+                for (const int modelColumn : modelColumns)
+                    indexes.append(m_controller->modelIndex(modelRow, modelColumn));
+            });
+        if (indexes.isEmpty())
+            return;
+        QMimeData *data = m_controller->createMimeData(indexes);
+        addTextToMimeData(data, indexes);
+        QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
         return;
-    QMimeData *data = m_controller->createMimeData(indexes);
-    if (!data)
-        data = new QMimeData;
-    addTextToMimeData(data, indexes);
+    }
+
+    // Row by row, as the cells come: the item data and both texts are written in one pass.
+    struct Column
+    {
+        GridModelDataBinding *binding;
+        GridEditorRepository *repository;
+    };
+    std::vector<Column> columns;
+    // The ranges may overlap, so their area is only an estimate of the cells.
+    qint64 cells = 0;
+    for (const GridCellSelectionRange &range : current->ranges())
+        cells += qint64(range.rect().width()) * range.rect().height();
+    GridItemDataWriter items;
+    items.reserve(int(qMin<qint64>(cells, std::numeric_limits<int>::max() / 64)));
+    ClipboardText texts;
+    texts.reserve(cells);
+    bool firstLine = true;
+    walkSelectedCells(
+        m_controller, *current,
+        [&](const std::vector<GridModelDataBinding *> &bindings) {
+            columns.clear();
+            for (GridModelDataBinding *binding : bindings) {
+                GridColumn *column = getColumnByDataBinding(binding);
+                columns.push_back({binding, column ? column->editorRepository() : nullptr});
+            }
+        },
+        [&](int modelRow) {
+            if (!firstLine)
+                texts.newLine();
+            firstLine = false;
+            bool firstCell = true;
+            for (const Column &column : columns) {
+                if (!firstCell)
+                    texts.newCell();
+                firstCell = false;
+                const QModelIndex index = m_controller->modelIndex(modelRow, column.binding->column());
+                items.addCell(index, column.binding);
+                texts.add(cellText(column.binding, column.repository, index));
+            }
+        });
+    if (firstLine)
+        return;
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), items.take());
+    texts.store(data);
     QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
@@ -136,47 +259,27 @@ void GridViewBase::addTextToMimeData(QMimeData *data, const QList<QModelIndex> &
 
     // The column's binding and repository are looked up once for each model column, not for each cell.
     QHash<int, QPair<GridModelDataBinding *, GridEditorRepository *>> columns;
-    const auto cellText = [&](const QModelIndex &index) {
+    ClipboardText texts;
+    QModelIndex previous;
+    for (const QModelIndex &index : qAsConst(ordered)) {
+        if (previous.isValid()) {
+            const bool newLine = horizontal ? index.column() != previous.column() : index.row() != previous.row();
+            if (newLine)
+                texts.newLine();
+            else if (index.row() != previous.row() || index.column() != previous.column())
+                texts.newCell();
+        }
         auto found = columns.find(index.column());
         if (found == columns.end()) {
             GridColumn *column = getColumnByModelColumn(index.column());
             GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
             found = columns.insert(index.column(), {binding, binding ? column->editorRepository() : nullptr});
         }
-        GridModelDataBinding *binding = found->first;
-        if (!binding)
-            return QString();
-        QVariant value;
-        binding->getValue(index.row(), binding->displayRole(), value);
-        return found->second ? found->second->valueToText(value) : value.toString();
-    };
-
-    QString html = htmlStart;
-    QString text;
-    // Room for short cells, so that the two texts seldom grow by copying.
-    constexpr int expectedCellLength = 8;
-    text.reserve(ordered.size() * expectedCellLength);
-    html.reserve(ordered.size() * (expectedCellLength + htmlCellBreak.size()));
-    QModelIndex previous;
-    for (const QModelIndex &index : qAsConst(ordered)) {
-        if (previous.isValid()) {
-            const bool newLine = horizontal ? index.column() != previous.column() : index.row() != previous.row();
-            if (newLine) {
-                html += htmlLineBreak;
-                text += QLatin1Char('\n');
-            } else if (index.row() != previous.row() || index.column() != previous.column()) {
-                html += htmlCellBreak;
-                text += QLatin1Char('\t');
-            }
-        }
-        const QString cell = cellText(index);
-        text += cell;
-        appendHtmlCell(html, cell);
+        if (found->first)
+            texts.add(cellText(found->first, found->second, index.row()));
         previous = index;
     }
-    html += htmlEnd;
-    data->setHtml(html);
-    data->setText(text);
+    texts.store(data);
 }
 
 void GridViewBase::paste()

@@ -37,8 +37,6 @@ const QString currentVersion = QStringLiteral("2.2");
 /// Every version that older grids wrote; all read the same way.
 const QStringList readableVersions = {"1.1", "1.2", "2.0", "2.1", "2.2"};
 /// The zoom factors that the view's zoom steps can reach.
-constexpr double minZoomFactor = 0.25;
-constexpr double maxZoomFactor = 3.0;
 
 QString boolText(bool value)
 {
@@ -309,8 +307,8 @@ bool GridViewBase::loadMiscFromXML(QXmlStreamReader *reader)
                     m_options->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
             }
             double zoom = 0;
-            if (realAttribute(attributes, QStringLiteral("zoom"), zoom) && zoom >= minZoomFactor
-                && zoom <= maxZoomFactor)
+            if (realAttribute(attributes, QStringLiteral("zoom"), zoom) && zoom >= KrvGridMinZoomFactor
+                && zoom <= KrvGridMaxZoomFactor)
                 m_options->setZoomFactor(zoom);
             reader->skipCurrentElement();
         } else if (isAt(reader, summaryElement)) {

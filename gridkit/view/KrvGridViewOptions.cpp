@@ -518,8 +518,14 @@ void GridViewOptions::setGroupingEnabled(bool enabled)
 
 void GridViewOptions::setRowRemoveEnabled(bool enabled)
 {
-    if (assign(m_rowRemoveEnabled, enabled))
-        requestLayout();
+    if (!assign(m_rowRemoveEnabled, enabled))
+        return;
+    // Hidden, the action's Delete shortcut no longer fires.
+    if (m_view) {
+        if (QAction *action = m_view->action(GridViewBase::RemoveRowAction))
+            action->setVisible(enabled);
+    }
+    requestLayout();
 }
 
 int GridViewOptions::keepGroupLevelExpanded() const

@@ -14,6 +14,10 @@
 
 namespace Korvan {
 
+/// The limits of the zoom factor.
+inline constexpr double KrvGridMinZoomFactor = 0.25;
+inline constexpr double KrvGridMaxZoomFactor = 3.0;
+
 class Grid;
 class GridViewBase;
 

@@ -6,20 +6,27 @@
 #include <KrvGridViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
 
+#include "ActiveWindow.h"
 #include "PdfFile.h"
 #include "Tools.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Korvan;
 
@@ -69,6 +76,68 @@ print(json.dumps(p.rows))
     return rows;
 }
 
+/// A point of the grid widget over a primitive of that kind, searched from the top left.
+QPoint pointOver(Grid &grid, int id)
+{
+    for (int y = 1; y < grid.height(); y += 3) {
+        for (int x = 1; x < grid.width(); x += 7) {
+            const GraphicPrimitive *hit = grid.hitTest(QPoint(x, y));
+            if (hit && hit->id() == id)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+constexpr int HeaderId = 4;
+constexpr int CellId = 8;
+constexpr int FooterSummaryId = 13;
+
+/// Runs `answer` on the next menu that pops up, once it shows; the menu is closed afterwards unless the answer
+/// chose an action.
+class MenuDriver : public QObject
+{
+public:
+    explicit MenuDriver(std::function<void(QMenu *)> answer) : m_answer(std::move(answer))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            m_timer.stop();
+            ++m_shown;
+            m_answer(menu);
+            if (menu->isVisible())
+                menu->close();
+        });
+        m_timer.start(5);
+    }
+    int shown() const { return m_shown; }
+
+private:
+    std::function<void(QMenu *)> m_answer;
+    QTimer m_timer;
+    int m_shown = 0;
+};
+
+QAction *menuAction(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+/// Chooses the entry of that text in the menu, as a click does.
+void choose(QMenu *menu, const QString &text)
+{
+    QAction *action = menuAction(menu, text);
+    QVERIFY2(action, qPrintable(text));
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
 /// A table view over the model with every cell selectable.
 struct TableGrid
 {
@@ -92,6 +161,12 @@ class GridCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void actionsAreMadeOnceForTheGrid();
+    void contextMenuFollowsWhereItOpens();
+    void contextMenuCommandsActOnItsColumn();
+    void handledContextMenuStaysShut();
+    void summaryMenuChoosesTheCellsSummary();
+    void deleteKeyObeysTheRemovalOption();
     void wholeRowsSelectTheVisibleColumns();
     void groupRowsStandForNoModelRow();
     void removalOffRemovesNothing_data();
@@ -102,6 +177,7 @@ private slots:
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
+    void copiedItemDataReadsBack();
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
     void pasteIntoAModelThatRefusesRows();
@@ -109,6 +185,228 @@ private slots:
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
 };
+
+void GridCommandsTest::actionsAreMadeOnceForTheGrid()
+{
+    Table table("abc", {{1, 2, 3}});
+    TableGrid t(&table);
+    QHash<GridViewBase::ActionType, QAction *> &actions = t.view->actions();
+    QCOMPARE(actions.size(), 26);
+    const QList<QAction *> onGrid = t.grid.actions();
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        QCOMPARE(it.value()->parent() == &t.grid || it.key() == GridViewBase::AlignmentAction, true);
+        QCOMPARE(onGrid.contains(it.value()), it.key() != GridViewBase::AlignmentAction);
+    }
+    QCOMPARE(onGrid.size(), 25);
+
+    struct Expected
+    {
+        GridViewBase::ActionType type;
+        QString text;
+        QKeySequence shortcut;
+    };
+    const Expected expected[] = {
+        {GridViewBase::FilterAction, "Filter", QKeySequence("Ctrl+Shift+F")},
+        {GridViewBase::FilterEditorAction, "Filter Editor...", QKeySequence("Ctrl+Shift+E")},
+        {GridViewBase::FindNextAction, "Find", QKeySequence(QKeySequence::FindNext)},
+        {GridViewBase::CopyAction, "Copy", QKeySequence(QKeySequence::Copy)},
+        {GridViewBase::RemoveRowAction, "Remove Row", QKeySequence(QKeySequence::Delete)},
+        {GridViewBase::GroupByColumnAction, "Group By This Column", QKeySequence()},
+        {GridViewBase::HideColumnAction, "Hide This Column", QKeySequence()},
+    };
+    for (const Expected &e : expected) {
+        QAction *action = actions.value(e.type);
+        QCOMPARE(action->text(), e.text);
+        QCOMPARE(action->shortcut(), e.shortcut);
+        if (!e.shortcut.isEmpty())
+            QCOMPARE(action->shortcutContext(), Qt::WidgetShortcut);
+    }
+    QMenu *alignment = actions.value(GridViewBase::AlignmentAction)->menu();
+    QVERIFY(alignment);
+    QCOMPARE(alignment->title(), QString("Alignment"));
+    QCOMPARE(alignment->actions(), QList<QAction *>({actions.value(GridViewBase::AlignLeftAction),
+                                                     actions.value(GridViewBase::AlignRightAction),
+                                                     actions.value(GridViewBase::AlignCenterAction)}));
+    QVERIFY(!actions.value(GridViewBase::FilterAction)->icon().isNull());
+    QVERIFY(!actions.value(GridViewBase::RemoveRowAction)->icon().isNull());
+    QVERIFY(actions.value(GridViewBase::ClearSortingAction)->icon().isNull());
+
+    // The actions run the view's commands.
+    QVERIFY(!t.view->optionsref()->isFooterSummaryVisible());
+    actions.value(GridViewBase::FooterAction)->trigger();
+    QVERIFY(t.view->optionsref()->isFooterSummaryVisible());
+    t.view->optionsref()->setZoomEnabled(true);
+    actions.value(GridViewBase::ZoomInAction)->trigger();
+    QCOMPARE(t.view->optionsref()->zoomFactor(), 1.25);
+
+    // Another view takes the old view's actions away with it.
+    const QPointer<QAction> old = actions.value(GridViewBase::CopyAction);
+    const QPointer<QMenu> oldMenu = alignment;
+    t.grid.setViewType(Grid::CardView);
+    QVERIFY(old.isNull() && oldMenu.isNull());
+    QCOMPARE(t.grid.actions().size(), 25);
+}
+
+void GridCommandsTest::contextMenuFollowsWhereItOpens()
+{
+    Table table("abc", {{1, 2, 3}, {4, 5, 6}});
+    TableGrid t(&table);
+    QVERIFY(showActive(t.grid));
+    GridViewOptions *options = t.view->optionsref();
+    options->setZoomEnabled(true);
+    options->setZoomFactor(3.0);
+    options->setRowRemoveEnabled(false);
+    const QPoint header = pointOver(t.grid, HeaderId);
+    const QPoint cell = pointOver(t.grid, CellId);
+    QVERIFY(header.x() >= 0 && cell.x() >= 0);
+
+    const auto state = [&](GridViewBase::ActionType type) {
+        const QAction *action = t.view->action(type);
+        return QString() + (action->isVisible() ? 'v' : '-') + (action->isEnabled() ? 'e' : '-')
+               + (action->isChecked() ? 'c' : '-');
+    };
+    QStringList entries;
+    QStringList overHeader;
+    MenuDriver headerMenu([&](QMenu *menu) {
+        for (QAction *action : menu->actions())
+            entries.append(action->isSeparator() ? "|" : action->text());
+        for (auto type : {GridViewBase::SortAscendingAction, GridViewBase::HideColumnAction,
+                          GridViewBase::GroupByColumnAction, GridViewBase::AlignmentAction,
+                          GridViewBase::AlignLeftAction, GridViewBase::AlignRightAction, GridViewBase::ZoomInAction,
+                          GridViewBase::ZoomOutAction, GridViewBase::ExpandAllAction, GridViewBase::RemoveRowAction})
+            overHeader.append(state(type));
+    });
+    t.view->showContextMenu(header);
+    QCOMPARE(headerMenu.shown(), 1);
+    QCOMPARE(entries.join(' '),
+             QString("Find | Filter Filter Editor... | Sort Ascending Sort Descending Clear Sorting | "
+                     "Best Fit Zoom In Zoom Out | Expand All Collapse All Group By This Column "
+                     "Group By Box | Hide This Column Field Chooser | Footer Group Footers "
+                     "Alignment | Remove Row"));
+    // Columns align right unless told otherwise; at the largest zoom Zoom In shows but cannot be used.
+    QCOMPARE(overHeader, QStringList({"ve-", "ve-", "ve-", "ve-", "ve-", "vec", "v--", "ve-", "v--", "---"}));
+    // The states last until the menu opens again, and so do those of the shortcuts.
+    QVERIFY(!t.view->action(GridViewBase::ZoomInAction)->isEnabled());
+
+    QStringList overCell;
+    MenuDriver cellMenu([&](QMenu *) {
+        for (auto type :
+             {GridViewBase::SortAscendingAction, GridViewBase::ClearSortingAction, GridViewBase::HideColumnAction,
+              GridViewBase::GroupByColumnAction, GridViewBase::AlignmentAction, GridViewBase::AlignRightAction})
+            overCell.append(state(type));
+    });
+    options->setZoomFactor(1.0);
+    columnAt(t.view, 2)->setGroupIndex(0);
+    t.view->showContextMenu(pointOver(t.grid, CellId));
+    QCOMPARE(cellMenu.shown(), 1);
+    QCOMPARE(overCell, QStringList({"v--", "v--", "v--", "v--", "v--", "ve-"}));
+    QCOMPARE(state(GridViewBase::ZoomInAction), QString("ve-"));
+    QCOMPARE(state(GridViewBase::ExpandAllAction), QString("ve-"));
+}
+
+void GridCommandsTest::contextMenuCommandsActOnItsColumn()
+{
+    Table table("abc", {{1, 2, 3}, {4, 5, 6}});
+    TableGrid t(&table);
+    QVERIFY(showActive(t.grid));
+    GridColumn *first = columnAt(t.view, 0);
+
+    MenuDriver sortMenu([](QMenu *menu) { choose(menu, "Sort Descending"); });
+    t.view->showContextMenu(pointOver(t.grid, HeaderId));
+    QCOMPARE(first->sortOrder(), SortDescending);
+
+    // Over a cell the alignment entries reach the cell's column; the vertical part stays.
+    MenuDriver alignMenu([&](QMenu *) { t.view->action(GridViewBase::AlignCenterAction)->trigger(); });
+    t.view->showContextMenu(pointOver(t.grid, CellId));
+    QCOMPARE(first->textAlignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+
+    MenuDriver hideMenu([](QMenu *menu) { choose(menu, "Hide This Column"); });
+    t.view->showContextMenu(pointOver(t.grid, HeaderId));
+    QVERIFY(!first->isVisible());
+
+    // Outside a menu there is no column to act on.
+    GridColumn *second = columnAt(t.view, 1);
+    t.view->action(GridViewBase::SortAscendingAction)->trigger();
+    t.view->action(GridViewBase::AlignLeftAction)->trigger();
+    QCOMPARE(second->sortOrder(), SortNone);
+    QCOMPARE(second->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void GridCommandsTest::handledContextMenuStaysShut()
+{
+    Table table("ab", {{1, 2}});
+    TableGrid t(&table);
+    QVERIFY(showActive(t.grid));
+    QMenu *given = nullptr;
+    connect(t.view, &GridViewBase::contextMenu, this, [&](ContextMenuEventArgs *args) {
+        given = args->contextMenu();
+        args->setHandled(true);
+    });
+    MenuDriver driver([](QMenu *) {});
+    t.view->showContextMenu(pointOver(t.grid, HeaderId));
+    QVERIFY(given);
+    QCOMPARE(driver.shown(), 0);
+    t.view->action(GridViewBase::SortAscendingAction)->trigger();
+    QCOMPARE(columnAt(t.view, 0)->sortOrder(), SortNone);
+}
+
+void GridCommandsTest::summaryMenuChoosesTheCellsSummary()
+{
+    Table table("ab", {{1, 2}, {3, 4}});
+    TableGrid t(&table);
+    t.view->optionsref()->setFooterSummaryVisible(true);
+    GridColumn *first = columnAt(t.view, 0);
+    GridModelDataBinding *binding = first->dataBinding();
+    first->setFooterSummary(GridSummary::CountSummary);
+    QVERIFY(showActive(t.grid));
+    // The column's editor repository sets what its type supports when it is made.
+    binding->setSupportedSummaryTypes(GridSummary::CountSummary);
+    const QPoint footer = pointOver(t.grid, FooterSummaryId);
+    QVERIFY(footer.x() >= 0);
+    GridSummary *summary = t.view->modelController()->summary();
+    QCOMPARE(summary->getFooterSummaryValue(binding).type, GridSummary::CountSummary);
+
+    QStringList states;
+    MenuDriver closed([&](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                states.append(action->text() + (action->isEnabled() ? "+" : "-") + (action->isChecked() ? "*" : ""));
+        }
+    });
+    t.view->showSummaryContextMenu(footer);
+    QCOMPARE(states, QStringList({"Sum-", "Min-", "Max-", "Count+*", "Average-", "None+"}));
+    QCOMPARE(summary->getFooterSummaryValue(binding).type, GridSummary::CountSummary);
+
+    MenuDriver none([](QMenu *menu) { choose(menu, "None"); });
+    t.view->showSummaryContextMenu(footer);
+    QCOMPARE(summary->getFooterSummaryValue(binding).type, GridSummary::NoneSummary);
+
+    // Only summary cells have the menu.
+    MenuDriver nothing([](QMenu *) {});
+    t.view->showSummaryContextMenu(pointOver(t.grid, HeaderId));
+    QCOMPARE(nothing.shown(), 0);
+}
+
+void GridCommandsTest::deleteKeyObeysTheRemovalOption()
+{
+    Table table("a", column({0, 1, 2}));
+    TableGrid t(&table);
+    t.view->optionsref()->setSelectionPolicy(GridViewOptions::RowSelection);
+    QVERIFY(showActive(t.grid));
+    t.grid.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &t.grid);
+    t.view->setFocusedRowIndex(1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+
+    // No context menu has opened: the option alone decides.
+    t.view->optionsref()->setRowRemoveEnabled(false);
+    QVERIFY(!t.view->action(GridViewBase::RemoveRowAction)->isVisible());
+    QTest::keyClick(&t.grid, Qt::Key_Delete);
+    QCOMPARE(firstColumn(table), QStringList({"0", "1", "2"}));
+
+    t.view->optionsref()->setRowRemoveEnabled(true);
+    QTest::keyClick(&t.grid, Qt::Key_Delete);
+    QCOMPARE(firstColumn(table), QStringList({"0", "2"}));
+}
 
 void GridCommandsTest::wholeRowsSelectTheVisibleColumns()
 {
@@ -297,6 +595,51 @@ void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
     QApplication::clipboard()->setText("kept");
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+}
+
+void GridCommandsTest::copiedItemDataReadsBack()
+{
+    // The values of every kind, as a model's item-data list is read: row, column and a map of roles.
+    const QVariantList values = {7,
+                                 -3u,
+                                 qlonglong(1) << 40,
+                                 qulonglong(5),
+                                 2.5,
+                                 true,
+                                 QString("é<"),
+                                 QString(),
+                                 QString(""),
+                                 QDate(2024, 2, 29),
+                                 QVariant(),
+                                 QVariant(QVariant::Int)};
+    Table table("abcdefghijkl", {values});
+    TableGrid t(&table);
+    t.view->selectAll();
+    for (bool horizontal : {false, true}) {
+        t.view->layout()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
+        t.view->copy();
+        QByteArray bytes = QApplication::clipboard()->mimeData()->data("application/x-qabstractitemmodeldatalist");
+        QDataStream stream(&bytes, QIODevice::ReadOnly);
+        QVariantList read;
+        while (!stream.atEnd()) {
+            int row = -1;
+            int column = -1;
+            QMap<int, QVariant> roles;
+            stream >> row >> column >> roles;
+            QCOMPARE(row, 0);
+            QCOMPARE(column, read.size());
+            read.append(roles.value(Qt::EditRole));
+            if (roles.contains(Qt::EditRole))
+                QCOMPARE(roles.value(Qt::DisplayRole), roles.value(Qt::EditRole));
+        }
+        QCOMPARE(stream.status(), QDataStream::Ok);
+        QCOMPARE(read.size(), values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            QCOMPARE(read.at(i).userType(), values.at(i).userType());
+            QCOMPARE(read.at(i).isNull(), values.at(i).isNull());
+            QCOMPARE(read.at(i), values.at(i));
+        }
+    }
 }
 
 void GridCommandsTest::pasteAddsARowForEachLine_data()

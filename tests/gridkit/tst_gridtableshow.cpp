@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 using namespace Korvan;
 
@@ -189,10 +190,21 @@ void tst_GridTableShow::aMillionRowsFollowThePointer()
     RealInput::keyUp("ctrl");
     QTRY_COMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
 
-    // A right click moves the focus onto a selected row and keeps the selection.
+    // A right click moves the focus onto a selected row and keeps the selection; the context menu it opens is
+    // closed again.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
+    bool menuShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    closer.start(10);
     RealInput::moveTo(&grid.grid, grid.rowPoint(first + 1));
     RealInput::click(RealInput::Right);
+    QTRY_VERIFY(menuShown);
     QTRY_COMPARE(view->focusedRowIndex(), first + 1);
     QCOMPARE(grid.selectedRows(rowCount - 10, last), (QList<int>{first, first + 1, first + 3, last}));
     qInfo("the whole gesture took %lld ms", clock.elapsed());

@@ -427,16 +427,14 @@ void GridViewTest::themeChangesLayTheGridsOut()
     GridThemeManager *theme = Grid::themeManager();
     QCOMPARE(Grid::themeManager(), theme);
 
-    // With no icon cached a new colour only changes the palette.
-    theme->updateViews();
+    // The view's actions hold icons of the theme, so a new colour lays the grid out and tints them anew.
+    QAction *sort = grid.view()->action(GridViewBase::SortAscendingAction);
+    const qint64 before = sort->icon().cacheKey();
     grid.view()->counting->passes = 0;
-    theme->setShadeColor(Qt::darkGreen);
-    QCOMPARE(grid.view()->counting->passes, 0);
-
-    theme->getIcon(GridThemeManager::SortAscendingIcon, QSize(16, 16));
     theme->setShadeColor(Qt::darkBlue);
     QCOMPARE(grid.view()->counting->passes, 1);
     QCOMPARE(theme->shadeColor(), QColor(Qt::darkBlue));
+    QVERIFY(sort->icon().cacheKey() != before);
 }
 
 void GridViewTest::columnsFollowTheModel()

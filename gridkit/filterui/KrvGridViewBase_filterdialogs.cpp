@@ -1,0 +1,30 @@
+#include "KrvGridViewBase.h"
+
+#include "KrvFilterDialog.h"
+#include "KrvGridFilter.h"
+#include "KrvGridFilterGroupCondition.h"
+
+// The view's filter windows: the custom filter dialog, kept between uses while the filter is on.
+
+namespace Korvan {
+
+void GridViewBase::executeFilterDialog()
+{
+    if (!m_filterDialog)
+        m_filterDialog = new FilterDialog(this, filter()->condition(), m_grid);
+    auto *dialog = static_cast<FilterDialog *>(m_filterDialog);
+    dialog->move(krv_get_dialog_pos(this, dialog));
+    if (dialog->exec() == QDialog::Accepted) {
+        GridFilterGroupCondition *condition = dialog->condition()->clone();
+        beginUpdate();
+        hideFilterPanel();
+        filter()->setCondition(condition, true);
+        showFilterPanel();
+        endUpdate();
+        return;
+    }
+    if (!filter()->isActive())
+        destroyFilterDialog();
+}
+
+} // namespace Korvan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+
+class QModelIndex;
+class QVariant;
+
+namespace Korvan {
+
+class GridModelDataBinding;
+
+/// Writes the model's item-data list ("application/x-qabstractitemmodeldatalist") a cell at a time: the bytes that a
+/// QDataStream writes for each cell's row, column and role map. The common value types are encoded here directly,
+/// since the stream's device costs more than the values; the rest go through a stream.
+class GridItemDataWriter
+{
+public:
+    void reserve(int cells);
+    /// The cell's value in its edit role, under the display role too; an automatic value is written in no role.
+    void addCell(const QModelIndex &index, const GridModelDataBinding *binding);
+    /// What was written; the writer is empty afterwards.
+    QByteArray take();
+
+private:
+    /// Room for `size` more bytes, written at once. Appending to the array piece by piece costs more than the
+    /// values: it grows by halves instead.
+    char *room(int size)
+    {
+        if (m_used + size > m_bytes.size())
+            grow(size);
+        char *at = m_bytes.data() + m_used;
+        m_used += size;
+        return at;
+    }
+    void grow(int size);
+    void addInt(qint32 value);
+    void addVariant(const QVariant &value);
+
+    QByteArray m_bytes;
+    int m_used = 0;
+};
+
+} // namespace Korvan
