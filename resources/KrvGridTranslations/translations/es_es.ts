@@ -316,6 +316,150 @@ Do you want to replace it?</source>
         <source>Set Filter by Value</source>
         <translation>Filtrar por valor</translation>
     </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Editor de filtros...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Ajuste óptimo</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Orden ascendente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Orden descendente</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Quitar ordenación</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Agrupar por esta columna</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Panel de agrupación</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Ocultar esta columna</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Selector de campos</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Pies de grupo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Eliminar fila</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtro personalizado</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Columna:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Buscar en los resultados</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Editor de filtros</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Añadir condición</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Quitar condición</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -316,6 +316,150 @@ Voulez-vous le remplacer ?</translation>
         <source>Set Filter by Value</source>
         <translation>Filtrer par valeur</translation>
     </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Éditeur de filtre...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Ajustement optimal</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Tri croissant</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Tri décroissant</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Effacer le tri</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Grouper par cette colonne</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Zone de regroupement</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Masquer cette colonne</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Sélecteur de champs</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Pieds de groupe</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtre personnalisé</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Colonne :</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Rechercher dans les résultats</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Éditeur de filtre</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Ajouter une condition</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Supprimer la condition</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -316,6 +316,150 @@ Sostituirlo?</translation>
         <source>Set Filter by Value</source>
         <translation>Filtra per valore</translation>
     </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Editor filtri...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Adattamento ottimale</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Ordinamento crescente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Ordinamento decrescente</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Rimuovi ordinamento</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Espandi tutto</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Comprimi tutto</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Raggruppa per questa colonna</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Area di raggruppamento</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Nascondi questa colonna</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Selezione campi</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Piè di pagina</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Piè di gruppo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>A sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>A destra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Rimuovi riga</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Conteggio</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtro personalizzato</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Colonna:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Cerca nei risultati</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Editor filtri</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Aggiungi condizione</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Rimuovi condizione</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -316,6 +316,150 @@ Czy chcesz go zastąpić?</translation>
         <source>Set Filter by Value</source>
         <translation>Filtruj według wartości</translation>
     </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Edytor filtrów...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Optymalna szerokość</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Sortuj rosnąco</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Sortuj malejąco</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Wyczyść sortowanie</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Rozwiń wszystko</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Zwiń wszystko</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Grupuj według tej kolumny</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Panel grupowania</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Ukryj tę kolumnę</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Wybór pól</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Stopki grup</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Wyrównanie</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Usuń wiersz</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtr niestandardowy</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Kolumna:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Znajdź:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Szukaj w wynikach</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Edytor filtrów</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Dodaj warunek</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Usuń warunek</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Dodaj grupę</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -316,6 +316,150 @@ Do you want to replace it?</source>
         <source>Set Filter by Value</source>
         <translation>Фильтр по значению</translation>
     </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Редактор фильтров...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Оптимальная ширина</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Сортировать по возрастанию</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Сортировать по убыванию</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Сбросить сортировку</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Развернуть все</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Свернуть все</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Группировать по этому столбцу</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Область группировки</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Скрыть этот столбец</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Выбор полей</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Строка итогов</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Итоги групп</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Пользовательский фильтр</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Столбец:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Искать в результатах</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Редактор фильтров</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Добавить условие</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Удалить условие</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Очистить все</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
