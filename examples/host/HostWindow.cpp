@@ -1,6 +1,11 @@
 #include "HostWindow.h"
 
+#include "HostDesigner.h"
 #include "Pages.h"
+#include "pages/GridPage.h"
+
+#include <KrvGrid.h>
+#include <ZCVedadoMainWindow.h>
 
 #include <ZCApplication.h>
 #include <ZCDockWidget.h>
@@ -10,11 +15,16 @@
 #include <QHash>
 #include <QImage>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTemporaryDir>
+
+#include <memory>
 
 HostWindow::HostWindow() : m_pageList(new QListWidget), m_pages(new QStackedWidget)
 {
@@ -62,8 +72,17 @@ void HostWindow::createMenus()
     GetMenuPersonalizar()->addAction(tr("Light style sheet"), GetApplication(), &ZCApplication::SetCSSNieve);
 }
 
+void HostWindow::restoreLayouts()
+{
+    if (auto *grids = findChild<GridPage *>())
+        grids->restoreLayouts();
+    m_saveLayouts = true;
+}
+
 void HostWindow::closeEvent(QCloseEvent *event)
 {
+    if (auto *grids = findChild<GridPage *>(); grids && m_saveLayouts)
+        grids->saveLayouts();
     GetApplication()->SaveSettings();
     SaveSettings();
     ZCMainWindow::closeEvent(event);
@@ -80,8 +99,48 @@ bool HostWindow::savePictures(const QDir &folder)
         if (!picture.save(folder.filePath(name + ".png")))
             return false;
         pictures.insert(name, picture);
+        if (name == "grid" && !saveGridPictures(folder, pictures))
+            return false;
     }
-    return readmePicture({pictures.value("editors"), pictures.value("dashboard")}).save(folder.filePath("widgets.png"));
+    const QImage designer = designerPicture();
+    if (!designer.save(folder.filePath("designer.png")))
+        return false;
+    return readmePicture({pictures.value("editors"), pictures.value("dashboard")}).save(folder.filePath("widgets.png"))
+           && readmePicture({designer, pictures.value("grid-orders")}).save(folder.filePath("designer-grid.png"));
+}
+
+bool HostWindow::saveGridPictures(const QDir &folder, QHash<QString, QImage> &pictures)
+{
+    auto *page = findChild<GridPage *>();
+    for (int view = GridPage::Orders; view <= GridPage::Products; ++view) {
+        page->setCurrentView(GridPage::View(view));
+        QCoreApplication::processEvents();
+        const QImage picture = grab().toImage();
+        const QString name = "grid-" + page->grid(GridPage::View(view))->objectName();
+        if (!picture.save(folder.filePath(name + ".png")))
+            return false;
+        pictures.insert(name, picture);
+    }
+    page->setCurrentView(GridPage::Orders);
+    return true;
+}
+
+QImage HostWindow::designerPicture() const
+{
+    // The designer shows the file's name, which the built-in one would spell as a resource.
+    QTemporaryDir folder;
+    const QString file = folder.filePath("invoice.rdx");
+    QFile::copy(":/reports/invoice.rdx", file);
+    HostDesigner designer;
+    designer.setReportFile(file);
+    const std::unique_ptr<ZCVedadoMainWindow> window(designer.CreateMainWindow(nullptr));
+    // The designer opens maximized, which is the screen's size where there is no screen.
+    window->showNormal();
+    window->resize(size());
+    if (auto *area = qobject_cast<QMdiArea *>(window->centralWidget()); area && area->activeSubWindow())
+        area->activeSubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    return window->grab().toImage();
 }
 
 QImage HostWindow::readmePicture(const QVector<QImage> &pages)

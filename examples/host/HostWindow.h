@@ -2,6 +2,7 @@
 
 #include <ZCMainWindow.h>
 
+#include <QHash>
 #include <QVector>
 
 class QDir;
@@ -17,8 +18,11 @@ class HostWindow : public ZCMainWindow
 public:
     HostWindow();
 
-    /// Writes a picture of the window on each of its pages, and the README's picture of two of them.
+    /// Writes a picture of the window on each of its pages and on each view of the grid page, one of the designer
+    /// with a report open, and the README's pictures.
     bool savePictures(const QDir &folder);
+    /// Puts back what the user left the grids with; a sample picture is made without it.
+    void restoreLayouts();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -26,9 +30,12 @@ protected:
 private:
     ZCDockWidget *addDock(const QString &name, const QString &title, QWidget *content, Qt::DockWidgetArea area);
     void createMenus();
+    bool saveGridPictures(const QDir &folder, QHash<QString, QImage> &pictures);
+    QImage designerPicture() const;
     /// The pictures of pages side by side, smaller.
     QImage readmePicture(const QVector<QImage> &pages);
 
     QListWidget *m_pageList;
     QStackedWidget *m_pages;
+    bool m_saveLayouts = false;
 };

@@ -7,6 +7,8 @@ std::vector<Page> hostPages()
     // clang-format off
     return {
         {"report-list", QObject::tr("Reports"), createReportsPage},
+        {"designer", QObject::tr("Report designer"), createDesignerPage},
+        {"grid", QObject::tr("Data grid"), createGridPage},
         {"editors", QObject::tr("Editors"), createEditorsPage},
         {"item-views", QObject::tr("Item views"), createItemViewsPage},
         {"dashboard", QObject::tr("Dashboard"), createDashboardPage},

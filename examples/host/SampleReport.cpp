@@ -85,9 +85,14 @@ std::vector<SampleReport> sampleReports()
     };
 }
 
+QString SampleReport::definitionFile() const
+{
+    return file.isEmpty() ? ":/reports/" + definition + ".rdx" : file;
+}
+
 bool SampleReport::prepare(Vedado &report, QString &error) const
 {
-    report.setReportFile(":/reports/" + definition + ".rdx");
+    report.setReportFile(definitionFile());
     report.setConnectionID(sampleConnection);
     report.setCurrentLanguage(locale.name().section('_', 0, 0));
     report.setCountry(locale.country());
@@ -143,6 +148,15 @@ VedadoPreviewWindow *SampleReport::preview(QString &error,
     window->setDefaultOutputFileName(name);
     window->setCurrentFile(title);
     return window;
+}
+
+bool SampleReport::writePdf(const QString &path, QString &error) const
+{
+    Vedado report;
+    if (!prepare(report, error))
+        return false;
+    report.runReportToPdf(path);
+    return succeeded(report, error);
 }
 
 bool SampleReport::write(const QDir &folder, QString &error) const

@@ -21,11 +21,17 @@ struct SampleReport
     QString description;
     QVariantHash parameters = {};
     QLocale locale = {QLocale::English, QLocale::Ireland};
+    /// The definition's file when it is not the one built into the host, as after an edit in the designer.
+    QString file = {};
+
+    /// The file that the report is read from.
+    QString definitionFile() const;
 
     /// Null on failure.
     QImage firstPage(QString &error) const;
     /// Shows a window that deletes itself when it is closed. Null on failure.
     VedadoPreviewWindow *openPreview(QWidget *parent, QString &error) const;
+    bool writePdf(const QString &path, QString &error) const;
     /// Writes the report in every file format, and a picture of its preview window.
     bool write(const QDir &folder, QString &error) const;
 

@@ -61,8 +61,10 @@ int main(int argc, char *argv[])
         platform.SetCurrentEstilo("Fusion");
 
     HostWindow window;
-    if (interactive)
+    if (interactive) {
         window.LoadSettings();
+        window.restoreLayouts();
+    }
     window.show();
     if (!interactive)
         return writeSamples(window, QDir(QDir(parser.value(out)).absolutePath()));

@@ -214,7 +214,8 @@ bool Grid::saveLayoutToFile(const QString &fileName, SaveOptionFlags flags)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!saveLayoutToDevice(&file, flags)) {
+    // The flush is needed: commit() overlooks a failure to write what is still buffered.
+    if (!saveLayoutToDevice(&file, flags) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "KrvGridItemDataWriter_p.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSelection.h"
+#include "KrvGridStringEditor.h"
 #include "KrvGridViewInterface.h"
 #include "KrvGridViewLayoutPrimitive.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -56,21 +57,45 @@ void appendHtmlCell(QString &html, const QString &cell)
     html += cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
+/// A password or no-echo column: its values leave the grid only as masked as its cells show them, the way a line
+/// edit in those modes refuses to copy.
+bool masksValues(GridEditorRepository *repository)
+{
+    const auto *strings = dynamic_cast<GridStringEditorRepository *>(repository);
+    return strings && strings->echoMode() != QLineEdit::Normal;
+}
+
+/// A column's repository, and whether it masks, looked up once for all its cells.
+struct CellWriter
+{
+    explicit CellWriter(GridEditorRepository *repository = nullptr)
+        : repository(repository), masked(masksValues(repository))
+    {}
+    QString text(const QVariant &value) const
+    {
+        if (!repository)
+            return value.toString();
+        return masked ? repository->valueToDisplayText(value) : repository->valueToText(value);
+    }
+
+    GridEditorRepository *repository;
+    bool masked;
+};
+
 /// What a cell shows.
-QString cellText(const GridModelDataBinding *binding, GridEditorRepository *repository, int modelRow)
+QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, int modelRow)
 {
     QVariant value;
     binding->getValue(modelRow, binding->displayRole(), value);
-    return repository ? repository->valueToText(value) : value.toString();
+    return writer.text(value);
 }
 
 /// The same, for a cell whose model index is at hand.
-QString cellText(const GridModelDataBinding *binding, GridEditorRepository *repository, const QModelIndex &index)
+QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, const QModelIndex &index)
 {
     if (binding->isLookedUp(binding->displayRole()))
-        return cellText(binding, repository, index.row());
-    const QVariant value = index.data(binding->displayRole());
-    return repository ? repository->valueToText(value) : value.toString();
+        return cellText(binding, writer, index.row());
+    return writer.text(index.data(binding->displayRole()));
 }
 
 /// The HTML table and the tab-separated text of copied cells, built together.
@@ -183,21 +208,28 @@ void GridViewBase::copy()
     if (m_layout && m_layout->orientation() == Qt::Horizontal) {
         // A line is a model column: the cells are sorted first.
         QList<QModelIndex> indexes;
-        std::vector<int> modelColumns;
+        QList<QModelIndex> clearIndexes;
+        std::vector<std::pair<int, bool>> modelColumns;
         walkSelectedCells(
             m_controller, *current,
             [&](const std::vector<GridModelDataBinding *> &bindings) {
                 modelColumns.clear();
-                for (const GridModelDataBinding *binding : bindings)
-                    modelColumns.push_back(binding->column());
+                for (GridModelDataBinding *binding : bindings) {
+                    GridColumn *column = getColumnByDataBinding(binding);
+                    modelColumns.emplace_back(binding->column(), column && masksValues(column->editorRepository()));
+                }
             },
             [&](int modelRow) {
-                for (const int modelColumn : modelColumns)
-                    indexes.append(m_controller->modelIndex(modelRow, modelColumn));
+                for (const auto &[modelColumn, masked] : modelColumns) {
+                    const QModelIndex index = m_controller->modelIndex(modelRow, modelColumn);
+                    indexes.append(index);
+                    if (!masked)
+                        clearIndexes.append(index);
+                }
             });
         if (indexes.isEmpty())
             return;
-        QMimeData *data = m_controller->createMimeData(indexes);
+        QMimeData *data = m_controller->createMimeData(clearIndexes);
         addTextToMimeData(data, indexes);
         QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
         return;
@@ -207,7 +239,7 @@ void GridViewBase::copy()
     struct Column
     {
         GridModelDataBinding *binding;
-        GridEditorRepository *repository;
+        CellWriter writer;
     };
     std::vector<Column> columns;
     // The ranges may overlap, so their area is only an estimate of the cells.
@@ -225,7 +257,7 @@ void GridViewBase::copy()
             columns.clear();
             for (GridModelDataBinding *binding : bindings) {
                 GridColumn *column = getColumnByDataBinding(binding);
-                columns.push_back({binding, column ? column->editorRepository() : nullptr});
+                columns.push_back({binding, CellWriter(column ? column->editorRepository() : nullptr)});
             }
         },
         [&](int modelRow) {
@@ -238,8 +270,9 @@ void GridViewBase::copy()
                     texts.newCell();
                 firstCell = false;
                 const QModelIndex index = m_controller->modelIndex(modelRow, column.binding->column());
-                items.addCell(index, column.binding);
-                texts.add(cellText(column.binding, column.repository, index));
+                if (!column.writer.masked)
+                    items.addCell(index, column.binding);
+                texts.add(cellText(column.binding, column.writer, index));
             }
         });
     if (firstLine)
@@ -258,7 +291,7 @@ void GridViewBase::addTextToMimeData(QMimeData *data, const QList<QModelIndex> &
         std::sort(ordered.begin(), ordered.end(), ModelIndexHorizontalLayoutLessThan);
 
     // The column's binding and repository are looked up once for each model column, not for each cell.
-    QHash<int, QPair<GridModelDataBinding *, GridEditorRepository *>> columns;
+    QHash<int, QPair<GridModelDataBinding *, CellWriter>> columns;
     ClipboardText texts;
     QModelIndex previous;
     for (const QModelIndex &index : qAsConst(ordered)) {
@@ -273,7 +306,8 @@ void GridViewBase::addTextToMimeData(QMimeData *data, const QList<QModelIndex> &
         if (found == columns.end()) {
             GridColumn *column = getColumnByModelColumn(index.column());
             GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-            found = columns.insert(index.column(), {binding, binding ? column->editorRepository() : nullptr});
+            found =
+                columns.insert(index.column(), {binding, CellWriter(binding ? column->editorRepository() : nullptr)});
         }
         if (found->first)
             texts.add(cellText(found->first, found->second, index.row()));

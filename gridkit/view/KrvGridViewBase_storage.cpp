@@ -170,12 +170,26 @@ bool GridViewBase::loadFromXML(QXmlStreamReader *reader)
         if (!saveToXML(&writer, Grid::SaveOptionFlags(Grid::SaveAll) & ~Grid::SaveOptionFlags(Grid::SaveFormatted)))
             snapshot.clear();
     }
+    // Saving leaves out a zoom of 1 and a hidden find panel, and a filter without a condition loads as no change,
+    // so the snapshot cannot put those back.
+    const double zoom = m_options->zoomFactor();
+    const bool findPanelShown = m_layout && m_layout->findPanel() && m_layout->findPanel()->isPanelVisible();
+    const bool filtered = filter() && filter()->condition();
+    const bool filterActive = filter() && filter()->isActive();
     if (readDocument(reader))
         return true;
     if (!snapshot.isEmpty()) {
         QXmlStreamReader restore(snapshot);
         readDocument(&restore);
     }
+    m_options->setZoomFactor(zoom);
+    if (filter() && !filtered && filter()->condition()) {
+        filter()->setCondition(nullptr, false);
+        filter()->setActive(filterActive);
+    }
+    GridFindPanelPrimitive *findPanel = m_layout ? m_layout->findPanel() : nullptr;
+    if (findPanel && !findPanelShown && findPanel->isPanelVisible())
+        findPanel->setPanelVisible(false, false);
     return false;
 }
 

@@ -12,10 +12,18 @@
 #include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int titleHeight = 25;
 constexpr int barHeight = 7;
+
+/// A report's margins and heights can ask for more than a widget can be.
+int widgetExtent(double pixels)
+{
+    return int(qBound(0.0, pixels, double(QWIDGETSIZE_MAX)));
+}
 
 } // namespace
 
@@ -148,7 +156,7 @@ double DIZDesignSection::zoomScale() const
 void DIZDesignSection::setHeightMM(double mm)
 {
     const int pixels = VedadoScale().mmToPixel(mm);
-    setFixedHeight(qRound(pixels * zoomScale()) + m_title->height() + m_resizerBar->height());
+    setFixedHeight(widgetExtent(std::round(pixels * zoomScale()) + m_title->height() + m_resizerBar->height()));
     adjustSize();
     if (m_sectionScene)
         m_sectionScene->setHeight(mm);
@@ -158,7 +166,7 @@ void DIZDesignSection::setHeightMM(double mm)
 void DIZDesignSection::setWidthMM(double mm)
 {
     const int pixels = VedadoScale().mmToPixel(mm);
-    setFixedWidth(qRound(pixels * zoomScale()) + m_verticalRuler->width());
+    setFixedWidth(widgetExtent(std::round(pixels * zoomScale()) + m_verticalRuler->width()));
     adjustSize();
     emit sectionResized(QSize(pixels, m_designArea->height()));
 }

@@ -62,5 +62,6 @@ bool DIZTestDataWriter::write(const QString &fileName)
         return false;
     const bool written = write(&file);
     setDevice(nullptr);
-    return written && file.commit();
+    // The flush is needed: commit() overlooks a failure to write what is still buffered.
+    return written && file.flush() && file.commit();
 }

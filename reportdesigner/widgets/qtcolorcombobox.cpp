@@ -127,10 +127,18 @@ void QtColorComboBox::setStandardColors()
 QSize QtColorComboBox::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const QSize content(metrics.horizontalAdvance(tr("User Color 99")) + 20, metrics.height() + 4);
+    // The swatch and its gap take 20 pixels at the standard resolution and grow with the icon size.
+    constexpr int SwatchGap = 4;
+    const int swatch = qMax(20, iconSize().width() + SwatchGap);
+    const QSize content(metrics.horizontalAdvance(tr("User Color 99")) + swatch, metrics.height() + 4);
     QStyleOptionComboBox option;
     option.initFrom(this);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, this);
+}
+
+QSize QtColorComboBox::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void QtColorComboBox::emitActivatedColor(int index)

@@ -34,6 +34,8 @@ public:
 
     /// Wide enough for the text "User Color 99" beside a swatch.
     QSize sizeHint() const override;
+    /// The size hint: a layout never cuts a colour's name, and a font change is always measured anew.
+    QSize minimumSizeHint() const override;
 
 signals:
     void activated(const QColor &color);

@@ -1,9 +1,11 @@
 #include "Fuzzing.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +28,26 @@ void printIfFatal(QtMsgType type, const QMessageLogContext &, const QString &mes
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+class DialogRefuser : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *dialog = qobject_cast<QDialog *>(watched))
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void Fuzzing::refuseDialogs()
+{
+    static auto *refuser = new DialogRefuser;
+    qApp->installEventFilter(refuser);
+}
 
 const QStringList &Fuzzing::words()
 {

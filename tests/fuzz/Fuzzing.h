@@ -18,6 +18,10 @@ QString writeFile(const QString &name, const QByteArray &content);
 /// Ends the process, so that the input is kept as a finding, unless the promise holds.
 void require(bool holds, const char *promise);
 
+/// From now on every dialog that opens is refused at once, as a user who keeps pressing Escape would, so that a
+/// warning cannot stop the target.
+void refuseDialogs();
+
 /// A script's own endless loop is not a fault of the library.
 bool mayLoop(const QByteArray &input);
 

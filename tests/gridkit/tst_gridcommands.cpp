@@ -2,6 +2,7 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridStringEditor.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
@@ -177,6 +178,7 @@ private slots:
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
+    void copyKeepsPasswordsMasked();
     void copiedItemDataReadsBack();
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
@@ -595,6 +597,38 @@ void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
     QApplication::clipboard()->setText("kept");
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+}
+
+void GridCommandsTest::copyKeepsPasswordsMasked()
+{
+    Table table("ab", {{"ana", "s3cret"}, {"luis", "hunter2"}});
+    TableGrid t(&table);
+    auto *secret = dynamic_cast<GridStringEditorRepository *>(columnAt(t.view, 1)->editorRepository());
+    QVERIFY(secret);
+    t.view->selectAll();
+    for (const QLineEdit::EchoMode mode : {QLineEdit::Password, QLineEdit::NoEcho}) {
+        secret->setEchoMode(mode);
+        for (bool horizontal : {false, true}) {
+            t.view->layout()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
+            t.view->copy();
+            const QMimeData *data = QApplication::clipboard()->mimeData();
+            const QByteArray items = data->data("application/x-qabstractitemmodeldatalist");
+            for (const QString &word : {QString("s3cret"), QString("hunter2")}) {
+                QVERIFY2(!data->text().contains(word), qPrintable(data->text()));
+                QVERIFY(!data->html().contains(word));
+                QVERIFY(!items.contains(word.toUtf8())
+                        && !QString::fromUtf16(reinterpret_cast<const char16_t *>(items.constData()), items.size() / 2)
+                                .contains(word));
+            }
+            QVERIFY(data->text().contains("luis"));
+            QCOMPARE(data->text().count('\n'), 1);
+        }
+    }
+    // Without a mask the values go out as they are.
+    secret->setEchoMode(QLineEdit::Normal);
+    t.view->layout()->setOrientation(Qt::Vertical);
+    t.view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("ana\ts3cret\nluis\thunter2"));
 }
 
 void GridCommandsTest::copiedItemDataReadsBack()

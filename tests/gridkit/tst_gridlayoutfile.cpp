@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "GridFixture.h"
 
 #include <KrvGrid.h>
@@ -154,6 +155,15 @@ void GridLayoutFileTest::unusableDocumentsChangeNothing_data()
     QTest::newRow("no misc") << QByteArray(documentHead + "<Korvan:Columns>" + column1
                                            + "</Korvan:Columns></Korvan:GridStorage>");
     QTest::newRow("broken filter") << document(column1, "<Korvan:Options groupsHeader=\"0\"/><Korvan:Filter><x");
+    // Values that a saved layout leaves out when they are the defaults.
+    QTest::newRow("zoom, then a broken filter") << document(column1, "<Korvan:Options zoom=\"1.5\"/><Korvan:Filter><x");
+    QTest::newRow("find panel, then a broken filter")
+        << document(column1, "<Korvan:FindPanel text=\"x\" filter=\"1\"/><Korvan:Filter><x");
+    QTest::newRow("a filter, then a broken one")
+        << document(column1, "<Korvan:Filter version=\"1.0\" active=\"yes\"><Korvan:GroupCondition operator=\"0\">"
+                             "<Korvan:Item><Korvan:ValueCondition column=\"2\" role=\"0\" operator=\"1\">"
+                             "<Korvan:Value>AAAACgAAAAAGAFQAZQBh</Korvan:Value></Korvan:ValueCondition></Korvan:Item>"
+                             "</Korvan:GroupCondition></Korvan:Filter><Korvan:Filter><x");
 }
 
 void GridLayoutFileTest::unusableDocumentsChangeNothing()
@@ -232,6 +242,16 @@ void GridLayoutFileTest::failedSavesKeepTheOldFile()
     old.close();
 
     LayoutGrid t;
+    QVERIFY(t.grid.saveLayoutToFile(path));
+    const QByteArray saved = readFile(path);
+    columnAt(t.view, 1)->setVisible(false);
+    {
+        // Smaller than the document, which fits in the file's buffer until the end.
+        const FullDisk disk(64);
+        QVERIFY(!t.grid.saveLayoutToFile(path));
+    }
+    QCOMPARE(readFile(path), saved);
+
     QBuffer closed;
     QVERIFY(!t.grid.saveLayoutToDevice(&closed));
     QVERIFY(!t.grid.saveLayoutToFile(dir.filePath("missing/layout.xml")));

@@ -14,6 +14,9 @@
 #include "qtcolorcombobox.h"
 #include "vedadoitem.h"
 
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Qt::Alignment)
@@ -92,6 +95,37 @@ private slots:
         QCOMPARE(highlighted.count(), 1);
         QCOMPARE(highlighted.at(0).at(0).value<QColor>(), QColor(Qt::red));
         QVERIFY(combo.sizeHint().width() > combo.fontMetrics().horizontalAdvance("User Color 99"));
+    }
+
+    // A layout squeezed to its minimum, as a dialog opens at a high font resolution, still shows a user colour's
+    // whole name beside its swatch.
+    void colorComboIsNeverSqueezed()
+    {
+        QWidget panel;
+        auto *layout = new QHBoxLayout(&panel);
+        auto *combo = new QtColorComboBox;
+        combo->setIconSize(QSize(24, 24));
+        layout->addWidget(combo);
+        layout->addWidget(new QLineEdit);
+        combo->setStandardColors();
+        combo->setColorDialogEnabled(true);
+        combo->setCurrentColor(QColor(1, 2, 3), true);
+        // Measured once before the font grows, as a form is laid out before its dialog's font applies.
+        panel.minimumSizeHint();
+        QFont large = panel.font();
+        large.setPointSizeF(large.pointSizeF() * 1.5);
+        panel.setFont(large);
+        panel.resize(panel.minimumSizeHint());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(combo->currentText(), "User color 1");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(field.width()
+                     >= combo->iconSize().width() + 4 + combo->fontMetrics().horizontalAdvance("User color 1"),
+                 qPrintable(QString::number(field.width())));
     }
 
     // What a host dialog sees: every choice, cancelled or not, leaves a valid colour to write into the item.

@@ -26,11 +26,23 @@ QString richReport()
                            "rows.col0")
                  + element("rectangle", box(0, 20, 6) + "roundX='150' roundY='7'") + element("ellipse", box(25, 20, 6))
                  + element("image", box(50, 20, 6))
-                 + element("barcode", "posX='75' posY='0' width='20' height='20' barcodeType='58'", "rows.col0"),
+                 + element("barcode", "posX='75' posY='0' width='20' height='20' barcodeType='58'", "rows.col0")
+                 + element("line", box(0, 25, 27) + "lineStyle='dashdot' lineWidth='0.35'"),
              "height='30'");
+    // The content items lie in the footer, where they do not cover the header's.
+    const QString footer = band(
+        "reportfooter",
+        element("text", box(0, 40) + "resource='param' plain='true' alignment='40' printWhen='1 &gt; 0'", "greeting")
+            + element("graph", box(45, 25) + "classID='bars'", "&lt;chart kind=\"bar\"&gt;a&#160;b\nc&lt;/chart&gt;")
+            + element("graphicsview", box(75, 25) + "classID='scene1' printWhen='1'", "")
+            + element("crosstab", box(0, 40, 10) + "datasource='rows' cellSpacing='0.3' headerColumnWidth='150.5'",
+                      "<cell ct='0' dt='7' alignment='40' fontSize='100' formatting='1' precision='-1'/>")
+            + element("table", box(45, 40, 10) + "model='sales' cellSpacing='2.5' precision='-1' hiddenRows='1,3'"),
+        "height='20'");
     const QString groups = group("rows.col0", band("groupheader", label("g")), "pageBreakExp='rows.col1 > 2'");
     const QString body =
-        header + details(detail(field("$D{rows.col1}"), "datasource='rows' pageBreakExp='rows.col0 == 3'", groups));
+        header + details(detail(field("$D{rows.col1}"), "datasource='rows' pageBreakExp='rows.col0 == 3'", groups))
+        + footer;
     const QString variables = element("variables", {},
                                       element("variable", "id='total' funcType='sum' scope='report'", "$D{rows.1}")
                                           + element("variable", "id='clock' funcType='system' scope='group'", ""));
@@ -78,8 +90,10 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("ok");
-        for (const char *dialog : {"page", "data sources", "details", "group", "variables", "detail section",
-                                   "header section", "label", "field", "rectangle", "ellipse", "image", "barcode"}) {
+        for (const char *dialog : {"page",           "data sources",   "details",        "group",    "variables",
+                                   "detail section", "header section", "footer section", "label",    "field",
+                                   "rectangle",      "ellipse",        "line",           "image",    "barcode",
+                                   "text",           "graph",          "graphicsview",   "crosstab", "table"}) {
             QTest::addRow("%s, OK", dialog) << dialog << true;
             QTest::addRow("%s, Cancel", dialog) << dialog << false;
         }
@@ -91,10 +105,14 @@ private slots:
         QFETCH(bool, ok);
         const QByteArray before = canonicalXml(m_document->saveToString());
         QVERIFY(before.contains("QFOO") && before.contains("system") && before.contains("rows.col0 == 3"));
+        QVERIFY(before.contains("scene1") && before.contains("greeting") && before.contains("150.5")
+                && before.contains("hiddenRows") && before.contains("dashdot"));
 
         ModalDriver driver;
-        driver.then([ok](QWidget *widget) {
+        driver.then([ok, dialog](QWidget *widget) {
             QApplication::setActiveWindow(widget);
+            if (ok && !qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES"))
+                widget->grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/" + dialog + ".png");
             auto *buttons = widget->findChild<QDialogButtonBox *>();
             QVERIFY2(buttons, widget->metaObject()->className());
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
@@ -124,6 +142,8 @@ private:
             m_document->sectionPropDialog(scene(VedadoSection::Detail));
         else if (dialog == "header section")
             m_document->sectionPropDialog(scene(VedadoSection::ReportHeader));
+        else if (dialog == "footer section")
+            m_document->sectionPropDialog(scene(VedadoSection::ReportFooter));
         else
             m_document->itemEdit(item(dialog));
     }
@@ -139,9 +159,11 @@ private:
 
     VedadoItem *item(const QString &tag) const
     {
-        for (QGraphicsItem *graphic : scene(VedadoSection::ReportHeader)->items()) {
-            if (auto *engineItem = dynamic_cast<VedadoItem *>(graphic); engineItem && engineItem->tag() == tag)
-                return engineItem;
+        for (const VedadoSection::Type type : {VedadoSection::ReportHeader, VedadoSection::ReportFooter}) {
+            for (QGraphicsItem *graphic : scene(type)->items()) {
+                if (auto *engineItem = dynamic_cast<VedadoItem *>(graphic); engineItem && engineItem->tag() == tag)
+                    return engineItem;
+            }
         }
         return nullptr;
     }

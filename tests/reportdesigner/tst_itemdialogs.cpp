@@ -5,6 +5,7 @@
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
 #include "dizdef.h"
+#include "dizdesignarea.h"
 #include "dizdesignsection.h"
 #include "dizdocument.h"
 #include "dizfieldexpwidget.h"
@@ -36,6 +37,7 @@
 #include "vedadosection.h"
 
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -449,6 +451,52 @@ private slots:
         dialog.reject();
         QCOMPARE(ellipse->fitTarget(), VedadoItem::FitZone);
         QVERIFY(!ellipse->isAutoHeight());
+    }
+
+    void shapeIsRepaintedAfterOk()
+    {
+        openReport(band("reportheader", element("rectangle", box(10, 40))));
+        auto *rectangle = dynamic_cast<VedadoRectItem *>(firstItem());
+        QVERIFY(rectangle);
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The section's view must lie on the screen.
+        for (QWidget *widget = m_document; widget; widget = widget->parentWidget())
+            if (auto *subWindow = qobject_cast<QMdiSubWindow *>(widget))
+                subWindow->showMaximized();
+        QGraphicsView *view = nullptr;
+        for (DIZDesignSection *section : m_document->designSections())
+            if (section->sectionScene() == rectangle->scene())
+                view = section->designArea();
+        QVERIFY(view && view->isVisible());
+        QTRY_VERIFY(!view->viewport()->visibleRegion().isEmpty());
+        QCoreApplication::processEvents();
+
+        // Counts the paints of the view that reach the rectangle.
+        struct PaintWatch : QObject
+        {
+            QRect area;
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && static_cast<QPaintEvent *>(event)->region().intersects(area))
+                    ++paints;
+                return false;
+            }
+        } watch;
+        watch.area = view->mapFromScene(rectangle->sceneBoundingRect()).boundingRect();
+        QVERIFY(view->viewport()->rect().intersects(watch.area));
+        view->viewport()->installEventFilter(&watch);
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.paints, 0);
+
+        DIZShapePropDialog dialog(rectangle, m_document);
+        dialog.spRoundX->setValue(40);
+        dialog.spRoundY->setValue(40);
+        dialog.accept();
+        QTRY_VERIFY(watch.paints > 0);
+        QCOMPARE(rectangle->roundX(), 40);
     }
 
     void imageChosenFromFilesIsStored_data()

@@ -309,6 +309,16 @@ private slots:
         QVERIFY(shown.startsWith("Save error|"));
         QCOMPARE(readFile(DIZTestDataWindow::defaultTestDataFile()), saved);
         QVERIFY(window.isModified());
+
+        // A document that fits in the file's buffer meets the full disk only when it is committed.
+        std::unique_ptr<QStandardItemModel> small(entryModel(nullptr, {{"a", DIZTestData::StringList, true, "x\n"}}));
+        DIZTestDataWriter writer;
+        writer.setModel(small.get());
+        {
+            FullDisk disk(16);
+            QVERIFY(!writer.write(DIZTestDataWindow::defaultTestDataFile()));
+        }
+        QCOMPARE(readFile(DIZTestDataWindow::defaultTestDataFile()), saved);
     }
 
     void failedOpen()

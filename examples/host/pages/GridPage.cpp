@@ -1,0 +1,292 @@
+#include "GridPage.h"
+
+#include "Pages.h"
+#include "SampleDatabase.h"
+
+#include <KrvDBGrid.h>
+#include <KrvDBGridTableView.h>
+#include <KrvGrid.h>
+#include <KrvGridBandedTableColumn.h>
+#include <KrvGridBandedTableView.h>
+#include <KrvGridCardView.h>
+#include <KrvGridCardViewOptions.h>
+#include <KrvGridNumericEditor.h>
+#include <KrvGridTableBand.h>
+#include <KrvGridTableColumn.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Korvan;
+
+namespace {
+
+// Money is kept in cents; the grid shows euros.
+constexpr char ordersQuery[] = R"(
+    SELECT number, name, issued, due, net / 100.0, vat / 100.0, (net + vat) / 100.0
+    FROM invoice_totals i JOIN customers c ON c.id = i.customer ORDER BY i.id)";
+constexpr char customersQuery[] = "SELECT account, name, contact, street, town, country FROM customers ORDER BY name";
+
+struct Caption
+{
+    int column;
+    const char *text;
+};
+
+const Caption orderCaptions[] = {
+    {GridPage::Number, QT_TRANSLATE_NOOP("GridPage", "Invoice")},
+    {GridPage::Customer, QT_TRANSLATE_NOOP("GridPage", "Customer")},
+    {GridPage::Issued, QT_TRANSLATE_NOOP("GridPage", "Issued")},
+    {GridPage::Due, QT_TRANSLATE_NOOP("GridPage", "Due")},
+    {GridPage::Net, QT_TRANSLATE_NOOP("GridPage", "Net")},
+    {GridPage::Vat, QT_TRANSLATE_NOOP("GridPage", "VAT")},
+    {GridPage::Total, QT_TRANSLATE_NOOP("GridPage", "Total")},
+};
+const char *const customerCaptions[] = {
+    QT_TRANSLATE_NOOP("GridPage", "Account"), QT_TRANSLATE_NOOP("GridPage", "Name"),
+    QT_TRANSLATE_NOOP("GridPage", "Contact"), QT_TRANSLATE_NOOP("GridPage", "Street"),
+    QT_TRANSLATE_NOOP("GridPage", "Town"),    QT_TRANSLATE_NOOP("GridPage", "Country"),
+};
+
+// The products table's columns, as the database lists them.
+const char *const productCaptions[] = {
+    QT_TRANSLATE_NOOP("GridPage", "Key"),
+    QT_TRANSLATE_NOOP("GridPage", "Code"),
+    QT_TRANSLATE_NOOP("GridPage", "Product"),
+    QT_TRANSLATE_NOOP("GridPage", "Pack"),
+    QT_TRANSLATE_NOOP("GridPage", "Category"),
+    QT_TRANSLATE_NOOP("GridPage", "Price (cents)"),
+    QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
+};
+
+const char *const layoutNames[] = {"orders", "orders-banded", "customers", "products"};
+
+QSqlQueryModel *queryModel(const char *statement, QObject *parent)
+{
+    auto *model = new QSqlQueryModel(parent);
+    model->setQuery(QSqlQuery(statement, QSqlDatabase::database(sampleConnection)));
+    while (model->canFetchMore())
+        model->fetchMore();
+    return model;
+}
+
+bool isMoney(int column)
+{
+    return column >= GridPage::Net;
+}
+
+QString euros(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+/// Two decimals in the cells, and sums in euros in the group rows and the footer.
+void showMoney(GridColumn *column)
+{
+    column->setEditorType(GridEditor::Numeric);
+    if (auto *numbers = qobject_cast<GridNumericEditorRepository *>(column->editorRepository()))
+        numbers->setDecimals(2);
+    column->setDefaultGroupSummary(GridSummary::SumSummary);
+    column->setFooterSummary(GridSummary::SumSummary);
+    column->setWidth(110);
+}
+
+/// The summaries read "SUM=1234.5" by default; a ledger shows the sum alone, in euros.
+void formatSums(GridViewBase *view)
+{
+    const auto format = [](SummaryTextEventArgs *args) {
+        if (args->type() == GridSummary::SumSummary)
+            args->setText(euros(args->value().toDouble()));
+    };
+    QObject::connect(view, &GridViewBase::summaryFooterTextChanging, view, format);
+    QObject::connect(view, &GridViewBase::summaryGroupTextChanging, view,
+                     [format](SummaryGroupTextEventArgs *args) { format(args); });
+}
+
+template <class View>
+void groupByCustomer(View *view)
+{
+    GridViewOptions *options = view->optionsref();
+    options->setFooterSummaryVisible(true);
+    options->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+    options->setGroupRowStyle(GridViewOptions::GroupRowOffice11);
+    options->setColumnHidingOnGroupingEnabled(true);
+    options->setGroupsHeader(true);
+    GridColumn *customer = view->getColumnByModelColumn(GridPage::Customer);
+    customer->setGroupIndex(0);
+    // The group row names the customer.
+    customer->setVisible(false);
+    formatSums(view);
+}
+
+} // namespace
+
+GridPage::GridPage() : m_tabs(new QTabWidget)
+{
+    QString error;
+    openSampleDatabase(error);
+    m_orders = queryModel(ordersQuery, this);
+    m_customers = queryModel(customersQuery, this);
+
+    auto *find = new QToolButton;
+    find->setText(tr("&Find"));
+    find->setToolTip(tr("Shows the find panel above the rows"));
+    auto *filter = new QToolButton;
+    filter->setText(tr("Filter &editor..."));
+    filter->setToolTip(tr("Builds a filter of several conditions"));
+    connect(find, &QToolButton::clicked, this, [this] { view(currentView())->showFindPanel(); });
+    connect(filter, &QToolButton::clicked, this, [this] { view(currentView())->showFilterEditor(); });
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(find);
+    tools->addWidget(filter);
+    tools->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(m_tabs, 1);
+
+    addOrdersView();
+    addBandedOrdersView();
+    addCustomersView();
+    addProductsView();
+}
+
+GridPage::~GridPage() = default;
+
+Grid *GridPage::addGrid(Grid *grid, const QString &name, const QString &title)
+{
+    grid->setObjectName(name);
+    m_tabs->addTab(grid, title);
+    m_grids.push_back(grid);
+    return grid;
+}
+
+void GridPage::addOrdersView()
+{
+    Grid *grid = addGrid(new Grid, "orders", tr("Orders by customer"));
+    grid->setViewType(Grid::TableView);
+    auto *view = static_cast<GridTableView *>(grid->rootView());
+    view->beginUpdate();
+    view->optionsref()->setAutoCreateColumns(false);
+    view->setModel(m_orders);
+    for (const Caption &caption : orderCaptions) {
+        GridTableColumn *column = view->addColumn(caption.column, tr(caption.text));
+        if (isMoney(caption.column))
+            showMoney(column);
+    }
+    groupByCustomer(view);
+    view->options()->setColumnAutoWidth(true);
+    view->endUpdate();
+    view->expandAll();
+}
+
+void GridPage::addBandedOrdersView()
+{
+    Grid *grid = addGrid(new Grid, "orders-banded", tr("Orders in bands"));
+    grid->setViewType(Grid::BandedTableView);
+    auto *view = static_cast<GridBandedTableView *>(grid->rootView());
+    view->beginUpdate();
+    view->optionsref()->setAutoCreateColumns(false);
+    view->setModel(m_orders);
+    const int invoice = view->getBandIndex(view->addBand(tr("Invoice")));
+    const int amounts = view->getBandIndex(view->addBand(tr("Amounts")));
+    for (const Caption &caption : orderCaptions) {
+        GridBandedTableColumn *column = view->addColumn(caption.column, tr(caption.text));
+        column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
+        if (isMoney(caption.column))
+            showMoney(column);
+    }
+    groupByCustomer(view);
+    view->options()->setColumnAutoWidth(true);
+    view->endUpdate();
+    view->expandAll();
+}
+
+void GridPage::addCustomersView()
+{
+    Grid *grid = addGrid(new Grid, "customers", tr("Customers"));
+    grid->setViewType(Grid::CardView);
+    auto *view = static_cast<GridCardView *>(grid->rootView());
+    view->beginUpdate();
+    view->optionsref()->setAutoCreateColumns(false);
+    view->setModel(m_customers);
+    for (int column = 0; column < int(std::size(customerCaptions)); ++column)
+        view->addColumn(column, tr(customerCaptions[column]));
+    if (auto *cards = qobject_cast<GridCardViewOptions *>(view->optionsref()))
+        cards->setItemTitleText(tr("Customer"));
+    view->endUpdate();
+}
+
+void GridPage::addProductsView()
+{
+    auto *grid = new DBGrid;
+    addGrid(grid, "products", tr("Products"));
+    grid->setViewType(Grid::TableView);
+    auto *view = static_cast<DBGridTableView *>(grid->rootView());
+    view->setDatabase(QSqlDatabase::database(sampleConnection));
+    view->setTableName("products");
+    view->connect();
+    view->beginUpdate();
+    for (int column = 0; column < qMin(view->getColumnCount(), int(std::size(productCaptions))); ++column)
+        view->getColumn(column)->setCaption(tr(productCaptions[column]));
+    // The key is the database's business.
+    view->getColumn(0)->setVisible(false);
+    view->options()->setColumnAutoWidth(true);
+    view->endUpdate();
+}
+
+GridViewBase *GridPage::view(View view) const
+{
+    return grid(view)->rootView();
+}
+
+void GridPage::setCurrentView(View view)
+{
+    m_tabs->setCurrentIndex(view);
+}
+
+GridPage::View GridPage::currentView() const
+{
+    return View(m_tabs->currentIndex());
+}
+
+QDir GridPage::layoutFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("grids");
+}
+
+QString GridPage::layoutFile(View view) const
+{
+    return layoutFolder().filePath(QString(layoutNames[view]) + ".xml");
+}
+
+void GridPage::restoreLayouts()
+{
+    for (int view = Orders; view <= Products; ++view) {
+        if (QFile::exists(layoutFile(View(view))))
+            grid(View(view))->loadLayoutFromFile(layoutFile(View(view)));
+    }
+}
+
+bool GridPage::saveLayouts() const
+{
+    if (!layoutFolder().mkpath("."))
+        return false;
+    bool saved = true;
+    for (int view = Orders; view <= Products; ++view)
+        saved = grid(View(view))->saveLayoutToFile(layoutFile(View(view))) && saved;
+    return saved;
+}
+
+QWidget *createGridPage()
+{
+    return new GridPage;
+}
