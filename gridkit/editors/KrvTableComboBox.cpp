@@ -42,6 +42,8 @@ void TableComboBox::setModel(QAbstractItemModel *model)
         return;
     view->options()->setBorderWidth(0);
     view->options()->setColumnAutoWidth(true);
+    // A drop-down list is too narrow for a grouping strip; the host can still turn it on through tableView().
+    view->options()->setGroupsHeader(false);
     connect(view, &GridViewBase::focusRowChanged, this, &TableComboBox::grid_focusRowChanged, Qt::UniqueConnection);
     connect(view, &GridViewBase::rowClicked, this, &TableComboBox::grid_rowClicked, Qt::UniqueConnection);
     view->options()->setAutoCreateColumns(false);

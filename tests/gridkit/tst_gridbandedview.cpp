@@ -1,5 +1,6 @@
 #include "ActiveWindow.h"
 #include "PdfFile.h"
+#include "Pictures.h"
 
 #include <KrvDBGrid.h>
 #include <KrvDBGridBandedTableView.h>
@@ -327,6 +328,7 @@ void GridBandedViewTest::twoLineRowsStandUnderTheirBands()
     QCOMPARE(graphic->quickBandButton()->width(), graphic->quickButton()->width());
     QCOMPARE(graphic->quickButton()->rect().top(), graphic->quickBandButton()->rect().bottom() + 1);
     QCOMPARE(graphic->quickButton()->rect().bottom(), product.top() + 2 * product.height() - 1);
+    saveShot(m_grid->grab().toImage(), "gridbandedview-bands");
 }
 
 void GridBandedViewTest::bandsSpreadAndCloseUpOverAHiddenColumn()

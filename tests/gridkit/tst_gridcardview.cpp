@@ -1,5 +1,6 @@
 #include "ActiveWindow.h"
 #include "PdfFile.h"
+#include "Pictures.h"
 
 #include <KrvGrid.h>
 #include <KrvGridCardRows.h>
@@ -129,8 +130,7 @@ void GridCardViewTest::cardsFlowIntoLines()
     }
     QVERIFY(shown.at(perLine)->rect().top() > shown.at(0)->rect().top());
     QCOMPARE(shown.at(perLine)->rect().left(), 0);
-    if (!qEnvironmentVariableIsEmpty("GRID_PICTURE"))
-        m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE"));
+    saveShot(m_grid->grab().toImage(), "gridcardview-cards");
 }
 
 void GridCardViewTest::itemCountsAreBounded()

@@ -1,10 +1,12 @@
 #include "ActiveWindow.h"
+#include "Pictures.h"
 #include "RealInput.h"
 #include "Tools.h"
 
 #include <KrvEditorPopup.h>
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridRowLayoutItem.h>
@@ -181,7 +183,6 @@ TableComboBox *GridLookupTest::openDropDown(int row, const QString &name)
     RealInput::moveTo(m_grid.get(), QPoint(cell.right() - 6, cell.center().y()));
     RealInput::click();
     if (!QTest::qWaitFor([&] { return field->popup() && field->popup()->isVisible(); })) {
-        QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/lk/nopopup.png");
         qWarning("No drop-down opened.");
         return nullptr;
     }
@@ -199,10 +200,13 @@ void GridLookupTest::pickedRowWritesItsKeyAndCancelKeepsIt()
     QCOMPARE(viewColumn(lookup, m_cities->fieldIndex("id")), -1);
     for (int i = 0; i < lookup->getColumnCount(); ++i)
         QVERIFY(!static_cast<GridColumn *>(lookup->getColumn(i))->editorRepository()->isEditable());
+    // The list starts at its column header: no grouping strip above it.
+    QVERIFY(!lookup->layout()->groupingPanel()->visibility());
     // The order's city, 20, is focused.
     QCOMPARE(lookup->focusedRow().modelRowIndex(), 1);
 
     QTest::qWait(200);
+    saveShot(field->popup()->grab().toImage(), "gridlookup-dropdown");
     clickCell(lookup, 2, m_cities->fieldIndex("name"));
     QTRY_VERIFY(!field->popup()->isVisible());
     QTRY_VERIFY(view()->isModified());

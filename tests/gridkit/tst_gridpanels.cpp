@@ -446,6 +446,17 @@ void tst_GridPanels::groupPanelStaircase()
     QVERIFY(first->width() >= 40 && first->width() <= 250);
     QVERIFY(first->closeButtonGP()->visibility());
     QCOMPARE(first->closeButtonGP()->rect().right(), first->width() - 1 - 5);
+    // The cross stands out from its tab before the pointer comes near it.
+    const QImage cross =
+        g.grid.grab(QRect(first->closeButtonGP()->mapViewportToSite(QPoint()), first->closeButtonGP()->rect().size()))
+            .toImage();
+    const int ground = cross.pixelColor(0, 0).lightness();
+    int contrast = 0;
+    for (int y = 0; y < cross.height(); ++y) {
+        for (int x = 0; x < cross.width(); ++x)
+            contrast = qMax(contrast, qAbs(cross.pixelColor(x, y).lightness() - ground));
+    }
+    QVERIFY2(contrast > 60, qPrintable(QString::number(contrast)));
     saveShot(g.grid.grab().toImage(), "gridpanels-group");
 
     panel->moveColumn(0, 1);
