@@ -104,6 +104,11 @@ void DragColumnWidget::paintEvent(QPaintEvent *)
     GridColumnPrimitive::paint_column_header_background(grid, header, &painter, option, m_column->decorationColor());
     GridColumnPrimitive::paint_column_header_contents(grid, header, &painter, option, m_column->textElideMode(), true,
                                                       0, 0, 1.0);
+    // A lone header section has no separators of its own; the frame keeps the lifted header apart from the row of
+    // headers it floats over.
+    painter.setPen(QPen(Grid::themeManager()->shadePen().color(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     grid->setAttribute(Qt::WA_WState_InPaintEvent, wasInPaint);
 }
 

@@ -525,7 +525,7 @@ void GridViewBase::scrollToRow(const GridRow &row, bool toTop)
         if (m_layout->iterateToNextLine(line, false, next, length, count))
             line = next;
     }
-    slider->setValue((line - m_controller->getFrozenTopGridRowCount()) * KrvGridWebScrollStep);
+    slider->setValue((line - m_controller->getFrozenTopGridRowCount()) * KrvGridNormalScrollStep);
 }
 
 void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)

@@ -336,6 +336,8 @@ private:
     template <class Dialog>
     int execDesignerDialog(Dialog &dialog);
     void showDocument(DIZDocument *document);
+    /// Shows a document's window with its top left corner inside the workspace.
+    void showInsideWorkspace(QMdiSubWindow *subWindow);
     QString lastFolderForOpen() const;
     QString askOutputFile(VedadoOutput::OutputType type, QString *templateFile);
     bool passParameters();

@@ -85,7 +85,9 @@ void DIZMainWindow::afterCreateDocument(DIZDocument *document)
     document->setSubWindow(subWindow);
     document->setModified(false);
     constexpr QSize InitialSize(700, 500);
-    subWindow->resize(InitialSize);
+    // In a workspace smaller than that the area would place the window partly out of sight.
+    const QSize workspace = m_mdiArea->viewport()->size();
+    subWindow->resize(m_mdiArea->isVisible() ? InitialSize.boundedTo(workspace) : InitialSize);
     refreshTools();
 }
 
@@ -95,10 +97,19 @@ void DIZMainWindow::showDocument(DIZDocument *document)
     if (m_preferences.showMaximized)
         subWindow->showMaximized();
     else
-        subWindow->show();
+        showInsideWorkspace(subWindow);
     // Before the window is shown the area activates nothing by itself.
     m_mdiArea->setActiveSubWindow(subWindow);
     zoomOne();
+}
+
+void DIZMainWindow::showInsideWorkspace(QMdiSubWindow *subWindow)
+{
+    subWindow->show();
+    // The area's placement may put a window that does not fit to the left of or above the visible part.
+    const QPoint topLeft = subWindow->pos();
+    if (topLeft.x() < 0 || topLeft.y() < 0)
+        subWindow->move(qMax(0, topLeft.x()), qMax(0, topLeft.y()));
 }
 
 void DIZMainWindow::newFile()

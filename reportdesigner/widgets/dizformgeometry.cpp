@@ -1,5 +1,7 @@
 #include "dizformgeometry.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSplitter>
@@ -20,7 +22,9 @@ QByteArray storedBytes(const QSettings &settings, const QString &key)
 
 DIZFormGeometry::DIZFormGeometry(QWidget *widget, QSplitter *splitter, const QString &name)
     : QObject(widget), m_widget(widget), m_splitter(splitter), m_name(name.isEmpty() ? widget->objectName() : name)
-{}
+{
+    widget->installEventFilter(this);
+}
 
 DIZFormGeometry::~DIZFormGeometry() = default;
 
@@ -35,6 +39,27 @@ bool DIZFormGeometry::isMainWindow() const
 }
 
 void DIZFormGeometry::fixLayouts() {}
+
+bool DIZFormGeometry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_widget && event->type() == QEvent::Show && m_widget->isWindow())
+        fitContents();
+    return false;
+}
+
+void DIZFormGeometry::fitContents()
+{
+    // The children have only just been shown: until then their size hints did not reach the layout, so a form
+    // measured before its fonts were resolved would open narrower than its content. Growing it now, before the
+    // window is mapped, also keeps a window manager from clamping the late resize.
+    if (QLayout *layout = m_widget->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    const QSize needed = m_widget->size().expandedTo(m_widget->minimumSizeHint());
+    if (needed != m_widget->size())
+        m_widget->resize(needed);
+}
 
 void DIZFormGeometry::save()
 {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QEvent;
 class QSplitter;
 class QWidget;
 
@@ -12,7 +13,8 @@ class QWidget;
 ///
 /// A dialog creates its keeper as the last step of its constructor, connects its own finished(int) to save() and
 /// calls restore(), so the geometry is saved whether the dialog was accepted or not. Keepers of the same name
-/// share their keys. The keeper is a child of its widget.
+/// share their keys. The keeper is a child of its widget. Each time the widget opens as a window, the keeper grows it
+/// to what its content needs at that moment, before the window appears.
 class DIZFormGeometry : public QObject
 {
     Q_OBJECT
@@ -34,7 +36,12 @@ public slots:
     /// the widget as its form made it.
     void restore();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitContents();
+
     QWidget *m_widget;
     QSplitter *m_splitter;
     QString m_name;

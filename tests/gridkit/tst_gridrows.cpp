@@ -101,6 +101,8 @@ private Q_SLOTS:
     void clicksFocusSelectAndReport_data();
     void clicksFocusSelectAndReport();
     void groupRowsAndSummariesEqualGroupBy();
+    void groupSummariesReadAgainstTheirRow_data();
+    void groupSummariesReadAgainstTheirRow();
     void averageOverNoValuesIsNoValue();
     void groupTextIsFilledInOnePassAndMasked();
     void elidedTextTooltipIsLiteral();
@@ -282,6 +284,51 @@ void GridRowsTest::groupRowsAndSummariesEqualGroupBy()
         QCOMPARE(summaryRows, 4);
     }
     db.close();
+}
+
+void GridRowsTest::groupSummariesReadAgainstTheirRow_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("under the caption") << int(GridViewOptions::SummaryUnderCaptionPlace);
+    QTest::newRow("in its own row") << int(GridViewOptions::SummaryOwnRowPlace);
+}
+
+void GridRowsTest::groupSummariesReadAgainstTheirRow()
+{
+    QFETCH(int, place);
+    Table table(QStringLiteral("abc"), numberedRows(6));
+    Shown shown(&table, {520, 400});
+    GridViewBase *view = shown.view;
+    GridViewOptions *options = view->optionsref();
+    options->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+    GridSummary *summary = view->modelController()->summary();
+    summary->setGroupSetting(view->getDataBinding(view->getColumn(1)), view->getDataBinding(view->getColumn(2)),
+                             Qt::DisplayRole, GridSummary::SumSummary);
+    view->setColumnGroupIndex(view->getColumn(1), 0, false, false);
+    view->expandAll();
+    QCoreApplication::processEvents();
+    const QImage image = shown.grid.grab().toImage();
+
+    const auto holder = place == GridViewOptions::SummaryOwnRowPlace ? GridRowLayoutItem::GroupSummaryRowItem
+                                                                     : GridRowLayoutItem::GroupRowItem;
+    GridSummaryCellPrimitive *cell = nullptr;
+    for (GridRowLayoutItem *item : shown.laidOut()) {
+        if (item->type() == holder && item->summarylayoutEngine() && !cell)
+            cell = item->summarylayoutEngine()->cells().value(qobject_cast<GridColumn *>(view->getColumn(2)));
+    }
+    QVERIFY(cell && !cell->getText().isEmpty());
+    // The digits are drawn in the text colour of the row under them, not in the shade's light grey.
+    QPalette palette = place == GridViewOptions::SummaryOwnRowPlace ? options->cellPalette() : options->groupPalette(0);
+    palette.setCurrentColorGroup(shown.grid.hasFocus() ? QPalette::Active : QPalette::Inactive);
+    const QColor expected =
+        palette.color(place == GridViewOptions::SummaryOwnRowPlace ? QPalette::Text : QPalette::BrightText);
+    const QRect area(cell->mapToSite(cell->boundedRect().topLeft()), cell->boundedRect().size());
+    int inked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += image.pixelColor(x, y) == expected ? 1 : 0;
+    }
+    QVERIFY2(inked > 5, qPrintable(QString("%1 pixels of %2").arg(inked).arg(expected.name())));
 }
 
 void GridRowsTest::averageOverNoValuesIsNoValue()

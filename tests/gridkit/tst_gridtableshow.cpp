@@ -254,7 +254,8 @@ void tst_GridTableShow::draggingAnEdgeResizesTheColumn()
     RealInput::press();
     RealInput::glideTo(grid.grid.mapToGlobal(QPoint(edge.right() + 59, edge.center().y())));
     RealInput::release();
-    QTRY_VERIFY(qAbs(grid.column(1)->width() - (before + 60)) <= 2);
+    QTRY_VERIFY2(qAbs(grid.column(1)->width() - (before + 60)) <= 2,
+                 qPrintable(QString("width %1, from %2").arg(grid.column(1)->width()).arg(before)));
     // The column after it moves along, and the rows follow the header.
     QTRY_VERIFY(qAbs(grid.headerOnGrid(2).left() - (nextLeft + 60)) <= 2);
     QCOMPARE(grid.cellOnGrid(0, 2).left(), grid.headerOnGrid(2).left());

@@ -1,8 +1,10 @@
 #include "GridFixture.h"
+#include "PdfFile.h"
 
 #include <KrvEffects.h>
 #include <KrvGrid.h>
 #include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridColumnHelperWidgets.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
@@ -17,7 +19,9 @@
 #include <QAction>
 #include <QPainter>
 #include <QPicture>
+#include <QPrinter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Korvan;
@@ -114,8 +118,10 @@ private Q_SLOTS:
     void navigationFollowsTheOrientation();
     void headerPrintsPageByPage_data();
     void headerPrintsPageByPage();
+    void cellsFollowTheirHeaderAfterAWideColumn();
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
+    void dragImageStandsApartFromTheHeaders();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -325,15 +331,53 @@ void tst_GridTableView::headerPrintsPageByPage()
     int column = -1;
     QPicture picture;
     QPainter painter(&picture);
+    int pageOrigin = 0;
     for (int pages = 0; pages < 10; ++pages) {
         int length = page;
         const bool ended = view->printHeader(painter, length, column);
         starts << (ended ? -1 : column);
         if (ended)
             break;
-        QVERIFY(length >= 0);
+        // What the page took reaches the next page's first column, so that the rows below follow the header.
+        const int nextStart = grid.column(column)->columnGP()->rect().left();
+        QCOMPARE(page - length, nextStart - pageOrigin);
+        pageOrigin = nextStart;
     }
     QCOMPARE(starts, pageStarts);
+}
+
+void tst_GridTableView::cellsFollowTheirHeaderAfterAWideColumn()
+{
+    TableGrid grid(6, 3);
+    GridTableView *view = grid.view();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    grid.column(1)->setMaxWidth(3000);
+    grid.column(1)->setWidth(1200);
+    QTRY_COMPARE(grid.column(1)->columnGP()->width(), 1200);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("wide.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    view->print(&printer);
+
+    // The page after the cut column starts with C: its cells stand under its caption.
+    const PdfFile pdf(path);
+    QVERIFY2(pdf.pageCount() >= 2, qPrintable(QString::number(pdf.pageCount())));
+    const PdfFile::Word caption = pdf.word("C");
+    QVERIFY(caption.page > 1);
+    bool found = false;
+    for (const PdfFile::Word &word : pdf.words()) {
+        if (word.page != caption.page || word.text != "C0")
+            continue;
+        found = true;
+        QVERIFY2(qAbs(word.box.left() - caption.box.left()) < 3,
+                 qPrintable(QString("%1 %2").arg(word.box.left()).arg(caption.box.left())));
+    }
+    QVERIFY2(found, qPrintable(pdf.text(caption.page)));
 }
 
 void tst_GridTableView::separatorsMarkThePinnedBlocks()
@@ -408,4 +452,22 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
 }
 
 QTEST_MAIN(tst_GridTableView)
+
+void tst_GridTableView::dragImageStandsApartFromTheHeaders()
+{
+    TableGrid grid;
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    const QSize size = grid.column(1)->columnGP()->rect().size();
+    DragColumnWidget drag(&grid.grid, grid.column(1), size);
+    QCOMPARE(drag.size(), size);
+    const QImage image = drag.grab().toImage();
+    const QColor frame = Grid::themeManager()->shadePen().color();
+    for (const QPoint &point :
+         {QPoint(size.width() / 2, 0), QPoint(0, size.height() / 2), QPoint(size.width() - 1, size.height() / 2),
+          QPoint(size.width() / 2, size.height() - 1)})
+        QCOMPARE(image.pixelColor(point).rgb(), frame.rgb());
+    QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).rgb() != frame.rgb());
+}
+
 #include "tst_gridtableview.moc"

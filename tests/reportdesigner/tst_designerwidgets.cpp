@@ -23,6 +23,40 @@ Q_DECLARE_METATYPE(Qt::Alignment)
 
 namespace {
 
+// Remembers the size it had when it was about to appear, before a window manager could refuse a later resize.
+class SizeAtShowDialog : public QDialog
+{
+public:
+    QSize sizeAtShow;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        sizeAtShow = size();
+        QDialog::showEvent(event);
+    }
+};
+
+// Takes its final, larger font only as it is shown, as a form's children take their platform font.
+class LateFontLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFont large = font();
+        large.setPointSizeF(QApplication::font().pointSizeF() * 3);
+        setFont(large);
+        QLabel::showEvent(event);
+    }
+};
+
+} // namespace
+
+namespace {
+
 // Runs once the next modal dialog is up, as a user would answer it.
 template <typename Dialog, typename Answer>
 void answerNextDialog(Answer answer)
@@ -455,6 +489,28 @@ private slots:
         QVERIFY(windowKeeper.isMainWindow());
         windowKeeper.save();
         QVERIFY(settings.contains("geometry/state/plain"));
+    }
+
+    // A form whose children grow as they are shown must still appear wide enough for every label.
+    void geometryKeeperFitsContentAtShow()
+    {
+        SizeAtShowDialog dialog;
+        auto *layout = new QHBoxLayout(&dialog);
+        auto *label = new LateFontLabel("Break table when page breaks");
+        layout->addWidget(label);
+        layout->addWidget(new QLineEdit);
+        dialog.resize(100, 40);
+        new DIZFormGeometry(&dialog, nullptr, "fits");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.sizeAtShow.width() >= label->minimumSizeHint().width(),
+                 qPrintable(QString::number(dialog.sizeAtShow.width())));
+        // A dialog that the user made larger than its content keeps that size.
+        dialog.hide();
+        dialog.resize(dialog.width() + 200, dialog.height() + 50);
+        const QSize larger = dialog.size();
+        dialog.show();
+        QCOMPARE(dialog.sizeAtShow, larger);
     }
 };
 

@@ -487,6 +487,29 @@ private slots:
         QCOMPARE(window.lastFolder(), QFileInfo(first).absolutePath());
     }
 
+    // A window smaller than a document's first size still opens each document where its design area can be seen.
+    void documentsOpenInsideTheWorkspace()
+    {
+        Window window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.newFile();
+        window.open(writeReport("first.rdx"));
+        const QRect area = window.m_mdiArea->viewport()->rect();
+        for (QMdiSubWindow *subWindow : window.m_mdiArea->subWindowList()) {
+            const QRect frame = subWindow->geometry();
+            QVERIFY2(area.contains(frame.topLeft()) && frame.width() <= area.width() && frame.height() <= area.height(),
+                     qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
+    }
+
     void recentFiles()
     {
         Window window;

@@ -49,6 +49,19 @@ using namespace ReportXml;
 
 namespace {
 
+// Clicks a check box where a user would: on its box or its text. The middle of the widget lies past a short text
+// when the layout stretches the box wider, and there a click does nothing.
+void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.icon = box->icon();
+    option.iconSize = box->iconSize();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center());
+}
+
 /// The first element of that name in a saved report, as its attributes and its text elements.
 struct SavedElement
 {
@@ -488,7 +501,13 @@ private slots:
         watch.area = view->mapFromScene(rectangle->sceneBoundingRect()).boundingRect();
         QVERIFY(view->viewport()->rect().intersects(watch.area));
         view->viewport()->installEventFilter(&watch);
-        QCoreApplication::processEvents();
+        // A real X server exposes the new window a little later; only paints after the dialog count.
+        for (int round = 0; round < 20; ++round) {
+            watch.paints = 0;
+            QTest::qWait(100);
+            if (watch.paints == 0)
+                break;
+        }
         QCOMPARE(watch.paints, 0);
 
         DIZShapePropDialog dialog(rectangle, m_document);
@@ -995,7 +1014,7 @@ private slots:
         QCOMPARE(window.batch, QStringList());
         QCOMPARE(window.type, VedadoOutput::Preview);
 
-        QTest::mouseClick(dialog.cbBatchMode, Qt::LeftButton);
+        clickCheckBox(dialog.cbBatchMode);
         QVERIFY(dialog.batchListWidget->isEnabled());
         dialog.rbHtml->setChecked(true);
         dialog.runReport();
@@ -1022,7 +1041,7 @@ private slots:
         driver.then([](QWidget *widget) {
             auto *dialog = qobject_cast<DIZRunnerDialog *>(widget);
             QVERIFY(dialog);
-            QTest::mouseClick(dialog->cbBatchMode, Qt::LeftButton);
+            clickCheckBox(dialog->cbBatchMode);
             dialog->rbPdf->setChecked(true);
             dialog->accept();
         });

@@ -151,12 +151,9 @@ void GridSummaryCellPrimitive::paintInGroupRow(QPainter &painter)
     GridViewBase *view = m_engine->view();
     GridViewOptions *options = view->optionsref();
     GridRowLayoutItem *item = m_engine->rowLayoutItem();
-    const GridRow row = view->getRow(item->rowIndex());
-    QPalette palette = options->groupPalette(row.depth());
-    palette.setCurrentColorGroup(control()->hasFocus() ? QPalette::Active : QPalette::Inactive);
     QColor color = getTextColor();
     if (color == Qt::transparent)
-        color = palette.color(item->isRowSelected() ? QPalette::HighlightedText : QPalette::BrightText);
+        color = groupRowTextColor();
     painter.setPen(color);
     const QFont font = krv_font_apply_scale(options->groupRowFont(), options->zoomFactor());
     painter.setFont(font);
@@ -172,6 +169,22 @@ void GridSummaryCellPrimitive::paintInGroupRow(QPainter &painter)
     krv_draw_text(painter, m_text, rect, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+QColor GridSummaryCellPrimitive::groupRowTextColor() const
+{
+    // The shade's light text colour would vanish on the group row's colour and on the summary row's ground, so a
+    // group cell takes the text colour of the row it sits on, as the row's own caption does.
+    GridViewBase *view = m_engine->view();
+    GridViewOptions *options = view->optionsref();
+    GridRowLayoutItem *item = m_engine->rowLayoutItem();
+    const bool onGroupRow = options->groupSummaryPlace() != GridViewOptions::SummaryOwnRowPlace;
+    QPalette palette =
+        onGroupRow ? options->groupPalette(view->getRow(item->rowIndex()).depth()) : options->cellPalette();
+    palette.setCurrentColorGroup(control()->hasFocus() ? QPalette::Active : QPalette::Inactive);
+    if (!onGroupRow)
+        return palette.color(QPalette::Text);
+    return palette.color(item->isRowSelected() ? QPalette::HighlightedText : QPalette::BrightText);
+}
+
 void GridSummaryCellPrimitive::paintFramed(QPainter &painter)
 {
     if (m_text.isEmpty())
@@ -181,7 +194,7 @@ void GridSummaryCellPrimitive::paintFramed(QPainter &painter)
     painter.setFont(view->getColumnFont(m_column));
     QColor color = getTextColor();
     if (color == Qt::transparent)
-        color = shade.color(isGroupCell() ? QPalette::WindowText : QPalette::Dark);
+        color = isGroupCell() ? groupRowTextColor() : shade.color(QPalette::Dark);
     painter.setPen(color);
 
     const int border = KrvGridSummaryCellBorder;

@@ -57,6 +57,8 @@ protected:
 private:
     void paintInGroupRow(QPainter &painter);
     void paintFramed(QPainter &painter);
+    /// The text colour of the row that holds a group cell, which is what the cell's text is read against.
+    QColor groupRowTextColor() const;
 
     GridSummaryLayoutEngine *m_engine;
     const GridColumn *m_column;

@@ -288,10 +288,14 @@ bool GridTableView::printHeader(QPainter &painter, int &length, int &columnIndex
         if (length - extent < 0) {
             // The next page starts again with this column, unless it is wider than a whole page: then it stays cut
             // here, and a last column of that kind ends the header.
-            GridColumn *next = pageStart < extent ? getNextColumn(column) : column;
+            const bool tooWide = pageStart < extent;
+            GridColumn *next = tooWide ? getNextColumn(column) : column;
             if (next) {
                 columnIndex = next->index();
                 ended = false;
+                // What this page took ends where the next one starts, so that the rows follow the header.
+                if (tooWide)
+                    length -= extent;
             }
             break;
         }
