@@ -157,7 +157,11 @@ int main(int argc, char *argv[])
         const Measure cell = measure([&] { editor->paintEvent(painter, option); });
         // The least that a cell which elides must do: measure its text, then draw it.
         const QString shown = kind.repository->valueToDisplayText(kind.value);
-        painter.setFont(option.font);
+        // In the font that the cell shows: Qt takes blocks of its own to underline a link.
+        QFont font = option.font;
+        const auto *strings = dynamic_cast<const GridStringEditorRepository *>(kind.repository.get());
+        font.setUnderline(strings && strings->isHLink());
+        painter.setFont(font);
         const Measure plain = measure([&] {
             const QFontMetrics metrics = painter.fontMetrics();
             const int room = cellSize.width() - 2 * KrvGridTextEditorPadding;

@@ -185,7 +185,7 @@ int main(int argc, char **argv)
                          proxyTime(model, slowRuns, [=](Proxy &proxy) { proxy.sort(column); }), target);
     };
     sorting("sort by an integer column", Number, 5);
-    sorting("sort by a text column, ignoring case", Word, 10);
+    sorting("sort by a text column, ignoring case", Word, 20);
     sorting("the same with a long common prefix", Path, 10);
 
     const auto gridContains = [](Controller &grid) { grid.filterBy(Word, GridFilterCondition::Like, "ab"); };

@@ -179,7 +179,7 @@ void measureListing(Figures &figures, const QTemporaryDir &folder)
     runByTurns(byHand, listing, runs);
 
     const auto sizeOf = [](const QString &file) { return double(QFileInfo(file).size()) / (1 << 20); };
-    figures.atMost("listing of 100,000 rows: time", listing.milliseconds(), byHand.milliseconds(), 1.3);
+    figures.atMost("listing of 100,000 rows: time", listing.milliseconds(), byHand.milliseconds(), 1.1);
     figures.atMost("listing of 100,000 rows: peak memory", listing.mebibytes(), byHand.mebibytes(), 1.5, "MiB");
     figures.atMost("listing of 100,000 rows: size of the PDF", sizeOf(listingFile), sizeOf(handFile), 1.5, "MiB");
 }

@@ -160,8 +160,7 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     const QColor &color = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
     if (painter.pen().color() != color || painter.pen().style() != Qt::SolidLine)
         painter.setPen(color);
-    if (painter.font() != option.font)
-        painter.setFont(option.font);
+    setPainterFont(painter, option.font);
 
     const QRect textRect = option.rect.adjusted(KrvGridTextEditorPadding, 0, -KrvGridTextEditorPadding, 0);
     const QIcon &icon = option.icon.isNull() && m_repository ? m_repository->icon() : option.icon;
@@ -176,6 +175,16 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
                             option.decorationAlignment, Qt::ElideRight, KrvGridDefHeaderWidthIndent, &fits,
                             option.findText, option.findCaseSensitivity);
     m_textElided = !fits;
+}
+
+void GridEditorBase::setPainterFont(QPainter &painter, const QFont &font)
+{
+    const auto same = [](const QFont &font, const QFont &other) { return font.isCopyOf(other) || font == other; };
+    if (same(font, m_givenFont) && same(painter.font(), m_painterFont))
+        return;
+    painter.setFont(font);
+    m_givenFont = font;
+    m_painterFont = painter.font();
 }
 
 GridEditorStyleOption GridEditorBase::siteOption() const

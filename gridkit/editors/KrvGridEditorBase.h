@@ -2,6 +2,7 @@
 
 #include "KrvGridEditor.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
@@ -72,6 +73,9 @@ protected:
     GridEditorStyleOption siteOption() const;
     /// The first steps of every kind's repositoryUpdated(): the widget's system background.
     void applyTransparentBackground(QWidget *widget) const;
+    /// Gives the painter the font unless it holds it already. A painter resolves each font it is given against its
+    /// device, so its own never equals the cell's, and setting it anyway makes a new one on the heap every paint.
+    void setPainterFont(QPainter &painter, const QFont &font);
     /// The common auto-select rule of focusInEvent().
     bool wantsAutoSelect(QFocusEvent *event) const;
     /// The repository's text of the context value, kept until the value or the repository's settings change.
@@ -102,6 +106,8 @@ private:
     QSize m_iconSize;
     QIcon::Mode m_iconMode = QIcon::Normal;
     QPixmap m_iconPixmap;
+    QFont m_givenFont;   ///< The last font given to setPainterFont().
+    QFont m_painterFont; ///< What the painter made of it.
 };
 
 /// Holds a context update for the length of a scope.

@@ -281,7 +281,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
                            m_palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     }
 
-    painter.setFont(option.font);
+    setPainterFont(painter, option.font);
     if (m_displayDocument->defaultFont() != option.font)
         m_displayDocument->setDefaultFont(option.font);
     if (m_displayDocument->textWidth() != option.rect.width())

@@ -308,7 +308,7 @@ void GridPictureEditor::paintEvent(QPainter &painter, const GridEditorStyleOptio
     QPalette palette = option.palette;
     palette.setCurrentColorGroup(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
     painter.setPen(palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(option.font);
+    setPainterFont(painter, option.font);
     krv_draw_text(painter, repository->imageEmptyText(), option.rect, int(repository->alignment()));
 }
 

@@ -15,6 +15,8 @@ constexpr quint64 signBit = quint64(1) << 63;
 constexpr int unitsPerKey = 4;
 constexpr quint32 textContinues = unitsPerKey + 1;
 constexpr int smallestRadixSort = 128;
+/// Runs of texts this short are ordered by comparing them whole: loading keys for them would cost more.
+constexpr int largestComparedRun = 16;
 constexpr int mostSeenValues = 4096;
 
 /// An integer that orders as the double does, with NaN last.
@@ -118,12 +120,18 @@ void ValueRanker::add(const QVariant &value)
     } else if (kind == ValueKind::Text) {
         storeText(entry.index, payload<QString>(value));
     }
-    Entries &entries = m_entries[int(kind)];
-    if (entries.size() == mostSeenValues) {
-        entries.reserve(m_count);
-        m_texts.reserve(kind == ValueKind::Text ? m_count : 0);
+    const auto append = [this](auto &entries, const auto &entry) {
+        if (entries.size() == mostSeenValues)
+            entries.reserve(m_count);
+        entries.push_back(entry);
+    };
+    if (kind == ValueKind::Text && !isCompared(kind)) {
+        if (m_textEntries.size() == mostSeenValues)
+            m_texts.reserve(m_count);
+        append(m_textEntries, TextEntry{entry});
+    } else {
+        append(m_entries[int(kind)], entry);
     }
-    entries.push_back(entry);
     m_entryByValue.push_back(m_entryCount++);
 }
 
@@ -133,12 +141,14 @@ std::vector<int> ValueRanker::takeRanks()
     int firstRank = 0;
     for (size_t kind = 0; kind < m_entries.size(); ++kind) {
         Entries &entries = m_entries[kind];
+        if (ValueKind(kind) == ValueKind::Text && !m_textEntries.empty()) {
+            rankTexts(m_textEntries, firstRank);
+            firstRank += int(m_textEntries.size());
+        }
         if (entries.empty())
             continue;
         if (isCompared(ValueKind(kind)))
             rankByComparison(entries, firstRank);
-        else if (ValueKind(kind) == ValueKind::Text)
-            rankTexts(entries, firstRank);
         else
             rankByKey(entries, firstRank);
         firstRank += int(entries.size());
@@ -148,11 +158,12 @@ std::vector<int> ValueRanker::takeRanks()
     return std::move(m_entryByValue);
 }
 
-void ValueRanker::sortByKey(Entry *begin, Entry *end)
+template <typename E>
+void ValueRanker::sortByKey(E *begin, E *end)
 {
     const size_t count = end - begin;
     if (count < smallestRadixSort) {
-        std::sort(begin, end, [](const Entry &left, const Entry &right) {
+        std::sort(begin, end, [](const E &left, const E &right) {
             return std::tie(left.key, left.subkey) < std::tie(right.key, right.subkey);
         });
         return;
@@ -160,21 +171,22 @@ void ValueRanker::sortByKey(Entry *begin, Entry *end)
 
     quint64 varyingKeyBits = 0;
     quint32 varyingSubkeyBits = 0;
-    for (const Entry *entry = begin; entry != end; ++entry) {
+    for (const E *entry = begin; entry != end; ++entry) {
         varyingKeyBits |= entry->key ^ begin->key;
         varyingSubkeyBits |= entry->subkey ^ begin->subkey;
     }
 
-    if (m_scratch.size() < count)
-        m_scratch.resize(count);
-    Entry *from = begin;
-    Entry *to = m_scratch.data();
+    std::vector<E> &spare = scratch(begin);
+    if (spare.size() < count)
+        spare.resize(count);
+    E *from = begin;
+    E *to = spare.data();
     const auto sortVaryingBytes = [&](quint64 varyingBits, auto field) {
         for (int shift = 0; varyingBits != 0; shift += 8, varyingBits >>= 8) {
             const uint constantBits = qCountTrailingZeroBits(varyingBits);
             shift += int(constantBits);
             varyingBits >>= constantBits;
-            distribute(from, to, count, [=](const Entry &entry) { return quint8(entry.*field >> shift); });
+            distribute(from, to, count, [=](const E &entry) { return quint8(entry.*field >> shift); });
             std::swap(from, to);
         }
     };
@@ -185,8 +197,8 @@ void ValueRanker::sortByKey(Entry *begin, Entry *end)
 }
 
 /// Sorts a stretch of the entries and visits each run of equal keys in it.
-template <typename Visit>
-void ValueRanker::forEachRun(Entries &entries, int begin, int end, Visit visit)
+template <typename E, typename Visit>
+void ValueRanker::forEachRun(std::vector<E> &entries, int begin, int end, Visit visit)
 {
     sortByKey(entries.data() + begin, entries.data() + end);
     while (begin < end) {
@@ -198,7 +210,8 @@ void ValueRanker::forEachRun(Entries &entries, int begin, int end, Visit visit)
     }
 }
 
-void ValueRanker::setRank(const Entries &entries, int begin, int end, int rank)
+template <typename E>
+void ValueRanker::setRank(const std::vector<E> &entries, int begin, int end, int rank)
 {
     for (int i = begin; i < end; ++i)
         m_ranks[entries[i].index] = rank;
@@ -225,21 +238,54 @@ void ValueRanker::rankByComparison(Entries &entries, int firstRank)
     }
 }
 
-void ValueRanker::rankTexts(Entries &entries, int firstRank)
+void ValueRanker::rankTexts(TextEntries &entries, int firstRank)
 {
-    std::vector<TextRun> pending = {{0, int(entries.size()), 0}};
+    std::vector<TextRun> pending = {{0, int(entries.size()), 0, false}};
     while (!pending.empty()) {
         const TextRun run = pending.back();
         pending.pop_back();
+        if (run.end - run.begin <= largestComparedRun) {
+            rankTextsByComparison(entries, run, firstRank);
+            continue;
+        }
         const int depth = commonPrefix(entries, run);
         for (int i = run.begin; i < run.end; ++i)
             loadTextKey(entries[i], depth);
         forEachRun(entries, run.begin, run.end, [&](int begin, int end) {
             if (end - begin > 1 && entries[begin].subkey == textContinues)
-                pending.push_back({begin, end, depth + unitsPerKey});
+                pending.push_back({begin, end, depth + unitsPerKey, true});
             else
                 setRank(entries, begin, end, firstRank + begin);
         });
+    }
+}
+
+/// Orders a run by its texts from the run's depth on, a unit at a time, the shorter of two first.
+void ValueRanker::rankTextsByComparison(TextEntries &entries, const TextRun &run, int firstRank)
+{
+    // Negative, zero or positive as the first text orders before, with or after the second.
+    const auto compare = [&](const TextEntry &left, const TextEntry &right) {
+        if (run.hasNext && left.next != right.next)
+            return left.next < right.next ? -1 : 1;
+        const Text &first = m_texts[left.index];
+        const Text &second = m_texts[right.index];
+        const int limit = std::min(first.length, second.length);
+        for (int position = std::max(run.depth, std::min(first.shared, second.shared)); position < limit; ++position) {
+            const char16_t unit = unitAt(first, position);
+            const char16_t other = unitAt(second, position);
+            if (unit != other)
+                return int(unit) - int(other);
+        }
+        return first.length - second.length;
+    };
+    TextEntry *const begin = entries.data() + run.begin;
+    TextEntry *const end = entries.data() + run.end;
+    std::sort(begin, end, [&](const TextEntry &left, const TextEntry &right) { return compare(left, right) < 0; });
+    int rank = firstRank + run.begin;
+    for (TextEntry *entry = begin; entry != end; ++entry) {
+        if (entry != begin && compare(entry[-1], *entry) != 0)
+            rank = firstRank + int(entry - entries.data());
+        m_ranks[entry->index] = rank;
     }
 }
 
@@ -262,7 +308,7 @@ inline char16_t ValueRanker::unitAt(const Text &text, int position) const
     return m_units[position < text.shared ? size_t(position) : text.offset + (position - text.shared)];
 }
 
-int ValueRanker::commonPrefix(const Entries &entries, const TextRun &run) const
+int ValueRanker::commonPrefix(const TextEntries &entries, const TextRun &run) const
 {
     const Text &first = m_texts[entries[run.begin].index];
     int length = first.length;
@@ -276,14 +322,18 @@ int ValueRanker::commonPrefix(const Entries &entries, const TextRun &run) const
     return length;
 }
 
-void ValueRanker::loadTextKey(Entry &entry, int depth) const
+void ValueRanker::loadTextKey(TextEntry &entry, int depth) const
 {
     const Text &text = m_texts[entry.index];
     const int remaining = text.length - depth;
     quint64 key = 0;
-    for (int i = 0; i < unitsPerKey; ++i)
+    quint64 next = 0;
+    for (int i = 0; i < unitsPerKey; ++i) {
         key = key << 16 | (i < remaining ? unitAt(text, depth + i) : 0);
+        next = next << 16 | (i + unitsPerKey < remaining ? unitAt(text, depth + unitsPerKey + i) : 0);
+    }
     entry.key = key;
+    entry.next = next;
     entry.subkey = std::min(quint32(remaining), textContinues);
 }
 

@@ -31,6 +31,12 @@ private:
         int index;
     };
     using Entries = std::vector<Entry>;
+    /// Carries the units that follow those in the key, so that short runs need not read their texts.
+    struct TextEntry : Entry
+    {
+        quint64 next = 0;
+    };
+    using TextEntries = std::vector<TextEntry>;
 
     /// A text as it is compared, folded if case is ignored. What it shares with the first text is not stored again.
     struct Text
@@ -46,23 +52,29 @@ private:
         int begin;
         int end;
         int depth;
+        bool hasNext; ///< The entries' next units start at the depth.
     };
 
     template <typename Key>
     bool addIfSeen(QHash<Key, int> &seen, const Key &key);
     bool isCompared(ValueKind kind) const;
-    void sortByKey(Entry *begin, Entry *end);
-    template <typename Visit>
-    void forEachRun(Entries &entries, int begin, int end, Visit visit);
-    void setRank(const Entries &entries, int begin, int end, int rank);
+    Entries &scratch(const Entry *) { return m_scratch; }
+    TextEntries &scratch(const TextEntry *) { return m_textScratch; }
+    template <typename E>
+    void sortByKey(E *begin, E *end);
+    template <typename E, typename Visit>
+    void forEachRun(std::vector<E> &entries, int begin, int end, Visit visit);
+    template <typename E>
+    void setRank(const std::vector<E> &entries, int begin, int end, int rank);
 
     void rankByKey(Entries &entries, int firstRank);
     void rankByComparison(Entries &entries, int firstRank);
-    void rankTexts(Entries &entries, int firstRank);
+    void rankTexts(TextEntries &entries, int firstRank);
+    void rankTextsByComparison(TextEntries &entries, const TextRun &run, int firstRank);
     void storeText(int index, const QString &text);
     char16_t unitAt(const Text &text, int position) const;
-    int commonPrefix(const Entries &entries, const TextRun &run) const;
-    void loadTextKey(Entry &entry, int depth) const;
+    int commonPrefix(const TextEntries &entries, const TextRun &run) const;
+    void loadTextKey(TextEntry &entry, int depth) const;
 
     const int m_count;
     const bool m_caseSensitive;
@@ -71,12 +83,14 @@ private:
     std::vector<int> m_entryByValue;
     QHash<QPair<quint64, quint64>, int> m_seenKeys;
     QHash<QString, int> m_seenTexts;
-    std::array<Entries, int(ValueKind::Other) + 1> m_entries;
+    std::array<Entries, int(ValueKind::Other) + 1> m_entries; ///< Those of texts compared by units excepted.
+    TextEntries m_textEntries;
     QString m_firstText;
     std::vector<Text> m_texts;
     std::vector<char16_t> m_units;
     std::vector<QVariant> m_compared;
     Entries m_scratch;
+    TextEntries m_textScratch;
     std::vector<int> m_ranks; ///< By entry.
 };
 

@@ -1,10 +1,13 @@
 #include "dizformgeometry.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSplitter>
+#include <QtMath>
 
 namespace {
 
@@ -16,6 +19,26 @@ const QList<int> defaultSplitterSizes = {150, 400};
 QByteArray storedBytes(const QSettings &settings, const QString &key)
 {
     return settings.value(key).toByteArray();
+}
+
+// A plain combo box asks for its longest text's whole-pixel bounding box, but draws the text at its fractional
+// advance and clips it to the field: at some font sizes the last glyph loses a sliver. Widen such a combo by the
+// difference.
+void widenForFractionalText(QComboBox *combo)
+{
+    if (combo->metaObject() != &QComboBox::staticMetaObject || combo->isEditable()
+        || (combo->sizeAdjustPolicy() != QComboBox::AdjustToContents
+            && combo->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow))
+        return;
+    const QFontMetrics metrics(combo->font());
+    const QFontMetricsF exact(combo->font());
+    int shortfall = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        shortfall = qMax(shortfall, qCeil(exact.horizontalAdvance(text)) - metrics.boundingRect(text).width());
+    }
+    if (shortfall > 0)
+        combo->setMinimumWidth(qMax(combo->minimumWidth(), combo->sizeHint().width() + shortfall));
 }
 
 } // namespace
@@ -52,6 +75,8 @@ void DIZFormGeometry::fitContents()
     // The children have only just been shown: until then their size hints did not reach the layout, so a form
     // measured before its fonts were resolved would open narrower than its content. Growing it now, before the
     // window is mapped, also keeps a window manager from clamping the late resize.
+    for (QComboBox *combo : m_widget->findChildren<QComboBox *>())
+        widenForFractionalText(combo);
     if (QLayout *layout = m_widget->layout()) {
         layout->invalidate();
         layout->activate();

@@ -70,6 +70,7 @@ private slots:
     void widgetChangesDuringLoadAreNotInput();
     void validationWithoutViewAcceptsAndCopies();
     void tooltipOnlyForElidedText();
+    void cellsSharingAPainterPaintInTheirOwnFonts();
     void repositoryWidthAndHeight();
     void repositoryNotifiesWhenItShould();
     void autoSelectOnFocus_data();
@@ -204,6 +205,32 @@ void GridEditorsTest::tooltipOnlyForElidedText()
     QCOMPARE(site.editor->getToolTipText(), longText);
     repository.setHintVisible(false);
     QCOMPARE(site.editor->getToolTipText(), QString());
+}
+
+void GridEditorsTest::cellsSharingAPainterPaintInTheirOwnFonts()
+{
+    // A view paints all its cells with one painter, so each cell finds the font that the one before it left.
+    GridStringEditorRepository repository;
+    EditorSite small(&repository);
+    EditorSite large(&repository);
+    QFont font = small.host.font();
+    font.setPixelSize(9);
+    small.host.setFont(font);
+    font.setPixelSize(21);
+    font.setBold(true);
+    large.host.setFont(font);
+    small.editor->updateContext(QStringLiteral("small"));
+    large.editor->updateContext(QStringLiteral("large"));
+
+    QImage image(small.host.size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (EditorSite *site : {&small, &large, &small, &large}) {
+        GridEditorStyleOption option;
+        site->initOption(&option);
+        site->editor->paintEvent(painter, option);
+        QCOMPARE(painter.font().pixelSize(), site->host.font().pixelSize());
+        QCOMPARE(painter.font().bold(), site->host.font().bold());
+    }
 }
 
 void GridEditorsTest::repositoryWidthAndHeight()

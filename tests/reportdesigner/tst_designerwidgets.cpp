@@ -512,6 +512,46 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.sizeAtShow, larger);
     }
+
+    // Qt sizes a plain combo by its text's whole-pixel ink box but draws the text at its fractional advance, clipped
+    // to the field; at some font sizes that cuts the last glyph. A form's keeper widens such a combo as it opens.
+    void geometryKeeperShowsComboTextWhole()
+    {
+        const QString text = "Filled background";
+        const auto fieldWidth = [](QComboBox *combo) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.rect.setSize(combo->size());
+            return combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
+        };
+        QFont font = QApplication::font();
+        bool cut = false;
+        for (int pixels = 8; pixels <= 40 && !cut; ++pixels) {
+            font.setPixelSize(pixels);
+            QComboBox probe;
+            probe.setFont(font);
+            probe.addItems({"Transparent", text});
+            probe.resize(probe.sizeHint());
+            cut = fieldWidth(&probe) < QFontMetricsF(font).horizontalAdvance(text);
+        }
+        if (!cut)
+            QSKIP("No font size here draws the text wider than Qt measures it");
+
+        QDialog dialog;
+        dialog.setFont(font);
+        auto *layout = new QHBoxLayout(&dialog);
+        auto *combo = new QComboBox;
+        combo->addItems({"Transparent", text});
+        layout->addWidget(combo);
+        layout->addStretch();
+        new DIZFormGeometry(&dialog, nullptr, "combo");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(fieldWidth(combo) >= QFontMetricsF(font).horizontalAdvance(text),
+                 qPrintable(QString("%1 at %2 px").arg(fieldWidth(combo)).arg(font.pixelSize())));
+    }
 };
 
 QTEST_MAIN(TestDesignerWidgets)

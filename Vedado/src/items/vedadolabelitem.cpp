@@ -173,7 +173,7 @@ void VedadoLabelItem::drawText(VedadoOutput *output, const QRectF &rect)
     }
     if (style.backgroundMode == VedadoTextStyle::Filled)
         painter->fillRect(rect, style.backColor);
-    painter->setPen(style.foreColor);
+    output->setPainterPen(style.foreColor);
     painter->drawText(rect, textFlags(), printableText());
     if (rotated)
         painter->restore();

@@ -105,11 +105,23 @@ void VedadoOutput::setPainterFont(const QFont &font)
 {
     // QPainter::setFont() fills in the font's list of families, so the painter's font never equals one read from a
     // definition. Setting it anyway makes every text look its font engine up again.
-    if (font == m_givenFont && m_painter->font() == m_painterFont)
+    // Fonts that share their data are equal, and comparing them field by field costs as much as a short text.
+    const auto same = [](const QFont &font, const QFont &other) { return font.isCopyOf(other) || font == other; };
+    if (same(font, m_givenFont) && same(m_painter->font(), m_painterFont))
         return;
     m_painter->setFont(font);
     m_givenFont = font;
     m_painterFont = m_painter->font();
+}
+
+void VedadoOutput::setPainterPen(const QColor &color)
+{
+    // The painter would build a pen of the colour and compare it with its own each time.
+    if (color == m_givenPenColor && m_painter->pen() == m_painterPen)
+        return;
+    m_painter->setPen(color);
+    m_givenPenColor = color;
+    m_painterPen = m_painter->pen();
 }
 
 bool VedadoOutput::beginPainter(QPaintDevice *device)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QPen>
 #include <QPointF>
 #include <QPointer>
 #include <QVector>
@@ -109,6 +110,8 @@ public:
     QPainter *painter() const { return m_painter; }
     /// Gives painter() the font unless it holds it already. Items set their font through this for every value.
     void setPainterFont(const QFont &font);
+    /// Gives painter() a plain pen of the colour unless it holds one already.
+    void setPainterPen(const QColor &color);
     bool beginPainter(QPaintDevice *device);
     bool endPainter();
     virtual void deletePainter();
@@ -185,8 +188,10 @@ private:
     OutputType m_outputType = Preview;
     GeneratingMode m_generatingMode = Normal;
     QPainter *m_painter = nullptr;
-    QFont m_givenFont;   ///< The last font given to setPainterFont().
-    QFont m_painterFont; ///< What the painter made of it.
+    QFont m_givenFont;      ///< The last font given to setPainterFont().
+    QFont m_painterFont;    ///< What the painter made of it.
+    QColor m_givenPenColor; ///< The last colour given to setPainterPen().
+    QPen m_painterPen;      ///< The pen that the painter made of it.
     QPointer<QObject> m_parentWidget;
     int m_copies = 1;
     int m_pageRangeFrom = 1;
