@@ -1,10 +1,13 @@
 #include "KrvGridViewBase.h"
 
 #include "KrvFilterDialog.h"
+#include "KrvFilterEditor.h"
+#include "KrvFilterEditorDialog.h"
 #include "KrvGridFilter.h"
 #include "KrvGridFilterGroupCondition.h"
 
-// The view's filter windows: the custom filter dialog, kept between uses while the filter is on.
+// The view's filter windows: the custom filter dialog, kept between uses while the filter is on, and the filter
+// editor, made for each use.
 
 namespace Korvan {
 
@@ -25,6 +28,15 @@ void GridViewBase::executeFilterDialog()
     }
     if (!filter()->isActive())
         destroyFilterDialog();
+}
+
+void GridViewBase::showFilterEditor()
+{
+    FilterEditorDialog dialog(this, m_grid);
+    dialog.move(krv_get_dialog_pos(this, &dialog));
+    if (isFilterPanelVisible())
+        dialog.filterEditor()->applyCondition(filter()->condition());
+    dialog.exec();
 }
 
 } // namespace Korvan

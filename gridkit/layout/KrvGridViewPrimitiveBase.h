@@ -186,6 +186,9 @@ public:
     /// Keys of the custom row values.
     enum RowCustomValueKey : int { PreviewExpandedKey = 1, CustomHeightKey = 2 };
 
+    /// Whether scroll steps are waiting to rebuild the rows.
+    bool isRowsScrollPending() const { return m_rowsScrollTimer.isActive(); }
+
 public Q_SLOTS:
     void updateRowsScrollTimeout();
     void autoScrollToCursorTimeout();

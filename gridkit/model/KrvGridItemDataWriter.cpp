@@ -44,71 +44,77 @@ void GridItemDataWriter::addInt(qint32 value)
 void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBinding *binding)
 {
     const int role = binding->isAutoValue() ? GridModelDataBinding::NoRole : int(Qt::EditRole);
-    addInt(index.row());
-    addInt(index.column());
     const QVariant value = index.data(role);
     if (!value.isValid()) {
-        addInt(0);
-    } else if (role == Qt::EditRole) {
-        // QStandardItemModel keeps its values under the display role and would take the cell for empty.
-        addInt(2);
-        addInt(Qt::EditRole);
-        addVariant(value);
-        addInt(Qt::DisplayRole);
-        addVariant(value);
-    } else {
-        addInt(1);
-        addInt(role);
-        addVariant(value);
+        char *at = room(3 * sizeof(qint32));
+        qToBigEndian(qint32(index.row()), at);
+        qToBigEndian(qint32(index.column()), at + sizeof(qint32));
+        qToBigEndian(qint32(0), at + 2 * sizeof(qint32));
+        return;
     }
+    // Row, column, the number of roles and the first role.
+    const bool twoRoles = role == Qt::EditRole;
+    char *at = room(4 * sizeof(qint32));
+    qToBigEndian(qint32(index.row()), at);
+    qToBigEndian(qint32(index.column()), at + sizeof(qint32));
+    qToBigEndian(qint32(twoRoles ? 2 : 1), at + 2 * sizeof(qint32));
+    qToBigEndian(qint32(role), at + 3 * sizeof(qint32));
+    const int start = m_used;
+    addVariant(value);
+    if (twoRoles) {
+        // QStandardItemModel keeps its values under the display role and would take the cell for empty. The value
+        // is encoded once and its bytes written again for the second role.
+        const int length = m_used - start;
+        addInt(Qt::DisplayRole);
+        char *again = room(length);
+        std::memcpy(again, m_bytes.constData() + start, size_t(length));
+    }
+}
+
+char *GridItemDataWriter::addVariantHead(const QVariant &value, int valueSize)
+{
+    char *at = room(int(sizeof(qint32)) + 1 + valueSize);
+    qToBigEndian(qint32(value.userType()), at);
+    at[sizeof(qint32)] = char(value.isNull());
+    return at + sizeof(qint32) + 1;
 }
 
 void GridItemDataWriter::addVariant(const QVariant &value)
 {
-    // A variant is its type, its null flag and its value, as QVariant::save() writes them.
-    const int type = value.userType();
-    const auto head = [&] {
-        addInt(type);
-        *room(1) = char(value.isNull());
-    };
-    switch (type) {
+    // A variant is its type, its null flag and its value, as QVariant::save() writes them. The type is known, so
+    // the value is read where the variant holds it.
+    const void *data = value.constData();
+    switch (value.userType()) {
     case QMetaType::Int:
-        head();
-        addInt(value.toInt());
+        qToBigEndian(*static_cast<const qint32 *>(data), addVariantHead(value, sizeof(qint32)));
         return;
     case QMetaType::UInt:
-        head();
-        qToBigEndian(value.toUInt(), room(sizeof(quint32)));
+        qToBigEndian(*static_cast<const quint32 *>(data), addVariantHead(value, sizeof(quint32)));
         return;
     case QMetaType::LongLong:
-        head();
-        qToBigEndian(value.toLongLong(), room(sizeof(qint64)));
+        qToBigEndian(*static_cast<const qint64 *>(data), addVariantHead(value, sizeof(qint64)));
         return;
     case QMetaType::ULongLong:
-        head();
-        qToBigEndian(value.toULongLong(), room(sizeof(quint64)));
+        qToBigEndian(*static_cast<const quint64 *>(data), addVariantHead(value, sizeof(quint64)));
         return;
     case QMetaType::Double: {
-        head();
-        const double number = value.toDouble();
         quint64 raw;
-        std::memcpy(&raw, &number, sizeof raw);
-        qToBigEndian(raw, room(sizeof raw));
+        std::memcpy(&raw, data, sizeof raw);
+        qToBigEndian(raw, addVariantHead(value, sizeof raw));
         return;
     }
     case QMetaType::Bool:
-        head();
-        *room(1) = char(value.toBool());
+        *addVariantHead(value, 1) = char(*static_cast<const bool *>(data));
         return;
     case QMetaType::QString: {
-        const QString text = value.toString();
+        const QString &text = *static_cast<const QString *>(data);
         // A null string's variant may or may not be null itself; the stream knows which.
         if (text.isNull())
             break;
-        head();
         const int length = text.size() * int(sizeof(QChar));
-        qToBigEndian(quint32(length), room(sizeof(quint32)));
-        qToBigEndian<quint16>(text.utf16(), text.size(), room(length));
+        char *at = addVariantHead(value, int(sizeof(quint32)) + length);
+        qToBigEndian(quint32(length), at);
+        qToBigEndian<quint16>(text.utf16(), text.size(), at + sizeof(quint32));
         return;
     }
     default:

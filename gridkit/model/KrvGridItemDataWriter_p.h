@@ -35,6 +35,8 @@ private:
     void grow(int size);
     void addInt(qint32 value);
     void addVariant(const QVariant &value);
+    /// Writes the variant's type and null flag, with room for a value of `valueSize` bytes after them.
+    char *addVariantHead(const QVariant &value, int valueSize);
 
     QByteArray m_bytes;
     int m_used = 0;

@@ -423,6 +423,4 @@ void GridViewBase::bestFit(BestFitMode mode)
     requestUpdateLayout();
 }
 
-void GridViewBase::showFilterEditor() {}
-
 } // namespace Korvan

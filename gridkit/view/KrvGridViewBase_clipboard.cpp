@@ -46,11 +46,12 @@ QStringList pastedLines(const QString &text)
 /// appended as they are.
 void appendHtmlCell(QString &html, const QString &cell)
 {
-    const auto special = [](QChar c) {
-        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"')
-               || c == QLatin1Char('\n');
-    };
-    if (std::none_of(cell.begin(), cell.end(), special)) {
+    // The characters that need escaping all lie below 64, so that one mask tells them.
+    constexpr quint64 special =
+        quint64(1) << '<' | quint64(1) << '>' | quint64(1) << '&' | quint64(1) << '"' | quint64(1) << '\n';
+    constexpr ushort maskSize = 64;
+    const auto needsEscaping = [](QChar c) { return c.unicode() < maskSize && (special >> c.unicode() & 1); };
+    if (std::none_of(cell.begin(), cell.end(), needsEscaping)) {
         html += cell;
         return;
     }
@@ -88,14 +89,6 @@ QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, 
     QVariant value;
     binding->getValue(modelRow, binding->displayRole(), value);
     return writer.text(value);
-}
-
-/// The same, for a cell whose model index is at hand.
-QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, const QModelIndex &index)
-{
-    if (binding->isLookedUp(binding->displayRole()))
-        return cellText(binding, writer, index.row());
-    return writer.text(index.data(binding->displayRole()));
 }
 
 /// The HTML table and the tab-separated text of copied cells, built together.
@@ -240,6 +233,7 @@ void GridViewBase::copy()
     {
         GridModelDataBinding *binding;
         CellWriter writer;
+        bool lookedUp;
     };
     std::vector<Column> columns;
     // The ranges may overlap, so their area is only an estimate of the cells.
@@ -257,7 +251,8 @@ void GridViewBase::copy()
             columns.clear();
             for (GridModelDataBinding *binding : bindings) {
                 GridColumn *column = getColumnByDataBinding(binding);
-                columns.push_back({binding, CellWriter(column ? column->editorRepository() : nullptr)});
+                columns.push_back({binding, CellWriter(column ? column->editorRepository() : nullptr),
+                                   binding->isLookedUp(binding->displayRole())});
             }
         },
         [&](int modelRow) {
@@ -272,7 +267,8 @@ void GridViewBase::copy()
                 const QModelIndex index = m_controller->modelIndex(modelRow, column.binding->column());
                 if (!column.writer.masked)
                     items.addCell(index, column.binding);
-                texts.add(cellText(column.binding, column.writer, index));
+                texts.add(column.lookedUp ? cellText(column.binding, column.writer, modelRow)
+                                          : column.writer.text(index.data(column.binding->displayRole())));
             }
         });
     if (firstLine)

@@ -539,7 +539,9 @@ void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)
         return;
     }
     scrollToRow(row, m_layout->alignGridRowIndex(oldRowIndex) >= m_layout->alignGridRowIndex(rowIndex));
-    m_layout->updateRowsScrollTimeout();
+    // The row must show now, not when the burst of scroll steps is over; a scroll that rebuilt at once needs no more.
+    if (m_layout->isRowsScrollPending())
+        m_layout->updateRowsScrollTimeout();
 }
 
 void GridViewBase::scrollToIndex(const QModelIndex &index, bool toTop)

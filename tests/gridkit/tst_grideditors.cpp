@@ -6,6 +6,7 @@
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridDelegateAdapterEditor.h>
 #include <KrvGridMemoEditor.h>
+#include <KrvGridNumberText_p.h>
 #include <KrvGridNumericEditor.h>
 #include <KrvGridPictureComboBoxEditor.h>
 #include <KrvGridPictureEditor.h>
@@ -83,6 +84,8 @@ private slots:
 
     void numericText_data();
     void numericText();
+    void integersAsTheLocaleWritesThem_data();
+    void integersAsTheLocaleWritesThem();
     void numericEditorPostsTheColumnType();
 
     void progressBarShowsIdleValuesWithoutModifying();
@@ -417,6 +420,55 @@ void GridEditorsTest::numericText()
     repository.setPrefix(prefix);
     repository.setSuffix(QStringLiteral(" %2kg"));
     QCOMPARE(repository.valueToText(value), prefix + number + " %2kg");
+}
+
+void GridEditorsTest::integersAsTheLocaleWritesThem_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QLocale omitting(QLocale::English, QLocale::UnitedStates);
+    omitting.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QList<QPair<const char *, QLocale>> locales = {
+        {"C", QLocale::c()},
+        {"system", QLocale::system()},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"English without groups", omitting},
+        {"German", QLocale(QLocale::German, QLocale::Germany)},
+        {"French", QLocale(QLocale::French, QLocale::France)},
+        {"Hindi", QLocale(QLocale::Hindi, QLocale::India)},
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)},
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland)},
+        {"Arabic digits", QLocale(QLocale::Arabic, QLocale::Egypt)},
+        {"Persian", QLocale(QLocale::Persian, QLocale::Iran)},
+    };
+    for (const auto &[name, locale] : locales)
+        QTest::newRow(name) << locale;
+}
+
+void GridEditorsTest::integersAsTheLocaleWritesThem()
+{
+    QFETCH(QLocale, locale);
+    const QList<qlonglong> signedValues = {0,
+                                           7,
+                                           -7,
+                                           999,
+                                           -999,
+                                           1000,
+                                           -1000,
+                                           12345,
+                                           -12345,
+                                           123456,
+                                           -123456,
+                                           1234567,
+                                           100000,
+                                           1000000,
+                                           -999999999,
+                                           std::numeric_limits<qlonglong>::min(),
+                                           std::numeric_limits<qlonglong>::max()};
+    for (const qlonglong value : signedValues)
+        QCOMPARE(localeIntegerText(locale, value), locale.toString(value));
+    const QList<qulonglong> unsignedValues = {0, 999, 1000, 4294967296ULL, std::numeric_limits<qulonglong>::max()};
+    for (const qulonglong value : unsignedValues)
+        QCOMPARE(localeIntegerText(locale, value), locale.toString(value));
 }
 
 void GridEditorsTest::numericEditorPostsTheColumnType()

@@ -1,26 +1,37 @@
 #include "GridFixture.h"
 
 #include <KrvFilterDialog.h>
+#include <KrvFilterEditor.h>
+#include <KrvFilterEditorDialog.h>
+#include <KrvFilterEditorGroupWidget.h>
+#include <KrvFilterEditorValueWidget.h>
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEditorWidgetContainer.h>
 #include <KrvGridFilter.h>
+#include <KrvGridFilterFrozenValueCondition.h>
 #include <KrvGridFilterGroupCondition.h>
+#include <KrvGridFilterHistory.h>
 #include <KrvGridFilterLists.h>
 #include <KrvGridFilterValueCondition.h>
 #include <KrvGridViewBase.h>
+#include <KrvTextLink.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using namespace Korvan;
 
@@ -29,7 +40,8 @@ namespace {
 /// A table view over a model of names and cities.
 struct FilterGrid
 {
-    FilterGrid() : table("ab", {{"ann", "rome"}, {"bob", "oslo"}, {"cy", "rome"}, {"dee", "lima"}})
+    FilterGrid() : FilterGrid("ab", {{"ann", "rome"}, {"bob", "oslo"}, {"cy", "rome"}, {"dee", "lima"}}) {}
+    FilterGrid(const QString &header, const QList<QVariantList> &rows) : table(header, rows)
     {
         grid.resize(500, 300);
         grid.setViewType(Grid::TableView);
@@ -43,6 +55,13 @@ struct FilterGrid
         for (int i = 0; i < view->getRowCount(); ++i)
             names.append(table.rows.at(view->getRow(i).modelRowIndex()).value(0).toString());
         return names;
+    }
+    /// The names of the rows that pass a condition, which the filter takes.
+    QStringList shownWith(GridFilterGroupCondition *condition)
+    {
+        view->filter()->setCondition(condition, false);
+        view->filter()->setActive(true);
+        return shown();
     }
     Table table;
     Grid grid;
@@ -120,6 +139,39 @@ private:
     QTimer m_timer;
 };
 
+/// Names with numbers, for the comparisons.
+FilterGrid numberGrid()
+{
+    return FilterGrid("ab", {{"ann", 10}, {"bob", 20}, {"cy", 30}, {"dee", 40}});
+}
+
+FilterEditorGroupWidget *rootGroup(FilterEditor *editor)
+{
+    return editor->findChild<FilterEditorGroupWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TextLinkButton *operatorButton(FilterEditorGroupWidget *group)
+{
+    return group->findChild<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+/// Chooses an entry of the next popup menu by its text.
+void chooseFromMenu(const QString &text)
+{
+    QTimer::singleShot(0, [text] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                return QTest::keyClick(menu, Qt::Key_Return);
+            }
+        }
+        menu->close();
+        QFAIL(qPrintable("no menu entry " + text));
+    });
+}
+
 } // namespace
 
 /// The custom filter dialog and the filter editor, and the lists they share.
@@ -133,6 +185,15 @@ private slots:
     void customFilterJoinsTwoRows();
     void aBadSecondValueChangesNothing();
     void resetDisablesTheSecondRow();
+    void editorJoinsTheValuesOfOneCondition_data();
+    void editorJoinsTheValuesOfOneCondition();
+    void editorKeepsAColumnThatItsListLacks_data();
+    void editorKeepsAColumnThatItsListLacks();
+    void editorSkipsWhatItCannotShow();
+    void editorRowsFollowTheirHints();
+    void editorLaysOutOnceForManyValues();
+    void editorMenuChangesTheTree();
+    void editorDialogAppliesEachTime();
 };
 
 void GridFilterDialogsTest::listsOfOperatorsAndColumns()
@@ -257,6 +318,256 @@ void GridFilterDialogsTest::resetDisablesTheSecondRow()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.condition()->count(), 1);
     QCOMPARE(dialog.condition()->groupOperator(), GridFilterCondition::AND);
+}
+
+void GridFilterDialogsTest::editorJoinsTheValuesOfOneCondition_data()
+{
+    QTest::addColumn<int>("valueOperator");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<int>("join");
+    QTest::newRow("equal") << int(GridFilterCondition::Equal) << QVariantList({10, 30}) << int(GridFilterCondition::OR);
+    QTest::newRow("not equal") << int(GridFilterCondition::NotEqual) << QVariantList({10, 30})
+                               << int(GridFilterCondition::AND);
+    QTest::newRow("less") << int(GridFilterCondition::Less) << QVariantList({30, 40}) << int(GridFilterCondition::AND);
+    QTest::newRow("greater or equal") << int(GridFilterCondition::GreaterOrEqual) << QVariantList({20, 30})
+                                      << int(GridFilterCondition::AND);
+}
+
+void GridFilterDialogsTest::editorJoinsTheValuesOfOneCondition()
+{
+    QFETCH(int, valueOperator);
+    QFETCH(QVariantList, values);
+    QFETCH(int, join);
+    FilterGrid t = numberGrid();
+    auto *applied = new GridFilterGroupCondition(t.view->filter());
+    GridFilterValueCondition *value =
+        applied->addValue(1, Qt::DisplayRole, values.at(0), GridFilterCondition::ValueOperator(valueOperator));
+    value->addValue(values.at(1));
+    FilterEditor editor(t.view, nullptr);
+    editor.applyCondition(applied);
+    const QStringList expected = t.shownWith(applied);
+
+    const QList<QWidget *> &rows = rootGroup(&editor)->rows();
+    QCOMPARE(rows.size(), 1);
+    auto *group = qobject_cast<FilterEditorGroupWidget *>(rows.at(0));
+    QVERIFY(group);
+    QCOMPARE(group->groupOperator(), join);
+    QCOMPARE(group->rows().size(), 2);
+
+    std::unique_ptr<GridFilterGroupCondition> back(editor.createCondition());
+    QCOMPARE(back->groupOperator(), GridFilterCondition::AND);
+    QCOMPARE(back->count(), 1);
+    auto *inner = static_cast<GridFilterGroupCondition *>(back->getCondition(0));
+    QCOMPARE(inner->typeId(), applied->typeId());
+    QCOMPARE(int(inner->groupOperator()), join);
+    QCOMPARE(inner->count(), 2);
+    QCOMPARE(t.shownWith(back.release()), expected);
+}
+
+void GridFilterDialogsTest::editorKeepsAColumnThatItsListLacks_data()
+{
+    QTest::addColumn<int>("modelColumn");
+    QTest::addColumn<bool>("hasViewColumn");
+    QTest::newRow("filter button hidden") << 1 << true;
+    QTest::newRow("no such column") << 7 << false;
+}
+
+void GridFilterDialogsTest::editorKeepsAColumnThatItsListLacks()
+{
+    QFETCH(int, modelColumn);
+    QFETCH(bool, hasViewColumn);
+    FilterGrid t;
+    static_cast<GridColumn *>(t.view->getColumn(1))->setFilterButtonVisible(false);
+    GridFilterGroupCondition applied(t.view->filter());
+    applied.addValue(modelColumn, Qt::DisplayRole, "rome", GridFilterCondition::NotEqual);
+    FilterEditor editor(t.view, nullptr);
+    editor.applyCondition(&applied);
+
+    auto *row = qobject_cast<FilterEditorValueWidget *>(rootGroup(&editor)->rows().value(0));
+    QVERIFY(row);
+    QCOMPARE(row->columnList()->currentIndex(), -1);
+    QCOMPARE(row->valueEditor()->column() != nullptr, hasViewColumn);
+    std::unique_ptr<GridFilterGroupCondition> back(editor.createCondition());
+    QCOMPARE(back->count(), 1);
+    auto *condition = static_cast<GridFilterValueCondition *>(back->getCondition(0));
+    QCOMPARE(condition->modelColumn(), modelColumn);
+    QCOMPARE(condition->valueOperator(), GridFilterCondition::NotEqual);
+    QCOMPARE(condition->values(), QSet<QVariant>({"rome"}));
+
+    // Choosing a column from the list lets the kept one go.
+    row->columnList()->setCurrentIndex(0);
+    back.reset(editor.createCondition());
+    QCOMPARE(static_cast<GridFilterValueCondition *>(back->getCondition(0))->modelColumn(), 0);
+}
+
+void GridFilterDialogsTest::editorSkipsWhatItCannotShow()
+{
+    FilterGrid t;
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorGroupWidget *root = rootGroup(&editor);
+    QCOMPARE(root->groupOperator(), int(GridFilterCondition::AND));
+    QCOMPARE(operatorButton(root)->paintText(), QString("[AND]"));
+    // A filter panel may be shown before the filter has a condition.
+    editor.applyCondition(nullptr);
+    QVERIFY(root->rows().isEmpty());
+
+    GridFilterGroupCondition applied(t.view->filter());
+    applied.setGroupOperator(GridFilterCondition::ANDNOT);
+    auto *frozen = new GridFilterFrozenValueCondition(t.view->filter());
+    frozen->addFrozenModelRow(1, true);
+    applied.addCondition(frozen);
+    applied.addValue(0, Qt::DisplayRole, QVariant(), GridFilterCondition::Equal);
+    editor.applyCondition(&applied);
+    QCOMPARE(operatorButton(root)->paintText(), QString("[AND NOT]"));
+    QCOMPARE(root->rows().size(), 1);
+    QVERIFY(qobject_cast<FilterEditorValueWidget *>(root->rows().at(0)));
+
+    // A row without a column gives nothing; the rest is still converted.
+    editor.applyCondition(&applied);
+    static_cast<FilterEditorValueWidget *>(root->rows().at(1))->valueEditor()->setColumn(nullptr);
+    std::unique_ptr<GridFilterGroupCondition> back(editor.createCondition());
+    QCOMPARE(back->groupOperator(), GridFilterCondition::ANDNOT);
+    QCOMPARE(back->count(), 1);
+
+    FilterEditor empty(t.view, nullptr);
+    back.reset(empty.createCondition());
+    QCOMPARE(back->groupOperator(), GridFilterCondition::AND);
+    QCOMPARE(back->count(), 0);
+}
+
+void GridFilterDialogsTest::editorRowsFollowTheirHints()
+{
+    FilterGrid t;
+    FilterEditor editor(t.view, nullptr);
+    editor.setContentsMargins(10, 10, 10, 10);
+    editor.resize(600, 300);
+    FilterEditorGroupWidget *root = rootGroup(&editor);
+    editor.beginUpdate();
+    FilterEditorValueWidget *value = root->createValue();
+    value->applyCondition(nullptr, QVariant());
+    root->createGroup()->createValue()->applyCondition(nullptr, QVariant());
+    const QSize before = root->size();
+    editor.endUpdate();
+    QVERIFY(root->size() != before);
+
+    const int top =
+        qMax(operatorButton(root)->sizeHint().height(), root->findChild<AddButton *>()->sizeHint().height()) + 8;
+    QCOMPARE(root->pos(), QPoint(10, 10));
+    QCOMPARE(value->pos(), QPoint(top, top));
+    QWidget *group = root->rows().at(1);
+    QCOMPARE(group->pos(), QPoint(top, top + value->height()));
+    QCOMPARE(root->height(), top + value->height() + group->height());
+    QCOMPARE(root->width(), top + qMax(value->width(), group->width()));
+    // Column, operator, value and the cross, four pixels apart and centred on the row.
+    const QList<QWidget *> parts = {value->columnList(), value->operatorList(), value->valueEditor(),
+                                    value->findChild<RemoveButton *>()};
+    for (int i = 1; i < parts.size(); ++i)
+        QCOMPARE(parts.at(i)->x(), parts.at(i - 1)->geometry().right() + 5);
+    for (QWidget *part : parts)
+        QVERIFY(qAbs(part->geometry().center().y() - value->height() / 2) <= 1);
+    QCOMPARE(value->width(), parts.last()->geometry().right());
+}
+
+void GridFilterDialogsTest::editorLaysOutOnceForManyValues()
+{
+    FilterGrid t;
+    FilterEditor editor(t.view, nullptr);
+    editor.resize(400, 200);
+    editor.show();
+    FilterEditorGroupWidget *root = rootGroup(&editor);
+    int resizes = 0;
+    struct Counter : QObject
+    {
+        int *count;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            *count += event->type() == QEvent::Resize;
+            return false;
+        }
+    } counter;
+    counter.count = &resizes;
+    root->installEventFilter(&counter);
+
+    GridFilterGroupCondition applied(t.view->filter());
+    GridFilterValueCondition *value = applied.addValue(0, Qt::DisplayRole, "v0", GridFilterCondition::Equal);
+    const int count = 2000;
+    for (int i = 1; i < count; ++i)
+        value->addValue(QString("v%1").arg(i));
+    editor.applyCondition(&applied);
+    QCOMPARE(static_cast<FilterEditorGroupWidget *>(root->rows().at(0))->rows().size(), count);
+    QCOMPARE(resizes, 1);
+}
+
+void GridFilterDialogsTest::editorMenuChangesTheTree()
+{
+    FilterGrid t;
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorGroupWidget *root = rootGroup(&editor);
+    chooseFromMenu("OR");
+    operatorButton(root)->click();
+    QCOMPARE(root->groupOperator(), int(GridFilterCondition::OR));
+    QCOMPARE(operatorButton(root)->paintText(), QString("[OR]"));
+    chooseFromMenu("Add Group");
+    operatorButton(root)->click();
+    chooseFromMenu("Add Condition");
+    operatorButton(root)->click();
+    QCOMPARE(root->rows().size(), 2);
+    auto *value = qobject_cast<FilterEditorValueWidget *>(root->rows().at(1));
+    QVERIFY(value);
+    QCOMPARE(value->valueEditor()->column(), t.view->getColumn(0));
+    QCOMPARE(value->columnList()->paintText(), QString("'a'"));
+
+    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
+    QCOMPARE(root->rows().size(), 3);
+    QPointer<QWidget> removed = root->rows().at(2);
+    removed->findChild<RemoveButton *>()->click();
+    QCOMPARE(root->rows().size(), 2);
+    QVERIFY(removed->isHidden());
+    QTRY_VERIFY(!removed);
+
+    chooseFromMenu("Clear All");
+    operatorButton(root)->click();
+    QVERIFY(root->rows().isEmpty());
+    QCOMPARE(root->findChildren<FilterEditorValueWidget *>().size(), 0);
+}
+
+void GridFilterDialogsTest::editorDialogAppliesEachTime()
+{
+    FilterGrid t;
+    t.view->filter()->setHistoryEnabled(true);
+    GridFilterGroupCondition *start = new GridFilterGroupCondition(t.view->filter());
+    start->addValue(1, Qt::DisplayRole, "rome", GridFilterCondition::Equal);
+    t.view->filter()->setCondition(start, false);
+
+    // With the filter panel hidden the editor starts empty.
+    DialogDriver driver({[&](QDialog *dialog) {
+                             auto *editorDialog = qobject_cast<FilterEditorDialog *>(dialog);
+                             QVERIFY(editorDialog);
+                             QCOMPARE(dialog->windowTitle(), QString("Filter Editor"));
+                             QTabWidget *tabs = dialog->findChild<QTabWidget *>();
+                             QCOMPARE(tabs->tabText(0), QString("Visual"));
+                             QVERIFY(!tabs->tabBar()->isVisible());
+                             QCOMPARE(editorDialog->filterEditor()->contentsMargins(), QMargins(10, 10, 10, 10));
+                             QVERIFY(rootGroup(editorDialog->filterEditor())->rows().isEmpty());
+                             clickButton(dialog, QDialogButtonBox::Cancel);
+                         },
+                         [&](QDialog *dialog) {
+                             FilterEditor *editor = static_cast<FilterEditorDialog *>(dialog)->filterEditor();
+                             QCOMPARE(rootGroup(editor)->rows().size(), 1);
+                             clickButton(dialog, QDialogButtonBox::Apply);
+                             clickButton(dialog, QDialogButtonBox::Apply);
+                             clickButton(dialog, QDialogButtonBox::Ok);
+                         }});
+    t.view->showFilterEditor();
+    QVERIFY(!t.view->isFilterPanelVisible());
+    QCOMPARE(t.view->filter()->condition(), start);
+    t.view->showFilterPanel();
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(t.view->filter()->history()->count(), 3);
+    QVERIFY(t.view->filter()->condition() != start);
+    QVERIFY(t.view->isFilterPanelVisible());
+    QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)

@@ -123,6 +123,8 @@ private slots:
     void theFocusedSlotStaysReserved();
     void shortRowsLeaveNoRowBlank();
     void burstsOfScrollStepsRebuildOnce();
+    void aRowBroughtOnScreenShowsAtOnce_data();
+    void aRowBroughtOnScreenShowsAtOnce();
     void pagesStopAtTheEndOfTheArea();
     void customHeightsFollowTheirRows();
     void mixedHeightsScrollByPixels();
@@ -285,6 +287,29 @@ void GridRowsLayoutTest::burstsOfScrollStepsRebuildOnce()
     // Nothing is rebuilt until the steps have stopped.
     QCOMPARE(fixture.engine()->firstGridRowIndex(), 0);
     QTRY_COMPARE(fixture.engine()->firstGridRowIndex(), 10);
+}
+
+void GridRowsLayoutTest::aRowBroughtOnScreenShowsAtOnce_data()
+{
+    QTest::addColumn<ScrollItemStyle>("style");
+    QTest::newRow("by item") << ScrollByItem;
+    QTest::newRow("by pixel") << ScrollByPixel;
+}
+
+void GridRowsLayoutTest::aRowBroughtOnScreenShowsAtOnce()
+{
+    QFETCH(ScrollItemStyle, style);
+    RowsFixture fixture(500, style);
+    QTRY_VERIFY(fixture.rowsBar()->maximum() > 0);
+    fixture.settle();
+    QVERIFY(!fixture.engine()->isRowVisible(300));
+
+    fixture.view()->showRowOnScreen(0, 300);
+    QVERIFY(fixture.engine()->isRowVisible(300));
+    QVERIFY(!fixture.layout()->isRowsScrollPending());
+    fixture.view()->showRowOnScreen(300, 10);
+    QVERIFY(fixture.engine()->isRowVisible(10));
+    QVERIFY(!fixture.engine()->isRowVisible(300));
 }
 
 void GridRowsLayoutTest::pagesStopAtTheEndOfTheArea()

@@ -154,6 +154,8 @@ private slots:
     void savingAnUntitledReportAsksForAName();
     void showsSectionsAtEveryZoom_data();
     void showsSectionsAtEveryZoom();
+    void boundsSectionsOfAbsurdPages_data();
+    void boundsSectionsOfAbsurdPages();
 
 private:
     DIZDocument *openSample();
@@ -776,6 +778,46 @@ void TestDesignDocument::showsSectionsAtEveryZoom()
     const QPoint gridPoint =
         surface + QPoint(qRound(6 * 8 * document->zoomScale()), qRound(6 * 5 * document->zoomScale()));
     QCOMPARE(QColor(shot.pixel(gridPoint)), QColor(Qt::gray));
+}
+
+void TestDesignDocument::boundsSectionsOfAbsurdPages_data()
+{
+    // A section's size is fixed, so its maximum is what it asked for; a minimum of the largest size reads as 0.
+    QTest::addColumn<QString>("leftMargin");
+    QTest::addColumn<QString>("detailHeight");
+    QTest::addColumn<QSize>("maximum");
+    const int widest = QWIDGETSIZE_MAX;
+    QTest::newRow("page wider than a widget") << QStringLiteral("-1e18") << QStringLiteral("10") << QSize(widest, -1);
+    QTest::newRow("page narrower than nothing") << QStringLiteral("1e18") << QStringLiteral("10") << QSize(0, -1);
+    QTest::newRow("section taller than a widget")
+        << QStringLiteral("10") << QStringLiteral("1e18") << QSize(-1, widest);
+    QTest::newRow("section lower than nothing") << QStringLiteral("10") << QStringLiteral("-1e18") << QSize(-1, 0);
+}
+
+void TestDesignDocument::boundsSectionsOfAbsurdPages()
+{
+    QFETCH(QString, leftMargin);
+    QFETCH(QString, detailHeight);
+    QFETCH(QSize, maximum);
+    const QString report = QStringLiteral(R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="absurd" type="report">
+ <options>
+  <pagesize width="210" height="297">CUSTOM</pagesize>
+  <topmargin>10</topmargin><bottommargin>10</bottommargin><leftmargin>%1</leftmargin><rightmargin>10</rightmargin>
+ </options>
+ <details><detail height="%2"/></details>
+</Vedado>
+)")
+                               .arg(leftMargin, detailHeight);
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("absurd.rdx")), report.toUtf8())));
+    QCOMPARE(document->designSections().size(), 1);
+    const DIZDesignSection *section = document->designSections().constFirst();
+    if (maximum.width() >= 0)
+        QCOMPARE(section->maximumWidth(), maximum.width());
+    if (maximum.height() >= 0)
+        QCOMPARE(section->maximumHeight(), maximum.height());
 }
 
 QTEST_MAIN(TestDesignDocument)

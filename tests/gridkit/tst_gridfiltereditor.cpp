@@ -1,0 +1,247 @@
+#include "ActiveWindow.h"
+#include "GridFixture.h"
+#include "RealInput.h"
+
+#include <KrvFilterEditor.h>
+#include <KrvFilterEditorDialog.h>
+#include <KrvFilterEditorGroupWidget.h>
+#include <KrvFilterEditorValueWidget.h>
+#include <KrvGrid.h>
+#include <KrvGridEditorWidgetContainer.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterGroupCondition.h>
+#include <KrvGridViewBase.h>
+#include <KrvTextLink.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Korvan;
+
+namespace {
+
+const QList<QVariantList> people = {
+    {"ann", "rome", 10, QDate(1999, 5, 1)},   {"bob", "oslo", 60, QDate(2001, 3, 2)},
+    {"cy", "rome", 30, QDate(2003, 7, 9)},    {"dee", "lima", 80, QDate(1998, 1, 1)},
+    {"eve", "rome", 20, QDate(2005, 12, 12)}, {"fay", "lima", 40, QDate(2002, 2, 2)},
+    {"gus", "oslo", 90, QDate(2004, 4, 4)},   {"hal", "lima", 55, QDate(2000, 6, 1)},
+};
+
+/// The names that SQLite selects from the same rows.
+QStringList selectedBySqlite(const QString &where)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "people");
+        db.setDatabaseName(":memory:");
+        if (!db.open())
+            return {"no database"};
+        QSqlQuery query(db);
+        query.exec("CREATE TABLE people (n TEXT, c TEXT, a INTEGER, d TEXT)");
+        query.prepare("INSERT INTO people VALUES (?, ?, ?, ?)");
+        for (const QVariantList &row : people) {
+            query.addBindValue(row.at(0));
+            query.addBindValue(row.at(1));
+            query.addBindValue(row.at(2));
+            query.addBindValue(row.at(3).toDate().toString(Qt::ISODate));
+            query.exec();
+        }
+        query.exec("SELECT n FROM people WHERE " + where + " ORDER BY n");
+        while (query.next())
+            names.append(query.value(0).toString());
+    }
+    QSqlDatabase::removeDatabase("people");
+    return names;
+}
+
+FilterEditorGroupWidget *rootGroup(FilterEditor *editor)
+{
+    return editor->findChild<FilterEditorGroupWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void clickOn(const QWidget *widget, QPoint pos = {-1, -1})
+{
+    RealInput::moveTo(widget, pos.x() < 0 ? widget->rect().center() : pos);
+    RealInput::click();
+}
+
+/// Clicks the group's operator and then the menu's entry of that text. The menu runs its own event loop, inside
+/// the click.
+void chooseFromGroupMenu(FilterEditorGroupWidget *group, const QString &text)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                return clickOn(menu, menu->actionGeometry(action).center());
+        }
+        menu->close();
+        QFAIL(qPrintable("no menu entry " + text));
+    });
+    poll.start(10);
+    clickOn(group->findChild<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+/// Opens a list and moves to its entry of that text with the arrow keys.
+void chooseFromList(QComboBox *list, const QString &text)
+{
+    clickOn(list);
+    QAbstractItemView *popup = list->view();
+    QTRY_VERIFY(popup->isVisible());
+    const int entry = list->findText(text);
+    QVERIFY(entry >= 0);
+    for (int i = qMax(list->currentIndex(), 0); i < entry; ++i)
+        RealInput::key("Down");
+    RealInput::key("Return");
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(list->currentText(), text);
+}
+
+void typeInto(QWidget *field, const QString &text)
+{
+    clickOn(field);
+    QTRY_VERIFY(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+    RealInput::key("ctrl+a");
+    RealInput::type(text);
+}
+
+/// A value row: its column, operator and typed value.
+void fillRow(FilterEditorValueWidget *row, const QString &column, const QString &valueOperator, const QString &value)
+{
+    QVERIFY2(row, "the add button adds a row");
+    chooseFromList(row->columnList(), column);
+    chooseFromList(row->operatorList(), valueOperator);
+    QWidget *field = row->valueEditor()->editorWidget();
+    QVERIFY(field);
+    if (auto *date = qobject_cast<QDateEdit *>(field)) {
+        typeInto(date, QDate::fromString(value, Qt::ISODate).toString(date->displayFormat()));
+        QTRY_COMPARE(date->date(), QDate::fromString(value, Qt::ISODate));
+    } else {
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        edit = edit ? edit : field->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        typeInto(edit, value);
+        QTRY_VERIFY2(edit->text().startsWith(value), qPrintable(edit->text()));
+    }
+}
+
+FilterEditorValueWidget *addRow(FilterEditorGroupWidget *group)
+{
+    const int before = group->rows().size();
+    clickOn(group->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly));
+    if (!QTest::qWaitFor([&] { return group->rows().size() == before + 1; }))
+        return nullptr;
+    return qobject_cast<FilterEditorValueWidget *>(group->rows().last());
+}
+
+void clickDialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    clickOn(dialog->findChild<QDialogButtonBox *>()->button(which));
+}
+
+/// Runs `steps` on the filter editor dialog that the view opens, with the pointer and keys of the X server.
+void runFilterEditor(GridViewBase *view, const std::function<void(FilterEditorDialog *)> &steps)
+{
+    QTimer::singleShot(0, [steps] {
+        QTRY_VERIFY(qobject_cast<FilterEditorDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = static_cast<FilterEditorDialog *>(QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        steps(dialog);
+        // A failed check must not leave the dialog waiting.
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->reject();
+    });
+    view->showFilterEditor();
+}
+
+} // namespace
+
+class GridFilterEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsAFilterThatSqliteAgreesWith();
+};
+
+void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
+{
+    Table table("ncad", people);
+    Grid grid;
+    grid.resize(700, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    QVERIFY(showActive(grid));
+    const auto shown = [&] {
+        QStringList names;
+        for (int i = 0; i < view->getRowCount(); ++i)
+            names.append(table.rows.at(view->getRow(i).modelRowIndex()).value(0).toString());
+        names.sort();
+        return names;
+    };
+    const QStringList expected = selectedBySqlite("d >= '2000-06-01' AND (c = 'rome' OR a > 50)");
+    QCOMPARE(expected, QStringList({"bob", "cy", "eve", "gus", "hal"}));
+
+    QStringList afterApply;
+    runFilterEditor(view, [&](FilterEditorDialog *dialog) {
+        FilterEditorGroupWidget *root = rootGroup(dialog->filterEditor());
+        fillRow(addRow(root), "d", "Greater or Equal", "2000-06-01");
+        if (QTest::currentTestFailed())
+            return;
+        chooseFromGroupMenu(root, "Add Group");
+        QTRY_COMPARE(root->rows().size(), 2);
+        auto *group = qobject_cast<FilterEditorGroupWidget *>(root->rows().at(1));
+        QVERIFY(group);
+        chooseFromGroupMenu(group, "OR");
+        QTRY_COMPARE(group->groupOperator(), int(GridFilterCondition::OR));
+        fillRow(addRow(group), "c", "Equal", "rome");
+        if (QTest::currentTestFailed())
+            return;
+        fillRow(addRow(group), "a", "Greater", "50");
+        if (QTest::currentTestFailed())
+            return;
+        clickDialogButton(dialog, QDialogButtonBox::Apply);
+        QTRY_VERIFY(view->filter()->condition());
+        QTRY_VERIFY(view->isFilterPanelVisible());
+        afterApply = shown();
+        clickDialogButton(dialog, QDialogButtonBox::Cancel);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(afterApply, expected);
+
+    runFilterEditor(view, [&](FilterEditorDialog *dialog) {
+        FilterEditorGroupWidget *root = rootGroup(dialog->filterEditor());
+        QCOMPARE(root->rows().size(), 2);
+        auto *group = qobject_cast<FilterEditorGroupWidget *>(root->rows().at(1));
+        QVERIFY(group);
+        QCOMPARE(group->groupOperator(), int(GridFilterCondition::OR));
+        QCOMPARE(group->rows().size(), 2);
+        auto *date = qobject_cast<FilterEditorValueWidget *>(root->rows().at(0));
+        QCOMPARE(date->columnList()->currentText(), QString("d"));
+        QCOMPARE(qobject_cast<QDateEdit *>(date->valueEditor()->editorWidget())->date(), QDate(2000, 6, 1));
+        clickDialogButton(dialog, QDialogButtonBox::Ok);
+        QTRY_VERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(shown(), expected);
+    QCOMPARE(view->filter()->condition()->count(), 2);
+}
+
+QTEST_MAIN(GridFilterEditorTest)
+#include "tst_gridfiltereditor.moc"
