@@ -104,10 +104,6 @@ protected:
     void setAreaLength(int length) { m_areaLength = length; }
     int firstRowOffset() const { return m_firstRowOffset; }
     bool isForced() const { return m_force; }
-    /// Where the derived engines place the next scrolling, top frozen and bottom frozen row.
-    QRect &scrollRowsCursor() { return m_scrollCursor; }
-    QRect &topRowsCursor() { return m_topCursor; }
-    QRect &bottomRowsCursor() { return m_bottomCursor; }
     const QVector<WaitingRowParam> &waitingRows() const { return m_waitingRows; }
     /// For engines that move the rows of a line once the line is complete.
     QVector<WaitingRowParam> &waitingRowsRef() { return m_waitingRows; }
@@ -143,9 +139,6 @@ private:
     int m_areaLength = 0;
     int m_firstRowOffset = 0;
     bool m_force = false;
-    QRect m_scrollCursor;
-    QRect m_topCursor;
-    QRect m_bottomCursor;
     QTimer m_flashTimer;
 };
 

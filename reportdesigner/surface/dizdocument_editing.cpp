@@ -165,6 +165,8 @@ bool DIZDocument::runItemDialog(VedadoItem *item)
         DIZFieldPropDialog dialog(item, this);
         DIZItemWidgetFactory *factory = m_mainWindow ? m_mainWindow->fieldItemDialogWidgetFactory() : nullptr;
         if (dialog.exec() == QDialog::Accepted && factory) {
+            // The factory's widgets may have grown the dialog; the next opening starts from its least height.
+            dialog.resize(dialog.width(), 0);
             factory->updateData(item);
             factory->afterUpdateData(item);
         }

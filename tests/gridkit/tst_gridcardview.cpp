@@ -255,6 +255,38 @@ void GridCardViewTest::footerStacksItsSummariesAtTheRight()
     for (int row = 0; row < m_model->rowCount(); ++row)
         total += m_model->index(row, 2).data().toInt();
     QCOMPARE(sum->getValue().value.toInt(), total);
+
+    // With a summary on every field the cells stack in the order of the fields, and follow a moved field.
+    auto stackOrder = [&] {
+        QList<GridColumnBase *> order;
+        for (int i = 0; i < view()->getColumnCount(); ++i)
+            order << view()->getColumn(i);
+        std::sort(order.begin(), order.end(), [&](GridColumnBase *a, GridColumnBase *b) {
+            return footer->layoutEngine()->cells().value(static_cast<GridColumn *>(a))->rect().top()
+                   < footer->layoutEngine()->cells().value(static_cast<GridColumn *>(b))->rect().top();
+        });
+        return order;
+    };
+    auto fieldOrder = [&] {
+        QList<GridColumnBase *> order;
+        for (int i = 0; i < view()->getColumnCount(); ++i)
+            order << view()->getColumn(i);
+        std::sort(order.begin(), order.end(), [&](GridColumnBase *a, GridColumnBase *b) {
+            return view()->getVisualIndex(a) < view()->getVisualIndex(b);
+        });
+        return order;
+    };
+    QVERIFY(view()->getColumnCount() >= 3);
+    for (int i = 0; i < view()->getColumnCount(); ++i)
+        static_cast<GridColumn *>(view()->getColumn(i))->setFooterSummary(GridSummary::CountSummary);
+    view()->requestUpdateLayout();
+    relayout();
+    QCOMPARE(stackOrder(), fieldOrder());
+    view()->setVisualIndex(view()->getColumn(view()->getColumnCount() - 1), 0);
+    view()->requestUpdateLayout();
+    relayout();
+    QCOMPARE(fieldOrder().first(), view()->getColumn(view()->getColumnCount() - 1));
+    QCOMPARE(stackOrder(), fieldOrder());
     if (!qEnvironmentVariableIsEmpty("GRID_PICTURE_FOOTER"))
         m_grid->grab().save(qEnvironmentVariable("GRID_PICTURE_FOOTER"));
 }

@@ -6,6 +6,8 @@
 #include "dizdesignarea.h"
 #include "dizdesignsection.h"
 #include "dizdocument.h"
+#include "dizfieldpropdialog.h"
+#include "dizitemwidgetfactory.h"
 #include "dizmainwindow.h"
 #include "dizpropertyeditor.h"
 #include "dizruler.h"
@@ -149,6 +151,7 @@ private slots:
     void toolbarCodesReachTheirKinds();
     void selectingAShapeChangesNothing();
     void itemEditKeepsTheFunction();
+    void acceptedFieldDialogReachesTheFactory();
     void failedSaveKeepsTheName();
     void newReportsAreNumbered();
     void savingAnUntitledReportAsksForAName();
@@ -662,6 +665,57 @@ void TestDesignDocument::itemEditKeepsTheFunction()
     document->itemEdit(title);
     QCOMPARE(title->functionId(), QStringLiteral("toolFunction"));
     QCOMPARE(driver.pending(), 0);
+}
+
+namespace {
+
+/// Records what the designer hands the field dialog's factory after an accepted dialog.
+class RecordingFieldFactory : public DIZItemWidgetFactory
+{
+public:
+    QWidget *createWidget(VedadoItem *, DIZItemWidgetFactory::WidgetType, QWidget *) override { return nullptr; }
+    void afterUpdateData(VedadoItem *item) override
+    {
+        updated = item;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<DIZFieldPropDialog *>(widget))
+                dialogHeight = dialog->height();
+        }
+    }
+    VedadoItem *updated = nullptr;
+    int dialogHeight = -1;
+};
+
+} // namespace
+
+void TestDesignDocument::acceptedFieldDialogReachesTheFactory()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    RecordingFieldFactory factory;
+    m_window->setFieldItemDialogWidgetFactory(&factory);
+    VedadoItem *field = insert(scene(document, VedadoSection::Detail), VedadoItem::Field, QRectF(10, 10, 80, 20));
+    QVERIFY(field);
+
+    // Cancelling tells the factory nothing.
+    ModalDriver driver;
+    driver.then([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    document->itemEdit(field);
+    QCOMPARE(factory.updated, nullptr);
+
+    // An accepted dialog that the user made tall is brought back to its least height before the factory runs.
+    int grownHeight = 0;
+    driver.then([&grownHeight](QWidget *dialog) {
+        dialog->resize(dialog->width(), 2000);
+        grownHeight = dialog->height();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    document->itemEdit(field);
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(factory.updated, field);
+    QVERIFY(factory.dialogHeight > 0);
+    QVERIFY2(factory.dialogHeight < grownHeight, qPrintable(QString::number(factory.dialogHeight)));
+    m_window->setFieldItemDialogWidgetFactory(nullptr);
 }
 
 void TestDesignDocument::failedSaveKeepsTheName()

@@ -729,6 +729,28 @@ private slots:
                  QByteArray("https://example.org/42"));
     }
 
+    void barcodeTakesBackWhatApplyWrote()
+    {
+        openReport(band("reportheader", element("barcode", box(0, 40) + "barcodeType='9999' vers='5'")));
+        auto *item = dynamic_cast<VedadoBarcodeItem *>(firstItem());
+        QVERIFY(item);
+        DIZBarcodePropDialog dialog(item, m_document);
+        const int firstRow = dialog.comboBarcodeType->currentIndex();
+        const unsigned firstType =
+            dialog.barcodeTypes()->index(firstRow, 1).data(DIZBarcodePropDialog::SymbologyRole).toUInt();
+        dialog.comboBarcodeType->setCurrentIndex(dialog.comboBarcodeType->findText("QR CODE"));
+        dialog.sbVers->setValue(7);
+        QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Apply), Qt::LeftButton);
+        QCOMPARE(item->barcodeData()->barcodeType, 58u);
+        QCOMPARE(item->barcodeData()->vers, 7);
+
+        dialog.comboBarcodeType->setCurrentIndex(firstRow);
+        dialog.sbVers->setValue(5);
+        dialog.accept();
+        QCOMPARE(item->barcodeData()->barcodeType, firstType);
+        QCOMPARE(item->barcodeData()->vers, 5);
+    }
+
     void graphAndViewRoundTrip_data()
     {
         QTest::addColumn<QString>("element");

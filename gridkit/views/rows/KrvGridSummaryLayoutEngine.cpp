@@ -18,6 +18,8 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
+
 namespace Korvan {
 
 GridSummaryLayoutEngine::GridSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
@@ -183,9 +185,19 @@ void GridCardSummaryLayoutEngine::updateCellsLayout()
     const int height = krv_get_summary_cell_height(base->grid(), base->optionsref(), isGroupRow());
     const int right = parent ? parent->rect().width() - 1 - KrvGridSummaryCellBorder : 0;
     int y = getGroupRowIndent() + KrvGridSummaryCellBorder;
-    for (auto it = cells().cbegin(); it != cells().cend(); ++it) {
-        GridSummaryCellPrimitive *cell = it.value();
-        GridModelDataBinding *binding = it.key()->dataBinding();
+    // The cells stack in the order of the card's fields, not in the map's.
+    QVector<const GridColumn *> columns;
+    columns.reserve(cells().size());
+    for (auto it = cells().cbegin(); it != cells().cend(); ++it)
+        columns.append(it.key());
+    std::sort(columns.begin(), columns.end(), [base](const GridColumn *a, const GridColumn *b) {
+        const int left = base->getVisualIndex(a);
+        const int right = base->getVisualIndex(b);
+        return left != right ? left < right : a->index() < b->index();
+    });
+    for (const GridColumn *column : qAsConst(columns)) {
+        GridSummaryCellPrimitive *cell = cells().value(column);
+        GridModelDataBinding *binding = column->dataBinding();
         const bool visible =
             binding && (isGroupRow() ? summary->groupSettingsExists(binding) : summary->footerSettingsExists(binding));
         cell->setVisibility(visible);

@@ -257,9 +257,9 @@ void GridTableRowsLayoutEngine::beginUpdate(int rowLength, int areaLength, int f
     if (!print && GridRowsLayoutEngine::view()->optionsref()->newRowPlace() == TopPosition)
         topStart = KrvGridNewRowIndent + layout->columnHeader()->calculateNewRowLength();
 
-    QRect &scroll = scrollRowsCursor();
-    QRect &top = topRowsCursor();
-    QRect &bottom = bottomRowsCursor();
+    QRect &scroll = m_scrollRowsRect;
+    QRect &top = m_topRowsRect;
+    QRect &bottom = m_bottomRowsRect;
     if (isVerticalRows(GridRowsLayoutEngine::view())) {
         const int scrollTop = (print ? 0 : area.top()) - firstRowOffset;
         scroll = QRect(QPoint(0, scrollTop), QPoint(length - 1, scrollTop - 1));
@@ -281,9 +281,9 @@ bool GridTableRowsLayoutEngine::appendNextGridRowRect(const GridRow &row, bool s
     GridTableViewPrimitive *layout = tableLayout(GridRowsLayoutEngine::view());
     const int length =
         summary ? layout->calculateGridSummaryRowLength(row) : layout->calculateGridRowLength(row, false);
-    QRect &band = position == TopPosition      ? topRowsCursor()
-                  : position == BottomPosition ? bottomRowsCursor()
-                                               : scrollRowsCursor();
+    QRect &band = position == TopPosition      ? m_topRowsRect
+                  : position == BottomPosition ? m_bottomRowsRect
+                                               : m_scrollRowsRect;
     if (isVerticalRows(GridRowsLayoutEngine::view())) {
         band.setBottom(band.top() + length - 1);
         rect = band;

@@ -2,6 +2,8 @@
 
 #include "KrvGridRowsLayoutEngine.h"
 
+#include <QRect>
+
 class QPoint;
 
 namespace Korvan {
@@ -53,6 +55,13 @@ public:
 protected:
     GridRowLayoutItem *createItem() override;
     bool appendNextGridRowRect(const GridRow &row, bool summary, ItemPosition position, QRect &rect) override;
+
+private:
+    // Where the next scrolling, frozen top and frozen bottom row goes: each spans the view across the rows, and its
+    // start along the rows is where the next row of that band begins.
+    QRect m_scrollRowsRect;
+    QRect m_topRowsRect;
+    QRect m_bottomRowsRect;
 };
 
 /// Pins a child primitive against scrolling across the rows when `fixed`, and always against scrolling along them;

@@ -124,9 +124,11 @@ void DIZBarcodePropDialog::applyChanges()
 {
     VedadoBarcodeData *data = m_item->barcodeData();
     m_item->setSourceType(comboSourceType->value());
-    if (comboBarcodeType->currentIndex() != m_unlistedTypeRow)
+    if (comboBarcodeType->currentIndex() != m_unlistedTypeRow) {
         data->barcodeType =
             m_types->index(comboBarcodeType->currentIndex(), SymbologyColumn).data(SymbologyRole).toUInt();
+        m_unlistedTypeRow = -1;
+    }
     m_item->setText(wColumn->text(), QString());
     data->setValue(staticCode->text());
 
@@ -148,6 +150,8 @@ void DIZBarcodePropDialog::applyChanges()
     storeSpinBox(sbVers, data->vers);
     data->showText = cbShowText->isChecked();
     storeSpinBox(spRotation, data->rotation);
+    // What Apply wrote is now the stored value: a box set back to its first value after Apply is a change.
+    rememberSpinBoxes();
 
     m_item->updateBarcode();
     m_item->update();
