@@ -16,6 +16,7 @@
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewOptions.h>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QSqlQuery>
@@ -67,7 +68,8 @@ const char *const productCaptions[] = {
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
-constexpr int customerValueWidth = 230;
+// Room for a value cell's own margins on both sides.
+constexpr int valueCellMargins = 12;
 
 // The products table's text columns, and the width that shows the longest product name.
 constexpr int productTextColumns[] = {1, 2, 3, 4};
@@ -99,6 +101,18 @@ void alignLeft(GridColumnBase *column)
 QString euros(double value)
 {
     return QLocale().toString(value, 'f', 2);
+}
+
+int widestValue(GridViewBase *view)
+{
+    int widest = 0;
+    const QAbstractItemModel *model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QFontMetrics metrics(view->getColumnFont(view->getColumnByModelColumn(column)));
+        for (int row = 0; row < model->rowCount(); ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(model->index(row, column).data().toString()));
+    }
+    return widest;
 }
 
 /// Two decimals in the cells, and sums in euros in the group rows and the footer.
@@ -240,8 +254,8 @@ void GridPage::addCustomersView()
     GridCardViewOptions *cards = view->options();
     cards->setItemTitleText(tr("Customer"));
     // A card is as wide as its captions, its value cells and the spacing around them: the cells take the longest
-    // name in the sample, and the cards of a line share the room that is left.
-    cards->setCellWidth(customerValueWidth);
+    // value in the font they are shown in, and the cards of a line share the room that is left.
+    cards->setCellWidth(widestValue(view) + valueCellMargins);
     cards->setItemAlignment(Qt::AlignHCenter);
     // The list is read from a query: there is nothing to remove a card from.
     cards->setRowRemoveEnabled(false);
