@@ -1,5 +1,6 @@
 #include "KrvGridTableSizingObjects.h"
 
+#include "KrvGraphicControl.h"
 #include "KrvGrid.h"
 #include "KrvGridColumn.h"
 #include "KrvGridColumnHeaderLayout.h"
@@ -15,6 +16,18 @@
 #include <QPainter>
 
 namespace Korvan {
+
+namespace {
+
+/// Sizes are measured from where the press was, not from where the pointer is by the time a busy application
+/// handles it.
+QPoint pressPosition(const GraphicPrimitive *source)
+{
+    GraphicControl *control = source ? source->control() : nullptr;
+    return control ? control->mapToGlobal(control->dragStartPoint()) : QCursor::pos();
+}
+
+} // namespace
 
 namespace {
 
@@ -51,7 +64,7 @@ GridViewBase *GridTableColumnSizingObject::view() const
 
 void GridTableColumnSizingObject::beginEvent()
 {
-    m_startCursorPos = QCursor::pos();
+    m_startCursorPos = pressPosition(source());
     setAcceptedCursor(QCursor(splitCursor(m_orientation)));
     GridTableColumnPrimitive *primitive = columnPrimitive();
     GridViewBase *base = view();
@@ -173,7 +186,7 @@ GridDataRowPrimitive *GridTableRowSizingObject::rowPrimitive() const
 
 void GridTableRowSizingObject::beginEvent()
 {
-    m_startCursorPos = QCursor::pos();
+    m_startCursorPos = pressPosition(source());
     setAcceptedCursor(QCursor(splitCursor(m_orientation)));
     if (GridDataRowPrimitive *row = rowPrimitive())
         m_startHeight = row->height();

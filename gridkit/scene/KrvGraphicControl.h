@@ -66,6 +66,8 @@ public:
 
     DragDropState dragDropState() const { return m_dragState; }
     GridDragDropObject *getDragDropObject() const { return m_dragObject; }
+    /// Where the press that prepared the drag object was, in the control's coordinates.
+    QPoint dragStartPoint() const { return m_dragStart; }
     /// Ends the drag without a drop. The object lives until the event loop is reached.
     void deleteDragDropObject();
     /// Gives the object the target at `point`, if there is one that takes it, and then its move event.
