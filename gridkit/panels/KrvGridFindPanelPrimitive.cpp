@@ -421,7 +421,10 @@ void GridFindPanelPrimitive::findNext(const QString &text, bool forward)
         }
         if (!getNextCell(rowIndex, index, forward))
             return;
-        if (rowIndex == startRow && (row.type() == GridRow::GroupRowType || index == startIndex))
+        // Back on the start row the search is over once the start cell is reached again; the row just left does
+        // not count, or the cells of the start row before the start would go unsearched after a group row.
+        if (rowIndex == startRow
+            && (controller->getGridRow(rowIndex).type() == GridRow::GroupRowType || index == startIndex))
             return;
     }
 }

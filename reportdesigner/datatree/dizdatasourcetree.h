@@ -22,7 +22,8 @@ struct DIZTreeItemInfo
     QString title;
     int customToolId = 0;
 
-    enum ObjectType : int { None = 0, Label = 0x20001, Field = 0x20002 };
+    // Without a fixed underlying type: lupdate loses the classes of the source files that follow one in a struct.
+    enum ObjectType { None = 0, Label = 0x20001, Field = 0x20002 };
 };
 
 /// Everything a report expression can name: the data sources of the definition being edited with their columns,

@@ -51,6 +51,7 @@ protected:
 /// Inserts a new item drawn with a tool, or an item that the copy reader has read.
 class DIZInsertItemCommand : public DIZCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(DIZInsertItemCommand)
 public:
     DIZInsertItemCommand(VedadoItem *item, DIZSectionScene *scene, VedadoItem::ObjectType objectType, int itemTypeId,
                          const QPointF &position, QUndoCommand *parent = nullptr);

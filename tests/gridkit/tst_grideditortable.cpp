@@ -5,6 +5,7 @@
 #include <KrvGrid.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
+#include <KrvGridEditorRepository.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
@@ -53,6 +54,8 @@ private slots:
     void dateIsStoredAsADate();
     void blobSurvivesItsEditor();
     void scrollingKeepsEachRowsValue();
+    void typingOpensTheEditor_data();
+    void typingOpensTheEditor();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -294,4 +297,49 @@ void GridEditorTableTest::scrollingKeepsEachRowsValue()
 }
 
 QTEST_MAIN(GridEditorTableTest)
+void GridEditorTableTest::typingOpensTheEditor_data()
+{
+    QTest::addColumn<bool>("forward");
+    // Rows apart, so that the clicks of the two cases make no double click.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the key reaches the editor") << true << 1 << "twoa";
+    QTest::newRow("the editor only opens") << false << 2 << "three";
+}
+
+void GridEditorTableTest::typingOpensTheEditor()
+{
+    QFETCH(bool, forward);
+    QFETCH(int, row);
+    QFETCH(QString, shown);
+    auto *texts = static_cast<GridColumn *>(view()->getColumn(column("s")));
+    GridEditor::ActivationPolicyFlags policy = GridEditor::KeyPress;
+    if (forward)
+        policy |= GridEditor::ForwardKeyPress;
+    texts->editorRepository()->setEditorActivationPolicy(policy);
+    clickCell(row, "s");
+    QTRY_COMPARE(view()->focusedColumnIndex(), column("s"));
+    QVERIFY(!view()->isEditing());
+
+    // Keys without a printable character start nothing.
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    view()->layout()->keyPressEvent(&shift);
+    QVERIFY(!shift.isAccepted());
+    QVERIFY(!view()->isEditing());
+
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    view()->layout()->keyPressEvent(&letter);
+    QVERIFY(letter.isAccepted());
+    QVERIFY(view()->isEditing());
+    auto *edit = qobject_cast<QLineEdit *>(view()->activeEditor()->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), shown);
+
+    // While editing, F2 is left to the editor.
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    view()->layout()->keyPressEvent(&f2);
+    QVERIFY(!f2.isAccepted());
+    view()->hideEditor();
+}
+
 #include "tst_grideditortable.moc"

@@ -120,6 +120,7 @@ private slots:
     void historyPopupListsAndRecalls();
     void findSlidesInAndOut();
     void findMovesThroughTheMatches();
+    void findWrapsPastAGroupRowToTheStartRow();
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
     void groupPanelStaircase();
@@ -361,6 +362,41 @@ void tst_GridPanels::findMovesThroughTheMatches()
     QCOMPARE(g.focus(), Cell(3, 0));
     QVERIFY(g.find()->selectedText().isEmpty());
     QCOMPARE(g.find()->selectedCaseSensitivity(), Qt::CaseInsensitive);
+}
+
+void tst_GridPanels::findWrapsPastAGroupRowToTheStartRow()
+{
+    // One group: its group row comes just before the row the search starts on, so the search reaches that row
+    // again from a group row and must still look at the cells before the start.
+    QStandardItemModel model;
+    model.appendRow(
+        {new QStandardItem("Ann"), new QStandardItem("Oslo"), new QStandardItem("x"), new QStandardItem("k")});
+    model.appendRow(
+        {new QStandardItem("Bob"), new QStandardItem("Rome"), new QStandardItem("y"), new QStandardItem("k")});
+    Grid grid;
+    grid.resize(640, 360);
+    grid.setViewType(Grid::TableView);
+    auto *view = static_cast<GridTableView *>(grid.rootView());
+    view->setModel(&model);
+    qobject_cast<GridColumn *>(view->getColumn(3))->setGroupIndex(0);
+    QVERIFY(showActive(grid));
+    QCoreApplication::processEvents();
+    QCOMPARE(view->getRowCount(), 3);
+    QCOMPARE(view->getRow(0).type(), GridRow::GroupRowType);
+
+    GridFindPanelPrimitive *find = view->layout()->findPanel();
+    view->showFindPanel();
+    QVERIFY(QTest::qWaitFor([&] { return find->height() == find->sizeHintForHeight(); }));
+    QLineEdit *edit = find->lineEdit()->lineEdit();
+    QTest::keyClicks(edit, "Ann");
+    QCOMPARE(view->focusedRowIndex(), 1);
+    QCOMPARE(view->focusedColumnIndex(), 0);
+
+    // From the town of Ann's row the only match lies before the start, past the group row.
+    view->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    find->forwardClicked();
+    QCOMPARE(view->focusedRowIndex(), 1);
+    QCOMPARE(view->focusedColumnIndex(), 0);
 }
 
 void tst_GridPanels::findFilterNarrowsTheRows()

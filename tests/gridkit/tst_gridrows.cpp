@@ -21,8 +21,10 @@
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void groupTextIsFilledInOnePassAndMasked();
     void elidedTextTooltipIsLiteral();
     void previewShowsTheRecordOrTheEmptyText();
+    void previewTakesAWidgetOnlyFromAHandler();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -557,4 +560,47 @@ int main(int argc, char **argv)
     GridRowsTest test;
     return QTest::qExec(&test, argc, argv);
 }
+void GridRowsTest::previewTakesAWidgetOnlyFromAHandler()
+{
+    Table table(QStringLiteral("ab"), numberedRows(5));
+    Shown shown(&table);
+    shown.view->optionsref()->setPreviewRowEnabled(true);
+    QCoreApplication::processEvents();
+    GridRowLayoutItem *item = shown.laidOut().value(0);
+    QVERIFY(item && item->dataRowGP());
+    GridTablePreviewRowPrimitive *preview = item->dataRowGP()->previewGP();
+
+    bool handle = true;
+    QPointer<QLabel> offered;
+    QWidget *seen = nullptr;
+    connect(shown.view, &GridViewBase::previewRowChanged, this, [&](PreviewRowArgs *args) {
+        seen = args->widget();
+        offered = new QLabel(QStringLiteral("custom"));
+        args->setWidget(offered);
+        args->setHandled(handle);
+    });
+    preview->loadData();
+    QWidget *shownFirst = offered.data();
+    QPointer<QWidget> first = shownFirst;
+    QCOMPARE(preview->widget(), shownFirst);
+    QVERIFY(first->testAttribute(Qt::WA_NoSystemBackground));
+
+    // A second widget replaces the first, which goes.
+    preview->loadData();
+    QCOMPARE(seen, shownFirst);
+    QVERIFY(!first);
+    QWidget *shownSecond = offered.data();
+    QPointer<QWidget> second = shownSecond;
+    QCOMPARE(preview->widget(), shownSecond);
+
+    // Not handled, the offer is ignored and left to the handler, and the row's own widget goes too.
+    handle = false;
+    preview->loadData();
+    QCOMPARE(seen, shownSecond);
+    QVERIFY(!second);
+    QVERIFY(!preview->widget());
+    QVERIFY(offered);
+    delete offered.data();
+}
+
 #include "tst_gridrows.moc"

@@ -18,6 +18,7 @@
 #include <QPinchGesture>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -137,6 +138,7 @@ private slots:
     void pinchIsClampedToTheZoomLimits();
     void panMovesOnlyVisibleBars();
     void preferredSizeCountsTwentyRows();
+    void aNewRowFlashesWhileItIsEntered();
 };
 
 void GridRowsLayoutTest::rowStyleRangeAndFirstRow()
@@ -594,6 +596,56 @@ void GridRowsLayoutTest::preferredSizeCountsTwentyRows()
     const int expected = layout->headerArea()->height() + qMax(0, layout->footerReservedHeight())
                          + layout->columnsArea()->height() + 20 * length;
     QCOMPARE(layout->sizeHint().height(), expected);
+}
+
+void GridRowsLayoutTest::aNewRowFlashesWhileItIsEntered()
+{
+    QStandardItemModel model(3, 2);
+    Grid grid;
+    grid.resize(600, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    GridViewOptions *options = view->optionsref();
+    options->setNewRowPlace(TopPosition);
+    // The steps are taken by hand here, not by the timer.
+    options->setNewRowFlashInterval(3600 * 1000);
+    view->setModel(&model);
+    grid.show();
+    QCoreApplication::processEvents();
+    QVERIFY(view->showNewRowEditor());
+    QVERIFY(view->isNewRowEditing());
+    QCoreApplication::processEvents();
+    GridRowsLayoutEngine *engine = view->layout()->rowsLayoutEngine();
+    GridRowLayoutItem *item = engine->findVirtualRow(view->modelController()->focusedRowIndex(), false);
+    QVERIFY(item);
+
+    // Each pass took a step already. From full opacity the flash falls to just below the new-row opacity, rises to
+    // just above 0.8 and falls again.
+    QVERIFY(item->opacity() < 1.0);
+    item->setOpacity(1.0);
+    const double steps[] = {0.93, 0.86, 0.79, 0.72, 0.65, 0.72, 0.79, 0.86, 0.79};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        QVERIFY(QMetaObject::invokeMethod(engine, "updateNewRowOpacity"));
+        QCOMPARE(qRound(item->opacity() * 100), qRound(steps[i] * 100));
+    }
+    // A pass in between carries the flash on from where it was.
+    view->layout()->updateRowsScrollTimeout();
+    QCOMPARE(qRound(item->opacity() * 100), 72);
+
+    // The other effect holds the row at the new-row opacity.
+    options->setNewRowHighlightEffect(OpacityEffect);
+    options->setNewRowOpacity(0.5);
+    QVERIFY(QMetaObject::invokeMethod(engine, "updateNewRowOpacity"));
+    QCOMPARE(item->opacity(), 0.5);
+    QVERIFY(QMetaObject::invokeMethod(engine, "updateNewRowOpacity"));
+    QCOMPARE(item->opacity(), 0.5);
+
+    // Once the row is entered the next pass shows it whole.
+    view->hideNewRowEditor();
+    QVERIFY(!view->isNewRowEditing());
+    view->layout()->updateRowsScrollTimeout();
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i)
+        QCOMPARE(engine->getVirtualRowByIndex(i)->opacity(), 1.0);
 }
 
 QTEST_MAIN(GridRowsLayoutTest)

@@ -3,6 +3,8 @@
 
 #include <KrvEffects.h>
 #include <KrvGrid.h>
+#include <KrvGridColumnEditor.h>
+#include <KrvGridColumnEditorPrimitive.h>
 #include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnHelperWidgets.h>
 #include <KrvGridColumnPrimitive.h>
@@ -17,9 +19,12 @@
 #include <KrvGridZoomIndicatorGraphic.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +106,22 @@ struct TableGrid
     Grid grid;
 };
 
+/// Shows a label or a line edit in the header: the label leaves mouse clicks alone, the line edit takes them.
+class HeaderEditor : public GridColumnEditor
+{
+public:
+    explicit HeaderEditor(bool takesClicks) : GridColumnEditor(1), m_takesClicks(takesClicks) {}
+    QWidget *createWidget(GridColumnBase *) override
+    {
+        if (m_takesClicks)
+            return new QLineEdit;
+        return new QLabel(QStringLiteral("filter"));
+    }
+
+private:
+    bool m_takesClicks;
+};
+
 } // namespace
 
 class tst_GridTableView : public QObject
@@ -122,6 +143,10 @@ private Q_SLOTS:
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
     void dragImageStandsApartFromTheHeaders();
+    void arrowsPointAlongTheMove_data();
+    void arrowsPointAlongTheMove();
+    void columnsBarStepsByPageAcrossAndByPixelAlong();
+    void aClickTheHeaderEditorLeavesClicksTheColumn();
 };
 
 void tst_GridTableView::optionsStartAsDocumented()
@@ -449,6 +474,88 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
     QVERIFY(!indicator->visibility());
     // What stays is the table's own drawing under it.
     QVERIFY(darkGrayInside() < shown / 10);
+}
+
+void tst_GridTableView::arrowsPointAlongTheMove_data()
+{
+    QTest::addColumn<int>("position");
+    // The side where the arrow is broad: its tip points away from it.
+    QTest::addColumn<Qt::Edge>("broadSide");
+    QTest::newRow("none points down") << int(ColumnMoveNone) << Qt::TopEdge;
+    QTest::newRow("before points left") << int(ColumnMoveBefore) << Qt::RightEdge;
+    QTest::newRow("after points right") << int(ColumnMoveAfter) << Qt::LeftEdge;
+    QTest::newRow("level above points up") << int(ColumnMoveLevelAbove) << Qt::BottomEdge;
+    QTest::newRow("level below points down") << int(ColumnMoveLevelBelow) << Qt::TopEdge;
+}
+
+void tst_GridTableView::arrowsPointAlongTheMove()
+{
+    QFETCH(int, position);
+    QFETCH(Qt::Edge, broadSide);
+    ColumnArrowWidget arrow(nullptr, Qt::red, ColumnMovePosition(position));
+    QCOMPARE(arrow.size(), QSize(12, 12));
+    const QImage image = arrow.grab().toImage();
+    const QColor ink = QColor(Qt::red).darker(120);
+    int halves[4] = {}; // top, bottom, left, right
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - ink.red()) > 40 || pixel.green() > 60 || pixel.blue() > 60)
+                continue;
+            ++halves[y < image.height() / 2 ? 0 : 1];
+            ++halves[x < image.width() / 2 ? 2 : 3];
+        }
+    }
+    QVERIFY(halves[0] + halves[1] > 10);
+    // The half of each side, and the half opposite to it.
+    const QMap<Qt::Edge, std::pair<int, int>> halvesOf = {
+        {Qt::TopEdge, {0, 1}}, {Qt::BottomEdge, {1, 0}}, {Qt::LeftEdge, {2, 3}}, {Qt::RightEdge, {3, 2}}};
+    const auto [broad, narrow] = halvesOf.value(broadSide);
+    QVERIFY2(halves[broad] > halves[narrow] + 4,
+             qPrintable(QString("%1 against %2").arg(halves[broad]).arg(halves[narrow])));
+}
+
+void tst_GridTableView::columnsBarStepsByPageAcrossAndByPixelAlong()
+{
+    TableGrid grid(16, 3);
+    grid.grid.resize(300, 300);
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    GridTableViewPrimitive *layout = grid.view()->layout();
+    QTRY_VERIFY(layout->isHorScrollBarVisible());
+    QScrollBar *across = layout->scrollHor();
+    QVERIFY(across->pageStep() > 1);
+    QCOMPARE(across->singleStep(), across->pageStep());
+
+    grid.view()->optionsref()->setViewOrientation(Qt::Horizontal);
+    QTRY_VERIFY(layout->isVerScrollBarVisible());
+    QScrollBar *along = layout->scrollVer();
+    QVERIFY(along->pageStep() > 1);
+    QCOMPARE(along->singleStep(), 1);
+}
+
+void tst_GridTableView::aClickTheHeaderEditorLeavesClicksTheColumn()
+{
+    for (const bool takesClicks : {false, true}) {
+        TableGrid grid;
+        HeaderEditor editor(takesClicks);
+        grid.column(1)->setColumnEditor(&editor);
+        grid.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+        GridColumnPrimitive *header = grid.column(1)->columnGP();
+        QTRY_VERIFY(header->editorGraphic() && !header->editorGraphic()->rect().isEmpty());
+        GridColumnEditorPrimitive *host = header->editorGraphic();
+        QVERIFY(host->zIndex() > header->zIndex());
+        const QPoint centre = host->mapToSite(host->rect().center() - host->rect().topLeft());
+        QTest::mouseMove(&grid.grid, centre);
+        QTRY_COMPARE(host->borderColor(), QColor(41, 153, 255));
+        QTest::mouseMove(&grid.grid, QPoint(grid.grid.width() / 2, grid.grid.height() - 5));
+        QTRY_COMPARE(host->borderColor(), QColor(Qt::white));
+        QTest::mouseMove(&grid.grid, centre);
+        QTest::mouseClick(&grid.grid, Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(grid.column(1)->sortOrder(), takesClicks ? SortNone : SortAscending);
+        grid.column(1)->setColumnEditor(nullptr);
+    }
 }
 
 QTEST_MAIN(tst_GridTableView)

@@ -18,6 +18,9 @@
 #include <KrvGridPictureEditor.h>
 #include <KrvGridStringEditor.h>
 
+#include <QPixmap>
+#include <QStyle>
+
 #include <QCommonStyle>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -165,6 +168,10 @@ private slots:
     void optionsLayOutOnce_data();
     void optionsLayOutOnce();
     void optionValuesAndOverrides();
+    void cellStyleFromTheModel_data();
+    void cellStyleFromTheModel();
+    void cellOfAnEditedNewRowIsUnselected();
+    void headerFontAndPen();
     void zoomStepsAndSignals();
     void headerClickSorts();
     void handlersVetoActions();
@@ -690,6 +697,155 @@ void GridViewTest::optionValuesAndOverrides()
     QCOMPARE(options->newRowText(), QString("Click here to add a new row"));
     QCOMPARE(options->previewRowText(), QString("PREVIEW"));
     QCOMPARE(options->findPanelPlaceholderText(), QString("Type here to find a text"));
+}
+
+using RoleValues = QMap<int, QVariant>;
+Q_DECLARE_METATYPE(RoleValues)
+
+void GridViewTest::cellStyleFromTheModel_data()
+{
+    QTest::addColumn<RoleValues>("roles");
+    QTest::addColumn<bool>("decoration");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("hasIcon");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("bold");
+
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::green);
+    const QColor clear(Qt::transparent);
+    const QColor black(Qt::black);
+    const int given = int(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold;
+    bold.setBold(true);
+    bold.setPointSize(10);
+    QTest::newRow("background wins over a decoration colour")
+        << RoleValues{{Qt::BackgroundRole, QColor(Qt::red)}, {Qt::DecorationRole, QColor(Qt::blue)}} << true
+        << QColor(Qt::red) << black << false << given << false;
+    QTest::newRow("decoration colour is the background") << RoleValues{{Qt::DecorationRole, QBrush(Qt::blue)}} << true
+                                                         << QColor(Qt::blue) << black << false << given << false;
+    QTest::newRow("pixmap becomes the icon")
+        << RoleValues{{Qt::DecorationRole, pixmap}} << true << clear << black << true << given << false;
+    QTest::newRow("foreground, alignment and font")
+        << RoleValues{{Qt::ForegroundRole, QColor(Qt::darkRed)},
+                      {Qt::TextAlignmentRole, int(Qt::AlignRight)},
+                      {Qt::FontRole, bold}}
+        << true << clear << QColor(Qt::darkRed) << false << int(Qt::AlignRight) << true;
+    QTest::newRow("decoration off ignores the model") << RoleValues{{Qt::BackgroundRole, QColor(Qt::red)},
+                                                                    {Qt::ForegroundRole, QColor(Qt::darkRed)},
+                                                                    {Qt::DecorationRole, pixmap},
+                                                                    {Qt::TextAlignmentRole, int(Qt::AlignRight)},
+                                                                    {Qt::FontRole, bold}}
+                                                      << false << clear << black << false << given << false;
+}
+
+void GridViewTest::cellStyleFromTheModel()
+{
+    QFETCH(RoleValues, roles);
+    QFETCH(bool, decoration);
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row)
+        model.setData(model.index(row, 0), row);
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+        model.setData(model.index(0, 0), it.value(), it.key());
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridViewOptions *options = view->optionsref();
+    QPalette palette = options->cellPalette();
+    palette.setColor(QPalette::Text, Qt::black);
+    options->setCellPalette(palette);
+    QFont cellFont = options->cellFont();
+    cellFont.setPointSize(10);
+    options->setCellFont(cellFont);
+    options->setZoomFactor(2);
+    options->setModelDecoration(decoration);
+
+    const Qt::Alignment given = Qt::AlignLeft | Qt::AlignVCenter;
+    GridModelDataBinding *binding = columnAt(view, 0)->dataBinding();
+    const auto optionFor = [&](int modelRow) {
+        GridEditorStyleOption option;
+        krv_init_editor_option(view, &option, binding, view->modelController()->getGridRowByModelRow(modelRow), 0,
+                               false, false, false, true, false, false, QRect(0, 0, 50, 20), given);
+        return option;
+    };
+    const GridEditorStyleOption option = optionFor(0);
+    QTEST(option.palette.color(QPalette::Active, QPalette::Base), "base");
+    QTEST(option.palette.color(QPalette::Inactive, QPalette::Text), "text");
+    QTEST(!option.icon.isNull(), "hasIcon");
+    if (!option.icon.isNull()) {
+        const int side = grid.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &grid);
+        QCOMPARE(option.iconSize, QSize(side, side));
+    }
+    QTEST(int(option.decorationAlignment), "alignment");
+    QTEST(option.font.bold(), "bold");
+    QCOMPARE(option.font.pointSize(), 20);
+    QCOMPARE(option.rect, QRect(0, 0, 50, 20));
+    // The next row has no roles of its own: nothing of the first row's leaks into it.
+    const GridEditorStyleOption plain = optionFor(1);
+    QCOMPARE(plain.palette.color(QPalette::Active, QPalette::Base), QColor(Qt::transparent));
+    QCOMPARE(int(plain.decorationAlignment), int(given));
+    QVERIFY(plain.icon.isNull());
+}
+
+void GridViewTest::cellOfAnEditedNewRowIsUnselected()
+{
+    Table table("ab", numbers(2, 2));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    view->optionsref()->setNewRowPlace(BottomPosition);
+    const auto selectedState = [&](const GridRow &row) {
+        GridEditorStyleOption option;
+        krv_init_editor_option(view, &option, columnAt(view, 0)->dataBinding(), row, 0, false, false, true, true,
+                               view->modelController()->isRowFocused(row), false, QRect(0, 0, 50, 20), Qt::AlignCenter);
+        return option.state.testFlag(QStyle::State_Selected);
+    };
+    view->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QVERIFY(selectedState(view->focusedRow()));
+    view->doNavigateNextRow(Qt::NoModifier);
+    QVERIFY(view->isNewRowEditing());
+    QVERIFY(!selectedState(view->focusedRow()));
+    QVERIFY(selectedState(view->modelController()->getGridRowByModelRow(0)));
+}
+
+void GridViewTest::headerFontAndPen()
+{
+    QStandardItemModel model(1, 2);
+    model.setHeaderData(1, Qt::Horizontal, QColor(Qt::darkGreen), Qt::ForegroundRole);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridViewOptions *options = view->optionsref();
+    QFont headerFont("Serif", 13);
+    headerFont.setItalic(true);
+    options->setColumnFont(headerFont);
+    options->setColumnPen(QPen(Qt::blue));
+
+    GridColumn *plain = columnAt(view, 0);
+    QFont bold;
+    bold.setBold(true);
+    plain->setFont(bold);
+    const QFont font = view->getColumnFont(plain);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
+    QCOMPARE(font.family(), headerFont.family());
+    QCOMPARE(font.pointSize(), 13);
+    QCOMPARE(view->getColumnFont(nullptr), options->columnFont());
+
+    GridColumn *coloured = columnAt(view, 1);
+    QCOMPARE(view->getColumnPen(plain).color(), QColor(Qt::blue));
+    QCOMPARE(view->getColumnPen(coloured).color(), QColor(Qt::darkGreen));
+    coloured->setPen(QPen(Qt::red));
+    QCOMPARE(view->getColumnPen(coloured).color(), QColor(Qt::red));
+    coloured->setPen(QPen());
+    options->setModelDecoration(false);
+    QCOMPARE(view->getColumnPen(coloured).color(), QColor(Qt::blue));
+    QCOMPARE(view->getColumnHeight(coloured), options->columnHeight());
 }
 
 void GridViewTest::zoomStepsAndSignals()

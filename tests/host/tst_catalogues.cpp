@@ -1,6 +1,9 @@
 #include "Files.h"
 #include "Tools.h"
 
+#include <KrvGrid.h>
+#include <KrvGridViewBase.h>
+#include <KrvGridViewOptions.h>
 #include <ZCBarCode.h>
 #include <ZCDockWidget.h>
 #include <ZCInputDialog.h>
@@ -8,6 +11,7 @@
 #include <ZCProgressWidget.h>
 #include <ZCSimpleWizard.h>
 #include <ZTextEdit.h>
+#include <dizdatasourcetree.h>
 #include <vedado.h>
 #include <vedadopreviewwindow.h>
 
@@ -44,7 +48,9 @@ QVector<SourceText> readSourceTexts(const QString &path)
 /// What a translation must keep: placeholders, the mark of an accelerator, tags, file patterns and line breaks.
 QStringList marksOf(const QString &text)
 {
-    static const QRegularExpression mark(R"(%L?(\d+|n)|&(?=\w)|</?\w+>|\*\.\w+|\n)");
+    // An accelerator may be a letter of any alphabet.
+    static const QRegularExpression mark(R"(%L?(\d+|n)|&(?=\w)|</?\w+>|\*\.\w+|\n)",
+                                         QRegularExpression::UseUnicodePropertiesOption);
     QStringList marks;
     for (auto matches = mark.globalMatch(text); matches.hasNext();)
         marks << matches.next().captured();
@@ -52,13 +58,14 @@ QStringList marksOf(const QString &text)
     return marks;
 }
 
-/// Loads a catalogue as a host does, and has it installed while it lives.
+/// Loads a catalogue as a host does, and has it installed while it lives. The grid's catalogues have a folder of
+/// their own and are named by the locale alone.
 class InstalledCatalogue : public QTranslator
 {
 public:
-    InstalledCatalogue(const QString &name, const QString &locale)
+    InstalledCatalogue(const QString &name, const QString &locale, const QString &folder = ":/translations")
     {
-        if (!load(QLocale(locale), name, "_", ":/translations"))
+        if (!load(QLocale(locale), name, name.isEmpty() ? QString() : "_", folder))
             qFatal("There is no catalogue %s for %s.", qPrintable(name), qPrintable(locale));
         QCoreApplication::installTranslator(this);
     }
@@ -97,16 +104,24 @@ private slots:
     void everyTextIsTranslated_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("catalogues");
         QTest::addColumn<QStringList>("locales");
         QTest::addColumn<QStringList>("folders");
-        QTest::newRow("platform") << "zclgui" << QStringList{"en_US", "zh_CN"}
+        QTest::newRow("platform") << "zclgui"
+                                  << ":/translations" << QStringList{"en_US", "zh_CN"}
                                   << QStringList{"../../foundation", "../../controls", "../../integration"};
-        QTest::newRow("engine") << "vedado" << QStringList{"es_ES", "zh_CN"} << QStringList{"../../Vedado"};
+        QTest::newRow("engine and designer")
+            << "vedado"
+            << ":/translations" << QStringList{"es_ES", "zh_CN"} << QStringList{"../../Vedado", "../../reportdesigner"};
+        QTest::newRow("grid") << QString() << ":/translations/grid"
+                              << QStringList{"de_DE", "es_ES", "fr_FR", "it_IT", "pl_PL", "ru_RU"}
+                              << QStringList{"../../gridkit"};
     }
 
     void everyTextIsTranslated()
     {
         QFETCH(QString, name);
+        QFETCH(QString, catalogues);
         QFETCH(QStringList, locales);
         QFETCH(QStringList, folders);
         const QTemporaryDir scratch;
@@ -122,7 +137,7 @@ private slots:
         const QVector<SourceText> sources = readSourceTexts(path);
         QVERIFY(!sources.isEmpty());
         for (const QString &locale : qAsConst(locales)) {
-            const InstalledCatalogue catalogue(name, locale);
+            const InstalledCatalogue catalogue(name, locale, catalogues);
             for (const auto &[context, text, disambiguation] : sources) {
                 const QString translation = catalogue.translate(context, text.toUtf8(), disambiguation);
                 const QString entry = QString("%1, %2: \"%3\"").arg(catalogue.filePath(), context, text);
@@ -175,12 +190,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("dataSources");
         QTest::newRow("Spanish") << "es_MX"
                                  << "Página siguiente"
-                                 << "No se puede abrir el archivo ";
+                                 << "No se puede abrir el archivo "
+                                 << "Orígenes de datos";
         QTest::newRow("Chinese") << "zh_CN"
                                  << "下一页"
-                                 << "无法打开文件 ";
+                                 << "无法打开文件 "
+                                 << "数据源";
     }
 
     void engineSpeaks()
@@ -188,14 +206,30 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, action);
         QFETCH(QString, error);
+        QFETCH(QString, dataSources);
         const InstalledCatalogue catalogue("vedado", locale);
         QVERIFY(textsOf<QAction>(VedadoPreviewWindow()).contains(action));
+        QCOMPARE(DIZDataSourceTree().topLevelItem(0)->text(0), dataSources);
 
         Vedado report;
         report.setReportFile("/missing.rdx");
         const QTemporaryDir scratch;
         report.runReportToPdf(scratch.filePath("report.pdf"));
         QCOMPARE(report.lastErrorMsg(), error + "/missing.rdx");
+    }
+
+    // Last: the grid keeps the first catalogue it installs for the rest of the process.
+    void gridFindsItsCatalogueByLanguage()
+    {
+        QLocale::setDefault(QLocale("pt_BR"));
+        QVERIFY(!Korvan::Grid::loadTranslation());
+        QLocale::setDefault(QLocale("pl_PL"));
+        QVERIFY(Korvan::Grid::loadTranslation());
+        QCOMPARE(Korvan::Grid::tr_compatible("Columns"), "Kolumny");
+        Korvan::Grid grid;
+        grid.setViewType(Korvan::Grid::BandedTableView);
+        QCOMPARE(grid.rootView()->optionsref()->newRowText(), "Kliknij tutaj, aby dodać nowy wiersz");
+        QLocale::setDefault(QLocale::c());
     }
 };
 

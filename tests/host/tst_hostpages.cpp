@@ -5,6 +5,8 @@
 #include "pages/GridPage.h"
 
 #include <KrvGrid.h>
+#include <KrvGridCardView.h>
+#include <KrvGridCardViewPrimitive.h>
 #include <KrvGridColumn.h>
 #include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridModelController.h>
@@ -111,6 +113,26 @@ private slots:
         QCOMPARE(int(page.grid(GridPage::View(view))->viewType()), type);
         QCOMPARE(page.view(GridPage::View(view))->model()->rowCount(), int(ask(count)));
         QVERIFY(!page.grid(GridPage::View(view))->grab().isNull());
+    }
+
+    void customerCardsShowWholeValues()
+    {
+        GridPage page;
+        page.resize(1000, 700);
+        page.show();
+        page.setCurrentView(GridPage::Customers);
+        auto *cards = static_cast<GridCardView *>(page.view(GridPage::Customers));
+        const int cellWidth = cards->layout()->itemCellWidth();
+        // Room for the cell's own margins on both sides.
+        const int margins = 8;
+        const QAbstractItemModel *model = cards->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QFontMetrics metrics(cards->getColumnFont(cards->getColumnByModelColumn(column)));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString value = model->index(row, column).data().toString();
+                QVERIFY2(metrics.horizontalAdvance(value) + margins <= cellWidth, qPrintable(value));
+            }
+        }
     }
 
     void groupAndFooterSumsAreTheDatabasesSums_data()

@@ -16,6 +16,7 @@
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewOptions.h>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QSqlQuery>
@@ -67,6 +68,14 @@ const char *const productCaptions[] = {
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
+// Room for a value cell's own margins on both sides.
+constexpr int valueCellMargins = 12;
+
+// The products table's text columns, and the width that shows the longest product name.
+constexpr int productTextColumns[] = {1, 2, 3, 4};
+constexpr int productName = 2;
+constexpr int productNameWidth = 200;
+
 const char *const layoutNames[] = {"orders", "orders-banded", "customers", "products"};
 
 QSqlQueryModel *queryModel(const char *statement, QObject *parent)
@@ -83,9 +92,27 @@ bool isMoney(int column)
     return column >= GridPage::Net;
 }
 
+/// Numbers and dates line up on the right; words read from the left.
+void alignLeft(GridColumnBase *column)
+{
+    column->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 QString euros(double value)
 {
     return QLocale().toString(value, 'f', 2);
+}
+
+int widestValue(GridViewBase *view)
+{
+    int widest = 0;
+    const QAbstractItemModel *model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QFontMetrics metrics(view->getColumnFont(view->getColumnByModelColumn(column)));
+        for (int row = 0; row < model->rowCount(); ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(model->index(row, column).data().toString()));
+    }
+    return widest;
 }
 
 /// Two decimals in the cells, and sums in euros in the group rows and the footer.
@@ -181,6 +208,8 @@ void GridPage::addOrdersView()
         GridTableColumn *column = view->addColumn(caption.column, tr(caption.text));
         if (isMoney(caption.column))
             showMoney(column);
+        else if (caption.column == GridPage::Number)
+            alignLeft(column);
     }
     groupByCustomer(view);
     view->options()->setColumnAutoWidth(true);
@@ -203,6 +232,8 @@ void GridPage::addBandedOrdersView()
         column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
         if (isMoney(caption.column))
             showMoney(column);
+        else if (caption.column == GridPage::Number)
+            alignLeft(column);
     }
     groupByCustomer(view);
     view->options()->setColumnAutoWidth(true);
@@ -219,9 +250,15 @@ void GridPage::addCustomersView()
     view->optionsref()->setAutoCreateColumns(false);
     view->setModel(m_customers);
     for (int column = 0; column < int(std::size(customerCaptions)); ++column)
-        view->addColumn(column, tr(customerCaptions[column]));
-    if (auto *cards = qobject_cast<GridCardViewOptions *>(view->optionsref()))
-        cards->setItemTitleText(tr("Customer"));
+        alignLeft(view->addColumn(column, tr(customerCaptions[column])));
+    GridCardViewOptions *cards = view->options();
+    cards->setItemTitleText(tr("Customer"));
+    // A card is as wide as its captions, its value cells and the spacing around them: the cells take the longest
+    // value in the font they are shown in, and the cards of a line share the room that is left.
+    cards->setCellWidth(widestValue(view) + valueCellMargins);
+    cards->setItemAlignment(Qt::AlignHCenter);
+    // The list is read from a query: there is nothing to remove a card from.
+    cards->setRowRemoveEnabled(false);
     view->endUpdate();
 }
 
@@ -239,6 +276,12 @@ void GridPage::addProductsView()
         view->getColumn(column)->setCaption(tr(productCaptions[column]));
     // The key is the database's business.
     view->getColumn(0)->setVisible(false);
+    for (int column : productTextColumns) {
+        if (column < view->getColumnCount())
+            alignLeft(view->getColumn(column));
+    }
+    if (productName < view->getColumnCount())
+        view->getColumn(productName)->setWidth(productNameWidth);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
 }

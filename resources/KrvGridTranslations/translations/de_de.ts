@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treiber: %1. Datenbank: %2.</translation>
     </message>
 </context>
 <context>
@@ -178,11 +178,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Ziehen Sie einen Spaltenkopf hierher, um nach dieser Spalte zu gruppieren</translation>
+        <translation>Zum Gruppieren einen Spaltenkopf hierher ziehen</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Hier Text zum Suchen eingeben</translation>
+        <translation>Suchtext eingeben</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -262,51 +262,216 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter bearbeiten</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl %1  &lt;b&gt;Gefiltert %2&lt;/b&gt;   Bedingungen %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterverlauf</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß/klein</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Zelle</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Leere</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Nicht leere</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Nach Wert filtern</translation>
+    </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Filter-Editor...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Optimale Breite</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Aufsteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Sortierung aufheben</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Alle erweitern</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Alle reduzieren</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Nach dieser Spalte gruppieren</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Gruppierungsfeld</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Diese Spalte ausblenden</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Feldauswahl</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Gruppenfußzeilen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Benutzerdefinierter Filter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Spalte:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>In Ergebnissen suchen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Filter-Editor</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Bedingung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Bedingung entfernen</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine STYLE-Datei der Version 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zeile %2, Spalte %3</translation>
     </message>
 </context>
 </TS>

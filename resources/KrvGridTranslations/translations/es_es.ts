@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador: %1. Base de datos: %2.</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Escriba aquí el texto que desea buscar</translation>
+        <translation>Texto que desea buscar</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -262,51 +262,216 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la fila.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar filtro</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad %1  &lt;b&gt;Filtrados %2&lt;/b&gt;   Condiciones %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de filtros</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayúsculas</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>celda</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>celdas</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Vacíos</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>No vacíos</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtrar por valor</translation>
+    </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Editor de filtros...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Ajuste óptimo</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Orden ascendente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Orden descendente</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Quitar ordenación</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Agrupar por esta columna</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Panel de agrupación</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Ocultar esta columna</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Selector de campos</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Pies de grupo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Eliminar fila</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtro personalizado</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Columna:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Buscar en los resultados</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Editor de filtros</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Añadir condición</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Quitar condición</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo STYLE de la versión 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Línea %2, columna %3</translation>
     </message>
 </context>
 </TS>

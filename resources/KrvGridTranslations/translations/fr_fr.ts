@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote : %1. Base de données : %2.</translation>
     </message>
 </context>
 <context>
@@ -178,11 +178,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Faites glisser ici un en-tête de colonne pour grouper par cette colonne</translation>
+        <translation>Faites glisser un en-tête ici pour grouper</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Tapez ici le texte à rechercher</translation>
+        <translation>Texte à rechercher</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -262,51 +262,216 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la ligne.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le filtre</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité %1  &lt;b&gt;Filtrés %2&lt;/b&gt;   Conditions %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des filtres</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Casse exacte</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>cellule</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>cellules</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Vides</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Non vides</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtrer par valeur</translation>
+    </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Éditeur de filtre...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Ajustement optimal</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Tri croissant</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Tri décroissant</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Effacer le tri</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Grouper par cette colonne</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Zone de regroupement</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Masquer cette colonne</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Sélecteur de champs</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Pieds de groupe</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtre personnalisé</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Colonne :</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Rechercher dans les résultats</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Éditeur de filtre</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Ajouter une condition</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Supprimer la condition</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier STYLE de version 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ligne %2, colonne %3</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver: %1. Database: %2.</translation>
     </message>
 </context>
 <context>
@@ -178,11 +178,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Trascina qui l&apos;intestazione di una colonna per raggruppare per essa</translation>
+        <translation>Trascina qui un&apos;intestazione per raggruppare</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Digita qui il testo da cercare</translation>
+        <translation>Testo da cercare</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -262,51 +262,216 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la riga.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica filtro</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità %1  &lt;b&gt;Filtrati %2&lt;/b&gt;   Condizioni %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia filtri</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc./minusc.</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>cella</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>celle</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Vuoti</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Non vuoti</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtra per valore</translation>
+    </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Editor filtri...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Adattamento ottimale</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Ordinamento crescente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Ordinamento decrescente</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Rimuovi ordinamento</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Espandi tutto</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Comprimi tutto</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Raggruppa per questa colonna</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Area di raggruppamento</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Nascondi questa colonna</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Selezione campi</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Piè di pagina</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Piè di gruppo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>A sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>A destra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Rimuovi riga</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Conteggio</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtro personalizzato</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Colonna:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Cerca nei risultati</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Editor filtri</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Aggiungi condizione</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Rimuovi condizione</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un file STYLE versione 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Riga %2, colonna %3</translation>
     </message>
 </context>
 </TS>

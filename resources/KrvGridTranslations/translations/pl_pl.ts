@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik: %1. Baza danych: %2.</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>Dr&amp;ukuj</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -182,7 +182,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Wpisz tutaj szukany tekst</translation>
+        <translation>Szukany tekst</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -262,51 +262,216 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć wiersza.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj filtr</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba %1  &lt;b&gt;Przefiltrowane %2&lt;/b&gt;   Warunki %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia filtrów</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość liter</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>komórka</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>komórki</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Puste</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Niepuste</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Filtruj według wartości</translation>
+    </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Edytor filtrów...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Optymalna szerokość</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Sortuj rosnąco</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Sortuj malejąco</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Wyczyść sortowanie</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Rozwiń wszystko</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Zwiń wszystko</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Grupuj według tej kolumny</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Panel grupowania</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Ukryj tę kolumnę</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Wybór pól</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Stopki grup</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Wyrównanie</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Usuń wiersz</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Filtr niestandardowy</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Kolumna:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Znajdź:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Szukaj w wynikach</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Edytor filtrów</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Dodaj warunek</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Usuń warunek</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Dodaj grupę</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Wyczyść wszystko</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest plikiem STYLE w wersji 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Wiersz %2, kolumna %3</translation>
     </message>
 </context>
 </TS>

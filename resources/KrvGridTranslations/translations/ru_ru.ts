@@ -5,7 +5,7 @@
     <name>Korvan::DBGrid</name>
     <message>
         <source>Driver: %1. Database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Драйвер: %1. База данных: %2.</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Печать</translation>
+        <translation>Пе&amp;чать</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -178,11 +178,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Перетащите сюда заголовок столбца, чтобы сгруппировать по нему</translation>
+        <translation>Перетащите заголовок сюда для группировки</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
-        <translation>Введите здесь текст для поиска</translation>
+        <translation>Текст для поиска</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
@@ -262,51 +262,216 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить строку.</translation>
     </message>
     <message>
         <source>Edit Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить фильтр</translation>
     </message>
     <message>
         <source>Quantity %1  &lt;b&gt;Filtered %2&lt;/b&gt;   Conditions %3   </source>
-        <translation type="unfinished"></translation>
+        <translation>Количество %1  &lt;b&gt;Отобрано %2&lt;/b&gt;   Условия %3   </translation>
     </message>
     <message>
         <source>Filter History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал фильтров</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистр</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>ячейка</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>ячейки</translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation>Пустые</translation>
+    </message>
+    <message>
+        <source>No blanks</source>
+        <translation>Непустые</translation>
+    </message>
+    <message>
+        <source>Set Filter by Value</source>
+        <translation>Фильтр по значению</translation>
+    </message>
+    <message>
+        <source>Filter Editor...</source>
+        <translation>Редактор фильтров...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Оптимальная ширина</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Сортировать по возрастанию</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Сортировать по убыванию</translation>
+    </message>
+    <message>
+        <source>Clear Sorting</source>
+        <translation>Сбросить сортировку</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Развернуть все</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Свернуть все</translation>
+    </message>
+    <message>
+        <source>Group By This Column</source>
+        <translation>Группировать по этому столбцу</translation>
+    </message>
+    <message>
+        <source>Group By Box</source>
+        <translation>Область группировки</translation>
+    </message>
+    <message>
+        <source>Hide This Column</source>
+        <translation>Скрыть этот столбец</translation>
+    </message>
+    <message>
+        <source>Field Chooser</source>
+        <translation>Выбор полей</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Строка итогов</translation>
+    </message>
+    <message>
+        <source>Group Footers</source>
+        <translation>Итоги групп</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Remove Row</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>Пользовательский фильтр</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Столбец:</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Search in results</source>
+        <translation>Искать в результатах</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Filter Editor</source>
+        <translation>Редактор фильтров</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Добавить условие</translation>
+    </message>
+    <message>
+        <source>Remove Condition</source>
+        <translation>Удалить условие</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Очистить все</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>The file is not an STYLE version 1.0 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является файлом STYLE версии 1.0.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Строка %2, столбец %3</translation>
     </message>
 </context>
 </TS>
