@@ -294,21 +294,26 @@ void GridDateTimeEditor::focusInEvent(QFocusEvent *event)
         m_dateTimeEdit->setSelectedSection(QDateTimeEdit::NoSection);
 }
 
-void GridDateTimeEditor::dateTimeChanged(const QDateTime &dateTime)
+QVariant GridDateTimeEditor::shownValue() const
 {
-    QVariant value;
+    return m_dateTimeEdit ? postedValue(m_dateTimeEdit->dateTime()) : QVariant();
+}
+
+QVariant GridDateTimeEditor::postedValue(const QDateTime &dateTime) const
+{
     switch (m_loadedDateTime ? QVariant::DateTime : editedType()) {
     case QVariant::Date:
-        value = dateTime.date();
-        break;
+        return dateTime.date();
     case QVariant::Time:
-        value = dateTime.time();
-        break;
+        return dateTime.time();
     default:
-        value = dateTime;
-        break;
+        return dateTime;
     }
-    editingValueUpdated(value, true);
+}
+
+void GridDateTimeEditor::dateTimeChanged(const QDateTime &dateTime)
+{
+    editingValueUpdated(postedValue(dateTime), true);
 }
 
 } // namespace Korvan

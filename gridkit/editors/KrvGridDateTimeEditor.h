@@ -104,6 +104,9 @@ public:
     QWidget *getCellWidget() override;
     void repositoryUpdated() override;
     void focusInEvent(QFocusEvent *event) override;
+    /// The value that the widget shows, in the form an edit would post it; invalid outside edit mode. A blank value
+    /// leaves the widget showing a date all the same.
+    QVariant shownValue() const;
 
 protected:
     void createEditModeContext() override;
@@ -118,6 +121,7 @@ private Q_SLOTS:
 
 private:
     GridDateTimeEditorRepository *repository() const;
+    QVariant postedValue(const QDateTime &dateTime) const;
 
     QDateTimeEdit *m_dateTimeEdit = nullptr;
     bool m_loadedDateTime = false;

@@ -1,6 +1,7 @@
 #include "KrvGridEditorWidgetContainer.h"
 
 #include "KrvGridComboBoxEditor.h"
+#include "KrvGridDateTimeEditor.h"
 #include "KrvGridEditorFactory_p.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridNumericEditor.h"
@@ -83,6 +84,10 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
     m_editor->initEditor(m_repository.get(), this);
     m_editor->setEditMode(true);
     m_editor->updateContext(binding->defaultValue(binding->editRole()));
+    // A date widget cannot show a blank: it shows a date of its own, and a condition must get the date it shows.
+    auto *dates = qobject_cast<GridDateTimeEditor *>(m_editor.get());
+    if (dates && m_editor->getContextValue().isNull())
+        m_editor->updateContext(dates->shownValue());
 
     QWidget *widget = m_editor->getCellWidget();
     if (!widget)

@@ -24,7 +24,8 @@ public:
 
     GridColumn *column() const { return m_column; }
     /// Drops the current editor and makes one for the column, which may be null. The editor starts from the
-    /// binding's default value, not from the column's data.
+    /// binding's default value, not from the column's data; where that is blank, a date editor starts from the date
+    /// its widget shows, since the widget cannot show a blank.
     void setColumn(GridColumn *column);
     /// False when the editor rejects its input; otherwise true, with the value stored in \a value when there is an
     /// editor. A lookup column's key picked in a list is turned into the text that its cells show.

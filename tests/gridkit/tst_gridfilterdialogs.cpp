@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -185,6 +186,7 @@ private slots:
     void customFilterJoinsTwoRows();
     void aBadSecondValueChangesNothing();
     void resetDisablesTheSecondRow();
+    void aFreshDateFieldFiltersOnTheDateItShows();
     void editorJoinsTheValuesOfOneCondition_data();
     void editorJoinsTheValuesOfOneCondition();
     void editorKeepsAColumnThatItsListLacks_data();
@@ -318,6 +320,63 @@ void GridFilterDialogsTest::resetDisablesTheSecondRow()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.condition()->count(), 1);
     QCOMPARE(dialog.condition()->groupOperator(), GridFilterCondition::AND);
+}
+
+void GridFilterDialogsTest::aFreshDateFieldFiltersOnTheDateItShows()
+{
+    const QList<QVariantList> rows = {
+        {"ann", QDate(1999, 5, 1)}, {"bob", QDate(2000, 1, 1)}, {"cy", QDate(2003, 7, 9)}};
+    FilterGrid t("ab", rows);
+    const auto onOrAfter = [&](const QDate &date) {
+        QStringList names;
+        for (const QVariantList &row : rows) {
+            if (row.at(1).toDate() >= date)
+                names.append(row.at(0).toString());
+        }
+        return names;
+    };
+    const auto onlyDate = [](GridFilterGroupCondition *group) {
+        return static_cast<GridFilterValueCondition *>(group->getCondition(0))->values();
+    };
+
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorGroupWidget *root = rootGroup(&editor);
+    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
+    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    QVERIFY(row);
+    row->columnList()->setCurrentIndex(1);
+    row->operatorList()->setCurrentIndex(row->operatorList()->findData(int(GridFilterCondition::GreaterOrEqual)));
+    auto *field = qobject_cast<QDateEdit *>(row->valueEditor()->editorWidget());
+    QVERIFY(field);
+    const QDate shownDate = field->date();
+    QVERIFY(shownDate.isValid());
+    std::unique_ptr<GridFilterGroupCondition> back(editor.createCondition());
+    QCOMPARE(onlyDate(back.get()), QSet<QVariant>({shownDate}));
+    QCOMPARE(t.shownWith(back.release()), onOrAfter(shownDate));
+
+    // A blank that a condition holds stays blank, so that reopening a Blanks filter keeps it.
+    GridFilterGroupCondition blanks(t.view->filter());
+    blanks.addValue(1, Qt::DisplayRole, QVariant(), GridFilterCondition::Equal);
+    FilterEditor reopened(t.view, nullptr);
+    reopened.applyCondition(&blanks);
+    back.reset(reopened.createCondition());
+    QCOMPARE(onlyDate(back.get()), QSet<QVariant>({QVariant()}));
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        QComboBox *operators = dialog->findChildren<QComboBox *>().value(1);
+        QCOMPARE(operators->count(), 8);
+        operators->setCurrentIndex(operators->findData(int(GridFilterCondition::GreaterOrEqual)));
+        auto *date = qobject_cast<QDateEdit *>(valueFields(dialog).value(0)->editorWidget());
+        QVERIFY(date);
+        QCOMPARE(date->date(), shownDate);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+    QVERIFY(t.view->filter()->condition());
+    QCOMPARE(onlyDate(t.view->filter()->condition()), QSet<QVariant>({shownDate}));
+    QCOMPARE(t.shown(), onOrAfter(shownDate));
 }
 
 void GridFilterDialogsTest::editorJoinsTheValuesOfOneCondition_data()
