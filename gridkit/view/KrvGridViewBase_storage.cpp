@@ -36,7 +36,6 @@ const QString layoutType = QStringLiteral("layout");
 const QString currentVersion = QStringLiteral("2.2");
 /// Every version that older grids wrote; all read the same way.
 const QStringList readableVersions = {"1.1", "1.2", "2.0", "2.1", "2.2"};
-/// The zoom factors that the view's zoom steps can reach.
 
 QString boolText(bool value)
 {
