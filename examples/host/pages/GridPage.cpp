@@ -144,7 +144,6 @@ void groupByCustomer(View *view)
     GridViewOptions *options = view->optionsref();
     options->setFooterSummaryVisible(true);
     options->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
-    options->setGroupRowStyle(GridViewOptions::GroupRowOffice11);
     options->setColumnHidingOnGroupingEnabled(true);
     options->setGroupsHeader(true);
     GridColumn *customer = view->getColumnByModelColumn(GridPage::Customer);
