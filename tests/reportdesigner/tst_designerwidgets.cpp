@@ -536,8 +536,7 @@ private slots:
             probe.resize(probe.sizeHint());
             cut = fieldWidth(&probe) < QFontMetricsF(font).horizontalAdvance(text);
         }
-        if (!cut)
-            QSKIP("No font size here draws the text wider than Qt measures it");
+        // Where no size cuts the text the last one is checked all the same: the keeper must not narrow the field.
 
         QDialog dialog;
         dialog.setFont(font);
