@@ -1,10 +1,10 @@
 // A copied fragment pasted into each section of a new report, drawn, undone and done again.
 
+#include "DesignerWindow.h"
 #include "Fuzzing.h"
 
 #include "dizdesignsection.h"
 #include "dizdocument.h"
-#include "dizmainwindow.h"
 #include "dizsectionscene.h"
 #include "vedadoitem.h"
 
@@ -13,17 +13,6 @@
 #include <memory>
 
 namespace {
-
-DIZMainWindow *mainWindow()
-{
-    static DIZMainWindow *window = [] {
-        Fuzzing::refuseDialogs();
-        auto *created = new DIZMainWindow;
-        created->resize(900, 600);
-        return created;
-    }();
-    return window;
-}
 
 int reportItemCount(const QGraphicsScene *scene)
 {
@@ -38,10 +27,10 @@ int reportItemCount(const QGraphicsScene *scene)
 
 void Fuzzing::run(const QByteArray &input)
 {
-    auto document = std::make_unique<DIZDocument>(mainWindow());
+    auto document = std::make_unique<DIZDocument>(designerWindow());
     document->newFile(QStringLiteral("report%1.rdx"));
     document->resize(600, 400);
-    mainWindow()->setCopyXML(QString::fromUtf8(input));
+    designerWindow()->setCopyXML(QString::fromUtf8(input));
     for (DIZDesignSection *section : document->designSections()) {
         DIZSectionScene *scene = section->sectionScene();
         document->setCurrentScene(scene);

@@ -1,6 +1,7 @@
 #include "../Vedado/ReportXml.h"
 #include "ModalDriver.h"
 #include "PostgresServer.h"
+#include "QtDialogsMain.h"
 #include "dizconnection.h"
 #include "dizconnectiondialog.h"
 #include "dizdef.h"
@@ -392,12 +393,5 @@ private:
     std::unique_ptr<DIZMainWindow> m_window;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication app(argc, argv);
-    TestConnectionDialog test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZCL_TEST_MAIN_WITH_QT_DIALOGS(TestConnectionDialog)
 #include "tst_connectiondialog.moc"

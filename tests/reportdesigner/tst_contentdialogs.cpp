@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "PdfFile.h"
 #include "Pictures.h"
+#include "QtDialogsMain.h"
 #include "Tools.h"
 #include "dizcrosstabcellmodel.h"
 #include "dizcrosstabdialog.h"
@@ -631,12 +632,5 @@ private:
     DIZDocument *m_document = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication app(argc, argv);
-    TestContentDialogs test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZCL_TEST_MAIN_WITH_QT_DIALOGS(TestContentDialogs)
 #include "tst_contentdialogs.moc"

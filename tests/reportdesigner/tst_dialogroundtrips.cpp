@@ -1,5 +1,6 @@
 #include "../Vedado/ReportXml.h"
 #include "ModalDriver.h"
+#include "QtDialogsMain.h"
 #include "Tools.h"
 #include "dizdef.h"
 #include "dizdesignsection.h"
@@ -173,12 +174,5 @@ private:
     DIZDocument *m_document = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication app(argc, argv);
-    TestDialogRoundTrips test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZCL_TEST_MAIN_WITH_QT_DIALOGS(TestDialogRoundTrips)
 #include "tst_dialogroundtrips.moc"

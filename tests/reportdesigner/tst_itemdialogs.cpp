@@ -2,6 +2,7 @@
 #include "HttpServer.h"
 #include "ModalDriver.h"
 #include "PdfFile.h"
+#include "QtDialogsMain.h"
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
 #include "dizdef.h"
@@ -1166,12 +1167,5 @@ private:
     DIZDocument *m_document = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication app(argc, argv);
-    TestItemDialogs test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZCL_TEST_MAIN_WITH_QT_DIALOGS(TestItemDialogs)
 #include "tst_itemdialogs.moc"
