@@ -126,6 +126,15 @@ void showMoney(GridColumn *column)
     column->setWidth(110);
 }
 
+/// An order's amounts are money and its number is a word; its dates keep the right.
+void styleOrderColumn(GridColumn *column, int modelColumn)
+{
+    if (isMoney(modelColumn))
+        showMoney(column);
+    else if (modelColumn == GridPage::Number)
+        alignLeft(column);
+}
+
 /// The summaries read "SUM=1234.5" by default; a ledger shows the sum alone, in euros.
 void formatSums(GridViewBase *view)
 {
@@ -203,13 +212,8 @@ void GridPage::addOrdersView()
     view->beginUpdate();
     view->optionsref()->setAutoCreateColumns(false);
     view->setModel(m_orders);
-    for (const Caption &caption : orderCaptions) {
-        GridTableColumn *column = view->addColumn(caption.column, tr(caption.text));
-        if (isMoney(caption.column))
-            showMoney(column);
-        else if (caption.column == GridPage::Number)
-            alignLeft(column);
-    }
+    for (const Caption &caption : orderCaptions)
+        styleOrderColumn(view->addColumn(caption.column, tr(caption.text)), caption.column);
     groupByCustomer(view);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
@@ -229,10 +233,7 @@ void GridPage::addBandedOrdersView()
     for (const Caption &caption : orderCaptions) {
         GridBandedTableColumn *column = view->addColumn(caption.column, tr(caption.text));
         column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
-        if (isMoney(caption.column))
-            showMoney(column);
-        else if (caption.column == GridPage::Number)
-            alignLeft(column);
+        styleOrderColumn(column, caption.column);
     }
     groupByCustomer(view);
     view->options()->setColumnAutoWidth(true);
