@@ -9,6 +9,7 @@
 #include "dizsectionscene.h"
 #include "vedadopageoption.h"
 
+#include <QAbstractScrollArea>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
@@ -53,6 +54,32 @@ QString richReport()
                                     "select 1")
                             + listSource("rows");
     return report(body + variables, "<language>00,xx,yy</language><encoding>latin-1</encoding>", sources);
+}
+
+/// The sides of an editor along which its own picture shows no frame line: no pixel darker than the editor's
+/// background and its frame's light inner line among the outermost device pixels through the middle of that side.
+QStringList sidesWithoutFrame(QWidget *editor)
+{
+    const QImage picture = editor->grab().toImage();
+    const int width = picture.width();
+    const int height = picture.height();
+    // At a fractional scale the line may fall a device pixel or two inside.
+    constexpr int depth = 3;
+    constexpr int lightest = 220;
+    const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < lightest; };
+    QStringList missing;
+    const auto check = [&](const char *side, auto pixelAt) {
+        bool found = false;
+        for (int step = 0; step < depth; ++step)
+            found = found || pixelAt(step);
+        if (!found)
+            missing << side;
+    };
+    check("top", [&](int step) { return dark(width / 2, step); });
+    check("bottom", [&](int step) { return dark(width / 2, height - 1 - step); });
+    check("left", [&](int step) { return dark(step, height / 2); });
+    check("right", [&](int step) { return dark(width - 1 - step, height / 2); });
+    return missing;
 }
 
 } // namespace
@@ -124,6 +151,37 @@ private slots:
 
         const QByteArray after = canonicalXml(m_document->saveToString());
         QVERIFY2(after == before, differences(before, after).constData());
+    }
+
+    /// Run at a fractional scale factor too, where the editors' frames used to lose a line.
+    void editorsShowTheirWholeFrames_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *dialog : {"label", "field", "text"})
+            QTest::newRow(dialog) << dialog;
+    }
+
+    void editorsShowTheirWholeFrames()
+    {
+        QFETCH(QString, dialog);
+        QStringList faults;
+        int editors = 0;
+        ModalDriver driver;
+        driver.then([&](QWidget *widget) {
+            for (QAbstractScrollArea *editor : widget->findChildren<QAbstractScrollArea *>()) {
+                if (!editor->isVisible() || editor->frameShape() == QFrame::NoFrame)
+                    continue;
+                ++editors;
+                const QStringList missing = sidesWithoutFrame(editor);
+                if (!missing.isEmpty())
+                    faults << editor->objectName() + ": " + missing.join(' ');
+            }
+            widget->close();
+        });
+        open(dialog);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(editors > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
 private:
