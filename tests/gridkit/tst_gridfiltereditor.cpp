@@ -178,6 +178,7 @@ class GridFilterEditorTest : public QObject
 
 private slots:
     void buildsAFilterThatSqliteAgreesWith();
+    void opensAtTheSizeOfItsConditions();
 };
 
 void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
@@ -241,6 +242,36 @@ void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
     });
     QCOMPARE(shown(), expected);
     QCOMPARE(view->filter()->condition()->count(), 2);
+}
+
+void GridFilterEditorTest::opensAtTheSizeOfItsConditions()
+{
+    Table table("ncad", people);
+    Grid grid;
+    grid.resize(700, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    QVERIFY(showActive(grid));
+    // More rows than the editor's usual size holds.
+    auto *condition = new GridFilterGroupCondition(view->filter());
+    for (const QVariantList &person : people)
+        condition->addValue(0, Qt::DisplayRole, person.value(0), GridFilterCondition::NotEqual);
+    view->filter()->setCondition(condition, true);
+    view->showFilterPanel();
+
+    QRect editorRect, conditionsRect;
+    runFilterEditor(view, [&](FilterEditorDialog *dialog) {
+        editorRect = dialog->filterEditor()->rect();
+        conditionsRect = rootGroup(dialog->filterEditor())->geometry();
+        dialog->reject();
+    });
+    QVERIFY(conditionsRect.height() > 200);
+    QVERIFY2(editorRect.contains(conditionsRect), qPrintable(QString("%1 x %2 in %3 x %4")
+                                                                 .arg(conditionsRect.width())
+                                                                 .arg(conditionsRect.height())
+                                                                 .arg(editorRect.width())
+                                                                 .arg(editorRect.height())));
 }
 
 QTEST_MAIN(GridFilterEditorTest)
