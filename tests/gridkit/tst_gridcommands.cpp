@@ -373,7 +373,7 @@ void GridCommandsTest::contextMenuOutlivesWhatItOpenedOn()
         }
     }
 
-    // A command that the host adds to either menu may replace the view itself.
+    // A command that the host adds to either menu may replace the view itself. The menus open as on a right-click.
     for (const bool summaryMenu : {false, true}) {
         Table table("ab", {{1, 2}});
         TableGrid t(&table);
@@ -384,10 +384,9 @@ void GridCommandsTest::contextMenuOutlivesWhatItOpenedOn()
             args->contextMenu()->addAction("Cards", [&] { t.grid.setViewType(Grid::CardView); });
         });
         MenuDriver driver([](QMenu *menu) { choose(menu, "Cards"); });
-        if (summaryMenu)
-            t.view->showSummaryContextMenu(pointOver(t.grid, FooterSummaryId));
-        else
-            t.view->showContextMenu(pointOver(t.grid, CellId));
+        const QPoint point = pointOver(t.grid, summaryMenu ? FooterSummaryId : CellId);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, t.grid.mapToGlobal(point));
+        QApplication::sendEvent(&t.grid, &click);
         QCOMPARE(driver.shown(), 1);
         QCOMPARE(t.grid.viewType(), Grid::CardView);
     }
