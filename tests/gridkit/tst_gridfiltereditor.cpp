@@ -155,6 +155,22 @@ void clickDialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
     clickOn(dialog->findChild<QDialogButtonBox *>()->button(which));
 }
 
+/// The people in a table view, in a window of their own.
+struct PeopleGrid
+{
+    PeopleGrid()
+    {
+        grid.resize(700, 400);
+        grid.setViewType(Grid::TableView);
+        view = grid.rootView();
+        view->setModel(&table);
+    }
+
+    Table table{"ncad", people};
+    Grid grid;
+    GridViewBase *view = nullptr;
+};
+
 /// Runs `steps` on the filter editor dialog that the view opens, with the pointer and keys of the X server.
 void runFilterEditor(GridViewBase *view, const std::function<void(FilterEditorDialog *)> &steps)
 {
@@ -183,13 +199,10 @@ private slots:
 
 void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
 {
-    Table table("ncad", people);
-    Grid grid;
-    grid.resize(700, 400);
-    grid.setViewType(Grid::TableView);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&table);
-    QVERIFY(showActive(grid));
+    PeopleGrid window;
+    QVERIFY(showActive(window.grid));
+    Table &table = window.table;
+    GridViewBase *view = window.view;
     const auto shown = [&] {
         QStringList names;
         for (int i = 0; i < view->getRowCount(); ++i)
@@ -246,13 +259,9 @@ void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
 
 void GridFilterEditorTest::opensAtTheSizeOfItsConditions()
 {
-    Table table("ncad", people);
-    Grid grid;
-    grid.resize(700, 400);
-    grid.setViewType(Grid::TableView);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&table);
-    QVERIFY(showActive(grid));
+    PeopleGrid window;
+    QVERIFY(showActive(window.grid));
+    GridViewBase *view = window.view;
     // More rows than the editor's usual size holds.
     auto *condition = new GridFilterGroupCondition(view->filter());
     for (const QVariantList &person : people)
