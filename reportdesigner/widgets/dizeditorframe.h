@@ -2,7 +2,8 @@
 
 class QAbstractScrollArea;
 
-/// Lets an editor's frame show whole at any scale. Under a fractional scale factor the viewport, rounded outwards
-/// to whole device pixels, would paint its background over the frame's last line; so the editor paints that
-/// background under its frame and the viewport paints only the text.
+/// Lets an editor's frame show whole at a fractional scale factor, where its lines fall on half device pixels.
+/// The viewport, rounded outwards to whole device pixels, would paint its background over the frame's bottom or
+/// right line, so the editor paints that background under its frame and the viewport only the text; and the lines
+/// move in by half a pixel, so that the top and left ones are not rounded out of the editor.
 void dizKeepEditorFrame(QAbstractScrollArea *editor);

@@ -56,29 +56,29 @@ QString richReport()
     return report(body + variables, "<language>00,xx,yy</language><encoding>latin-1</encoding>", sources);
 }
 
-/// The sides of an editor along which its own picture shows no frame line: no pixel darker than the editor's
-/// background and its frame's light inner line among the outermost device pixels through the middle of that side.
-QStringList sidesWithoutFrame(QWidget *editor)
+/// The sides of an editor along which its dialog's picture shows no frame line: no pixel darker than the editor's
+/// background and its frame's light inner line near the middle of that side.
+QStringList sidesWithoutFrame(const QImage &dialog, QWidget *editor)
 {
-    const QImage picture = editor->grab().toImage();
-    const int width = picture.width();
-    const int height = picture.height();
-    // At a fractional scale the line may fall a device pixel or two inside.
-    constexpr int depth = 3;
+    const double ratio = dialog.devicePixelRatio();
+    const QRectF logical(editor->mapTo(editor->window(), QPoint()), editor->size());
+    const QRect frame(QPointF(logical.topLeft() * ratio).toPoint(), QPointF(logical.bottomRight() * ratio).toPoint());
     constexpr int lightest = 220;
-    const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < lightest; };
+    const auto dark = [&](int x, int y) { return qGray(dialog.pixel(x, y)) < lightest; };
     QStringList missing;
     const auto check = [&](const char *side, auto pixelAt) {
+        // A fractional scale may round the line a device pixel either way.
         bool found = false;
-        for (int step = 0; step < depth; ++step)
+        for (int step = -1; step <= 2; ++step)
             found = found || pixelAt(step);
         if (!found)
             missing << side;
     };
-    check("top", [&](int step) { return dark(width / 2, step); });
-    check("bottom", [&](int step) { return dark(width / 2, height - 1 - step); });
-    check("left", [&](int step) { return dark(step, height / 2); });
-    check("right", [&](int step) { return dark(width - 1 - step, height / 2); });
+    const QPoint middle = frame.center();
+    check("top", [&](int step) { return dark(middle.x(), frame.top() + step); });
+    check("bottom", [&](int step) { return dark(middle.x(), frame.bottom() - step); });
+    check("left", [&](int step) { return dark(frame.left() + step, middle.y()); });
+    check("right", [&](int step) { return dark(frame.right() - step, middle.y()); });
     return missing;
 }
 
@@ -168,11 +168,12 @@ private slots:
         int editors = 0;
         ModalDriver driver;
         driver.then([&](QWidget *widget) {
+            const QImage picture = widget->grab().toImage();
             for (QAbstractScrollArea *editor : widget->findChildren<QAbstractScrollArea *>()) {
                 if (!editor->isVisible() || editor->frameShape() == QFrame::NoFrame)
                     continue;
                 ++editors;
-                const QStringList missing = sidesWithoutFrame(editor);
+                const QStringList missing = sidesWithoutFrame(picture, editor);
                 if (!missing.isEmpty())
                     faults << editor->objectName() + ": " + missing.join(' ');
             }
