@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Validation Error</source>
-        <translation>Prüfungsfehler</translation>
+        <translation>Validierungsfehler</translation>
     </message>
     <message>
         <source>true</source>
@@ -286,7 +286,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Groß/klein</translation>
+        <translation>Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>Filter</source>
