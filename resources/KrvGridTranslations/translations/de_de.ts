@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>AVG</source>
-        <translation>MITTEL</translation>
+        <translation>Ø</translation>
     </message>
     <message>
         <source>Validation Error</source>
