@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Database connection manager...</source>
-        <translation>Administrador de conexiones de base de datos...</translation>
+        <translation>Gestor de conexiones de base de datos...</translation>
     </message>
     <message>
         <source>Parameters...</source>
@@ -1727,7 +1727,7 @@
     <name>DIZDataSourceTreeDockWidget</name>
     <message>
         <source>Data Source Manager</source>
-        <translation>Administrador de orígenes de datos</translation>
+        <translation>Gestor de orígenes de datos</translation>
     </message>
 </context>
 <context>
@@ -3604,11 +3604,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Datasource manager</source>
-        <translation>Administrador de orígenes de datos</translation>
+        <translation>Gestor de orígenes de datos</translation>
     </message>
     <message>
         <source>Enable/Disable Datasource manager</source>
-        <translation>Mostrar u ocultar el administrador de orígenes de datos</translation>
+        <translation>Mostrar u ocultar el gestor de orígenes de datos</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
@@ -5744,7 +5744,7 @@ Do you want to save your changes?</source>
     <name>QObject</name>
     <message>
         <source>Invalid child data source, &quot;%1&quot; parent id not found</source>
-        <translation>Origen de datos secundario no válido: no se encuentra el origen principal &quot;%1&quot;</translation>
+        <translation>Origen de datos hijo no válido: no se encuentra el ID del origen padre &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Could not open data source relation at data source %1</source>
