@@ -5632,7 +5632,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Left</source>
-        <translation>左</translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align text to left</source>
@@ -5640,7 +5640,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Center</source>
-        <translation>居中</translation>
+        <translation>水平居中</translation>
     </message>
     <message>
         <source>Align text to center horizontally</source>
@@ -5648,7 +5648,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Right</source>
-        <translation>右</translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align text to right</source>
@@ -5664,7 +5664,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>顶部</translation>
+        <translation>顶端对齐</translation>
     </message>
     <message>
         <source>Align text to top</source>
@@ -5672,7 +5672,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Middle</source>
-        <translation>中间</translation>
+        <translation>垂直居中</translation>
     </message>
     <message>
         <source>Align text to center vertically</source>
@@ -5680,7 +5680,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>底部</translation>
+        <translation>底端对齐</translation>
     </message>
     <message>
         <source>Align text to bottom</source>
