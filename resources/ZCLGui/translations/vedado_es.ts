@@ -4963,7 +4963,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Character length</source>
-        <translation>Longitud de carácter</translation>
+        <translation>Longitud en caracteres</translation>
     </message>
     <message>
         <source>Auto</source>
