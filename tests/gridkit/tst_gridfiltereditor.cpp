@@ -327,15 +327,17 @@ void GridFilterEditorTest::growsWithItsConditions_data()
 {
     QTest::addColumn<int>("opensWith");
     QTest::addColumn<QSize>("userSize");
-    // Each step adds a row to the group at that path ("/1": the root's second row), or, ending in "+", a group.
+    // Each step adds a row to the group at that path ("/1": the root's second row); ending in "+" it adds a group,
+    // ending in " OR" it makes the group an OR.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("reachesTheScreen");
 
     const QStringList rows = {"", "", "", "", "", "", "", "", "", ""};
     QTest::newRow("rows at the root") << 0 << QSize() << rows << false;
     QTest::newRow("a AND (b OR (c AND d))")
-        << 0 << QSize() << QStringList({"", "+", "/1", "/1+", "/1/1", "/1/1", "/1/1+", "/1/1/2", "/1/1/2"}) << false;
-    QTest::newRow("a size the user made larger") << 0 << QSize(640, 520) << QStringList({"", "+", "/1", "/1"}) << false;
+        << 0 << QSize() << QStringList({"", "+", "/1 OR", "/1", "/1+", "/1/1", "/1/1", "/1/1+", "/1/1/2", "/1/1/2"})
+        << false;
+    QTest::newRow("a width the user made larger") << 0 << QSize(640, 280) << rows << false;
     QTest::newRow("more rows than the screen holds") << 40 << QSize() << QStringList({"", ""}) << true;
 }
 
@@ -365,9 +367,12 @@ void GridFilterEditorTest::growsWithItsConditions()
         QTRY_VERIFY(available.contains(dialog->frameGeometry()));
         for (const QString &step : steps) {
             const QSize before = dialog->size();
-            FilterEditorGroupWidget *group = groupAt(editor, QString(step).remove('+'));
+            FilterEditorGroupWidget *group = groupAt(editor, QString(step).remove('+').remove(" OR"));
             QVERIFY2(group, qPrintable(step));
-            if (step.endsWith('+')) {
+            if (step.endsWith(" OR")) {
+                chooseFromGroupMenu(group, "OR");
+                QTRY_COMPARE(group->groupOperator(), int(GridFilterCondition::OR));
+            } else if (step.endsWith('+')) {
                 const int count = group->rows().size();
                 chooseFromGroupMenu(group, "Add Group");
                 QTRY_COMPARE(group->rows().size(), count + 1);
@@ -380,7 +385,7 @@ void GridFilterEditorTest::growsWithItsConditions()
             QVERIFY(dialog->width() >= before.width() && dialog->height() >= before.height());
         }
         if (userSize.isValid())
-            QCOMPARE(dialog->size(), userSize);
+            QCOMPARE(dialog->width(), userSize.width());
         if (reachesTheScreen) {
             // The last row is the one added last, at the bottom: the dialog scrolls down to it.
             QScrollBar *bar = scroller(dialog)->verticalScrollBar();
