@@ -51,16 +51,9 @@ void rangeOfType(QVariant::Type type, double &minimum, double &maximum)
     }
 }
 
-/// What the locale writes an integer with, besides its digits.
-struct IntegerSigns
-{
-    QChar group; // null when the locale groups no digits
-    QChar minus;
-};
-
-/// Digits, a sign and a group separator before every third digit from the right.
+/// Digits from the right, with a group separator before every third one.
 template <typename Integer>
-QString writeIntegerText(const IntegerSigns &signs, Integer value)
+QChar *writeIntegerText(QChar *out, const IntegerSigns &signs, Integer value)
 {
     bool negative = false;
     if constexpr (std::is_signed<Integer>::value)
@@ -71,29 +64,57 @@ QString writeIntegerText(const IntegerSigns &signs, Integer value)
         magnitude = 0 - magnitude;
     constexpr int base = 10;
     constexpr int groupSize = 3;
-    char digits[std::numeric_limits<quint64>::digits10 + 1];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + magnitude % base);
-        magnitude /= base;
-    } while (magnitude);
-
     const bool grouped = !signs.group.isNull();
-    QString text(int(negative) + count + (grouped ? (count - 1) / groupSize : 0), Qt::Uninitialized);
-    QChar *out = text.data();
+    // Plain characters, since an array of QChar would be cleared first.
+    ushort text[longestIntegerText];
+    ushort *const end = text + longestIntegerText;
+    ushort *at = end;
+    int inGroup = 0;
+    do {
+        if (grouped && inGroup == groupSize) {
+            *--at = signs.group.unicode();
+            inGroup = 0;
+        }
+        *--at = ushort('0' + magnitude % base);
+        magnitude /= base;
+        ++inGroup;
+    } while (magnitude);
     if (negative)
-        *out++ = signs.minus;
-    for (int i = count - 1; i >= 0; --i) {
-        *out++ = QLatin1Char(digits[i]);
-        if (grouped && i > 0 && i % groupSize == 0)
-            *out++ = signs.group;
-    }
+        *--at = signs.minus.unicode();
+    while (at != end)
+        *out++ = QChar(*at++);
+    return out;
+}
+
+template <typename Integer>
+QString writeIntegerText(const IntegerSigns &signs, Integer value)
+{
+    QString text(longestIntegerText, Qt::Uninitialized);
+    text.resize(int(writeIntegerText(text.data(), signs, value) - text.constData()));
     return text;
 }
 
-/// The signs of the locale when writeIntegerText() writes what the locale does, else none. Some locales use other
-/// digits, group otherwise or leave short numbers ungrouped; which do is asked of the locale with the longest
-/// number and a short one, once for each locale in turn.
+template <typename Integer>
+QString integerText(const QLocale &locale, Integer value)
+{
+    const IntegerSigns *signs = plainIntegerSigns(locale);
+    return signs ? writeIntegerText(*signs, value) : locale.toString(value);
+}
+
+} // namespace
+
+QString localeIntegerText(const QLocale &locale, qlonglong value)
+{
+    return integerText(locale, value);
+}
+
+QString localeIntegerText(const QLocale &locale, qulonglong value)
+{
+    return integerText(locale, value);
+}
+
+// Which locales are plain is asked of the locale with the longest number and a short one, once for each locale in
+// turn.
 const IntegerSigns *plainIntegerSigns(const QLocale &locale)
 {
     struct Checked
@@ -120,23 +141,14 @@ const IntegerSigns *plainIntegerSigns(const QLocale &locale)
     return last->signs ? &*last->signs : nullptr;
 }
 
-template <typename Integer>
-QString integerText(const QLocale &locale, Integer value)
+QChar *writeInteger(QChar *out, const IntegerSigns &signs, qlonglong value)
 {
-    const IntegerSigns *signs = plainIntegerSigns(locale);
-    return signs ? writeIntegerText(*signs, value) : locale.toString(value);
+    return writeIntegerText(out, signs, value);
 }
 
-} // namespace
-
-QString localeIntegerText(const QLocale &locale, qlonglong value)
+QChar *writeInteger(QChar *out, const IntegerSigns &signs, qulonglong value)
 {
-    return integerText(locale, value);
-}
-
-QString localeIntegerText(const QLocale &locale, qulonglong value)
-{
-    return integerText(locale, value);
+    return writeIntegerText(out, signs, value);
 }
 
 GridNumericEditorRepository::GridNumericEditorRepository()
