@@ -63,21 +63,34 @@ QChar *writeIntegerText(QChar *out, const IntegerSigns &signs, Integer value)
     if (negative)
         magnitude = 0 - magnitude;
     constexpr int base = 10;
-    constexpr int groupSize = 3;
     const bool grouped = !signs.group.isNull();
     // Plain characters, since an array of QChar would be cleared first.
     ushort text[longestIntegerText];
     ushort *const end = text + longestIntegerText;
     ushort *at = end;
-    int inGroup = 0;
-    do {
-        if (grouped && inGroup == groupSize) {
+    // A group or two digits at a time, which saves divisions.
+    if (grouped) {
+        constexpr int thousand = base * base * base;
+        while (magnitude >= thousand) {
+            const auto group = uint(magnitude % thousand);
+            magnitude /= thousand;
+            *--at = ushort('0' + group % base);
+            *--at = ushort('0' + group / base % base);
+            *--at = ushort('0' + group / (base * base));
             *--at = signs.group.unicode();
-            inGroup = 0;
         }
+    } else {
+        constexpr int hundred = base * base;
+        while (magnitude >= hundred) {
+            const auto pair = uint(magnitude % hundred);
+            magnitude /= hundred;
+            *--at = ushort('0' + pair % base);
+            *--at = ushort('0' + pair / base);
+        }
+    }
+    do {
         *--at = ushort('0' + magnitude % base);
         magnitude /= base;
-        ++inGroup;
     } while (magnitude);
     if (negative)
         *--at = signs.minus.unicode();

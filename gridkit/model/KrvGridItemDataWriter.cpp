@@ -20,20 +20,28 @@ constexpr int typicalCellBytes = 48;
 
 void GridItemDataWriter::reserve(int cells)
 {
-    if (m_bytes.size() < m_used + cells * typicalCellBytes)
-        m_bytes.resize(m_used + cells * typicalCellBytes);
+    if (m_size < m_used + cells * typicalCellBytes)
+        resize(m_used + cells * typicalCellBytes);
 }
 
 QByteArray GridItemDataWriter::take()
 {
     m_bytes.resize(m_used);
-    m_used = 0;
+    m_data = nullptr;
+    m_size = m_used = 0;
     return std::move(m_bytes);
 }
 
 void GridItemDataWriter::grow(int size)
 {
-    m_bytes.resize(qMax(m_used + size, m_bytes.size() + m_bytes.size() / 2 + typicalCellBytes));
+    resize(qMax(m_used + size, m_size + m_size / 2 + typicalCellBytes));
+}
+
+void GridItemDataWriter::resize(int size)
+{
+    m_bytes.resize(size);
+    m_data = m_bytes.data();
+    m_size = size;
 }
 
 void GridItemDataWriter::addInt(qint32 value)
@@ -67,7 +75,7 @@ void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBi
         const int length = m_used - start;
         addInt(Qt::DisplayRole);
         char *again = room(length);
-        std::memcpy(again, m_bytes.constData() + start, size_t(length));
+        std::memcpy(again, m_data + start, size_t(length));
     }
 }
 

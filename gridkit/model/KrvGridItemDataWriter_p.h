@@ -26,9 +26,9 @@ private:
     /// values: it grows by halves instead.
     char *room(int size)
     {
-        if (m_used + size > m_bytes.size())
+        if (m_used + size > m_size)
             grow(size);
-        char *at = m_bytes.data() + m_used;
+        char *at = m_data + m_used;
         m_used += size;
         return at;
     }
@@ -38,7 +38,12 @@ private:
     /// Writes the variant's type and null flag, with room for a value of `valueSize` bytes after them.
     char *addVariantHead(const QVariant &value, int valueSize);
 
+    void resize(int size);
+
     QByteArray m_bytes;
+    // The array's bytes and size, kept here since each room() would otherwise ask the array whether it is shared.
+    char *m_data = nullptr;
+    int m_size = 0;
     int m_used = 0;
 };
 

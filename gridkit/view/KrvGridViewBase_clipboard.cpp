@@ -18,6 +18,8 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <typeinfo>
 
@@ -28,9 +30,10 @@ namespace Korvan {
 namespace {
 
 const QLatin1String htmlStart("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
-const QLatin1String htmlCellBreak("</td><td>");
-const QLatin1String htmlLineBreak("</td></tr><tr><td>");
 const QLatin1String htmlEnd("</td></tr>");
+// Between cells, written for each cell as they stand.
+constexpr char16_t htmlCellBreak[] = u"</td><td>";
+constexpr char16_t htmlLineBreak[] = u"</td></tr><tr><td>";
 
 /// The lines of pasted text: a carriage return before a line feed belongs to the line end, and a final line end
 /// starts no further line.
@@ -47,12 +50,13 @@ QStringList pastedLines(const QString &text)
 }
 
 /// The characters that a cell's HTML escapes. They all lie below 64, so that one mask tells them.
+constexpr quint64 escapedCharacters =
+    quint64(1) << '<' | quint64(1) << '>' | quint64(1) << '&' | quint64(1) << '"' | quint64(1) << '\n';
+constexpr ushort escapeMaskSize = 64;
+
 bool needsEscaping(QChar c)
 {
-    constexpr quint64 special =
-        quint64(1) << '<' | quint64(1) << '>' | quint64(1) << '&' | quint64(1) << '"' | quint64(1) << '\n';
-    constexpr ushort maskSize = 64;
-    return c.unicode() < maskSize && (special >> c.unicode() & 1);
+    return c.unicode() < escapeMaskSize && (escapedCharacters >> c.unicode() & 1);
 }
 
 /// Escaped first, so that the line breaks are the only markup a cell brings.
@@ -99,6 +103,12 @@ public:
             *at++ = QLatin1Char(c);
     }
     void append(const QString &text) { std::copy(text.begin(), text.end(), room(text.size())); }
+    template <size_t size>
+    void append(const char16_t (&text)[size])
+    {
+        constexpr int length = int(size) - 1;
+        std::memcpy(static_cast<void *>(room(length)), text, length * sizeof(QChar));
+    }
     QString take()
     {
         m_text.resize(m_size);
@@ -148,7 +158,7 @@ public:
         constexpr qint64 largestReserve = 64 * 1024 * 1024;
         const qint64 length = qMin(cells * expectedCellLength, largestReserve);
         m_text.reserve(length);
-        m_html.reserve(length + cells * htmlCellBreak.size());
+        m_html.reserve(length + cells * qint64(std::size(htmlCellBreak) - 1));
     }
 
     void newLine()
@@ -170,19 +180,25 @@ public:
         return m_cell;
     }
     /// Gives back the rest of the cell's room and writes the cell into the HTML too. Most cells need no escaping and
-    /// are copied as they are.
-    void endCell(const QChar *end)
+    /// are copied as they are; `plain` tells that the cell has nothing to escape.
+    void endCell(const QChar *end, bool plain = false)
     {
         m_text.shrinkTo(end);
         const int length = int(end - m_cell);
         QChar *at = m_html.room(length);
-        for (const QChar *c = m_cell; c != end; ++c) {
-            if (needsEscaping(*c)) {
-                m_html.shrinkTo(at - (c - m_cell));
-                m_html.append(escapedHtml(QString(m_cell, length)));
-                return;
-            }
-            *at++ = *c;
+        if (plain) {
+            std::memcpy(static_cast<void *>(at), m_cell, size_t(length) * sizeof(QChar));
+            return;
+        }
+        bool escaped = false;
+        for (int i = 0; i < length; ++i) {
+            const ushort c = m_cell[i].unicode();
+            at[i] = m_cell[i];
+            escaped |= c < escapeMaskSize && (escapedCharacters >> c & 1);
+        }
+        if (escaped) {
+            m_html.shrinkTo(at);
+            m_html.append(escapedHtml(QString(m_cell, length)));
         }
     }
     void store(QMimeData *data)
@@ -218,6 +234,9 @@ public:
                 m_signs = *signs;
                 m_prefix = numbers->prefix();
                 m_suffix = numbers->suffix();
+                // Digits need no escaping, so a number does not unless its signs or its affixes do.
+                const QString written = m_prefix + m_signs.group + m_signs.minus + m_suffix;
+                m_plainIntegers = std::none_of(written.begin(), written.end(), needsEscaping);
             }
         }
     }
@@ -273,11 +292,12 @@ private:
         QChar *at = texts.beginCell(m_prefix.size() + longestIntegerText + m_suffix.size());
         at = std::copy(m_prefix.begin(), m_prefix.end(), at);
         at = Korvan::writeInteger(at, m_signs, value);
-        texts.endCell(std::copy(m_suffix.begin(), m_suffix.end(), at));
+        texts.endCell(std::copy(m_suffix.begin(), m_suffix.end(), at), m_plainIntegers);
     }
 
     Form m_form = Asked;
     IntegerSigns m_signs;
+    bool m_plainIntegers = false;
     QString m_prefix;
     QString m_suffix;
 };
