@@ -33,10 +33,12 @@ private:
         return at;
     }
     void grow(int size);
-    void addInt(qint32 value);
+    static void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles);
+    void addCellHead(const QModelIndex &index, int role, bool twoRoles);
+    /// Writes the value written from `start` on again, under the display role.
+    void addAgain(int start);
+    /// A value of a type that the writer does not encode itself, through a stream.
     void addVariant(const QVariant &value);
-    /// Writes the variant's type and null flag, with room for a value of `valueSize` bytes after them.
-    char *addVariantHead(const QVariant &value, int valueSize);
 
     void resize(int size);
 
