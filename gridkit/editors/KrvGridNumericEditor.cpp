@@ -68,30 +68,38 @@ QChar *writeIntegerText(QChar *out, const IntegerSigns &signs, Integer value)
     ushort text[longestIntegerText];
     ushort *const end = text + longestIntegerText;
     ushort *at = end;
-    // A group or two digits at a time, which saves divisions.
+    // Two digits at a time from a table, which halves the divisions.
+    const auto writePair = [&at](uint pair) {
+        static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                        "8081828384858687888990919293949596979899";
+        *--at = ushort(pairs[2 * pair + 1]);
+        *--at = ushort(pairs[2 * pair]);
+    };
+    constexpr int hundred = base * base;
     if (grouped) {
-        constexpr int thousand = base * base * base;
+        constexpr int thousand = hundred * base;
         while (magnitude >= thousand) {
             const auto group = uint(magnitude % thousand);
             magnitude /= thousand;
-            *--at = ushort('0' + group % base);
-            *--at = ushort('0' + group / base % base);
-            *--at = ushort('0' + group / (base * base));
+            writePair(group % hundred);
+            *--at = ushort('0' + group / hundred);
             *--at = signs.group.unicode();
         }
-    } else {
-        constexpr int hundred = base * base;
-        while (magnitude >= hundred) {
-            const auto pair = uint(magnitude % hundred);
+        if (magnitude >= hundred) {
+            writePair(uint(magnitude % hundred));
             magnitude /= hundred;
-            *--at = ushort('0' + pair % base);
-            *--at = ushort('0' + pair / base);
+        }
+    } else {
+        while (magnitude >= hundred) {
+            writePair(uint(magnitude % hundred));
+            magnitude /= hundred;
         }
     }
-    do {
-        *--at = ushort('0' + magnitude % base);
-        magnitude /= base;
-    } while (magnitude);
+    if (magnitude >= base)
+        writePair(uint(magnitude));
+    else
+        *--at = ushort('0' + magnitude);
     if (negative)
         *--at = signs.minus.unicode();
     while (at != end)

@@ -49,7 +49,7 @@ namespace {
 /// What QVariant::isNull() says, read where it costs least: the number types have no null value of their own.
 bool isNullVariant(const QVariant &value)
 {
-    return value.userType() == QMetaType::QString ? value.isNull() : value.data_ptr().is_null;
+    return variantType(value) == QMetaType::QString ? value.isNull() : value.data_ptr().is_null;
 }
 
 /// The bytes of a value of the types encoded here, or -1.
@@ -129,8 +129,8 @@ void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBi
     // QStandardItemModel keeps its values under the display role and would take the cell for empty: the value is
     // written again under that role.
     const bool twoRoles = role == Qt::EditRole;
-    const int type = value.userType();
-    const void *data = value.constData();
+    const int type = variantType(value);
+    const void *data = variantData(value);
     const int valueSize = encodedValueSize(type, data);
     if (valueSize < 0) {
         addCellHead(index, role, twoRoles);

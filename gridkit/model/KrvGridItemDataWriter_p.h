@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVariant>
 
 class QModelIndex;
-class QVariant;
 
 namespace Korvan {
+
+/// What QVariant::userType() and QVariant::constData() give, read inline: the two are calls into the library, and
+/// a copy asks them of every cell.
+inline int variantType(const QVariant &value)
+{
+    return int(value.data_ptr().type);
+}
+inline const void *variantData(const QVariant &value)
+{
+    const QVariant::Private &d = value.data_ptr();
+    return d.is_shared ? d.data.shared->ptr : &d.data.ptr;
+}
 
 class GridModelDataBinding;
 

@@ -23,6 +23,10 @@
 #include <limits>
 #include <typeinfo>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // Copying the selected cells to the clipboard and pasting into the model.
 
 namespace Korvan {
@@ -57,6 +61,31 @@ constexpr ushort escapeMaskSize = 64;
 bool needsEscaping(QChar c)
 {
     return c.unicode() < escapeMaskSize && (escapedCharacters >> c.unicode() & 1);
+}
+
+/// Whether any of the characters needs escaping. Every cell's text is searched, eight characters at a time where the
+/// processor compares them together.
+bool needsEscaping(const QChar *text, int length)
+{
+    int i = 0;
+#ifdef __SSE2__
+    constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
+    const __m128i lessThan = _mm_set1_epi16('<');
+    const __m128i greaterThan = _mm_set1_epi16('>');
+    const __m128i ampersand = _mm_set1_epi16('&');
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i lineFeed = _mm_set1_epi16('\n');
+    for (; i + lanes <= length; i += lanes) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lessThan), _mm_cmpeq_epi16(c, greaterThan)),
+                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, ampersand), _mm_cmpeq_epi16(c, quote)),
+                                      _mm_cmpeq_epi16(c, lineFeed)));
+        if (_mm_movemask_epi8(found))
+            return true;
+    }
+#endif
+    return std::any_of(text + i, text + length, [](QChar c) { return needsEscaping(c); });
 }
 
 /// Escaped first, so that the line breaks are the only markup a cell brings.
@@ -185,21 +214,11 @@ public:
     {
         m_text.shrinkTo(end);
         const int length = int(end - m_cell);
-        QChar *at = m_html.room(length);
-        if (plain) {
-            std::memcpy(static_cast<void *>(at), m_cell, size_t(length) * sizeof(QChar));
+        if (!plain && needsEscaping(m_cell, length)) {
+            m_html.append(escapedHtml(QString(m_cell, length)));
             return;
         }
-        bool escaped = false;
-        for (int i = 0; i < length; ++i) {
-            const ushort c = m_cell[i].unicode();
-            at[i] = m_cell[i];
-            escaped |= c < escapeMaskSize && (escapedCharacters >> c & 1);
-        }
-        if (escaped) {
-            m_html.shrinkTo(at);
-            m_html.append(escapedHtml(QString(m_cell, length)));
-        }
+        std::memcpy(static_cast<void *>(m_html.room(length)), m_cell, size_t(length) * sizeof(QChar));
     }
     void store(QMimeData *data)
     {
@@ -236,7 +255,7 @@ public:
                 m_suffix = numbers->suffix();
                 // Digits need no escaping, so a number does not unless its signs or its affixes do.
                 const QString written = m_prefix + m_signs.group + m_signs.minus + m_suffix;
-                m_plainIntegers = std::none_of(written.begin(), written.end(), needsEscaping);
+                m_plainIntegers = !needsEscaping(written.constData(), written.size());
             }
         }
     }
@@ -251,24 +270,24 @@ public:
     {
         switch (m_form) {
         case Plain:
-            if (value.userType() == QMetaType::QString) {
-                texts.add(*static_cast<const QString *>(value.constData()));
+            if (variantType(value) == QMetaType::QString) {
+                texts.add(*static_cast<const QString *>(variantData(value)));
                 return;
             }
             break;
         case Integers:
-            switch (value.userType()) {
+            switch (variantType(value)) {
             case QMetaType::Int:
-                writeInteger(texts, qlonglong(*static_cast<const int *>(value.constData())));
+                writeInteger(texts, qlonglong(*static_cast<const int *>(variantData(value))));
                 return;
             case QMetaType::LongLong:
-                writeInteger(texts, *static_cast<const qlonglong *>(value.constData()));
+                writeInteger(texts, *static_cast<const qlonglong *>(variantData(value)));
                 return;
             case QMetaType::UInt:
-                writeInteger(texts, qulonglong(*static_cast<const uint *>(value.constData())));
+                writeInteger(texts, qulonglong(*static_cast<const uint *>(variantData(value))));
                 return;
             case QMetaType::ULongLong:
-                writeInteger(texts, *static_cast<const qulonglong *>(value.constData()));
+                writeInteger(texts, *static_cast<const qulonglong *>(variantData(value)));
                 return;
             default:
                 break;
