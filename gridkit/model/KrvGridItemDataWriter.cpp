@@ -113,6 +113,15 @@ void writeValue(char *at, int type, const void *data)
     }
 }
 
+/// Row, column, the number of roles and the first role.
+void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles)
+{
+    qToBigEndian(qint32(index.row()), at);
+    qToBigEndian(qint32(index.column()), at + sizeof(qint32));
+    qToBigEndian(qint32(twoRoles ? 2 : 1), at + 2 * sizeof(qint32));
+    qToBigEndian(qint32(role), at + 3 * sizeof(qint32));
+}
+
 } // namespace
 
 void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBinding *binding)
@@ -154,15 +163,6 @@ void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBi
         qToBigEndian(qint32(Qt::DisplayRole), variant + variantSize);
         std::memcpy(variant + variantSize + sizeof(qint32), variant, size_t(variantSize));
     }
-}
-
-void GridItemDataWriter::writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles)
-{
-    // Row, column, the number of roles and the first role.
-    qToBigEndian(qint32(index.row()), at);
-    qToBigEndian(qint32(index.column()), at + sizeof(qint32));
-    qToBigEndian(qint32(twoRoles ? 2 : 1), at + 2 * sizeof(qint32));
-    qToBigEndian(qint32(role), at + 3 * sizeof(qint32));
 }
 
 void GridItemDataWriter::addCellHead(const QModelIndex &index, int role, bool twoRoles)

@@ -45,7 +45,6 @@ private:
         return at;
     }
     void grow(int size);
-    static void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles);
     void addCellHead(const QModelIndex &index, int role, bool twoRoles);
     /// Writes the value written from `start` on again, under the display role.
     void addAgain(int start);

@@ -268,14 +268,21 @@ public:
     /// Appends text(value) to `texts`.
     void write(ClipboardText &texts, const QVariant &value) const
     {
-        switch (m_form) {
-        case Plain:
-            if (variantType(value) == QMetaType::QString) {
-                texts.add(*static_cast<const QString *>(variantData(value)));
-                return;
-            }
-            break;
-        case Integers:
+        if (m_form == Plain && variantType(value) == QMetaType::QString)
+            texts.add(*static_cast<const QString *>(variantData(value)));
+        else
+            writeOther(texts, value);
+    }
+
+    GridEditorRepository *repository;
+    bool masked;
+
+private:
+    enum Form { Asked, Plain, Integers };
+
+    void writeOther(ClipboardText &texts, const QVariant &value) const
+    {
+        if (m_form == Integers) {
             switch (variantType(value)) {
             case QMetaType::Int:
                 writeInteger(texts, qlonglong(*static_cast<const int *>(variantData(value))));
@@ -292,18 +299,9 @@ public:
             default:
                 break;
             }
-            break;
-        case Asked:
-            break;
         }
         texts.add(text(value));
     }
-
-    GridEditorRepository *repository;
-    bool masked;
-
-private:
-    enum Form { Asked, Plain, Integers };
 
     template <typename Integer>
     void writeInteger(ClipboardText &texts, Integer value) const
