@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QVariant>
 
 class QLocale;
 
@@ -30,5 +31,29 @@ constexpr int longestIntegerText = 27;
 /// for longestIntegerText characters, and returns the end of what it wrote.
 QChar *writeInteger(QChar *out, const IntegerSigns &signs, qlonglong value);
 QChar *writeInteger(QChar *out, const IntegerSigns &signs, qulonglong value);
+
+/// Calls `use` with the integer that `value` holds, as a qlonglong or a qulonglong, and tells whether it holds one.
+/// The integer is read where the variant holds it, which costs less than converting.
+template <typename Use>
+bool useInteger(const QVariant &value, Use &&use)
+{
+    const void *data = value.constData();
+    switch (value.userType()) {
+    case QMetaType::Int:
+        use(qlonglong(*static_cast<const int *>(data)));
+        return true;
+    case QMetaType::LongLong:
+        use(*static_cast<const qlonglong *>(data));
+        return true;
+    case QMetaType::UInt:
+        use(qulonglong(*static_cast<const uint *>(data)));
+        return true;
+    case QMetaType::ULongLong:
+        use(*static_cast<const qulonglong *>(data));
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace Korvan

@@ -209,26 +209,11 @@ QString GridNumericEditorRepository::valueToText(const QVariant &value)
 {
     const QLocale locale = QLocale::system();
     QString number;
-    switch (int(value.userType())) {
-    // The integers are read where the variant holds them, which costs less than converting.
-    case QMetaType::Int:
-        number = localeIntegerText(locale, qlonglong(*static_cast<const int *>(value.constData())));
-        break;
-    case QMetaType::LongLong:
-        number = localeIntegerText(locale, *static_cast<const qlonglong *>(value.constData()));
-        break;
-    case QMetaType::UInt:
-        number = localeIntegerText(locale, qulonglong(*static_cast<const uint *>(value.constData())));
-        break;
-    case QMetaType::ULongLong:
-        number = localeIntegerText(locale, *static_cast<const qulonglong *>(value.constData()));
-        break;
-    case QMetaType::Double:
-        number = locale.toString(value.toDouble(), 'f', m_decimals);
-        break;
-    default:
-        number = value.toString();
-        break;
+    if (!useInteger(value, [&](auto integer) { number = localeIntegerText(locale, integer); })) {
+        if (value.userType() == QMetaType::Double)
+            number = locale.toString(value.toDouble(), 'f', m_decimals);
+        else
+            number = value.toString();
     }
     if (m_prefix.isEmpty() && m_suffix.isEmpty())
         return number;

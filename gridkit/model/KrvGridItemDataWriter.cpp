@@ -16,37 +16,8 @@ namespace {
 /// Row, column, a count, two roles and two short values.
 constexpr int typicalCellBytes = 48;
 
-} // namespace
-
-void GridItemDataWriter::reserve(int cells)
-{
-    if (m_size < m_used + cells * typicalCellBytes)
-        resize(m_used + cells * typicalCellBytes);
-}
-
-QByteArray GridItemDataWriter::take()
-{
-    m_bytes.resize(m_used);
-    m_data = nullptr;
-    m_size = m_used = 0;
-    return std::move(m_bytes);
-}
-
-void GridItemDataWriter::grow(int size)
-{
-    resize(qMax(m_used + size, m_size + m_size / 2 + typicalCellBytes));
-}
-
-void GridItemDataWriter::resize(int size)
-{
-    m_bytes.resize(size);
-    m_data = m_bytes.data();
-    m_size = size;
-}
-
-namespace {
-
-/// What QVariant::isNull() says, read where it costs least: the number types have no null value of their own.
+/// What QVariant::isNull() says, read where it costs least: it asks a string whether it is null, and for the other
+/// types written here it is the variant's own flag.
 bool isNullVariant(const QVariant &value)
 {
     return variantType(value) == QMetaType::QString ? value.isNull() : value.data_ptr().is_null;
@@ -123,6 +94,32 @@ void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles)
 }
 
 } // namespace
+
+void GridItemDataWriter::reserve(int cells)
+{
+    if (m_size < m_used + cells * typicalCellBytes)
+        resize(m_used + cells * typicalCellBytes);
+}
+
+QByteArray GridItemDataWriter::take()
+{
+    m_bytes.resize(m_used);
+    m_data = nullptr;
+    m_size = m_used = 0;
+    return std::move(m_bytes);
+}
+
+void GridItemDataWriter::grow(int size)
+{
+    resize(qMax(m_used + size, m_size + m_size / 2 + typicalCellBytes));
+}
+
+void GridItemDataWriter::resize(int size)
+{
+    m_bytes.resize(size);
+    m_data = m_bytes.data();
+    m_size = size;
+}
 
 void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBinding *binding)
 {

@@ -35,7 +35,7 @@ namespace {
 
 const QLatin1String htmlStart("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
 const QLatin1String htmlEnd("</td></tr>");
-// Between cells, written for each cell as they stand.
+// In UTF-16 already, since they are written between every two cells.
 constexpr char16_t htmlCellBreak[] = u"</td><td>";
 constexpr char16_t htmlLineBreak[] = u"</td></tr><tr><td>";
 
@@ -214,6 +214,8 @@ public:
     {
         m_text.shrinkTo(end);
         const int length = int(end - m_cell);
+        if (length == 0)
+            return;
         if (!plain && needsEscaping(m_cell, length)) {
             m_html.append(escapedHtml(QString(m_cell, length)));
             return;
@@ -282,24 +284,8 @@ private:
 
     void writeOther(ClipboardText &texts, const QVariant &value) const
     {
-        if (m_form == Integers) {
-            switch (variantType(value)) {
-            case QMetaType::Int:
-                writeInteger(texts, qlonglong(*static_cast<const int *>(variantData(value))));
-                return;
-            case QMetaType::LongLong:
-                writeInteger(texts, *static_cast<const qlonglong *>(variantData(value)));
-                return;
-            case QMetaType::UInt:
-                writeInteger(texts, qulonglong(*static_cast<const uint *>(variantData(value))));
-                return;
-            case QMetaType::ULongLong:
-                writeInteger(texts, *static_cast<const qulonglong *>(variantData(value)));
-                return;
-            default:
-                break;
-            }
-        }
+        if (m_form == Integers && useInteger(value, [&](auto integer) { writeInteger(texts, integer); }))
+            return;
         texts.add(text(value));
     }
 
