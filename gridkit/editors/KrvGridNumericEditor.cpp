@@ -6,9 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QtAlgorithms>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -53,87 +51,11 @@ void rangeOfType(QVariant::Type type, double &minimum, double &maximum)
     }
 }
 
-/// The decimal digits of a number: its bits tell them but for one, which a power of ten decides.
-int decimalDigits(quint64 magnitude)
-{
-    constexpr int base = 10;
-    static constexpr auto powersOfTen = [] {
-        std::array<quint64, std::numeric_limits<quint64>::digits10 + 1> powers{};
-        quint64 power = 1;
-        for (quint64 &entry : powers) {
-            entry = power;
-            power *= base;
-        }
-        return powers;
-    }();
-    constexpr int bitsInUnsigned = 64;
-    // 1233 / 4096 is just above log10(2).
-    constexpr int log10Of2 = 1233;
-    constexpr int log10Shift = 12;
-    const int bits = bitsInUnsigned - int(qCountLeadingZeroBits(magnitude | 1));
-    const int estimate = (bits * log10Of2) >> log10Shift;
-    return qMax(1, estimate + int(magnitude >= powersOfTen[estimate]));
-}
-
-/// Digits from the right, two at a time from a table, with a group separator before every third one.
-template <typename Integer>
-QChar *writeIntegerText(QChar *out, const IntegerSigns &signs, Integer value)
-{
-    bool negative = false;
-    if constexpr (std::is_signed<Integer>::value)
-        negative = value < 0;
-    // Unsigned, so that the most negative number has a magnitude too.
-    auto magnitude = quint64(value);
-    if (negative)
-        magnitude = 0 - magnitude;
-    constexpr int base = 10;
-    constexpr int hundred = base * base;
-    constexpr int groupSize = 3;
-    const bool grouped = !signs.group.isNull();
-    const int digits = decimalDigits(magnitude);
-    if (negative)
-        *out++ = signs.minus;
-    QChar *const end = out + digits + (grouped ? (digits - 1) / groupSize : 0);
-    QChar *at = end;
-    const auto writePair = [&at](uint pair) {
-        static constexpr char pairs[] =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-            "8081828384858687888990919293949596979899";
-        *--at = QLatin1Char(pairs[2 * pair + 1]);
-        *--at = QLatin1Char(pairs[2 * pair]);
-    };
-    if (grouped) {
-        constexpr int thousand = hundred * base;
-        while (magnitude >= thousand) {
-            const auto group = uint(magnitude % thousand);
-            magnitude /= thousand;
-            writePair(group % hundred);
-            *--at = QLatin1Char(char('0' + group / hundred));
-            *--at = signs.group;
-        }
-        if (magnitude >= hundred) {
-            writePair(uint(magnitude % hundred));
-            magnitude /= hundred;
-        }
-    } else {
-        while (magnitude >= hundred) {
-            writePair(uint(magnitude % hundred));
-            magnitude /= hundred;
-        }
-    }
-    if (magnitude >= base)
-        writePair(uint(magnitude));
-    else
-        *--at = QLatin1Char(char('0' + magnitude));
-    return end;
-}
-
 template <typename Integer>
 QString writeIntegerText(const IntegerSigns &signs, Integer value)
 {
     QString text(longestIntegerText, Qt::Uninitialized);
-    text.resize(int(writeIntegerText(text.data(), signs, value) - text.constData()));
+    text.resize(int(writeInteger(text.data(), signs, value) - text.constData()));
     return text;
 }
 
@@ -182,16 +104,6 @@ const IntegerSigns *plainIntegerSigns(const QLocale &locale)
                        plain ? std::optional<IntegerSigns>(signs) : std::nullopt};
     }
     return last->signs ? &*last->signs : nullptr;
-}
-
-QChar *writeInteger(QChar *out, const IntegerSigns &signs, qlonglong value)
-{
-    return writeIntegerText(out, signs, value);
-}
-
-QChar *writeInteger(QChar *out, const IntegerSigns &signs, qulonglong value)
-{
-    return writeIntegerText(out, signs, value);
 }
 
 GridNumericEditorRepository::GridNumericEditorRepository()

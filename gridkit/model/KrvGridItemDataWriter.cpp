@@ -76,7 +76,7 @@ void writeValue(char *at, int type, const void *data)
     case QMetaType::QString: {
         const QString &text = *static_cast<const QString *>(data);
         qToBigEndian(quint32(text.size() * int(sizeof(QChar))), at);
-        qToBigEndian<quint16>(text.utf16(), text.size(), at + sizeof(quint32));
+        qToBigEndian<quint16>(text.constData(), text.size(), at + sizeof(quint32));
         return;
     }
     default:
