@@ -142,6 +142,45 @@ KrvBrush::~KrvBrush()
     m_painter->setBrush(m_previous);
 }
 
+KrvPainterStateKeeper::KrvPainterStateKeeper(QPainter &painter)
+    : m_painter(painter), m_transform(painter.worldTransform()), m_pen(painter.pen()), m_brush(painter.brush()),
+      m_font(painter.font()), m_background(painter.background()), m_brushOrigin(painter.brushOrigin()),
+      m_opacity(painter.opacity()), m_hints(painter.renderHints()), m_composition(painter.compositionMode()),
+      m_backgroundMode(painter.backgroundMode()), m_direction(painter.layoutDirection()),
+      m_worldMatrixEnabled(painter.worldMatrixEnabled())
+{}
+
+KrvPainterStateKeeper::~KrvPainterStateKeeper()
+{
+    // Each setter marks its part as changed even when given the same value, and the painter passes every change on.
+    if (m_painter.worldMatrixEnabled() != m_worldMatrixEnabled)
+        m_painter.setWorldMatrixEnabled(m_worldMatrixEnabled);
+    if (m_painter.worldTransform() != m_transform)
+        m_painter.setWorldTransform(m_transform);
+    if (m_painter.pen() != m_pen)
+        m_painter.setPen(m_pen);
+    if (m_painter.brush() != m_brush)
+        m_painter.setBrush(m_brush);
+    if (!m_painter.font().isCopyOf(m_font) && m_painter.font() != m_font)
+        m_painter.setFont(m_font);
+    if (m_painter.background() != m_background)
+        m_painter.setBackground(m_background);
+    if (m_painter.brushOrigin() != m_brushOrigin)
+        m_painter.setBrushOrigin(m_brushOrigin);
+    if (m_painter.opacity() != m_opacity)
+        m_painter.setOpacity(m_opacity);
+    if (m_painter.renderHints() != m_hints) {
+        m_painter.setRenderHints(m_painter.renderHints() & ~m_hints, false);
+        m_painter.setRenderHints(m_hints, true);
+    }
+    if (m_painter.compositionMode() != m_composition)
+        m_painter.setCompositionMode(m_composition);
+    if (m_painter.backgroundMode() != m_backgroundMode)
+        m_painter.setBackgroundMode(m_backgroundMode);
+    if (m_painter.layoutDirection() != m_direction)
+        m_painter.setLayoutDirection(m_direction);
+}
+
 namespace KrvPrivate {
 
 bool krv_isExistWindowTitleBar(const QWidget *widget)
