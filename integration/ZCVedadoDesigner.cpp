@@ -82,6 +82,16 @@ DIZDocument *activeDocumentOf(const DIZMainWindow *window)
     return subWindow ? qobject_cast<DIZDocument *>(subWindow->widget()) : nullptr;
 }
 
+/// Takes the field out of its layout and sets it beside the control, the field taking the room.
+QHBoxLayout *takeBesideControl(QLayout *layout, QLineEdit *line, QWidget *control)
+{
+    layout->removeWidget(line);
+    auto *pair = new QHBoxLayout;
+    pair->addWidget(line, 1);
+    pair->addWidget(control, 0);
+    return pair;
+}
+
 } // namespace
 
 ZCVedadoDesigner *GetVedadoDesigner()
@@ -265,11 +275,7 @@ void ZCVedadoDesigner::placeInGrid(QObject *dialog, const QString &field, const 
     auto *layout = dialog->findChild<QGridLayout *>(grid);
     if (!line || !layout)
         return;
-    layout->removeWidget(line);
-    auto *pair = new QHBoxLayout;
-    pair->addWidget(line, 1);
-    pair->addWidget(control, 0);
-    layout->addLayout(pair, row, column, 1, columnSpan);
+    layout->addLayout(takeBesideControl(layout, line, control), row, column, 1, columnSpan);
 }
 
 void ZCVedadoDesigner::insertPageBreakControl(QWidget *dialog, ZCVedadoFieldPropDlgModificador *modifier)
@@ -280,11 +286,7 @@ void ZCVedadoDesigner::insertPageBreakControl(QWidget *dialog, ZCVedadoFieldProp
     auto *layout = dialog->findChild<QVBoxLayout *>(QStringLiteral("layPbreak"));
     if (!line || !layout)
         return;
-    layout->removeWidget(line);
-    auto *pair = new QHBoxLayout;
-    pair->addWidget(line, 1);
-    pair->addWidget(control, 0);
-    layout->insertLayout(1, pair);
+    layout->insertLayout(1, takeBesideControl(layout, line, control));
 }
 
 QObject *ZCVedadoDesigner::GetDataSourceDialog()

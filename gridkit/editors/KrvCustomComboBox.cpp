@@ -15,6 +15,8 @@ namespace {
 
 /// Drop-down popups scroll in over this time.
 constexpr int popupScrollTime = 150;
+constexpr int popupMinimumWidth = 150;
+constexpr int popupMinimumHeight = 100;
 constexpr int iconTextSpacing = 5;
 constexpr int leastTextHeight = 14;
 
@@ -69,6 +71,15 @@ void CustomComboBox::showPopup()
     qScrollEffect(m_popup, ScrollEffectDown, popupScrollTime);
     m_popup->raise();
     m_popup->show();
+}
+
+void CustomComboBox::installPopup(EditorPopup *popup, QWidget *content, const QSize &size)
+{
+    popup->setCentralWidget(content);
+    popup->setMinimumWidth(popupMinimumWidth);
+    popup->setMinimumHeight(popupMinimumHeight);
+    popup->setGeometry(QRect(QPoint(0, 0), size));
+    setPopup(popup);
 }
 
 void CustomComboBox::initStyleOption(QStyleOptionComboBox *option) const

@@ -57,6 +57,9 @@ protected:
     virtual void initStyleOption(QStyleOptionComboBox *option) const;
     /// For createPopup(): the popup becomes the field's.
     void setPopup(EditorPopup *popup) { m_popup = popup; }
+    /// For createPopup(): puts the content into the popup, gives it the least size of every drop-down and a first
+    /// size, and makes it the field's.
+    void installPopup(EditorPopup *popup, QWidget *content, const QSize &size);
 
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

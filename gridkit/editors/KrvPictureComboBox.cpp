@@ -6,9 +6,7 @@ namespace Korvan {
 
 namespace {
 
-constexpr int popupMinimumWidth = 150;
-constexpr int popupMinimumHeight = 100;
-const QRect popupGeometry(0, 0, 290, 170);
+constexpr QSize popupSize(290, 170);
 
 } // namespace
 
@@ -70,11 +68,7 @@ void PictureComboBox::createPopup()
     if (popup())
         return;
     auto *popup = new PictureEditorPopup(this);
-    popup->setCentralWidget(m_unparentedWidget.release());
-    popup->setMinimumWidth(popupMinimumWidth);
-    popup->setMinimumHeight(popupMinimumHeight);
-    popup->setGeometry(popupGeometry);
-    setPopup(popup);
+    installPopup(popup, m_unparentedWidget.release(), popupSize);
 }
 
 void PictureComboBox::pictureChanged()

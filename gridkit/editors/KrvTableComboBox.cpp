@@ -11,9 +11,7 @@ namespace Korvan {
 
 namespace {
 
-constexpr int popupMinimumWidth = 150;
-constexpr int popupMinimumHeight = 100;
-const QRect popupGeometry(0, 0, 400, 320);
+constexpr QSize popupSize(400, 320);
 
 } // namespace
 
@@ -93,11 +91,7 @@ void TableComboBox::createPopup()
     if (popup())
         return;
     auto *popup = new TableComboBoxPopup(this);
-    popup->setCentralWidget(m_unparentedGrid.release());
-    popup->setMinimumWidth(popupMinimumWidth);
-    popup->setMinimumHeight(popupMinimumHeight);
-    popup->setGeometry(popupGeometry);
-    setPopup(popup);
+    installPopup(popup, m_unparentedGrid.release(), popupSize);
 }
 
 void TableComboBox::saveDefaultState()

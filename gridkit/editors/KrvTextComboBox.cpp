@@ -6,9 +6,7 @@ namespace Korvan {
 
 namespace {
 
-constexpr int popupMinimumWidth = 150;
-constexpr int popupMinimumHeight = 100;
-const QRect popupGeometry(0, 0, 290, 170);
+constexpr QSize popupSize(290, 170);
 
 } // namespace
 
@@ -79,11 +77,7 @@ void TextComboBox::createPopup()
     if (popup())
         return;
     auto *popup = new TextComboBoxPopup(this);
-    popup->setCentralWidget(m_unparentedTextEdit.release());
-    popup->setMinimumWidth(popupMinimumWidth);
-    popup->setMinimumHeight(popupMinimumHeight);
-    popup->setGeometry(popupGeometry);
-    setPopup(popup);
+    installPopup(popup, m_unparentedTextEdit.release(), popupSize);
 }
 
 void TextComboBox::textChanged()

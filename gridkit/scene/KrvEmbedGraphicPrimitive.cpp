@@ -1,6 +1,7 @@
 #include "KrvEmbedGraphicPrimitive.h"
 
 #include "KrvGraphicControl.h"
+#include "KrvInputMethodAnswer_p.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
@@ -30,22 +31,6 @@ struct ContextMenuEventQt : QContextMenuEvent
 {
     ContextMenuEventQt(const QContextMenuEvent &event, const QPoint &point) : QContextMenuEvent(event) { p = point; }
 };
-
-QVariant movedBy(const QVariant &value, const QPoint &offset)
-{
-    switch (value.userType()) {
-    case QMetaType::QRect:
-        return value.toRect().translated(offset);
-    case QMetaType::QRectF:
-        return value.toRectF().translated(offset);
-    case QMetaType::QPoint:
-        return value.toPoint() + offset;
-    case QMetaType::QPointF:
-        return value.toPointF() + offset;
-    default:
-        return value;
-    }
-}
 
 } // namespace
 
@@ -298,7 +283,7 @@ void EmbedGraphicPrimitive::shortcutOverrideEvent(QKeyEvent *event)
 
 QVariant EmbedGraphicPrimitive::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    return m_host ? movedBy(m_host->inputMethodQuery(query), mapToSite(QPoint())) : QVariant();
+    return m_host ? movedInputMethodAnswer(m_host->inputMethodQuery(query), mapToSite(QPoint())) : QVariant();
 }
 
 void EmbedGraphicPrimitive::inputMethodEvent(QInputMethodEvent *event)

@@ -382,6 +382,7 @@ void GraphicPrimitive::repaint(const QRect &rect)
 
 void GraphicPrimitive::repaint()
 {
+    // boundedRect() is in painting coordinates, and repaint(QRect) takes content ones.
     repaint(boundedRect().translated(-borderOffset()));
 }
 

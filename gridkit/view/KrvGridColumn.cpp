@@ -293,19 +293,11 @@ void GridColumn::setChecked(bool checked)
 
 void GridColumn::initStyleOption(QStyleOptionHeader &option)
 {
-    Grid *grid = view()->grid();
-    option.initFrom(grid);
-    option.state = QStyle::State_Active;
-    if (grid->isEnabled())
-        option.state |= QStyle::State_Enabled;
-    option.orientation = textOrientation();
+    initHeaderStyleOption(option);
     if (option.orientation == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
-    if (index() == view()->modelController()->focusedColumnIndex())
+    if (option.section == view()->modelController()->focusedColumnIndex())
         option.state |= QStyle::State_HasFocus;
-    option.icon = icon();
-    option.iconAlignment = iconAlignment();
-    option.textAlignment = textAlignment();
     switch (sortOrder()) {
     case SortAscending:
         option.sortIndicator = QStyleOptionHeader::SortUp;
@@ -317,10 +309,6 @@ void GridColumn::initStyleOption(QStyleOptionHeader &option)
         option.sortIndicator = QStyleOptionHeader::None;
         break;
     }
-    option.position = krv_header_section_position(isShowingFirst(), isShowingLast());
-    option.selectedPosition = QStyleOptionHeader::NotAdjacent;
-    option.section = index();
-    option.text = caption();
     option.rect = PlaceholderHeaderRect;
 }
 

@@ -151,6 +151,11 @@ public:
     ItemPosition fixedPosition() const { return fixedKind(); }
     void setFixedPosition(ItemPosition position) { setFixedKind(position); }
 
+protected:
+    /// What a column's and a band's header share: the grid's state, the orientation, the icon, the alignments, the
+    /// place in the header row and the caption. The rectangle and the rest are the caller's.
+    void initHeaderStyleOption(QStyleOptionHeader &option) const;
+
 private:
     friend class GridViewBase;
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 namespace Korvan {
 
@@ -53,6 +54,23 @@ void GridColumnBase::finalize()
 int GridColumnBase::extraWidth() const
 {
     return m_menuButtonVisible ? krv_header_button_room(m_view->grid()) : 0;
+}
+
+void GridColumnBase::initHeaderStyleOption(QStyleOptionHeader &option) const
+{
+    const Grid *grid = m_view->grid();
+    option.initFrom(grid);
+    option.state = QStyle::State_Active;
+    if (grid->isEnabled())
+        option.state |= QStyle::State_Enabled;
+    option.orientation = m_textOrientation;
+    option.icon = m_icon;
+    option.iconAlignment = m_iconAlignment;
+    option.textAlignment = m_textAlignment;
+    option.position = krv_header_section_position(isShowingFirst(), isShowingLast());
+    option.selectedPosition = QStyleOptionHeader::NotAdjacent;
+    option.section = index();
+    option.text = m_caption;
 }
 
 int GridColumnBase::index() const

@@ -29,6 +29,7 @@ namespace Korvan {
 class CellMouseClickHandler;
 class FilterDialog;
 class GraphicPrimitive;
+class GraphicPrimitiveGuard;
 class GridCellButtonInfo;
 class GridColumn;
 class GridColumnBase;
@@ -456,6 +457,8 @@ private:
     friend class GridColumn;
     friend class GridViewInterfaceImpl;
 
+    /// What the running context menu was opened on; null once that is deleted, and outside a menu.
+    GraphicPrimitive *contextMenuHit() const;
     /// The column under the context-menu hit primitive, a cell counting too.
     GridColumn *contextMenuColumn() const;
     /// The column whose header is the context-menu hit primitive.
@@ -501,7 +504,8 @@ private:
     GridModelController *m_controller = nullptr;
     /// A FilterDialog.
     QDialog *m_filterDialog = nullptr;
-    GraphicPrimitive *m_contextMenuHit = nullptr;
+    /// Set while a context menu opened on a primitive runs.
+    const GraphicPrimitiveGuard *m_contextMenuHit = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridViewBase::GridViewState)

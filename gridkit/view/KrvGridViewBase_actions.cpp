@@ -205,14 +205,19 @@ void GridViewBase::textAlignmentChanged(GridColumnBase *column)
         m_layout->update();
 }
 
+GraphicPrimitive *GridViewBase::contextMenuHit() const
+{
+    return m_contextMenuHit ? static_cast<GraphicPrimitive *>(*m_contextMenuHit) : nullptr;
+}
+
 GridColumn *GridViewBase::contextMenuColumn() const
 {
-    return qobject_cast<GridColumn *>(cast_hitToTableColumn(const_cast<GridViewBase *>(this), m_contextMenuHit, true));
+    return qobject_cast<GridColumn *>(cast_hitToTableColumn(const_cast<GridViewBase *>(this), contextMenuHit(), true));
 }
 
 GridColumn *GridViewBase::contextMenuHeaderColumn() const
 {
-    return qobject_cast<GridColumn *>(cast_hitToTableColumn(const_cast<GridViewBase *>(this), m_contextMenuHit, false));
+    return qobject_cast<GridColumn *>(cast_hitToTableColumn(const_cast<GridViewBase *>(this), contextMenuHit(), false));
 }
 
 void GridViewBase::showContextMenu(const QPoint &point)
@@ -224,15 +229,21 @@ void GridViewBase::showContextMenu(const QPoint &point)
         for (ActionType type : contextMenuGroups.at(i))
             menu->addAction(m_actions.value(type));
     }
-    m_contextMenuHit = m_grid->hitTest(point);
+    // The menu runs an event loop, in which the columns and rows may change under it.
+    const GraphicPrimitiveGuard hit(m_grid->hitTest(point));
+    if (hit)
+        m_contextMenuHit = &hit;
     updateContextMenuActions(contextMenuHeaderColumn());
 
     ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
     emit contextMenu(&args);
+    // A command in the menu may replace this view.
+    const QPointer<GridViewBase> alive = this;
     if (!args.isHandled())
         menu->exec(m_layout->mapToGlobal(point));
     delete menu;
-    m_contextMenuHit = nullptr;
+    if (alive)
+        m_contextMenuHit = nullptr;
 }
 
 void GridViewBase::updateContextMenuActions(GridColumn *column)
@@ -307,7 +318,12 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
         delete menu;
         return;
     }
+    const QPointer<GridViewBase> alive = this;
     QAction *chosen = menu->exec(m_layout->mapToGlobal(point));
+    if (!alive) {
+        delete menu;
+        return;
+    }
     const QList<std::pair<GridSummary::SummaryType, void (GridViewBase::*)(GridSummaryCellPrimitive *)>> setters = {
         {GridSummary::NoneSummary, &GridViewBase::summaryNone},   {GridSummary::SumSummary, &GridViewBase::summarySum},
         {GridSummary::MaxSummary, &GridViewBase::summaryMax},     {GridSummary::MinSummary, &GridViewBase::summaryMin},

@@ -175,7 +175,7 @@ void GridViewBase::slot_removeRow()
         removeRowByIndex(focusedRowIndex());
         return;
     }
-    if (GraphicPrimitive *cell = krv_query_cell_primitive(m_contextMenuHit)) {
+    if (GraphicPrimitive *cell = krv_query_cell_primitive(contextMenuHit())) {
         const GridRow row = static_cast<GridTableCellPrimitive *>(cell)->gridRow();
         if (row.isValid())
             removeRow(row);

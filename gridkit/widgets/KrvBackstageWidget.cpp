@@ -1,5 +1,7 @@
 #include "KrvBackstageWidget.h"
 
+#include "KrvInputMethodAnswer_p.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -252,7 +254,12 @@ bool BackstageWidget::isInputMethodSupported() const
 
 QVariant BackstageWidget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    return widget() ? keyTarget()->inputMethodQuery(query) : QVariant();
+    QWidget *hosted = widget();
+    if (!hosted)
+        return {};
+    // The focus widget answers in its own coordinates, which may lie anywhere inside the margins.
+    const QWidget *target = keyTarget();
+    return movedInputMethodAnswer(target->inputMethodQuery(query), placeInScene() + target->mapTo(hosted, QPoint()));
 }
 
 bool BackstageWidget::hasCursor() const
@@ -270,7 +277,7 @@ QWidget *BackstageWidget::findWidgetByPos(const QPoint &scenePos) const
     QWidget *hosted = widget();
     if (!hosted)
         return nullptr;
-    const QPoint local = scenePos - m_placeInScene.value_or(hosted->geometry().topLeft());
+    const QPoint local = scenePos - placeInScene();
     if (!hosted->rect().contains(local))
         return nullptr;
     QWidget *child = hosted->childAt(local);
@@ -298,6 +305,11 @@ bool BackstageWidget::canForward(QEvent *event) const
         return true;
     event->ignore();
     return false;
+}
+
+QPoint BackstageWidget::placeInScene() const
+{
+    return m_placeInScene.value_or(widget()->geometry().topLeft());
 }
 
 QWidget *BackstageWidget::keyTarget() const

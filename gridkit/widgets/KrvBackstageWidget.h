@@ -62,6 +62,7 @@ public:
     bool hasMouseGrabber() const;
 
     bool isInputMethodSupported() const;
+    /// Places in the answer are in scene coordinates.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     /// Whether the widget under the mouse has a cursor of its own.
@@ -109,6 +110,8 @@ private:
     QWidget *enabledWidget() const;
     bool canForward(QEvent *event) const;
     QWidget *keyTarget() const;
+    /// The top-left corner of the hosted widget in the scene.
+    QPoint placeInScene() const;
     QRect contentRect() const;
     PointerPosition positionOf(const QMouseEvent *event) const;
     void moveWithoutProxy(const QPoint &pos) const;

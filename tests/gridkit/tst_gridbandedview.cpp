@@ -71,6 +71,7 @@ private slots:
     void bandPermissions();
     void bandFontStaysBoldWhenTheFontsChange();
     void bandHeaderNeitherSortsNorHintsWhenOff();
+    void bandHeaderOptionNamesTheBandAndItsState();
     void twoLineRowsStandUnderTheirBands();
     void bandsSpreadAndCloseUpOverAHiddenColumn();
     void hitInfoNamesTheBand();
@@ -298,6 +299,34 @@ void GridBandedViewTest::bandHeaderNeitherSortsNorHintsWhenOff()
     relayout();
     for (int i = 0; i < view()->getColumnCount(); ++i)
         QCOMPARE(column(i)->sortOrder(), SortNone);
+}
+
+void GridBandedViewTest::bandHeaderOptionNamesTheBandAndItsState()
+{
+    GridTableBand *band = view()->getBand(0);
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    band->setIcon(QIcon(picture));
+    band->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    column(0)->setSortOrder(SortAscending);
+    relayout();
+
+    QStyleOptionHeader option;
+    band->initStyleOption(option);
+    QCOMPARE(option.text, QString("Band 1"));
+    QCOMPARE(option.section, 0);
+    QCOMPARE(option.position, QStyleOptionHeader::OnlyOneSection);
+    QCOMPARE(option.textAlignment, Qt::AlignLeft | Qt::AlignVCenter);
+    QVERIFY(!option.icon.isNull());
+    QCOMPARE(option.sortIndicator, QStyleOptionHeader::None);
+    QCOMPARE(option.rect.size(), band->columnGP()->boundedRect().size());
+    QVERIFY(option.state.testFlag(QStyle::State_Enabled));
+    QVERIFY(!option.state.testFlag(QStyle::State_Horizontal));
+
+    m_grid->setEnabled(false);
+    band->initStyleOption(option);
+    QVERIFY(option.state.testFlag(QStyle::State_Active));
+    QVERIFY(!option.state.testFlag(QStyle::State_Enabled));
 }
 
 void GridBandedViewTest::twoLineRowsStandUnderTheirBands()

@@ -166,6 +166,7 @@ private slots:
     void contextMenuFollowsWhereItOpens();
     void contextMenuCommandsActOnItsColumn();
     void handledContextMenuStaysShut();
+    void contextMenuOutlivesWhatItOpenedOn();
     void summaryMenuChoosesTheCellsSummary();
     void deleteKeyObeysTheRemovalOption();
     void wholeRowsSelectTheVisibleColumns();
@@ -350,6 +351,45 @@ void GridCommandsTest::handledContextMenuStaysShut()
     QCOMPARE(driver.shown(), 0);
     t.view->action(GridViewBase::SortAscendingAction)->trigger();
     QCOMPARE(columnAt(t.view, 0)->sortOrder(), SortNone);
+}
+
+void GridCommandsTest::contextMenuOutlivesWhatItOpenedOn()
+{
+    // The column goes while the menu is open; its commands then have nothing to act on.
+    for (const int id : {HeaderId, CellId}) {
+        Table table("abc", {{1, 2, 3}, {4, 5, 6}});
+        TableGrid t(&table);
+        QVERIFY(showActive(t.grid));
+        MenuDriver driver([&](QMenu *) {
+            QVERIFY(t.view->removeColumn(0));
+            t.view->action(GridViewBase::SortDescendingAction)->trigger();
+            t.view->action(GridViewBase::AlignCenterAction)->trigger();
+        });
+        t.view->showContextMenu(pointOver(t.grid, id));
+        QCOMPARE(driver.shown(), 1);
+        for (int i = 0; i < t.view->getColumnCount(); ++i) {
+            QCOMPARE(columnAt(t.view, i)->sortOrder(), SortNone);
+            QCOMPARE(columnAt(t.view, i)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+
+    // A command that the host adds to either menu may replace the view itself. The menus open as on a right-click.
+    for (const bool summaryMenu : {false, true}) {
+        Table table("ab", {{1, 2}});
+        TableGrid t(&table);
+        t.view->optionsref()->setFooterSummaryVisible(true);
+        columnAt(t.view, 0)->setFooterSummary(GridSummary::CountSummary);
+        QVERIFY(showActive(t.grid));
+        connect(t.view, &GridViewBase::contextMenu, this, [&](ContextMenuEventArgs *args) {
+            args->contextMenu()->addAction("Cards", [&] { t.grid.setViewType(Grid::CardView); });
+        });
+        MenuDriver driver([](QMenu *menu) { choose(menu, "Cards"); });
+        const QPoint point = pointOver(t.grid, summaryMenu ? FooterSummaryId : CellId);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, t.grid.mapToGlobal(point));
+        QApplication::sendEvent(&t.grid, &click);
+        QCOMPARE(driver.shown(), 1);
+        QCOMPARE(t.grid.viewType(), Grid::CardView);
+    }
 }
 
 void GridCommandsTest::summaryMenuChoosesTheCellsSummary()

@@ -9,6 +9,7 @@
 #include <KrvGridViewOptions.h>
 #include <KrvPictureComboBox.h>
 #include <KrvPictureEditorWidget.h>
+#include <KrvTableComboBox.h>
 #include <KrvTextComboBox.h>
 
 #include <QtTest>
@@ -81,6 +82,8 @@ private slots:
 
     void popupClosesWithOrWithoutData();
     void popupWidthAndButtons();
+    void everyDropDownKeepsTheLeastSize_data();
+    void everyDropDownKeepsTheLeastSize();
     void comboFieldKeys();
     void sizeGripResizesByTheDrag();
     void toolButtonTextureFollowsAutoRaise();
@@ -330,6 +333,35 @@ void GridEditorWidgetsTest::popupWidthAndButtons()
     QVERIFY(!wide->popup()->crossButton()->isVisible());
     QVERIFY(wide->popup()->okButton()->isVisible());
     QVERIFY(!wide->popup()->cancelButton()->icon().isNull());
+}
+
+void GridEditorWidgetsTest::everyDropDownKeepsTheLeastSize_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    for (const char *kind : {"text", "picture", "table"})
+        QTest::newRow(kind) << QByteArray(kind);
+}
+
+void GridEditorWidgetsTest::everyDropDownKeepsTheLeastSize()
+{
+    QFETCH(QByteArray, kind);
+    QWidget window;
+    CustomComboBox *field = nullptr;
+    if (kind == "text")
+        field = new TextComboBox(&window);
+    else if (kind == "picture")
+        field = new PictureComboBox(&window);
+    else
+        field = new TableComboBox(&window);
+    field->setGeometry(0, 0, 60, 24);
+    window.show();
+    field->showPopup();
+    QTRY_VERIFY(field->popup()->isVisible());
+    QCOMPARE(field->popup()->centralWidget(), field->editorWidget());
+    QCOMPARE(field->popup()->minimumSize(), QSize(150, 100));
+    QVERIFY(field->popup()->width() >= 150);
+    QVERIFY(field->popup()->height() >= 100);
+    QCOMPARE(field->popup()->geometry().topLeft(), field->mapToGlobal(QPoint(0, 24)));
 }
 
 void GridEditorWidgetsTest::comboFieldKeys()

@@ -1497,6 +1497,9 @@ void GridViewTest::columnSettings()
     QCOMPARE(option.text, QString("b"));
     QCOMPARE(option.section, 1);
     QCOMPARE(option.rect, QRect(0, 0, 30, 24));
+    QCOMPARE(option.textAlignment, columnAt(view, 1)->textAlignment());
+    QCOMPARE(option.state & (QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal),
+             QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal);
 }
 
 void GridViewTest::filterPanelSwitchesTheFilter()

@@ -461,6 +461,19 @@ private Q_SLOTS:
         QCOMPARE(editor->text(), "ñ");
         QCOMPARE(scene.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
                  editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(50, 60));
+
+        // An editor inside a panel, inside borders and margins.
+        auto *framed = embed(scene, nullptr, {50, 100, 150, 60});
+        framed->setBorder(2);
+        framed->setMargins(3, 4, 3, 3);
+        auto *panel = new QWidget;
+        auto *inner = new QLineEdit(panel);
+        inner->setGeometry(20, 10, 100, 24);
+        framed->setWidget(panel);
+        framed->setFocus();
+        inner->setFocus();
+        QCOMPARE(scene.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+                 inner->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(50 + 2 + 3 + 20, 100 + 2 + 4 + 10));
         scene.rootPrimitive()->setFocus();
         QVERIFY(!scene.testAttribute(Qt::WA_InputMethodEnabled));
     }

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace ReportXml;
@@ -102,6 +103,15 @@ public:
     QComboBox *parents;
     QStringList shown;
 };
+
+/// The field first, taking the room, and the control after it, in one row of the dialog.
+bool sideBySide(const QWidget &dialog, QWidget *field, QWidget *control)
+{
+    const QList<QHBoxLayout *> rows = dialog.findChildren<QHBoxLayout *>();
+    return std::any_of(rows.begin(), rows.end(), [&](const QHBoxLayout *row) {
+        return row->indexOf(field) == 0 && row->indexOf(control) == 1 && row->stretch(0) == 1 && row->stretch(1) == 0;
+    });
+}
 
 /// Model columns whose names hold dots, as the platform's tables have them.
 QStandardItemModel *table(const QStringList &columns, const QList<QStringList> &rows, QObject *parent)
@@ -196,6 +206,7 @@ private Q_SLOTS:
         QCOMPARE(line->text(), QString("$D{pedidos.2} > 3"));
         QVERIFY(dialog.isChanged());
         QCOMPARE(line->parentWidget(), control->parentWidget());
+        QVERIFY(sideBySide(dialog, line, control));
     }
 
     void theGroupsEmptyEntryWritesConst()
@@ -210,6 +221,7 @@ private Q_SLOTS:
                 expression = control;
         }
         QVERIFY(expression);
+        QVERIFY(sideBySide(dialog, dialog.findChild<QLineEdit *>("wGroupExp"), expression));
         QCOMPARE(expression->combo()->count(), 3);
         QCOMPARE(expression->combo()->itemData(0).toString(), QString("%CONST"));
         expression->combo()->setCurrentIndex(0);

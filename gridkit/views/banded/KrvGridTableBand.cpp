@@ -144,19 +144,8 @@ QString GridTableBand::getToolTipText() const
 
 void GridTableBand::initStyleOption(QStyleOptionHeader &option)
 {
-    Grid *grid = view()->grid();
-    option.initFrom(grid);
-    option.state = QStyle::State_Active;
-    if (grid->isEnabled())
-        option.state |= QStyle::State_Enabled;
-    option.orientation = textOrientation();
-    option.icon = icon();
-    option.iconAlignment = iconAlignment();
-    option.textAlignment = textAlignment();
+    initHeaderStyleOption(option);
     option.sortIndicator = QStyleOptionHeader::None;
-    option.selectedPosition = QStyleOptionHeader::NotAdjacent;
-    option.section = index();
-    option.position = krv_header_section_position(isShowingFirst(), isShowingLast());
     if (GridTableBandPrimitive *primitive = columnGP()) {
         if (primitive->isMouseOver())
             option.state |= QStyle::State_MouseOver;
@@ -169,7 +158,6 @@ void GridTableBand::initStyleOption(QStyleOptionHeader &option)
     } else {
         option.rect = PlaceholderBandRect;
     }
-    option.text = caption();
 }
 
 } // namespace Korvan

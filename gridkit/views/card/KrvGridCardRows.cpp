@@ -332,6 +332,15 @@ bool GridCardRowsLayoutEngine::appendNextGridRowRect(const GridRow &row, bool su
     const int breadth = rowLength();
     // The band's position along the line, kept in its left (top) edge while a line fills.
     auto along = [&]() { return vertical ? m_scrollBand.left() : m_scrollBand.top(); };
+    // Moves the band to the start of the next line.
+    auto closeLine = [&]() {
+        if (vertical)
+            m_scrollBand.moveTo(0, m_scrollBand.top() + m_lineExtent);
+        else
+            m_scrollBand.moveTo(m_scrollBand.left() + m_lineExtent, 0);
+        setAreaLength(areaLength() - m_lineExtent);
+        m_lineExtent = 0;
+    };
     const bool card = !summary && row.type() == GridRow::DataRowType;
     int size;
     int length;
@@ -348,13 +357,7 @@ bool GridCardRowsLayoutEngine::appendNextGridRowRect(const GridRow &row, bool su
     bool newLine = false;
     const bool lineFull = waitingRowsCount() - m_lineStart >= layout->getItemsPerLine();
     if (along() > 0 && (!card || lineFull || along() + size > breadth)) {
-        // The line is finished.
-        if (vertical)
-            m_scrollBand.moveTo(0, m_scrollBand.top() + m_lineExtent);
-        else
-            m_scrollBand.moveTo(m_scrollBand.left() + m_lineExtent, 0);
-        setAreaLength(areaLength() - m_lineExtent);
-        m_lineExtent = 0;
+        closeLine();
         newLine = true;
     }
     if (card && along() == 0)
@@ -377,12 +380,7 @@ bool GridCardRowsLayoutEngine::appendNextGridRowRect(const GridRow &row, bool su
     m_lineExtent = qMax(m_lineExtent, length);
     // A group row or a summary row fills its line.
     if (!card) {
-        if (vertical)
-            m_scrollBand.moveTo(0, m_scrollBand.top() + m_lineExtent);
-        else
-            m_scrollBand.moveTo(m_scrollBand.left() + m_lineExtent, 0);
-        setAreaLength(areaLength() - m_lineExtent);
-        m_lineExtent = 0;
+        closeLine();
         m_lineStart = waitingRowsCount() + 1;
     }
     return true;

@@ -245,7 +245,7 @@ void GridSummaryCellPrimitive::showContextMenuEvent(const QPoint &point, QContex
     GridViewBase *view = m_engine->view();
     if (view->optionsref()->isSummaryMenuDisabled())
         return;
-    view->showSummaryContextMenu(mapViewportToSite(mapToSite(point)));
+    view->showSummaryContextMenu(mapViewportToSite(point));
 }
 
 GridTableFooterSummaryCellGraphic::GridTableFooterSummaryCellGraphic(GridSummaryLayoutEngine *engine,
