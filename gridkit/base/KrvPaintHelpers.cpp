@@ -2,10 +2,13 @@
 
 #include "KrvStyleHelper.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,6 +70,62 @@ void paintHighlightedText(QPainter &painter, const QRect &rect, QString text, co
     layout.draw(&painter, QPointF(rect.left(), top), ranges);
 }
 
+/// The text that fits a width, elided when the whole does not.
+struct FittedText
+{
+    QString shown;
+    bool whole;
+};
+
+FittedText fitText(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode elideMode, int width)
+{
+    const bool whole = metrics.boundingRect(text).width() <= width;
+    return {whole ? text : metrics.elidedText(text, elideMode, width), whole};
+}
+
+struct FitKey
+{
+    QString text;
+    int width;
+    Qt::TextElideMode elideMode;
+
+    bool operator==(const FitKey &other) const
+    {
+        return width == other.width && elideMode == other.elideMode && text == other.text;
+    }
+};
+
+uint qHash(const FitKey &key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.width * 4 + int(key.elideMode), seed);
+}
+
+/// fitText() for the painter's font, kept for the texts of the last font used: cells of one column often show the
+/// same values, and measuring shapes the whole text again each time.
+FittedText fitTextOnPainter(const QPainter &painter, const QString &text, Qt::TextElideMode elideMode, int width)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return fitText(metrics, text, elideMode, width);
+
+    constexpr int kept = 8192;
+    static QFont font;
+    static int dpi = 0;
+    static QHash<FitKey, FittedText> fitted;
+    const QFont &current = painter.font();
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (deviceDpi != dpi || !(current.isCopyOf(font) || current == font) || fitted.size() >= kept) {
+        fitted.clear();
+        font = current;
+        dpi = deviceDpi;
+    }
+    const FitKey key{text, width, elideMode};
+    auto found = fitted.constFind(key);
+    if (found == fitted.constEnd())
+        found = fitted.insert(key, fitText(metrics, text, elideMode, width));
+    return found.value();
+}
+
 bool hasDescendant(const QObject *parent, const char *className)
 {
     const QObjectList &children = parent->children();
@@ -97,11 +156,10 @@ QRect krv_paint_icon_and_text(QPainter &painter, Qt::LayoutDirection direction, 
     if (textRect.isEmpty())
         return textRect;
 
-    const QFontMetrics metrics = painter.fontMetrics();
-    const bool whole = metrics.boundingRect(text).width() <= textRect.width();
+    const FittedText fitted = fitTextOnPainter(painter, text, elideMode, textRect.width());
     if (fits)
-        *fits = whole;
-    const QString shown = whole ? text : metrics.elidedText(text, elideMode, textRect.width());
+        *fits = fitted.whole;
+    const QString &shown = fitted.shown;
     if (shown.isEmpty())
         return textRect;
 
