@@ -176,9 +176,15 @@ private Q_SLOTS:
         painter.setPen(QPen(Qt::darkGreen, 2));
         painter.setFont(QFont("Sans", 7));
         const auto state = [&painter] {
-            return QVariantList{painter.pen(), painter.brush(), painter.font(), painter.opacity(),
-                                int(painter.renderHints()), int(painter.compositionMode()), painter.background(),
-                                int(painter.backgroundMode()), int(painter.layoutDirection())};
+            return QVariantList{painter.pen(),
+                                painter.brush(),
+                                painter.font(),
+                                painter.opacity(),
+                                int(painter.renderHints()),
+                                int(painter.compositionMode()),
+                                painter.background(),
+                                int(painter.backgroundMode()),
+                                int(painter.layoutDirection())};
         };
         const QVariantList before = state();
         QVariantList messyFound;
