@@ -210,7 +210,7 @@ KrvPainterStateKeeper::KrvPainterStateKeeper(QPainter &painter)
 
 KrvPainterStateKeeper::~KrvPainterStateKeeper()
 {
-    // Each setter marks its part as changed even when given the same value, and the painter passes every change on.
+    // Most setters mark their part as changed even when given the same value, and a printer writes out every change.
     if (m_painter.worldMatrixEnabled() != m_worldMatrixEnabled)
         m_painter.setWorldMatrixEnabled(m_worldMatrixEnabled);
     if (m_painter.worldTransform() != m_transform)
