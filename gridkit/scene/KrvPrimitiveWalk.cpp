@@ -31,6 +31,21 @@ void drawPrimitive(QPainter &painter, const KrvPaintData &data, bool print)
         paintPrimitive(painter, data);
         return;
     }
+    if (print && painter.hasClipping()) {
+        // On paper restore() writes every clip out again, and then the state once more for each; a clip that is a
+        // rectangle is simply set again.
+        const QRectF bounds = painter.clipBoundingRect();
+        const QRect outer = bounds.toRect();
+        if (QRectF(outer) == bounds && painter.clipRegion() == QRegion(outer)) {
+            const KrvPainterStateKeeper state(painter);
+            const QTransform transform = painter.worldTransform();
+            painter.setClipRect(data.clip, Qt::IntersectClip);
+            paintPrimitive(painter, data);
+            painter.setWorldTransform(transform);
+            painter.setClipRect(outer, Qt::ReplaceClip);
+            return;
+        }
+    }
     painter.save();
     painter.setClipRect(data.clip, Qt::IntersectClip);
     paintPrimitive(painter, data);

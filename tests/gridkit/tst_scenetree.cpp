@@ -218,6 +218,33 @@ private Q_SLOTS:
         QVERIFY(painter.worldTransform().isIdentity());
     }
 
+    void aCutPrimitiveLeavesThePageClipAsItWas()
+    {
+        // On a clipped page a primitive that is cut has its own clip, which must end with it.
+        Scene scene;
+        auto *parent = new Probe(scene, "parent", {500, 500, 30, 30});
+        auto *whole = new Probe(scene, parent, "whole", {0, 0, 10, 10}, Qt::blue);
+        auto *cut = new Probe(scene, parent, "cut", {20, 20, 20, 20}, Qt::red);
+        QImage page(40, 40, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRect printable(0, 0, 35, 35);
+        painter.setClipRect(printable);
+        QRegion clipAfterCut;
+        cut->on["paint"] = [&] {
+            QCOMPARE(painter.clipRegion(), QRegion(0, 0, 10, 10));
+            painter.fillRect(-20, -20, 40, 40, Qt::green);
+        };
+        whole->on["paint"] = [&] { clipAfterCut = painter.clipRegion(); };
+        parent->print(painter);
+        QCOMPARE(clipAfterCut, QRegion(printable));
+        QCOMPARE(painter.clipRegion(), QRegion(printable));
+        QCOMPARE(page.pixelColor(25, 25), Qt::green);
+        QCOMPARE(page.pixelColor(19, 25), Qt::white);
+        QCOMPARE(page.pixelColor(30, 25), Qt::white);
+        QCOMPARE(page.pixelColor(5, 5), Qt::blue);
+    }
+
     void repaintRequests()
     {
         struct Recorder : GraphicPrimitive
