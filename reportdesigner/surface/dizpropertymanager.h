@@ -59,9 +59,6 @@ public:
 protected:
     /// Repaints an item that a change reached and marks the document modified.
     void itemChanged(VedadoItem *item);
-    /// True while the manager shows an item's formatting; such changes are not the user's.
-    bool isLoading() const { return m_loading; }
-    void setLoading(bool loading) { m_loading = loading; }
 
     QToolBar *m_toolbar = nullptr;
     QMenu *m_menu = nullptr;
@@ -70,5 +67,4 @@ private:
     DIZMainWindow *m_mainWindow;
     QPointer<DIZSectionScene> m_scene;
     QPointer<DIZDocument> m_document;
-    bool m_loading = false;
 };

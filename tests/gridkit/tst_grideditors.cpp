@@ -469,6 +469,15 @@ void GridEditorsTest::integersAsTheLocaleWritesThem()
     const QList<qulonglong> unsignedValues = {0, 999, 1000, 4294967296ULL, std::numeric_limits<qulonglong>::max()};
     for (const qulonglong value : unsignedValues)
         QCOMPARE(localeIntegerText(locale, value), locale.toString(value));
+    // The length of a number changes at each power of ten.
+    constexpr qulonglong ten = 10;
+    for (qulonglong power = ten; power <= std::numeric_limits<qulonglong>::max() / ten; power *= ten) {
+        for (const qulonglong value : {power - 1, power, power * ten - 1}) {
+            QCOMPARE(localeIntegerText(locale, value), locale.toString(value));
+            if (value <= qulonglong(std::numeric_limits<qlonglong>::max()))
+                QCOMPARE(localeIntegerText(locale, -qlonglong(value)), locale.toString(-qlonglong(value)));
+        }
+    }
 }
 
 void GridEditorsTest::numericEditorPostsTheColumnType()

@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>AVG</source>
-        <translation>MITTEL</translation>
+        <translation>Ø</translation>
     </message>
     <message>
         <source>Validation Error</source>
-        <translation>Prüfungsfehler</translation>
+        <translation>Validierungsfehler</translation>
     </message>
     <message>
         <source>true</source>
@@ -286,7 +286,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Groß/klein</translation>
+        <translation>Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <source>Filter</source>

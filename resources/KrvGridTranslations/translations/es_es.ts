@@ -258,7 +258,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Drag and drop bands here to customize layout</source>
-        <translation>Arrastre y suelte bandas aquí para personalizar el diseño</translation>
+        <translation>Arrastre bandas aquí para personalizar el diseño</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
@@ -286,7 +286,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Mayúsculas</translation>
+        <translation>Distinguir mayúsculas</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -366,7 +366,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Footer</source>
-        <translation>Pie</translation>
+        <translation>Pie de cuadrícula</translation>
     </message>
     <message>
         <source>Group Footers</source>

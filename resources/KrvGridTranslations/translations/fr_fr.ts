@@ -178,7 +178,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Faites glisser un en-tête ici pour grouper</translation>
+        <translation>Faites glisser ici un en-tête de colonne pour regrouper</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
@@ -258,7 +258,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Drag and drop bands here to customize layout</source>
-        <translation>Glissez-déposez des bandes ici pour personnaliser la disposition</translation>
+        <translation>Faites glisser des bandes ici pour personnaliser la disposition</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
@@ -286,7 +286,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Casse exacte</translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -350,7 +350,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Group By This Column</source>
-        <translation>Grouper par cette colonne</translation>
+        <translation>Regrouper selon cette colonne</translation>
     </message>
     <message>
         <source>Group By Box</source>
@@ -366,7 +366,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation>Pied</translation>
+        <translation>Pied de grille</translation>
     </message>
     <message>
         <source>Group Footers</source>
@@ -374,15 +374,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Gauche</translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Droite</translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centré</translation>
+        <translation>Au centre</translation>
     </message>
     <message>
         <source>Alignment</source>

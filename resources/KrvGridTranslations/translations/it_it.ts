@@ -178,7 +178,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Trascina qui un&apos;intestazione per raggruppare</translation>
+        <translation>Trascinare qui un&apos;intestazione di colonna per raggruppare</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
@@ -186,7 +186,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Click here to add a new row</source>
-        <translation>Fai clic qui per aggiungere una riga</translation>
+        <translation>Fare clic qui per aggiungere una riga</translation>
     </message>
     <message>
         <source>PREVIEW</source>
@@ -198,7 +198,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Drag and drop columns here to customize layout</source>
-        <translation>Trascina qui le colonne per personalizzare il layout</translation>
+        <translation>Trascinare qui le colonne per personalizzare il layout</translation>
     </message>
     <message>
         <source>Column %1</source>
@@ -258,7 +258,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Drag and drop bands here to customize layout</source>
-        <translation>Trascina qui le bande per personalizzare il layout</translation>
+        <translation>Trascinare qui le bande per personalizzare il layout</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
@@ -286,7 +286,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Maiusc./minusc.</translation>
+        <translation>Maiuscole/minuscole</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -330,11 +330,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Sort Ascending</source>
-        <translation>Ordinamento crescente</translation>
+        <translation>Ordina in modo crescente</translation>
     </message>
     <message>
         <source>Sort Descending</source>
-        <translation>Ordinamento decrescente</translation>
+        <translation>Ordina in modo decrescente</translation>
     </message>
     <message>
         <source>Clear Sorting</source>
@@ -366,7 +366,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation>Piè di pagina</translation>
+        <translation>Piè di griglia</translation>
     </message>
     <message>
         <source>Group Footers</source>

@@ -254,11 +254,11 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation>Pasma</translation>
+        <translation>Grupy kolumn</translation>
     </message>
     <message>
         <source>Drag and drop bands here to customize layout</source>
-        <translation>Przeciągnij i upuść tutaj pasma, aby dostosować układ</translation>
+        <translation>Przeciągnij tutaj grupy kolumn, aby dostosować układ</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
@@ -286,7 +286,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Wielkość liter</translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Filter</source>

@@ -174,11 +174,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The grid is not configured to show data.</source>
-        <translation>Таблица не настроена для показа данных.</translation>
+        <translation>Таблица не настроена для отображения данных.</translation>
     </message>
     <message>
         <source>Drag a column header here to group by that column</source>
-        <translation>Перетащите заголовок сюда для группировки</translation>
+        <translation>Перетащите сюда заголовок столбца, чтобы сгруппировать по нему</translation>
     </message>
     <message>
         <source>Type here to find a text</source>
@@ -254,11 +254,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bands</source>
-        <translation>Полосы</translation>
+        <translation>Группы столбцов</translation>
     </message>
     <message>
         <source>Drag and drop bands here to customize layout</source>
-        <translation>Перетащите сюда полосы, чтобы настроить макет</translation>
+        <translation>Перетащите сюда группы столбцов, чтобы настроить макет</translation>
     </message>
     <message>
         <source>Can&apos;t remove row.</source>
@@ -286,7 +286,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation>Регистр</translation>
+        <translation>С учётом регистра</translation>
     </message>
     <message>
         <source>Filter</source>

@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Bind</source>
-        <translation>Enlazar</translation>
+        <translation>Barras horizontales</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation>Caja</translation>
+        <translation>Recuadro</translation>
     </message>
     <message>
         <source>Whitespace</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Database connection manager...</source>
-        <translation>Administrador de conexiones de base de datos...</translation>
+        <translation>Gestor de conexiones de base de datos...</translation>
     </message>
     <message>
         <source>Parameters...</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>Ampliar</translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom in the current view</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>Reducir</translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom out the current view</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Insert graph/custom drawing object</source>
-        <translation>Insertar un objeto de dibujo o dibujo personalizado</translation>
+        <translation>Insertar un objeto de dibujo personalizado</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Table View</source>
-        <translation>Table View</translation>
+        <translation>Vista de tabla</translation>
     </message>
     <message>
         <source>Insert Qt Table View object</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Graphics View</source>
-        <translation>Graphics View</translation>
+        <translation>Vista de gráficos</translation>
     </message>
     <message>
         <source>Insert Qt Graphics View object</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>Total column width</source>
-        <translation>Ancho total de las columnas</translation>
+        <translation>Ancho de la columna de totales</translation>
     </message>
     <message>
         <source>Header row height</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Total row height</source>
-        <translation>Alto total de las filas</translation>
+        <translation>Alto de la fila de totales</translation>
     </message>
     <message>
         <source>Show table parts</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>Localized</source>
-        <translation>Localizado</translation>
+        <translation>Formato regional</translation>
     </message>
     <message>
         <source>Blank if zero</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Summary</source>
-        <translation>Resumen</translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Average</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Opening/running role</source>
-        <translation>Función de apertura/ejecución</translation>
+        <translation>Momento de apertura/ejecución</translation>
     </message>
     <message>
         <source>Begining of the report</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Go back</source>
-        <translation>Volver atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Database connection</source>
@@ -1727,7 +1727,7 @@
     <name>DIZDataSourceTreeDockWidget</name>
     <message>
         <source>Data Source Manager</source>
-        <translation>Administrador de orígenes de datos</translation>
+        <translation>Gestor de orígenes de datos</translation>
     </message>
 </context>
 <context>
@@ -2754,7 +2754,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Clickable in Preview</source>
-        <translation>Se puede pulsar en la vista previa</translation>
+        <translation>Se puede hacer clic en la vista previa</translation>
     </message>
     <message>
         <source>Automatic height</source>
@@ -3604,11 +3604,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Datasource manager</source>
-        <translation>Administrador de orígenes de datos</translation>
+        <translation>Gestor de orígenes de datos</translation>
     </message>
     <message>
         <source>Enable/Disable Datasource manager</source>
-        <translation>Mostrar u ocultar el administrador de orígenes de datos</translation>
+        <translation>Mostrar u ocultar el gestor de orígenes de datos</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
@@ -4071,15 +4071,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Up</source>
-        <translation>Hacia arriba</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Hacia abajo</translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Multi language role if missing translation</source>
-        <translation>Función multilingüe si falta la traducción</translation>
+        <translation>Comportamiento si falta la traducción</translation>
     </message>
     <message>
         <source>Use default language</source>
@@ -4928,11 +4928,11 @@ Do you want to replace it?</source>
     <name>DIZShapePropertyManager</name>
     <message>
         <source>Line &amp;color...</source>
-        <translation>&amp;Color de línea...</translation>
+        <translation>Color de &amp;línea...</translation>
     </message>
     <message>
         <source>Fill &amp;color...</source>
-        <translation>&amp;Color de relleno...</translation>
+        <translation>Color de &amp;relleno...</translation>
     </message>
 </context>
 <context>
@@ -4963,7 +4963,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Character length</source>
-        <translation>Longitud de carácter</translation>
+        <translation>Longitud en caracteres</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5744,7 +5744,7 @@ Do you want to save your changes?</source>
     <name>QObject</name>
     <message>
         <source>Invalid child data source, &quot;%1&quot; parent id not found</source>
-        <translation>Origen de datos secundario no válido: no se encuentra el origen principal &quot;%1&quot;</translation>
+        <translation>Origen de datos hijo no válido: no se encuentra el ID del origen padre &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Could not open data source relation at data source %1</source>

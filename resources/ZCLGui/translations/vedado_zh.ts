@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Bind</source>
-        <translation>绑定</translation>
+        <translation>上下横条</translation>
     </message>
     <message>
         <source>Box</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Run report to printer</source>
-        <translation>运行报表到打印机</translation>
+        <translation>将报表输出到打印机</translation>
     </message>
     <message>
         <source>Printer...</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Table View</source>
-        <translation>Table View</translation>
+        <translation>表格视图</translation>
     </message>
     <message>
         <source>Insert Qt Table View object</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Graphics View</source>
-        <translation>Graphics View</translation>
+        <translation>图形视图</translation>
     </message>
     <message>
         <source>Insert Qt Graphics View object</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Run report to</source>
-        <translation>运行报表到</translation>
+        <translation>输出报表到</translation>
     </message>
     <message>
         <source>&amp;Report</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Remove warning</source>
-        <translation>删除警告</translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure to remove SQL connection %1?</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>Total column width</source>
-        <translation>总列宽</translation>
+        <translation>合计列宽度</translation>
     </message>
     <message>
         <source>Header row height</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Total row height</source>
-        <translation>总行高</translation>
+        <translation>合计行高度</translation>
     </message>
     <message>
         <source>Show table parts</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Summary</source>
-        <translation>汇总</translation>
+        <translation>求和</translation>
     </message>
     <message>
         <source>Average</source>
@@ -1318,7 +1318,7 @@
     </message>
     <message>
         <source>Remove warning</source>
-        <translation>删除警告</translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure to remove datasource %1?</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Opening/running role</source>
-        <translation>打开/运行角色</translation>
+        <translation>打开/运行时机</translation>
     </message>
     <message>
         <source>Begining of the report</source>
@@ -1777,13 +1777,13 @@
     <name>DIZDetailDialog</name>
     <message>
         <source>Remove warning</source>
-        <translation>删除警告</translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure to remove an already existed detail section:
 %1?</source>
-        <translation>确定要删除已存在的明细节吗：
-%1？</translation>
+        <translation>确定要删除以下已有的明细节吗？
+%1</translation>
     </message>
     <message>
         <source>Invalid data</source>
@@ -1834,7 +1834,7 @@
     </message>
     <message>
         <source>Break condition (logical expression)</source>
-        <translation>中断条件（逻辑表达式）</translation>
+        <translation>分页条件（逻辑表达式）</translation>
     </message>
     <message>
         <source>Starts on new page</source>
@@ -2366,7 +2366,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Remove warning</source>
-        <translation>删除警告</translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure to remove group(s):%1?</source>
@@ -2405,7 +2405,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation>页眉和页脚</translation>
+        <translation>分组头和分组尾</translation>
     </message>
     <message>
         <source>Group header</source>
@@ -2429,7 +2429,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Break condition (logical expression)</source>
-        <translation>中断条件（逻辑表达式）</translation>
+        <translation>分页条件（逻辑表达式）</translation>
     </message>
     <message>
         <source>Always starts on new page</source>
@@ -3608,7 +3608,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Enable/Disable Datasource manager</source>
-        <translation>启用/禁用数据源管理器</translation>
+        <translation>显示/隐藏数据源管理器</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
@@ -4071,15 +4071,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Up</source>
-        <translation>向上</translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>向下</translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Multi language role if missing translation</source>
-        <translation>缺少翻译时的多语言角色</translation>
+        <translation>缺少翻译时的处理方式</translation>
     </message>
     <message>
         <source>Use default language</source>
@@ -4398,7 +4398,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Misc</source>
-        <translation>杂项</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
@@ -4725,7 +4725,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remove warning</source>
-        <translation>删除警告</translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure to remove script %1?</source>
@@ -4928,11 +4928,11 @@ Do you want to replace it?</source>
     <name>DIZShapePropertyManager</name>
     <message>
         <source>Line &amp;color...</source>
-        <translation>线条颜色(&amp;C)...</translation>
+        <translation>线条颜色(&amp;L)...</translation>
     </message>
     <message>
         <source>Fill &amp;color...</source>
-        <translation>填充颜色(&amp;C)...</translation>
+        <translation>填充颜色(&amp;F)...</translation>
     </message>
 </context>
 <context>
@@ -5183,7 +5183,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remove warning</source>
-        <translation>删除警告</translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure to remove test data %1?</source>
@@ -5632,7 +5632,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Left</source>
-        <translation>左</translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align text to left</source>
@@ -5640,7 +5640,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Center</source>
-        <translation>居中</translation>
+        <translation>水平居中</translation>
     </message>
     <message>
         <source>Align text to center horizontally</source>
@@ -5648,7 +5648,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Right</source>
-        <translation>右</translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align text to right</source>
@@ -5664,7 +5664,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>顶部</translation>
+        <translation>顶端对齐</translation>
     </message>
     <message>
         <source>Align text to top</source>
@@ -5672,7 +5672,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Middle</source>
-        <translation>中间</translation>
+        <translation>垂直居中</translation>
     </message>
     <message>
         <source>Align text to center vertically</source>
@@ -5680,7 +5680,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>底部</translation>
+        <translation>底端对齐</translation>
     </message>
     <message>
         <source>Align text to bottom</source>
