@@ -337,6 +337,9 @@ void GridFilterEditorTest::growsWithItsConditions_data()
     QTest::newRow("a AND (b OR (c AND d))")
         << 0 << QSize() << QStringList({"", "+", "/1 OR", "/1", "/1+", "/1/1", "/1/1", "/1/1+", "/1/1/2", "/1/1/2"})
         << false;
+    QTest::newRow("groups in groups, wider than the dialog")
+        << 0 << QSize() << QStringList({"+", "/0+", "/0/0+", "/0/0/0+", "/0/0/0/0+", "/0/0/0/0/0", "/0/0/0/0/0"})
+        << false;
     QTest::newRow("a width the user made larger") << 0 << QSize(640, 280) << rows << false;
     QTest::newRow("more rows than the screen holds") << 40 << QSize() << QStringList({"", ""}) << true;
 }
