@@ -276,18 +276,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("printed"); // A value of the database that the report prints.
-        QTest::newRow("invoice") << "invoice" << "title" << "Invoice" << "Proforma invoice"
-                                 << "SELECT name FROM customers c JOIN invoices i ON c.id = i.customer WHERE i.id = 90";
-        QTest::newRow("listing") << "listing" << "company" << "Alder Quay Ltd" << "Alder Quay Traders"
-                                 << "SELECT name FROM invoices i JOIN customers c ON c.id = i.customer "
-                                    "ORDER BY country, i.id LIMIT 1";
-        QTest::newRow("labels") << "labels" << "address" << "7 Alder Quay" << "9 Alder Quay"
-                                << "SELECT name FROM customers ORDER BY country, name LIMIT 1";
-        QTest::newRow("crosstab") << "crosstab" << "categoryTitle" << "Net sales by range"
-                                  << "Net sales by product range"
-                                  << "SELECT category FROM products ORDER BY id LIMIT 1";
-        QTest::newRow("letter") << "letter" << "signer" << "Maeve Alder" << "Orla Alder"
-                                << "SELECT contact FROM customers WHERE id = 1";
+        const auto row = [](const char *definition, const char *item, const char *from, const char *to,
+                            const char *printed) {
+            QTest::newRow(definition) << QString(definition) << QString(item) << QString(from) << QString(to)
+                                      << QString(printed);
+        };
+        row("invoice", "title", "Invoice", "Proforma invoice",
+            "SELECT name FROM customers c JOIN invoices i ON c.id = i.customer WHERE i.id = 90");
+        row("listing", "company", "Alder Quay Ltd", "Alder Quay Traders",
+            "SELECT name FROM invoices i JOIN customers c ON c.id = i.customer ORDER BY country, i.id LIMIT 1");
+        row("labels", "address", "7 Alder Quay", "9 Alder Quay",
+            "SELECT name FROM customers ORDER BY country, name LIMIT 1");
+        row("crosstab", "categoryTitle", "Net sales by range", "Net sales by product range",
+            "SELECT category FROM products ORDER BY id LIMIT 1");
+        row("letter", "signer", "Maeve Alder", "Orla Alder", "SELECT contact FROM customers WHERE id = 1");
     }
 
     void designerEditsSavesAndRunsEachReport()
