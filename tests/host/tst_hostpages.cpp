@@ -23,6 +23,7 @@
 
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QToolButton>
@@ -105,6 +106,33 @@ QStringList placedWords(const QString &pdf, const QStringList &skipped)
         }
     }
     return words;
+}
+
+/// The pages of two PDF files with the words in `skipped` painted over in both, or an empty list when their page
+/// counts differ.
+QVector<QPair<QImage, QImage>> maskedPages(const QString &first, const QString &second, const QStringList &skipped)
+{
+    const PdfFile files[] = {PdfFile(first), PdfFile(second)};
+    if (files[0].pageCount() != files[1].pageCount())
+        return {};
+    constexpr int dpi = 72;
+    constexpr double pixelsPerMillimetre = dpi / 25.4;
+    const QVector<PdfFile::Word> words = files[0].words() + files[1].words();
+    QVector<QPair<QImage, QImage>> pages;
+    for (int page = 1; page <= files[0].pageCount(); ++page) {
+        QImage pictures[] = {files[0].picture(page, dpi), files[1].picture(page, dpi)};
+        for (QImage &picture : pictures) {
+            QPainter painter(&picture);
+            for (const PdfFile::Word &word : words) {
+                if (word.page == page && skipped.contains(word.text)) {
+                    const QRectF box(word.box.topLeft() * pixelsPerMillimetre, word.box.size() * pixelsPerMillimetre);
+                    painter.fillRect(box.adjusted(-2, -2, 2, 2), Qt::magenta);
+                }
+            }
+        }
+        pages.append({pictures[0], pictures[1]});
+    }
+    return pages;
 }
 
 } // namespace
@@ -365,6 +393,10 @@ private slots:
             // Saving keeps the rest of the report: its output differs from the sample's by the edit alone.
             QCOMPARE(PdfFile(pdf).text().simplified().replace(to, from), texts.at(i));
             QCOMPARE(placedWords(pdf, moved), layouts.at(i));
+            const QVector<QPair<QImage, QImage>> pages = maskedPages(pdf, m_folder.filePath(run.name + ".pdf"), moved);
+            QVERIFY(!pages.isEmpty());
+            for (int number = 0; number < pages.size(); ++number)
+                QVERIFY2(pages[number].first == pages[number].second, qPrintable(QString("page %1").arg(number + 1)));
         }
 
         QVERIFY2(page.restore(row, error), qPrintable(error));
