@@ -58,13 +58,20 @@ void whenDesignerOpens(const std::function<void(ZCVedadoDialog *)> &step)
     timer->start(20);
 }
 
-/// The item of the report with that id whose text holds `fragment`, in whichever section it stands.
-VedadoItem *itemHolding(DIZDocument *document, const QString &id, const QString &fragment)
+/// Every section of the report, as the designer's surface shows them.
+QList<VedadoSection *> sectionsOf(DIZDocument *document)
 {
     const VedadoDef *def = document->reportDef();
     QList<VedadoSection *> sections = {def->pageHeader(), def->pageFooter(), def->reportHeader(), def->reportFooter()};
     sections << def->groupSections() << def->details();
-    for (VedadoSection *section : sections) {
+    sections.removeAll(nullptr);
+    return sections;
+}
+
+/// The item of the report with that id whose text holds `fragment`, in whichever section it stands.
+VedadoItem *itemHolding(DIZDocument *document, const QString &id, const QString &fragment)
+{
+    for (VedadoSection *section : sectionsOf(document)) {
         // On the designer's surface a section is the scene of its items.
         auto *scene = dynamic_cast<QGraphicsScene *>(section);
         for (QGraphicsItem *graphicsItem : scene ? scene->items() : QList<QGraphicsItem *>()) {
@@ -304,20 +311,24 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("printed"); // A value of the database that the report prints.
+        // Whether the user also moves the item down a step, where that moves nothing but the edited words: the
+        // listing's company name would then be read in another order, the address carries the labels' data along, and
+        // the cross-tab's title its band.
+        QTest::addColumn<bool>("moveDown");
         const auto row = [](const char *definition, const char *item, const char *from, const char *to,
-                            const char *printed) {
+                            const char *printed, bool moveDown) {
             QTest::newRow(definition) << QString(definition) << QString(item) << QString(from) << QString(to)
-                                      << QString(printed);
+                                      << QString(printed) << moveDown;
         };
         row("invoice", "title", "Invoice", "Proforma invoice",
-            "SELECT name FROM customers c JOIN invoices i ON c.id = i.customer WHERE i.id = 90");
+            "SELECT name FROM customers c JOIN invoices i ON c.id = i.customer WHERE i.id = 90", true);
         row("listing", "company", "Alder Quay Ltd", "Alder Quay Traders",
-            "SELECT name FROM invoices i JOIN customers c ON c.id = i.customer ORDER BY country, i.id LIMIT 1");
+            "SELECT name FROM invoices i JOIN customers c ON c.id = i.customer ORDER BY country, i.id LIMIT 1", false);
         row("labels", "address", "7 Alder Quay", "9 Alder Quay",
-            "SELECT name FROM customers ORDER BY country, name LIMIT 1");
+            "SELECT name FROM customers ORDER BY country, name LIMIT 1", false);
         row("crosstab", "categoryTitle", "Net sales by range", "Net sales by product range",
-            "SELECT category FROM products ORDER BY id LIMIT 1");
-        row("letter", "signer", "Maeve Alder", "Orla Alder", "SELECT contact FROM customers WHERE id = 1");
+            "SELECT category FROM products ORDER BY id LIMIT 1", false);
+        row("letter", "signer", "Maeve Alder", "Orla Alder", "SELECT contact FROM customers WHERE id = 1", true);
     }
 
     void designerEditsSavesAndRunsEachReport()
@@ -327,6 +338,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, printed);
+        QFETCH(bool, moveDown);
         DesignerPage page;
         QCOMPARE(int(page.reports().size()), 5);
         int row = 0;
@@ -359,6 +371,7 @@ private slots:
         QStringList registered;
         bool found = false;
         bool saved = false;
+        double movedBy = 0; // Millimetres.
         whenDesignerOpens([&](ZCVedadoDialog *dialog) {
             QHash<QString, QAbstractItemModel *> models;
             page.designer()->GetItemModels(models);
@@ -368,13 +381,22 @@ private slots:
                 found = true;
                 rewrite(edited, from, to);
                 document->setModified(true);
+                const double top = edited->metricPosition().y();
+                if (moveDown && edited->scene() && !edited->scene()->views().isEmpty()) {
+                    for (VedadoSection *section : sectionsOf(document))
+                        dynamic_cast<QGraphicsScene *>(section)->clearSelection();
+                    edited->setSelected(true);
+                    QTest::keyClick(edited->scene()->views().first(), Qt::Key_Down);
+                }
                 saved = page.designer()->mainWindow()->save();
+                movedBy = edited->metricPosition().y() - top;
             }
             dialog->done(QDialog::Accepted);
         });
         QVERIFY2(page.edit(row, error), qPrintable(error));
         QVERIFY(found);
         QVERIFY(saved);
+        QCOMPARE(movedBy > 0, moveDown);
         registered.sort();
         QStringList ids = HostDesigner::modelIds();
         ids.sort();
@@ -393,6 +415,11 @@ private slots:
             // Saving keeps the rest of the report: its output differs from the sample's by the edit alone.
             QCOMPARE(PdfFile(pdf).text().simplified().replace(to, from), texts.at(i));
             QCOMPARE(placedWords(pdf, moved), layouts.at(i));
+            const double shift =
+                PdfFile(pdf).word(to.section(' ', 0, 0)).box.top()
+                - PdfFile(m_folder.filePath(run.name + ".pdf")).word(from.section(' ', 0, 0)).box.top();
+            QVERIFY2(qAbs(shift - movedBy) < 0.1,
+                     qPrintable(QString("moved by %1 mm, not %2").arg(shift).arg(movedBy)));
             const QVector<QPair<QImage, QImage>> pages = maskedPages(pdf, m_folder.filePath(run.name + ".pdf"), moved);
             QVERIFY(!pages.isEmpty());
             for (int number = 0; number < pages.size(); ++number)
