@@ -7,6 +7,9 @@ function(zcl_add_library)
     target_link_libraries(ZCLGui PUBLIC ${ZCL_QT_TARGETS} ZCLGui::QScintilla PRIVATE Zint::Zint)
     # Hosts get QScintilla by loading the library, whether or not the library calls it.
     target_link_options(ZCLGui PRIVATE LINKER:--no-as-needed)
+    # Calls inside the library go straight to its own functions, not through the procedure linkage table. Qt does
+    # the same and so makes its hosts position independent, which keeps addresses of functions equal across the two.
+    target_link_options(ZCLGui PRIVATE LINKER:-Bsymbolic-functions)
     if(NOT ZCLGUI_SANITIZE)
         set(CMAKE_SHARED_LINKER_FLAGS "-Wl,-z,defs ${CMAKE_SHARED_LINKER_FLAGS}" PARENT_SCOPE)
     endif()

@@ -2,10 +2,13 @@
 
 #include "KrvStyleHelper.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,6 +70,62 @@ void paintHighlightedText(QPainter &painter, const QRect &rect, QString text, co
     layout.draw(&painter, QPointF(rect.left(), top), ranges);
 }
 
+/// The text that fits a width, elided when the whole does not.
+struct FittedText
+{
+    QString shown;
+    bool whole;
+};
+
+FittedText fitText(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode elideMode, int width)
+{
+    const bool whole = metrics.boundingRect(text).width() <= width;
+    return {whole ? text : metrics.elidedText(text, elideMode, width), whole};
+}
+
+struct FitKey
+{
+    QString text;
+    int width;
+    Qt::TextElideMode elideMode;
+
+    bool operator==(const FitKey &other) const
+    {
+        return width == other.width && elideMode == other.elideMode && text == other.text;
+    }
+};
+
+uint qHash(const FitKey &key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.width * 4 + int(key.elideMode), seed);
+}
+
+/// fitText() for the painter's font, kept for the texts of the last font used: cells of one column often show the
+/// same values, and measuring shapes the whole text again each time.
+FittedText fitTextOnPainter(const QPainter &painter, const QString &text, Qt::TextElideMode elideMode, int width)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return fitText(metrics, text, elideMode, width);
+
+    constexpr int kept = 8192;
+    static QFont font;
+    static int dpi = 0;
+    static QHash<FitKey, FittedText> fitted;
+    const QFont &current = painter.font();
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (deviceDpi != dpi || !(current.isCopyOf(font) || current == font) || fitted.size() >= kept) {
+        fitted.clear();
+        font = current;
+        dpi = deviceDpi;
+    }
+    const FitKey key{text, width, elideMode};
+    auto found = fitted.constFind(key);
+    if (found == fitted.constEnd())
+        found = fitted.insert(key, fitText(metrics, text, elideMode, width));
+    return found.value();
+}
+
 bool hasDescendant(const QObject *parent, const char *className)
 {
     const QObjectList &children = parent->children();
@@ -97,11 +156,10 @@ QRect krv_paint_icon_and_text(QPainter &painter, Qt::LayoutDirection direction, 
     if (textRect.isEmpty())
         return textRect;
 
-    const QFontMetrics metrics = painter.fontMetrics();
-    const bool whole = metrics.boundingRect(text).width() <= textRect.width();
+    const FittedText fitted = fitTextOnPainter(painter, text, elideMode, textRect.width());
     if (fits)
-        *fits = whole;
-    const QString shown = whole ? text : metrics.elidedText(text, elideMode, textRect.width());
+        *fits = fitted.whole;
+    const QString &shown = fitted.shown;
     if (shown.isEmpty())
         return textRect;
 
@@ -140,6 +198,45 @@ KrvBrush::KrvBrush(QPainter *painter, const QColor &color, Qt::BrushStyle style)
 KrvBrush::~KrvBrush()
 {
     m_painter->setBrush(m_previous);
+}
+
+KrvPainterStateKeeper::KrvPainterStateKeeper(QPainter &painter)
+    : m_painter(painter), m_transform(painter.worldTransform()), m_pen(painter.pen()), m_brush(painter.brush()),
+      m_font(painter.font()), m_background(painter.background()), m_brushOrigin(painter.brushOrigin()),
+      m_opacity(painter.opacity()), m_hints(painter.renderHints()), m_composition(painter.compositionMode()),
+      m_backgroundMode(painter.backgroundMode()), m_direction(painter.layoutDirection()),
+      m_worldMatrixEnabled(painter.worldMatrixEnabled())
+{}
+
+KrvPainterStateKeeper::~KrvPainterStateKeeper()
+{
+    // Most setters mark their part as changed even when given the same value, and a printer writes out every change.
+    if (m_painter.worldMatrixEnabled() != m_worldMatrixEnabled)
+        m_painter.setWorldMatrixEnabled(m_worldMatrixEnabled);
+    if (m_painter.worldTransform() != m_transform)
+        m_painter.setWorldTransform(m_transform);
+    if (m_painter.pen() != m_pen)
+        m_painter.setPen(m_pen);
+    if (m_painter.brush() != m_brush)
+        m_painter.setBrush(m_brush);
+    if (!m_painter.font().isCopyOf(m_font) && m_painter.font() != m_font)
+        m_painter.setFont(m_font);
+    if (m_painter.background() != m_background)
+        m_painter.setBackground(m_background);
+    if (m_painter.brushOrigin() != m_brushOrigin)
+        m_painter.setBrushOrigin(m_brushOrigin);
+    if (m_painter.opacity() != m_opacity)
+        m_painter.setOpacity(m_opacity);
+    if (m_painter.renderHints() != m_hints) {
+        m_painter.setRenderHints(m_painter.renderHints() & ~m_hints, false);
+        m_painter.setRenderHints(m_hints, true);
+    }
+    if (m_painter.compositionMode() != m_composition)
+        m_painter.setCompositionMode(m_composition);
+    if (m_painter.backgroundMode() != m_backgroundMode)
+        m_painter.setBackgroundMode(m_backgroundMode);
+    if (m_painter.layoutDirection() != m_direction)
+        m_painter.setLayoutDirection(m_direction);
 }
 
 namespace KrvPrivate {

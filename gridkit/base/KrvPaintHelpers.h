@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QBrush>
+#include <QFont>
+#include <QPainter>
 #include <QPen>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 class QObject;
-class QPainter;
 class QPalette;
 class QPixmap;
 class QStyle;
@@ -54,6 +56,33 @@ private:
 
     QPainter *m_painter;
     QBrush m_previous;
+};
+
+/// Keeps what painting may change of a painter and, at the end of the scope, sets again only what changed. A
+/// printer answers every restore() by writing its whole state out again, and every save() by writing what is
+/// pending; this costs neither. The clip is not kept: what is painted in the scope leaves it as it found it.
+class KrvPainterStateKeeper
+{
+public:
+    explicit KrvPainterStateKeeper(QPainter &painter);
+    ~KrvPainterStateKeeper();
+
+private:
+    Q_DISABLE_COPY(KrvPainterStateKeeper)
+
+    QPainter &m_painter;
+    QTransform m_transform;
+    QPen m_pen;
+    QBrush m_brush;
+    QFont m_font;
+    QBrush m_background;
+    QPoint m_brushOrigin;
+    qreal m_opacity;
+    QPainter::RenderHints m_hints;
+    QPainter::CompositionMode m_composition;
+    Qt::BGMode m_backgroundMode;
+    Qt::LayoutDirection m_direction;
+    bool m_worldMatrixEnabled;
 };
 
 namespace KrvPrivate {

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -198,6 +199,7 @@ void GridMemoEditor::initEditor(GridEditorRepository *repository, GridEditorSite
     // Idle cells wrap and align like the editor from the first paint.
     if (this->repository())
         this->repository()->setProperties(m_displayDocument);
+    m_insideKnown = false;
 }
 
 QWidget *GridMemoEditor::getCellWidget()
@@ -246,6 +248,7 @@ void GridMemoEditor::updateContext(const QVariant &value)
         setValueToWidget(value);
     else if (repository())
         setDocumentText(m_displayDocument, repository()->valueToText(value));
+    m_insideKnown = false;
     GridEditorBase::updateContext(value);
 }
 
@@ -255,6 +258,7 @@ void GridMemoEditor::repositoryUpdated()
         return;
     GridEditorContextUpdate update(this);
     repository()->setProperties(m_displayDocument);
+    m_insideKnown = false;
     if (!m_textEdit)
         return;
     const GridEditorStyleOption option = siteOption();
@@ -282,12 +286,79 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     }
 
     setPainterFont(painter, option.font);
-    if (m_displayDocument->defaultFont() != option.font)
+    if (m_displayDocument->defaultFont() != option.font) {
         m_displayDocument->setDefaultFont(option.font);
-    if (m_displayDocument->textWidth() != option.rect.width())
+        m_insideKnown = false;
+    }
+    if (m_displayDocument->textWidth() != option.rect.width()) {
         m_displayDocument->setTextWidth(option.rect.width());
+        m_insideKnown = false;
+    }
     m_paintRect = option.rect;
-    krv_QTextDocument_draw(painter, m_displayDocument, m_palette, m_paintRect);
+
+    // A clip costs the painter a saved state and a clip region of its own on every paint. Text that stays inside
+    // the cell needs none, and that is found out once for each text, font and cell size.
+    const bool translated = painter.worldTransform().type() <= QTransform::TxTranslate;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    if (translated && (!m_insideKnown || m_insideSize != option.rect.size() || m_insideRatio != ratio)) {
+        m_inside = textStaysInside(painter, option.rect.size());
+        m_insideKnown = true;
+        m_insideSize = option.rect.size();
+        m_insideRatio = ratio;
+    }
+    if (!translated || !m_inside) {
+        krv_QTextDocument_draw(painter, m_displayDocument, m_palette, m_paintRect);
+        return;
+    }
+    const QTransform transform = painter.worldTransform();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = m_palette;
+    context.clip = QRectF(0, 0, m_paintRect.width(), m_paintRect.height());
+    painter.translate(m_paintRect.topLeft());
+    m_displayDocument->documentLayout()->draw(&painter, context);
+    painter.setWorldTransform(transform);
+}
+
+bool GridMemoEditor::textStaysInside(const QPainter &painter, const QSize &size) const
+{
+    // Rich text can hold larger fonts, pictures and frames; only plain text in the cell's font is judged here.
+    const QPaintDevice *device = painter.device();
+    if (!device || (repository() && repository()->isHTML()))
+        return false;
+    const int type = device->devType();
+    if (type != QInternal::Widget && type != QInternal::Image && type != QInternal::Pixmap)
+        return false;
+    // No glyph reaches a line height beyond its line, so the text is drawn with that much room around the cell.
+    const int room = QFontMetrics(m_displayDocument->defaultFont()).height();
+    const QSizeF content = m_displayDocument->size();
+    if (content.width() > size.width() + room || content.height() > size.height() + room)
+        return false;
+
+    const qreal ratio = device->devicePixelRatioF();
+    const QSize inkSize = size + QSize(2 * room, 2 * room);
+    QImage ink((QSizeF(inkSize) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    ink.setDevicePixelRatio(ratio);
+    ink.fill(Qt::transparent);
+    QPainter inkPainter(&ink);
+    inkPainter.setRenderHints(painter.renderHints());
+    inkPainter.translate(room, room);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = m_palette;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    m_displayDocument->documentLayout()->draw(&inkPainter, context);
+    inkPainter.end();
+
+    // Glyphs may fall a device pixel apart where the cell's corner is not on a device pixel.
+    const QRect inside =
+        QRect(QPointF(room * ratio, room * ratio).toPoint(), (QSizeF(size) * ratio).toSize()).adjusted(1, 1, -1, -1);
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(line[x]) && !inside.contains(x, y))
+                return false;
+        }
+    }
+    return true;
 }
 
 QPoint GridMemoEditor::translateMouseToTextDocument(const QPoint &point)

@@ -107,6 +107,7 @@ private Q_SLOTS:
 private:
     GridMemoEditorRepository *repository() const;
     void setDocumentText(QTextDocument *document, const QString &text) const;
+    bool textStaysInside(const QPainter &painter, const QSize &size) const;
 
     QTextEdit *m_textEdit = nullptr;
     QTextDocument *m_displayDocument;
@@ -116,6 +117,11 @@ private:
     QPalette::ColorGroup m_paletteGroup = QPalette::Active;
     bool m_paletteSelected = false;
     QPalette m_palette;
+    // Whether the idle text lies inside a cell of m_insideSize at m_insideRatio, where it needs no clip.
+    bool m_insideKnown = false;
+    bool m_inside = false;
+    QSize m_insideSize;
+    qreal m_insideRatio = 0;
 };
 
 } // namespace Korvan

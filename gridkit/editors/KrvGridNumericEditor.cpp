@@ -51,49 +51,35 @@ void rangeOfType(QVariant::Type type, double &minimum, double &maximum)
     }
 }
 
-/// What the locale writes an integer with, besides its digits.
-struct IntegerSigns
-{
-    QChar group; // null when the locale groups no digits
-    QChar minus;
-};
-
-/// Digits, a sign and a group separator before every third digit from the right.
 template <typename Integer>
 QString writeIntegerText(const IntegerSigns &signs, Integer value)
 {
-    bool negative = false;
-    if constexpr (std::is_signed<Integer>::value)
-        negative = value < 0;
-    // Unsigned, so that the most negative number has a magnitude too.
-    auto magnitude = quint64(value);
-    if (negative)
-        magnitude = 0 - magnitude;
-    constexpr int base = 10;
-    constexpr int groupSize = 3;
-    char digits[std::numeric_limits<quint64>::digits10 + 1];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + magnitude % base);
-        magnitude /= base;
-    } while (magnitude);
-
-    const bool grouped = !signs.group.isNull();
-    QString text(int(negative) + count + (grouped ? (count - 1) / groupSize : 0), Qt::Uninitialized);
-    QChar *out = text.data();
-    if (negative)
-        *out++ = signs.minus;
-    for (int i = count - 1; i >= 0; --i) {
-        *out++ = QLatin1Char(digits[i]);
-        if (grouped && i > 0 && i % groupSize == 0)
-            *out++ = signs.group;
-    }
+    QString text(longestIntegerText, Qt::Uninitialized);
+    text.resize(int(writeInteger(text.data(), signs, value) - text.constData()));
     return text;
 }
 
-/// The signs of the locale when writeIntegerText() writes what the locale does, else none. Some locales use other
-/// digits, group otherwise or leave short numbers ungrouped; which do is asked of the locale with the longest
-/// number and a short one, once for each locale in turn.
+template <typename Integer>
+QString integerText(const QLocale &locale, Integer value)
+{
+    const IntegerSigns *signs = plainIntegerSigns(locale);
+    return signs ? writeIntegerText(*signs, value) : locale.toString(value);
+}
+
+} // namespace
+
+QString localeIntegerText(const QLocale &locale, qlonglong value)
+{
+    return integerText(locale, value);
+}
+
+QString localeIntegerText(const QLocale &locale, qulonglong value)
+{
+    return integerText(locale, value);
+}
+
+// Which locales are plain is asked of the locale with the longest number and a short one, once for each locale in
+// turn.
 const IntegerSigns *plainIntegerSigns(const QLocale &locale)
 {
     struct Checked
@@ -120,25 +106,6 @@ const IntegerSigns *plainIntegerSigns(const QLocale &locale)
     return last->signs ? &*last->signs : nullptr;
 }
 
-template <typename Integer>
-QString integerText(const QLocale &locale, Integer value)
-{
-    const IntegerSigns *signs = plainIntegerSigns(locale);
-    return signs ? writeIntegerText(*signs, value) : locale.toString(value);
-}
-
-} // namespace
-
-QString localeIntegerText(const QLocale &locale, qlonglong value)
-{
-    return integerText(locale, value);
-}
-
-QString localeIntegerText(const QLocale &locale, qulonglong value)
-{
-    return integerText(locale, value);
-}
-
 GridNumericEditorRepository::GridNumericEditorRepository()
 {
     m_defaultDisplayValue = 0;
@@ -154,26 +121,11 @@ QString GridNumericEditorRepository::valueToText(const QVariant &value)
 {
     const QLocale locale = QLocale::system();
     QString number;
-    switch (int(value.userType())) {
-    // The integers are read where the variant holds them, which costs less than converting.
-    case QMetaType::Int:
-        number = localeIntegerText(locale, qlonglong(*static_cast<const int *>(value.constData())));
-        break;
-    case QMetaType::LongLong:
-        number = localeIntegerText(locale, *static_cast<const qlonglong *>(value.constData()));
-        break;
-    case QMetaType::UInt:
-        number = localeIntegerText(locale, qulonglong(*static_cast<const uint *>(value.constData())));
-        break;
-    case QMetaType::ULongLong:
-        number = localeIntegerText(locale, *static_cast<const qulonglong *>(value.constData()));
-        break;
-    case QMetaType::Double:
-        number = locale.toString(value.toDouble(), 'f', m_decimals);
-        break;
-    default:
-        number = value.toString();
-        break;
+    if (!useInteger(value, [&](auto integer) { number = localeIntegerText(locale, integer); })) {
+        if (value.userType() == QMetaType::Double)
+            number = locale.toString(value.toDouble(), 'f', m_decimals);
+        else
+            number = value.toString();
     }
     if (m_prefix.isEmpty() && m_suffix.isEmpty())
         return number;

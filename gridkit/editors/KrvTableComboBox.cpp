@@ -1,10 +1,14 @@
 #include "KrvTableComboBox.h"
 
 #include "KrvGrid.h"
+#include "KrvGridColumnHeaderItem.h"
+#include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridEventArgs.h"
 #include "KrvGridTableView.h"
 #include "KrvGridTableViewOptions.h"
+#include "KrvGridTableViewPrimitive.h"
 
+#include <QScreen>
 #include <QStyleOptionComboBox>
 
 namespace Korvan {
@@ -52,7 +56,42 @@ void TableComboBox::setModel(QAbstractItemModel *model)
 void TableComboBox::showPopup()
 {
     CustomComboBox::showPopup();
+    widenPopupToColumns();
     m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TableComboBox::widenPopupToColumns()
+{
+    QWidget *shown = popup();
+    GridTableView *view = tableView();
+    GridTableViewPrimitive *layout = view ? view->layout() : nullptr;
+    GridColumnHeaderLayout *header = layout ? layout->headerLayout() : nullptr;
+    if (!shown || !header)
+        return;
+    // The columns share the list's width in proportion to their widths. Where that elides their values, each
+    // takes the width of its values, and the list grows by what they lack.
+    QVector<QPair<GridColumnHeaderItem *, int>> fits;
+    int needed = 0;
+    int given = 0;
+    for (int i = 0; i < view->getColumnCount(); ++i) {
+        const GridColumnBase *column = view->getColumn(i);
+        if (GridColumnHeaderItem *item = column->isVisible() ? header->getItem(column) : nullptr) {
+            fits.append(
+                {item, layout->calculateColumnBestSizeHint(column, BestFitHeader | BestFitVisibleRows).width()});
+            needed += fits.last().second;
+            given += item->width();
+        }
+    }
+    if (needed <= given)
+        return;
+    for (const auto &[item, width] : qAsConst(fits))
+        item->setWidth(width);
+    QRect geometry = shown->geometry();
+    const QRect screen = shown->screen()->availableGeometry();
+    geometry.setWidth(qMin(geometry.width() + needed - given, screen.width()));
+    if (geometry.right() > screen.right())
+        geometry.moveRight(screen.right());
+    shown->setGeometry(geometry);
 }
 
 void TableComboBox::hidePopup()

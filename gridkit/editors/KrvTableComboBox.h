@@ -48,6 +48,9 @@ private Q_SLOTS:
     void grid_rowClicked(Korvan::RowClickEventArgs *args);
 
 private:
+    /// Widens the shown list so that its columns show their values whole, within the screen.
+    void widenPopupToColumns();
+
     QPointer<Grid> m_grid;
     // Owned here until the popup is built, then by the popup.
     std::unique_ptr<Grid> m_unparentedGrid;

@@ -55,6 +55,7 @@ void FilterEditor::updateLayout()
     m_root->updateLayout();
     const QMargins margins = contentsMargins();
     m_root->setGeometry(margins.left(), margins.top(), m_root->width(), m_root->height());
+    updateGeometry();
 }
 
 GridFilterGroupCondition *FilterEditor::createCondition() const
@@ -71,7 +72,9 @@ void FilterEditor::applyCondition(GridFilterGroupCondition *group)
 
 QSize FilterEditor::sizeHint() const
 {
-    return krv_DPIScaled(EditorHint, this);
+    // The scaled size alone cuts the conditions where fonts do not follow the resolution the kit scales by.
+    const QMargins margins = contentsMargins();
+    return krv_DPIScaled(EditorHint, this).expandedTo(m_root->size().grownBy(margins));
 }
 
 void FilterEditor::paintEvent(QPaintEvent *)

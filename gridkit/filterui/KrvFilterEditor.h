@@ -37,6 +37,7 @@ public:
     /// Adds rows for the group's conditions after those already there. Null adds nothing.
     void applyCondition(GridFilterGroupCondition *group);
 
+    /// 400 x 200 scaled for the resolution, or more where the conditions need it.
     QSize sizeHint() const override;
 
 protected:

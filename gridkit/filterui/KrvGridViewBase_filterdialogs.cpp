@@ -33,9 +33,10 @@ void GridViewBase::executeFilterDialog()
 void GridViewBase::showFilterEditor()
 {
     FilterEditorDialog dialog(this, m_grid);
-    dialog.move(krv_get_dialog_pos(this, &dialog));
+    // The conditions come first: the dialog is placed, and so sized, by what they need.
     if (isFilterPanelVisible())
         dialog.filterEditor()->applyCondition(filter()->condition());
+    dialog.move(krv_get_dialog_pos(this, &dialog));
     dialog.exec();
 }
 

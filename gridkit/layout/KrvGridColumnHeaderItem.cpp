@@ -141,6 +141,14 @@ bool GridColumnHeaderItem::setWidth(int width)
     return true;
 }
 
+bool GridColumnHeaderItem::setWidthF(double width)
+{
+    if (!(width >= 0 && width <= double(m_column->extraWidth()) + m_column->maxWidth()))
+        return false;
+    m_widthF = width;
+    return true;
+}
+
 QSize GridColumnHeaderItem::sizeHint()
 {
     return {width(), m_layout->rowItemHeight() * rowSpan()};

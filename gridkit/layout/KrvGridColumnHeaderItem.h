@@ -46,7 +46,9 @@ public:
     /// Stores 1 for a span of 0 or less.
     void setRowSpan(int span);
     double widthF() const { return m_widthF; }
-    void setWidthF(double width) { m_widthF = width; }
+    /// The width before zoom, as a stored layout gives it. False, and nothing changes, for a width that the column
+    /// could never be given, which the header's sums of widths could not hold.
+    bool setWidthF(double width);
     int layoutRowIndex() const { return m_layoutRowIndex; }
     int itemRowIndex() const { return m_itemRowIndex; }
 

@@ -9,6 +9,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvPaintHelpers.h"
 #include "KrvScrollableGraphicPrimitive.h"
 
 #include <QPainter>
@@ -389,10 +390,9 @@ namespace {
 
 void print_gp(QPainter *painter, GraphicPrimitive *primitive)
 {
-    painter->save();
+    const KrvPainterStateKeeper state(*painter);
     painter->translate(primitive->rect().topLeft());
     primitive->print(*painter);
-    painter->restore();
 }
 
 } // namespace
@@ -401,7 +401,7 @@ void GridRowsLayoutEngine::render(QPainter *painter, int &length)
 {
     const bool vertical = !m_view->layout() || m_view->layout()->orientation() == Qt::Vertical;
     for (GridRowLayoutItem *item : printer_rows()) {
-        painter->save();
+        const KrvPainterStateKeeper state(*painter);
         if (item->isFirstItem())
             length += vertical ? item->rect().height() : item->rect().width();
         if (item->quickRowButtonGP() && item->quickRowButtonGP()->visibility())
@@ -419,7 +419,6 @@ void GridRowsLayoutEngine::render(QPainter *painter, int &length)
         default:
             break;
         }
-        painter->restore();
     }
 }
 

@@ -16,29 +16,109 @@ namespace {
 /// Row, column, a count, two roles and two short values.
 constexpr int typicalCellBytes = 48;
 
+/// What QVariant::isNull() says, read where it costs least: it asks a string whether it is null, and for the other
+/// types written here it is the variant's own flag.
+bool isNullVariant(const QVariant &value)
+{
+    return variantType(value) == QMetaType::QString ? value.isNull() : value.data_ptr().is_null;
+}
+
+/// The bytes of a value of the types encoded here, or -1.
+int encodedValueSize(int type, const void *data)
+{
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return int(sizeof(qint32));
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return int(sizeof(qint64));
+    case QMetaType::Bool:
+        return 1;
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(data);
+        // A null string's variant may or may not be null itself; the stream knows which.
+        if (text.isNull())
+            return -1;
+        return int(sizeof(quint32)) + text.size() * int(sizeof(QChar));
+    }
+    default:
+        return -1;
+    }
+}
+
+/// Writes a value of a type that encodedValueSize() knows, as QDataStream does.
+void writeValue(char *at, int type, const void *data)
+{
+    switch (type) {
+    case QMetaType::Int:
+        qToBigEndian(*static_cast<const qint32 *>(data), at);
+        return;
+    case QMetaType::UInt:
+        qToBigEndian(*static_cast<const quint32 *>(data), at);
+        return;
+    case QMetaType::LongLong:
+        qToBigEndian(*static_cast<const qint64 *>(data), at);
+        return;
+    case QMetaType::ULongLong:
+        qToBigEndian(*static_cast<const quint64 *>(data), at);
+        return;
+    case QMetaType::Double: {
+        quint64 raw;
+        std::memcpy(&raw, data, sizeof raw);
+        qToBigEndian(raw, at);
+        return;
+    }
+    case QMetaType::Bool:
+        *at = char(*static_cast<const bool *>(data));
+        return;
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(data);
+        qToBigEndian(quint32(text.size() * int(sizeof(QChar))), at);
+        qToBigEndian<quint16>(text.constData(), text.size(), at + sizeof(quint32));
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+/// Row, column, the number of roles and the first role.
+void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles)
+{
+    qToBigEndian(qint32(index.row()), at);
+    qToBigEndian(qint32(index.column()), at + sizeof(qint32));
+    qToBigEndian(qint32(twoRoles ? 2 : 1), at + 2 * sizeof(qint32));
+    qToBigEndian(qint32(role), at + 3 * sizeof(qint32));
+}
+
 } // namespace
 
 void GridItemDataWriter::reserve(int cells)
 {
-    if (m_bytes.size() < m_used + cells * typicalCellBytes)
-        m_bytes.resize(m_used + cells * typicalCellBytes);
+    if (m_size < m_used + cells * typicalCellBytes)
+        resize(m_used + cells * typicalCellBytes);
 }
 
 QByteArray GridItemDataWriter::take()
 {
     m_bytes.resize(m_used);
-    m_used = 0;
+    m_data = nullptr;
+    m_size = m_used = 0;
     return std::move(m_bytes);
 }
 
 void GridItemDataWriter::grow(int size)
 {
-    m_bytes.resize(qMax(m_used + size, m_bytes.size() + m_bytes.size() / 2 + typicalCellBytes));
+    resize(qMax(m_used + size, m_size + m_size / 2 + typicalCellBytes));
 }
 
-void GridItemDataWriter::addInt(qint32 value)
+void GridItemDataWriter::resize(int size)
 {
-    qToBigEndian(value, room(sizeof value));
+    m_bytes.resize(size);
+    m_data = m_bytes.data();
+    m_size = size;
 }
 
 void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBinding *binding)
@@ -52,74 +132,52 @@ void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBi
         qToBigEndian(qint32(0), at + 2 * sizeof(qint32));
         return;
     }
-    // Row, column, the number of roles and the first role.
+    // QStandardItemModel keeps its values under the display role and would take the cell for empty: the value is
+    // written again under that role.
     const bool twoRoles = role == Qt::EditRole;
-    char *at = room(4 * sizeof(qint32));
-    qToBigEndian(qint32(index.row()), at);
-    qToBigEndian(qint32(index.column()), at + sizeof(qint32));
-    qToBigEndian(qint32(twoRoles ? 2 : 1), at + 2 * sizeof(qint32));
-    qToBigEndian(qint32(role), at + 3 * sizeof(qint32));
-    const int start = m_used;
-    addVariant(value);
+    const int type = variantType(value);
+    const void *data = variantData(value);
+    const int valueSize = encodedValueSize(type, data);
+    if (valueSize < 0) {
+        addCellHead(index, role, twoRoles);
+        const int start = m_used;
+        addVariant(value);
+        if (twoRoles)
+            addAgain(start);
+        return;
+    }
+    // A variant is its type, its null flag and its value, as QVariant::save() writes them. The type is known, so
+    // the cell is written at once and its value read where the variant holds it.
+    constexpr int variantHead = int(sizeof(qint32)) + 1;
+    const int variantSize = variantHead + valueSize;
+    char *at = room(4 * int(sizeof(qint32)) + variantSize + (twoRoles ? int(sizeof(qint32)) + variantSize : 0));
+    writeCellHead(at, index, role, twoRoles);
+    char *variant = at + 4 * sizeof(qint32);
+    qToBigEndian(qint32(type), variant);
+    variant[sizeof(qint32)] = char(isNullVariant(value));
+    writeValue(variant + variantHead, type, data);
     if (twoRoles) {
-        // QStandardItemModel keeps its values under the display role and would take the cell for empty. The value
-        // is encoded once and its bytes written again for the second role.
-        const int length = m_used - start;
-        addInt(Qt::DisplayRole);
-        char *again = room(length);
-        std::memcpy(again, m_bytes.constData() + start, size_t(length));
+        qToBigEndian(qint32(Qt::DisplayRole), variant + variantSize);
+        std::memcpy(variant + variantSize + sizeof(qint32), variant, size_t(variantSize));
     }
 }
 
-char *GridItemDataWriter::addVariantHead(const QVariant &value, int valueSize)
+void GridItemDataWriter::addCellHead(const QModelIndex &index, int role, bool twoRoles)
 {
-    char *at = room(int(sizeof(qint32)) + 1 + valueSize);
-    qToBigEndian(qint32(value.userType()), at);
-    at[sizeof(qint32)] = char(value.isNull());
-    return at + sizeof(qint32) + 1;
+    writeCellHead(room(4 * sizeof(qint32)), index, role, twoRoles);
+}
+
+void GridItemDataWriter::addAgain(int start)
+{
+    // The value is encoded once and its bytes written again for the display role.
+    const int length = m_used - start;
+    qToBigEndian(qint32(Qt::DisplayRole), room(sizeof(qint32)));
+    char *again = room(length);
+    std::memcpy(again, m_data + start, size_t(length));
 }
 
 void GridItemDataWriter::addVariant(const QVariant &value)
 {
-    // A variant is its type, its null flag and its value, as QVariant::save() writes them. The type is known, so
-    // the value is read where the variant holds it.
-    const void *data = value.constData();
-    switch (value.userType()) {
-    case QMetaType::Int:
-        qToBigEndian(*static_cast<const qint32 *>(data), addVariantHead(value, sizeof(qint32)));
-        return;
-    case QMetaType::UInt:
-        qToBigEndian(*static_cast<const quint32 *>(data), addVariantHead(value, sizeof(quint32)));
-        return;
-    case QMetaType::LongLong:
-        qToBigEndian(*static_cast<const qint64 *>(data), addVariantHead(value, sizeof(qint64)));
-        return;
-    case QMetaType::ULongLong:
-        qToBigEndian(*static_cast<const quint64 *>(data), addVariantHead(value, sizeof(quint64)));
-        return;
-    case QMetaType::Double: {
-        quint64 raw;
-        std::memcpy(&raw, data, sizeof raw);
-        qToBigEndian(raw, addVariantHead(value, sizeof raw));
-        return;
-    }
-    case QMetaType::Bool:
-        *addVariantHead(value, 1) = char(*static_cast<const bool *>(data));
-        return;
-    case QMetaType::QString: {
-        const QString &text = *static_cast<const QString *>(data);
-        // A null string's variant may or may not be null itself; the stream knows which.
-        if (text.isNull())
-            break;
-        const int length = text.size() * int(sizeof(QChar));
-        char *at = addVariantHead(value, int(sizeof(quint32)) + length);
-        qToBigEndian(quint32(length), at);
-        qToBigEndian<quint16>(text.utf16(), text.size(), at + sizeof(quint32));
-        return;
-    }
-    default:
-        break;
-    }
     QByteArray other;
     QDataStream stream(&other, QIODevice::WriteOnly);
     stream << value;

@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVariant>
 
 class QModelIndex;
-class QVariant;
 
 namespace Korvan {
+
+/// What QVariant::userType() and QVariant::constData() give, read inline: the two are calls into the library, and
+/// a copy asks them of every cell.
+inline int variantType(const QVariant &value)
+{
+    return int(value.data_ptr().type);
+}
+inline const void *variantData(const QVariant &value)
+{
+    const QVariant::Private &d = value.data_ptr();
+    return d.is_shared ? d.data.shared->ptr : &d.data.ptr;
+}
 
 class GridModelDataBinding;
 
@@ -26,19 +38,25 @@ private:
     /// values: it grows by halves instead.
     char *room(int size)
     {
-        if (m_used + size > m_bytes.size())
+        if (m_used + size > m_size)
             grow(size);
-        char *at = m_bytes.data() + m_used;
+        char *at = m_data + m_used;
         m_used += size;
         return at;
     }
     void grow(int size);
-    void addInt(qint32 value);
+    void addCellHead(const QModelIndex &index, int role, bool twoRoles);
+    /// Writes the value written from `start` on again, under the display role.
+    void addAgain(int start);
+    /// A value of a type that the writer does not encode itself, through a stream.
     void addVariant(const QVariant &value);
-    /// Writes the variant's type and null flag, with room for a value of `valueSize` bytes after them.
-    char *addVariantHead(const QVariant &value, int valueSize);
+
+    void resize(int size);
 
     QByteArray m_bytes;
+    // The array's bytes and size, kept here since each room() would otherwise ask the array whether it is shared.
+    char *m_data = nullptr;
+    int m_size = 0;
     int m_used = 0;
 };
 

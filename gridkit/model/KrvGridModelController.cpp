@@ -234,14 +234,6 @@ int GridModelController::modelRowCount() const
     return m_model && !isParentLost() ? m_model->rowCount(m_parentIndex) : 0;
 }
 
-QModelIndex GridModelController::modelIndex(int modelRow, int column) const
-{
-    const QAbstractItemModel *model = m_model;
-    if (!model || modelRow < 0 || column < 0 || isParentLost())
-        return {};
-    return m_hasParent ? model->index(modelRow, column, m_parentIndex) : model->index(modelRow, column);
-}
-
 bool GridModelController::getModelValue(int column, int modelRow, Qt::ItemDataRole role, QVariant &value) const
 {
     const QModelIndex index = modelIndex(modelRow, column);

@@ -91,7 +91,14 @@ public:
     void clearDataBindings();
     GridModelDataBinding *previewRowDataBinding() const { return m_previewRowBinding.get(); }
     int getModelColumnCount() const;
-    QModelIndex modelIndex(int modelRow, int column) const;
+    /// Inline, since every cell that the grid reads or copies asks for its index.
+    QModelIndex modelIndex(int modelRow, int column) const
+    {
+        const QAbstractItemModel *model = m_model.data();
+        if (!model || modelRow < 0 || column < 0 || isParentLost())
+            return {};
+        return m_hasParent ? model->index(modelRow, column, m_parentIndex) : model->index(modelRow, column);
+    }
     bool getModelValue(int column, int modelRow, Qt::ItemDataRole role, QVariant &value) const;
     bool setModelValue(int column, int modelRow, Qt::ItemDataRole role, const QVariant &value);
     bool getPreviewModelValue(int modelRow, QVariant &value) const;

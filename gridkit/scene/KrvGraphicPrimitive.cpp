@@ -438,12 +438,23 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
     if (left == 0 && right == 0 && top == 0 && bottom == 0)
         return;
 
+    // On paper the sides of one width go out as one path, since a printer writes each call as a path of its own;
+    // only an opaque pen looks the same either way where the sides meet.
+    const QPaintDevice *device = painter.device();
+    const bool together = device && device->devType() == QInternal::Printer && pen.brush().isOpaque();
     const QPen previousPen = painter.pen();
+    QLineF pending[4];
+    int count = 0;
+    const auto drawPending = [&] {
+        if (count > 0)
+            painter.drawLines(pending, std::exchange(count, 0));
+    };
     int penWidth = 0;
     const auto drawSide = [&](int width, Qt::Corner from, Qt::Corner to) {
         if (width <= 0)
             return;
         if (width != std::exchange(penWidth, width)) {
+            drawPending();
             pen.setWidth(width);
             painter.setPen(pen);
         }
@@ -451,13 +462,17 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         const QRect middle = rect.adjusted(width / 2, width / 2, 1 - (width + 1) / 2, 1 - (width + 1) / 2);
         const QPoint corners[] = {middle.topLeft(), middle.topRight(), middle.bottomLeft(), middle.bottomRight()};
         QLineF line(corners[from], corners[to]);
-        if (krv_intersect_line(line, clip))
-            krv_draw_line(painter, line);
+        if (!krv_intersect_line(line, clip))
+            return;
+        pending[count++] = line;
+        if (!together)
+            drawPending();
     };
     drawSide(left, Qt::TopLeftCorner, Qt::BottomLeftCorner);
     drawSide(right, Qt::TopRightCorner, Qt::BottomRightCorner);
     drawSide(top, Qt::TopLeftCorner, Qt::TopRightCorner);
     drawSide(bottom, Qt::BottomLeftCorner, Qt::BottomRightCorner);
+    drawPending();
     painter.setPen(previousPen);
 }
 

@@ -1,5 +1,6 @@
 #include "KrvPrimitiveWalk_p.h"
 
+#include "KrvPaintHelpers.h"
 #include "KrvScrollableGraphicPrimitive.h"
 
 #include <QPainter>
@@ -10,20 +11,44 @@
 namespace Korvan {
 namespace {
 
-/// `data` is read anew after each step, which may have deleted the primitive. On paper a primitive shown whole is
-/// not clipped: a printer writes the clip out again at every change of pen or brush, which would cost more than
-/// the cell itself.
-void drawPrimitive(QPainter &painter, const KrvPaintData &data, bool print)
+void paintPrimitive(QPainter &painter, const KrvPaintData &data)
 {
-    painter.save();
-    if (!print || !data.clip.contains(QRect(data.position, data.primitive->rect().size())))
-        painter.setClipRect(data.clip, Qt::IntersectClip);
     painter.translate(data.position);
     if (data.opacity != 1.0)
         painter.setOpacity(data.opacity);
     data.primitive->paintEvent(painter);
     if (data.primitive)
         data.primitive->drawBorder(painter);
+}
+
+/// `data` is read anew after each step, which may have deleted the primitive. On paper a primitive shown whole is
+/// neither clipped nor painted between save() and restore(): a printer writes its whole state out again at each
+/// of them, and the clip at every change of pen or brush, which would cost more than the cell itself.
+void drawPrimitive(QPainter &painter, const KrvPaintData &data, bool print)
+{
+    if (print && data.clip.contains(QRect(data.position, data.primitive->rect().size()))) {
+        const KrvPainterStateKeeper state(painter);
+        paintPrimitive(painter, data);
+        return;
+    }
+    if (print && painter.hasClipping()) {
+        // On paper restore() writes every clip out again, and then the state once more for each; a clip that is a
+        // rectangle is simply set again.
+        const QRectF bounds = painter.clipBoundingRect();
+        const QRect outer = bounds.toRect();
+        if (QRectF(outer) == bounds && painter.clipRegion() == QRegion(outer)) {
+            const KrvPainterStateKeeper state(painter);
+            const QTransform transform = painter.worldTransform();
+            painter.setClipRect(data.clip, Qt::IntersectClip);
+            paintPrimitive(painter, data);
+            painter.setWorldTransform(transform);
+            painter.setClipRect(outer, Qt::ReplaceClip);
+            return;
+        }
+    }
+    painter.save();
+    painter.setClipRect(data.clip, Qt::IntersectClip);
+    paintPrimitive(painter, data);
     painter.restore();
 }
 

@@ -65,6 +65,22 @@ void setAllGroups(QPalette &palette, QPalette::ColorRole role, const QBrush &bru
         palette.setBrush(group, role, brush);
 }
 
+/// The cell palette with clear base colours. Every cell painted asks for it, and clearing a palette copies all
+/// its brushes, so the last one is kept while the grid's palette stays the same.
+QPalette clearedCellPalette(const QPalette &palette)
+{
+    static QPalette given;
+    static QPalette cleared;
+    if (!given.isCopyOf(palette) || given.resolve() != palette.resolve()) {
+        given = palette;
+        cleared = palette;
+        const QBrush clear(Qt::transparent);
+        setAllGroups(cleared, QPalette::Base, clear);
+        setAllGroups(cleared, QPalette::AlternateBase, clear);
+    }
+    return cleared;
+}
+
 /// A colour or a brush; false for anything else.
 bool toBrush(const QVariant &value, QBrush &brush)
 {
@@ -156,10 +172,7 @@ void krv_init_editor_option(GridViewBase *view, GridEditorStyleOption *option, G
     GridViewOptions *options = view->optionsref();
     GridModelController *controller = view->modelController();
     option->initFrom(grid);
-    option->palette = options->cellPalette();
-    const QBrush clear(Qt::transparent);
-    setAllGroups(option->palette, QPalette::Base, clear);
-    setAllGroups(option->palette, QPalette::AlternateBase, clear);
+    option->palette = clearedCellPalette(options->cellPalette());
 
     QStyle::State &state = option->state;
     setFlag(state, QStyle::State_Active, grid->hasFocus());

@@ -3,6 +3,8 @@
 #include "KrvGridEditorRepository.h"
 #include "KrvGridItemDataWriter_p.h"
 #include "KrvGridModelDataBinding.h"
+#include "KrvGridNumberText_p.h"
+#include "KrvGridNumericEditor.h"
 #include "KrvGridSelection.h"
 #include "KrvGridStringEditor.h"
 #include "KrvGridViewInterface.h"
@@ -12,10 +14,18 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <typeinfo>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // Copying the selected cells to the clipboard and pasting into the model.
 
@@ -24,9 +34,10 @@ namespace Korvan {
 namespace {
 
 const QLatin1String htmlStart("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
-const QLatin1String htmlCellBreak("</td><td>");
-const QLatin1String htmlLineBreak("</td></tr><tr><td>");
 const QLatin1String htmlEnd("</td></tr>");
+// In UTF-16 already, since they are written between every two cells.
+constexpr char16_t htmlCellBreak[] = u"</td><td>";
+constexpr char16_t htmlLineBreak[] = u"</td></tr><tr><td>";
 
 /// The lines of pasted text: a carriage return before a line feed belongs to the line end, and a final line end
 /// starts no further line.
@@ -42,20 +53,45 @@ QStringList pastedLines(const QString &text)
     return lines;
 }
 
-/// Escaped first, so that the line breaks are the only markup a cell brings. Most cells need no escaping and are
-/// appended as they are.
-void appendHtmlCell(QString &html, const QString &cell)
+/// The characters that a cell's HTML escapes. They all lie below 64, so that one mask tells them.
+constexpr quint64 escapedCharacters =
+    quint64(1) << '<' | quint64(1) << '>' | quint64(1) << '&' | quint64(1) << '"' | quint64(1) << '\n';
+constexpr ushort escapeMaskSize = 64;
+
+bool needsEscaping(QChar c)
 {
-    // The characters that need escaping all lie below 64, so that one mask tells them.
-    constexpr quint64 special =
-        quint64(1) << '<' | quint64(1) << '>' | quint64(1) << '&' | quint64(1) << '"' | quint64(1) << '\n';
-    constexpr ushort maskSize = 64;
-    const auto needsEscaping = [](QChar c) { return c.unicode() < maskSize && (special >> c.unicode() & 1); };
-    if (std::none_of(cell.begin(), cell.end(), needsEscaping)) {
-        html += cell;
-        return;
+    return c.unicode() < escapeMaskSize && (escapedCharacters >> c.unicode() & 1);
+}
+
+/// Whether any of the characters needs escaping. Every cell's text is searched, eight characters at a time where the
+/// processor compares them together.
+bool needsEscaping(const QChar *text, int length)
+{
+    int i = 0;
+#ifdef __SSE2__
+    constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
+    const __m128i lessThan = _mm_set1_epi16('<');
+    const __m128i greaterThan = _mm_set1_epi16('>');
+    const __m128i ampersand = _mm_set1_epi16('&');
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i lineFeed = _mm_set1_epi16('\n');
+    for (; i + lanes <= length; i += lanes) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lessThan), _mm_cmpeq_epi16(c, greaterThan)),
+                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, ampersand), _mm_cmpeq_epi16(c, quote)),
+                                      _mm_cmpeq_epi16(c, lineFeed)));
+        if (_mm_movemask_epi8(found))
+            return true;
     }
-    html += cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+#endif
+    return std::any_of(text + i, text + length, [](QChar c) { return needsEscaping(c); });
+}
+
+/// Escaped first, so that the line breaks are the only markup a cell brings.
+QString escapedHtml(const QString &cell)
+{
+    return cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
 /// A password or no-echo column: its values leave the grid only as masked as its cells show them, the way a line
@@ -66,30 +102,77 @@ bool masksValues(GridEditorRepository *repository)
     return strings && strings->echoMode() != QLineEdit::Normal;
 }
 
-/// A column's repository, and whether it masks, looked up once for all its cells.
-struct CellWriter
+/// Characters appended where they stay. It grows by halves, and a cell is written into it without a string of its
+/// own.
+class TextBuffer
 {
-    explicit CellWriter(GridEditorRepository *repository = nullptr)
-        : repository(repository), masked(masksValues(repository))
-    {}
-    QString text(const QVariant &value) const
+public:
+    explicit TextBuffer(QLatin1String start = QLatin1String()) { append(start); }
+
+    void reserve(qint64 length)
     {
-        if (!repository)
-            return value.toString();
-        return masked ? repository->valueToDisplayText(value) : repository->valueToText(value);
+        if (length > m_capacity)
+            resize(qMin(length, largest));
+    }
+    /// Room for `size` more characters at the end.
+    QChar *room(int size)
+    {
+        if (qint64(m_size) + size > m_capacity)
+            grow(size);
+        QChar *at = m_data + m_size;
+        m_size += size;
+        return at;
+    }
+    /// Gives back the end of the room taken last, from `end` on.
+    void shrinkTo(const QChar *end) { m_size = int(end - m_data); }
+    void append(QLatin1String text)
+    {
+        QChar *at = room(text.size());
+        for (const char c : text)
+            *at++ = QLatin1Char(c);
+    }
+    void append(const QString &text) { std::copy(text.begin(), text.end(), room(text.size())); }
+    template <size_t size>
+    void append(const char16_t (&text)[size])
+    {
+        constexpr int length = int(size) - 1;
+        std::memcpy(static_cast<void *>(room(length)), text, length * sizeof(QChar));
+    }
+    QString take()
+    {
+        m_text.resize(m_size);
+        m_text.squeeze();
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        return std::move(m_text);
     }
 
-    GridEditorRepository *repository;
-    bool masked;
-};
+private:
+    /// What a string holds at most.
+    static constexpr qint64 largest = (std::numeric_limits<int>::max() - 64) / qint64(sizeof(QChar));
 
-/// What a cell shows.
-QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, int modelRow)
-{
-    QVariant value;
-    binding->getValue(modelRow, binding->displayRole(), value);
-    return writer.text(value);
-}
+    void grow(int size)
+    {
+        const qint64 needed = qint64(m_size) + size;
+        if (needed > largest)
+            qBadAlloc();
+        constexpr qint64 smallest = 64;
+        resize(qMin(largest, qMax(needed, m_capacity + m_capacity / 2 + smallest)));
+    }
+    void resize(qint64 capacity)
+    {
+        m_text.resize(int(capacity));
+        // The string may have taken more than it was asked for.
+        m_text.resize(qMax(m_text.capacity(), int(capacity)));
+        m_data = m_text.data();
+        m_capacity = m_text.size();
+    }
+
+    QString m_text;
+    QChar *m_data = nullptr;
+    int m_size = 0;
+    qint64 m_capacity = 0;
+};
 
 /// The HTML table and the tab-separated text of copied cells, built together.
 class ClipboardText
@@ -103,36 +186,132 @@ public:
         constexpr int expectedCellLength = 8;
         constexpr qint64 largestReserve = 64 * 1024 * 1024;
         const qint64 length = qMin(cells * expectedCellLength, largestReserve);
-        m_text.reserve(int(length));
-        m_html.reserve(int(length + cells * htmlCellBreak.size()));
+        m_text.reserve(length);
+        m_html.reserve(length + cells * qint64(std::size(htmlCellBreak) - 1));
     }
 
     void newLine()
     {
-        m_html += htmlLineBreak;
-        m_text += QLatin1Char('\n');
+        m_html.append(htmlLineBreak);
+        *m_text.room(1) = QLatin1Char('\n');
     }
     void newCell()
     {
-        m_html += htmlCellBreak;
-        m_text += QLatin1Char('\t');
+        m_html.append(htmlCellBreak);
+        *m_text.room(1) = QLatin1Char('\t');
     }
-    void add(const QString &cell)
+    void add(const QString &cell) { add(cell.constData(), cell.size()); }
+    void add(const QChar *cell, int length) { endCell(std::copy(cell, cell + length, beginCell(length))); }
+    /// Room for a cell of at most `length` characters in the text; endCell() takes the end of what was written there.
+    QChar *beginCell(int length)
     {
-        m_text += cell;
-        appendHtmlCell(m_html, cell);
+        m_cell = m_text.room(length);
+        return m_cell;
+    }
+    /// Gives back the rest of the cell's room and writes the cell into the HTML too. Most cells need no escaping and
+    /// are copied as they are; `plain` tells that the cell has nothing to escape.
+    void endCell(const QChar *end, bool plain = false)
+    {
+        m_text.shrinkTo(end);
+        const int length = int(end - m_cell);
+        if (length == 0)
+            return;
+        if (!plain && needsEscaping(m_cell, length)) {
+            m_html.append(escapedHtml(QString(m_cell, length)));
+            return;
+        }
+        std::memcpy(static_cast<void *>(m_html.room(length)), m_cell, size_t(length) * sizeof(QChar));
     }
     void store(QMimeData *data)
     {
-        m_html += htmlEnd;
-        data->setHtml(m_html);
-        data->setText(m_text);
+        m_html.append(htmlEnd);
+        data->setHtml(m_html.take());
+        data->setText(m_text.take());
     }
 
 private:
-    QString m_html;
-    QString m_text;
+    TextBuffer m_html;
+    TextBuffer m_text;
+    QChar *m_cell = nullptr;
 };
+
+/// A column's repository, and whether it masks, looked up once for all its cells. Where the repository is one of
+/// the grid's own whose text is known, the text is written straight into the clipboard's; any other repository,
+/// a subclass too, is asked for each cell.
+class CellWriter
+{
+public:
+    explicit CellWriter(GridEditorRepository *repository = nullptr)
+        : repository(repository), masked(masksValues(repository))
+    {
+        if (masked)
+            return;
+        if (!repository || typeid(*repository) == typeid(GridStringEditorRepository)) {
+            m_form = Plain;
+        } else if (typeid(*repository) == typeid(GridNumericEditorRepository)) {
+            const auto *numbers = static_cast<GridNumericEditorRepository *>(repository);
+            if (const IntegerSigns *signs = plainIntegerSigns(QLocale::system())) {
+                m_form = Integers;
+                m_signs = *signs;
+                m_prefix = numbers->prefix();
+                m_suffix = numbers->suffix();
+                // Digits need no escaping, so a number does not unless its signs or its affixes do.
+                const QString written = m_prefix + m_signs.group + m_signs.minus + m_suffix;
+                m_plainIntegers = !needsEscaping(written.constData(), written.size());
+            }
+        }
+    }
+    QString text(const QVariant &value) const
+    {
+        if (!repository)
+            return value.toString();
+        return masked ? repository->valueToDisplayText(value) : repository->valueToText(value);
+    }
+    /// Appends text(value) to `texts`.
+    void write(ClipboardText &texts, const QVariant &value) const
+    {
+        if (m_form == Plain && variantType(value) == QMetaType::QString)
+            texts.add(*static_cast<const QString *>(variantData(value)));
+        else
+            writeOther(texts, value);
+    }
+
+    GridEditorRepository *repository;
+    bool masked;
+
+private:
+    enum Form { Asked, Plain, Integers };
+
+    void writeOther(ClipboardText &texts, const QVariant &value) const
+    {
+        if (m_form == Integers && useInteger(value, [&](auto integer) { writeInteger(texts, integer); }))
+            return;
+        texts.add(text(value));
+    }
+
+    template <typename Integer>
+    void writeInteger(ClipboardText &texts, Integer value) const
+    {
+        QChar *at = texts.beginCell(m_prefix.size() + longestIntegerText + m_suffix.size());
+        at = std::copy(m_prefix.begin(), m_prefix.end(), at);
+        at = Korvan::writeInteger(at, m_signs, value);
+        texts.endCell(std::copy(m_suffix.begin(), m_suffix.end(), at), m_plainIntegers);
+    }
+
+    Form m_form = Asked;
+    IntegerSigns m_signs;
+    bool m_plainIntegers = false;
+    QString m_prefix;
+    QString m_suffix;
+};
+
+/// What a cell shows.
+QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, int modelRow)
+{
+    QVariant value;
+    binding->getValue(modelRow, binding->displayRole(), value);
+    return writer.text(value);
+}
 
 /// Walks the selected cells of data rows in row, then column order, as the selection's cursor visits them. Each band
 /// of rows that the same ranges cross has its columns found once: `band` gets their bindings, and `row` each model
@@ -267,8 +446,10 @@ void GridViewBase::copy()
                 const QModelIndex index = m_controller->modelIndex(modelRow, column.binding->column());
                 if (!column.writer.masked)
                     items.addCell(index, column.binding);
-                texts.add(column.lookedUp ? cellText(column.binding, column.writer, modelRow)
-                                          : column.writer.text(index.data(column.binding->displayRole())));
+                if (column.lookedUp)
+                    texts.add(cellText(column.binding, column.writer, modelRow));
+                else
+                    column.writer.write(texts, index.data(column.binding->displayRole()));
             }
         });
     if (firstLine)

@@ -1,5 +1,7 @@
 #include "dizfieldtextedit.h"
 
+#include "dizeditorframe.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -31,6 +33,7 @@ DIZFieldTextEdit::DIZFieldTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
+    dizKeepEditorFrame(this);
 }
 
 void DIZFieldTextEdit::setCompleter(QCompleter *completer)

@@ -23,6 +23,18 @@ QString typeName(int type)
     }
 }
 
+// A carriage return written as it stands reads back as a line feed, as XML wants; a character reference keeps it.
+void writeText(QXmlStreamWriter &writer, const QString &text)
+{
+    const QStringList pieces = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#xd"));
+        if (!pieces.at(i).isEmpty())
+            writer.writeCharacters(pieces.at(i));
+    }
+}
+
 } // namespace
 
 DIZTestDataWriter::DIZTestDataWriter()
@@ -45,7 +57,7 @@ bool DIZTestDataWriter::write(QIODevice *device)
         writeAttribute(QStringLiteral("type"),
                        typeName(m_model->index(row, DIZTestData::TypeColumn).data(Qt::EditRole).toInt()));
         writeAttribute(QStringLiteral("enabled"), m_model->index(row, DIZTestData::EnabledColumn).data().toString());
-        writeCharacters(m_model->index(row, DIZTestData::ContentColumn).data().toString());
+        writeText(*this, m_model->index(row, DIZTestData::ContentColumn).data().toString());
         writeEndElement();
     }
     writeEndElement();

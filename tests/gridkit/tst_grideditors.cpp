@@ -8,6 +8,7 @@
 #include <KrvGridMemoEditor.h>
 #include <KrvGridNumberText_p.h>
 #include <KrvGridNumericEditor.h>
+#include <KrvGridPaintHelpers.h>
 #include <KrvGridPictureComboBoxEditor.h>
 #include <KrvGridPictureEditor.h>
 #include <KrvGridProgressBar.h>
@@ -105,6 +106,8 @@ private slots:
     void dateTimeTexts();
 
     void memoIdleCellsWrapFromTheStart();
+    void memoIdleCellsClipToTheCell_data();
+    void memoIdleCellsClipToTheCell();
     void memoLinksReactInIdleCells();
     void memoHeightGrowsWithLines();
     void memoPostsHtmlInHtmlColumns();
@@ -469,6 +472,15 @@ void GridEditorsTest::integersAsTheLocaleWritesThem()
     const QList<qulonglong> unsignedValues = {0, 999, 1000, 4294967296ULL, std::numeric_limits<qulonglong>::max()};
     for (const qulonglong value : unsignedValues)
         QCOMPARE(localeIntegerText(locale, value), locale.toString(value));
+    // The length of a number changes at each power of ten.
+    constexpr qulonglong ten = 10;
+    for (qulonglong power = ten; power <= std::numeric_limits<qulonglong>::max() / ten; power *= ten) {
+        for (const qulonglong value : {power - 1, power, power * ten - 1}) {
+            QCOMPARE(localeIntegerText(locale, value), locale.toString(value));
+            if (value <= qulonglong(std::numeric_limits<qlonglong>::max()))
+                QCOMPARE(localeIntegerText(locale, -qlonglong(value)), locale.toString(-qlonglong(value)));
+        }
+    }
 }
 
 void GridEditorsTest::numericEditorPostsTheColumnType()
@@ -756,6 +768,81 @@ void GridEditorsTest::memoIdleCellsWrapFromTheStart()
     }();
     QVERIFY(!ink.isNull());
     QVERIFY2(ink.height() <= QFontMetrics(site.host.font()).height() + 2, qPrintable(QString::number(ink.height())));
+}
+
+void GridEditorsTest::memoIdleCellsClipToTheCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    const QString line = QStringLiteral("A text of a cell");
+    const QString sentence = QStringLiteral("a long text of many words that runs past the end of a narrow cell");
+    const QString lines = QStringLiteral("first line\nsecond line\nthird line\nfourth line\nfifth line");
+    for (const qreal ratio : {1.0, 1.5}) {
+        const QByteArray at = ratio == 1 ? " 96 dpi" : " 144 dpi";
+        QTest::newRow("one line" + at) << line << true << QSize(160, 24) << ratio;
+        QTest::newRow("descenders at the edge" + at)
+            << QStringLiteral("gypsy jiggy") << true << QSize(160, 20) << ratio;
+        QTest::newRow("past the right edge" + at) << sentence << false << QSize(90, 30) << ratio;
+        QTest::newRow("wrapped past the bottom" + at) << sentence << true << QSize(90, 34) << ratio;
+        QTest::newRow("lines past the bottom" + at) << lines << true << QSize(120, 44) << ratio;
+        QTest::newRow("wrapped inside" + at) << sentence << true << QSize(150, 120) << ratio;
+    }
+}
+
+void GridEditorsTest::memoIdleCellsClipToTheCell()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+
+    GridMemoEditorRepository repository;
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!wraps)
+        repository.setLineWrapMode(QTextEdit::NoWrap);
+    EditorSite site(&repository, size);
+    site.editor->updateContext(text);
+    GridEditorStyleOption option;
+    site.initOption(&option);
+    // Room around the cell shows whatever the text would draw beyond it.
+    option.rect = QRect(QPoint(7, 5), size);
+
+    const auto canvas = [&] {
+        QImage image(((QSizeF(size) + QSizeF(14, 10)) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    // The second paint is the one of a warm cell.
+    QImage cell;
+    for (int paint = 0; paint < 2; ++paint) {
+        cell = canvas();
+        QPainter painter(&cell);
+        site.editor->paintEvent(painter, option);
+        QVERIFY(painter.worldTransform().isIdentity());
+        QVERIFY(!painter.hasClipping());
+    }
+
+    // The same text drawn through a clip.
+    QTextDocument document;
+    repository.setProperties(&document);
+    if (document.defaultFont() != option.font)
+        document.setDefaultFont(option.font);
+    document.setTextWidth(size.width());
+    document.setPlainText(text);
+    QPalette palette = option.palette;
+    palette.setCurrentColorGroup(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
+    QImage clipped = canvas();
+    {
+        QPainter painter(&clipped);
+        painter.setFont(option.font);
+        krv_QTextDocument_draw(painter, &document, palette, option.rect);
+    }
+    QVERIFY(countOf(clipped, isDark) > 0);
+    QCOMPARE(cell, clipped);
 }
 
 void GridEditorsTest::memoLinksReactInIdleCells()

@@ -155,6 +155,22 @@ void clickDialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
     clickOn(dialog->findChild<QDialogButtonBox *>()->button(which));
 }
 
+/// The people in a table view, in a window of their own.
+struct PeopleGrid
+{
+    PeopleGrid()
+    {
+        grid.resize(700, 400);
+        grid.setViewType(Grid::TableView);
+        view = grid.rootView();
+        view->setModel(&table);
+    }
+
+    Table table{"ncad", people};
+    Grid grid;
+    GridViewBase *view = nullptr;
+};
+
 /// Runs `steps` on the filter editor dialog that the view opens, with the pointer and keys of the X server.
 void runFilterEditor(GridViewBase *view, const std::function<void(FilterEditorDialog *)> &steps)
 {
@@ -178,17 +194,15 @@ class GridFilterEditorTest : public QObject
 
 private slots:
     void buildsAFilterThatSqliteAgreesWith();
+    void opensAtTheSizeOfItsConditions();
 };
 
 void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
 {
-    Table table("ncad", people);
-    Grid grid;
-    grid.resize(700, 400);
-    grid.setViewType(Grid::TableView);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&table);
-    QVERIFY(showActive(grid));
+    PeopleGrid window;
+    QVERIFY(showActive(window.grid));
+    Table &table = window.table;
+    GridViewBase *view = window.view;
     const auto shown = [&] {
         QStringList names;
         for (int i = 0; i < view->getRowCount(); ++i)
@@ -241,6 +255,32 @@ void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
     });
     QCOMPARE(shown(), expected);
     QCOMPARE(view->filter()->condition()->count(), 2);
+}
+
+void GridFilterEditorTest::opensAtTheSizeOfItsConditions()
+{
+    PeopleGrid window;
+    QVERIFY(showActive(window.grid));
+    GridViewBase *view = window.view;
+    // More rows than the editor's usual size holds.
+    auto *condition = new GridFilterGroupCondition(view->filter());
+    for (const QVariantList &person : people)
+        condition->addValue(0, Qt::DisplayRole, person.value(0), GridFilterCondition::NotEqual);
+    view->filter()->setCondition(condition, true);
+    view->showFilterPanel();
+
+    QRect editorRect, conditionsRect;
+    runFilterEditor(view, [&](FilterEditorDialog *dialog) {
+        editorRect = dialog->filterEditor()->rect();
+        conditionsRect = rootGroup(dialog->filterEditor())->geometry();
+        dialog->reject();
+    });
+    QVERIFY(conditionsRect.height() > 200);
+    QVERIFY2(editorRect.contains(conditionsRect), qPrintable(QString("%1 x %2 in %3 x %4")
+                                                                 .arg(conditionsRect.width())
+                                                                 .arg(conditionsRect.height())
+                                                                 .arg(editorRect.width())
+                                                                 .arg(editorRect.height())));
 }
 
 QTEST_MAIN(GridFilterEditorTest)

@@ -186,6 +186,7 @@ void GridLayoutFileTest::unusableValuesAreIgnored_data()
     QTest::newRow("negative visual") << QByteArray("visual=\"-4\"") << QByteArray("");
     QTest::newRow("width not a number") << QByteArray("width=\"wide\"") << QByteArray("");
     QTest::newRow("negative width") << QByteArray("width=\"-20\"") << QByteArray("");
+    QTest::newRow("width no column takes") << QByteArray("width=\"1e300\"") << QByteArray("");
     QTest::newRow("group out of range") << QByteArray("group=\"-7\"") << QByteArray("");
     QTest::newRow("sort order out of range") << QByteArray("sortOrder=\"9\"") << QByteArray("");
     QTest::newRow("zoom 0") << QByteArray("") << QByteArray("zoom=\"0\"");

@@ -6,6 +6,8 @@
 #include <KrvEditorPopup.h>
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnHeaderItem.h>
+#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
@@ -76,6 +78,7 @@ private slots:
     void pickedRowWritesItsKeyAndCancelKeepsIt();
     void detailRowAddedInTheDropDownCarriesTheKey();
     void unknownKeyFocusesNoRow();
+    void dropDownShowsWideColumnsWhole();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -100,7 +103,10 @@ void GridLookupTest::initTestCase()
                   "create table orders (id integer primary key, city integer, note text);"
                   "insert into orders values (1, 20, 'first'), (2, 10, 'second');"
                   "create table lines (id integer primary key, order_id integer, item text);"
-                  "insert into lines values (1, 1, 'bread'), (2, 2, 'milk'), (3, 2, 'salt');");
+                  "insert into lines values (1, 1, 'bread'), (2, 2, 'milk'), (3, 2, 'salt');"
+                  "create table shops (id integer primary key, name text, street text, town text, country text);"
+                  "insert into shops values (10, 'Fennel Street Grocers', '58 Fennel Street', 'Dublin D08 R6F3', "
+                  "'Ireland'), (20, 'Auberge du Vieux Tilleul', '3 chemin du Lavoir', 'Beaune', 'France');");
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
     database.setDatabaseName(m_file);
     QVERIFY(database.open());
@@ -288,6 +294,33 @@ void GridLookupTest::unknownKeyFocusesNoRow()
     column("city")->dataBinding()->setForeignKey(-1);
     editor->resolveValue(2, value);
     QCOMPARE(value, QVariant(2));
+}
+
+void GridLookupTest::dropDownShowsWideColumnsWhole()
+{
+    QSqlTableModel shops;
+    shops.setTable("shops");
+    QVERIFY(shops.select());
+    GridModelDataBinding *city = column("city")->dataBinding();
+    city->setRelationModel(&shops);
+    city->setRoleMapping(Qt::DisplayRole, "name", Qt::DisplayRole);
+    TableComboBox *field = openDropDown(0, "city");
+    QVERIFY(field);
+    GridTableView *lookup = field->tableView();
+    QCOMPARE(lookup->getColumnCount(), 4);
+    QTest::qWait(200);
+    saveShot(field->popup()->grab().toImage(), "gridlookup-wide");
+    // Each column as wide as its best fit, which leaves no value elided.
+    GridTableViewPrimitive *layout = lookup->layout();
+    for (int i = 0; i < lookup->getColumnCount(); ++i) {
+        const GridColumnBase *shown = lookup->getColumn(i);
+        const int width = layout->headerLayout()->getItem(shown)->width();
+        const int best = layout->calculateColumnBestSizeHint(shown, BestFitHeader | BestFitAllRows).width();
+        QVERIFY2(width >= best, qPrintable(QString("%1: %2 < %3").arg(shown->caption()).arg(width).arg(best)));
+    }
+    QVERIFY(field->screen()->availableGeometry().contains(field->popup()->geometry()));
+    RealInput::key("Escape");
+    QTRY_VERIFY(!field->popup()->isVisible());
 }
 
 QTEST_MAIN(GridLookupTest)

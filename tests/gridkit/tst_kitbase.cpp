@@ -114,6 +114,37 @@ private slots:
         QVERIFY(paint(Qt::LeftToRight, QRect(0, 0, 10, 30)).isEmpty());
     }
 
+    void fittingFollowsTheFontTheWidthAndTheDevice()
+    {
+        // Measures are kept from one text to the next: each must still be taken with the painter's font and device.
+        const QString text = "Customer 12";
+        const auto fits = [&text](QImage &image, const QFont &font, int width) {
+            QPainter painter(&image);
+            painter.setFont(font);
+            bool whole = false;
+            krv_paint_icon_and_text(painter, Qt::LeftToRight, QPalette(), QRect(0, 0, width, 30), {}, {}, text,
+                                    Qt::AlignLeft, Qt::ElideRight, 5, &whole);
+            return std::make_pair(whole, painter.fontMetrics().boundingRect(text).width());
+        };
+        QImage screen = filled({300, 30}, Qt::white);
+        QImage fine = filled({300, 30}, Qt::white);
+        fine.setDotsPerMeterX(screen.dotsPerMeterX() * 2);
+        fine.setDotsPerMeterY(screen.dotsPerMeterY() * 2);
+        QFont small("Sans", 8);
+        QFont large("Sans", 16);
+        const int needed = fits(screen, small, 300).second;
+        QVERIFY(needed < fits(screen, large, 300).second);
+        QVERIFY(needed < fits(fine, small, 300).second);
+
+        QVERIFY(fits(screen, small, needed).first);
+        QVERIFY(!fits(screen, small, needed - 1).first);
+        QVERIFY(!fits(screen, large, needed).first);
+        QVERIFY(fits(screen, small, needed).first);
+        QVERIFY(!fits(fine, small, needed).first);
+        small.setBold(true);
+        QVERIFY(!fits(screen, small, needed).first);
+    }
+
     void highlightMarksTheTextAsDrawn_data()
     {
         QTest::addColumn<QString>("text");

@@ -163,6 +163,88 @@ private Q_SLOTS:
         QVERIFY(parent->isUpdating());
     }
 
+    void printedPrimitivesFindThePainterAsTheFirstOneDid()
+    {
+        // Primitives shown whole are printed without save() and restore(): what one leaves set must not reach the
+        // next, nor the caller.
+        Scene scene;
+        auto *parent = new Probe(scene, "parent", {500, 500, 40, 40});
+        auto *tidy = new Probe(scene, parent, "tidy", {20, 0, 10, 10});
+        auto *messy = new Probe(scene, parent, "messy", {0, 0, 10, 10});
+        QImage page(40, 40, QImage::Format_RGB32);
+        QPainter painter(&page);
+        painter.setPen(QPen(Qt::darkGreen, 2));
+        painter.setFont(QFont("Sans", 7));
+        const auto state = [&painter] {
+            return QVariantList{painter.pen(),
+                                painter.brush(),
+                                painter.font(),
+                                painter.opacity(),
+                                int(painter.renderHints()),
+                                int(painter.compositionMode()),
+                                painter.background(),
+                                int(painter.backgroundMode()),
+                                int(painter.layoutDirection())};
+        };
+        const QVariantList before = state();
+        QVariantList messyFound;
+        QVariantList tidyFound;
+        QTransform messyTransform;
+        QTransform tidyTransform;
+        messy->on["paint"] = [&] {
+            messyFound = state();
+            messyTransform = painter.worldTransform();
+            painter.setPen(Qt::red);
+            painter.setBrush(Qt::blue);
+            painter.setFont(QFont("Serif", 20));
+            painter.setOpacity(0.5);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setCompositionMode(QPainter::CompositionMode_Xor);
+            painter.setBackground(Qt::yellow);
+            painter.setBackgroundMode(Qt::OpaqueMode);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            painter.translate(7, 9);
+        };
+        tidy->on["paint"] = [&] {
+            QVERIFY(!messyFound.isEmpty());
+            tidyFound = state();
+            tidyTransform = painter.worldTransform();
+        };
+        parent->print(painter);
+        QCOMPARE(messyFound, before);
+        QCOMPARE(tidyFound, before);
+        QCOMPARE(tidyTransform, messyTransform * QTransform::fromTranslate(20, 0));
+        QCOMPARE(state(), before);
+        QVERIFY(painter.worldTransform().isIdentity());
+    }
+
+    void aCutPrimitiveLeavesThePageClipAsItWas()
+    {
+        // On a clipped page a primitive that is cut has its own clip, which must end with it.
+        Scene scene;
+        auto *parent = new Probe(scene, "parent", {500, 500, 30, 30});
+        auto *whole = new Probe(scene, parent, "whole", {0, 0, 10, 10}, Qt::blue);
+        auto *cut = new Probe(scene, parent, "cut", {20, 20, 20, 20}, Qt::red);
+        QImage page(40, 40, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRect printable(0, 0, 35, 35);
+        painter.setClipRect(printable);
+        QRegion clipAfterCut;
+        cut->on["paint"] = [&] {
+            QCOMPARE(painter.clipRegion(), QRegion(0, 0, 10, 10));
+            painter.fillRect(-20, -20, 40, 40, Qt::green);
+        };
+        whole->on["paint"] = [&] { clipAfterCut = painter.clipRegion(); };
+        parent->print(painter);
+        QCOMPARE(clipAfterCut, QRegion(printable));
+        QCOMPARE(painter.clipRegion(), QRegion(printable));
+        QCOMPARE(page.pixelColor(25, 25), Qt::green);
+        QCOMPARE(page.pixelColor(19, 25), Qt::white);
+        QCOMPARE(page.pixelColor(30, 25), Qt::white);
+        QCOMPARE(page.pixelColor(5, 5), Qt::blue);
+    }
+
     void repaintRequests()
     {
         struct Recorder : GraphicPrimitive

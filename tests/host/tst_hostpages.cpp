@@ -18,10 +18,12 @@
 #include <dizdef.h>
 #include <dizdocument.h>
 #include <vedadoitem.h>
+#include <vedadolabelitem.h>
 #include <vedadosection.h>
 #include <vedadotextitem.h>
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSqlQuery>
@@ -140,6 +142,20 @@ QVector<QPair<QImage, QImage>> maskedPages(const QString &first, const QString &
         pages.append({pictures[0], pictures[1]});
     }
     return pages;
+}
+
+/// Whether the designer shows a label's or field's text whole: it paints it in its own font, cut at the frame.
+bool showsWholeText(VedadoLabelItem *item)
+{
+    QImage canvas(item->boundingRect().size().toSize(), QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    item->paint(&painter, nullptr, nullptr);
+    const QFontMetricsF metrics(painter.font(), &canvas);
+    // One pixel of the frame lies before the text.
+    const double room = item->currentSize().width() - 1;
+    const QStringList lines = item->text().split('\n');
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return metrics.horizontalAdvance(line) <= room; });
 }
 
 } // namespace
@@ -302,6 +318,39 @@ private slots:
         GridPage third;
         third.restoreLayouts();
         QVERIFY(third.view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->isVisible());
+    }
+
+    void designerShowsEveryFieldWhole_data()
+    {
+        QTest::addColumn<int>("report");
+        const DesignerPage page;
+        for (int row = 0; row < int(page.reports().size()); ++row)
+            QTest::newRow(qPrintable(page.reports().at(row).definition)) << row;
+    }
+
+    void designerShowsEveryFieldWhole()
+    {
+        QFETCH(int, report);
+        DesignerPage page;
+        QStringList cut;
+        bool opened = false;
+        whenDesignerOpens([&](ZCVedadoDialog *dialog) {
+            opened = true;
+            for (const auto *view : page.designer()->mainWindow()->findChildren<QGraphicsView *>()) {
+                for (QGraphicsItem *item : view->scene() ? view->scene()->items() : QList<QGraphicsItem *>()) {
+                    auto *label = dynamic_cast<VedadoLabelItem *>(item);
+                    if (!label || label->currentSize().isEmpty())
+                        continue;
+                    if (!showsWholeText(label))
+                        cut << label->text();
+                }
+            }
+            dialog->done(QDialog::Accepted);
+        });
+        QString error;
+        QVERIFY2(page.edit(report, error), qPrintable(error));
+        QVERIFY(opened);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
     void designerEditsSavesAndRunsEachReport_data()

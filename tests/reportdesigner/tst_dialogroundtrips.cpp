@@ -9,6 +9,7 @@
 #include "dizsectionscene.h"
 #include "vedadopageoption.h"
 
+#include <QAbstractScrollArea>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
@@ -53,6 +54,32 @@ QString richReport()
                                     "select 1")
                             + listSource("rows");
     return report(body + variables, "<language>00,xx,yy</language><encoding>latin-1</encoding>", sources);
+}
+
+/// The sides of an editor along which its dialog's picture shows no frame line: no pixel darker than the editor's
+/// background and its frame's light inner line near the middle of that side.
+QStringList sidesWithoutFrame(const QImage &dialog, QWidget *editor)
+{
+    const double ratio = dialog.devicePixelRatio();
+    const QRectF logical(editor->mapTo(editor->window(), QPoint()), editor->size());
+    const QRect frame(QPointF(logical.topLeft() * ratio).toPoint(), QPointF(logical.bottomRight() * ratio).toPoint());
+    constexpr int lightest = 220;
+    const auto dark = [&](int x, int y) { return qGray(dialog.pixel(x, y)) < lightest; };
+    QStringList missing;
+    const auto check = [&](const char *side, auto pixelAt) {
+        // A fractional scale may round the line a device pixel either way.
+        bool found = false;
+        for (int step = -1; step <= 2; ++step)
+            found = found || pixelAt(step);
+        if (!found)
+            missing << side;
+    };
+    const QPoint middle = frame.center();
+    check("top", [&](int step) { return dark(middle.x(), frame.top() + step); });
+    check("bottom", [&](int step) { return dark(middle.x(), frame.bottom() - step); });
+    check("left", [&](int step) { return dark(frame.left() + step, middle.y()); });
+    check("right", [&](int step) { return dark(frame.right() - step, middle.y()); });
+    return missing;
 }
 
 } // namespace
@@ -124,6 +151,38 @@ private slots:
 
         const QByteArray after = canonicalXml(m_document->saveToString());
         QVERIFY2(after == before, differences(before, after).constData());
+    }
+
+    /// Run at a fractional scale factor too, where the editors' frames used to lose a line.
+    void editorsShowTheirWholeFrames_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *dialog : {"label", "field", "text"})
+            QTest::newRow(dialog) << dialog;
+    }
+
+    void editorsShowTheirWholeFrames()
+    {
+        QFETCH(QString, dialog);
+        QStringList faults;
+        int editors = 0;
+        ModalDriver driver;
+        driver.then([&](QWidget *widget) {
+            const QImage picture = widget->grab().toImage();
+            for (QAbstractScrollArea *editor : widget->findChildren<QAbstractScrollArea *>()) {
+                if (!editor->isVisible() || editor->frameShape() == QFrame::NoFrame)
+                    continue;
+                ++editors;
+                const QStringList missing = sidesWithoutFrame(picture, editor);
+                if (!missing.isEmpty())
+                    faults << editor->objectName() + ": " + missing.join(' ');
+            }
+            widget->close();
+        });
+        open(dialog);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(editors > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
 private:

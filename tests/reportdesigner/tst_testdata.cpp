@@ -127,6 +127,7 @@ private slots:
             {"names", DIZTestData::StringList, true, "Ann\nBob & <Cy> \"Dee\"\n"},
             {"grid", DIZTestData::ItemModel, false, "a\t\tc\n1\t2\t3\n"},
             {"title", DIZTestData::StringParameter, true, "line one\n"},
+            {"pasted", DIZTestData::ItemModel, true, "\r22\tx\r\nBob\r"},
         };
         std::unique_ptr<QStandardItemModel> model(entryModel(nullptr, entries));
         DIZTestDataWriter writer;
@@ -150,7 +151,7 @@ private slots:
         DIZTestDataReader emptyReader;
         emptyReader.setModel(&back);
         QVERIFY(emptyReader.read(m_folder.filePath("empty.xml")));
-        QCOMPARE(back.rowCount(), 3);
+        QCOMPARE(back.rowCount(), int(entries.size()));
     }
 
     void reading_data()

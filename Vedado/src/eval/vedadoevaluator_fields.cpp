@@ -171,7 +171,11 @@ bool VedadoEvaluator::updateFieldFromDataSource(const QString &expression, QVari
 {
     // With a row suffix the source has to be moved for every read.
     VedadoDataSource *source = item->dataSource();
-    const bool bound = source && item->dataColumn() >= 0 && !d->withColumnFromParameter(expression).contains(u',');
+    const auto hasRowSuffix = [this, &expression] {
+        return expression.startsWith(QLatin1String("$P{")) ? d->withColumnFromParameter(expression).contains(u',')
+                                                           : expression.contains(u',');
+    };
+    const bool bound = source && item->dataColumn() >= 0 && !hasRowSuffix();
 
     bool ok = true;
     if (bound) {

@@ -37,6 +37,9 @@ QString VedadoLabelItem::text() const
         return texts[VedadoPageOption::noLanguage()];
 
     const VedadoPageOption *option = def->option();
+    // Looked up for every record: find it without the detaching operator[] when it is there.
+    if (const auto found = qAsConst(texts).find(option->currentLanguage()); found != texts.cend() && !found->isEmpty())
+        return *found;
     const QString &current = texts[option->currentLanguage()];
     if (current.isEmpty() && option->languageRole() == VedadoPageOption::UseDefaultLanguage)
         return texts[option->defaultLanguage()];

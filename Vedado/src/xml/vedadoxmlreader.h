@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -9,7 +10,6 @@
 
 class QBrush;
 class QColor;
-class QFont;
 class QPen;
 class VedadoDef;
 class VedadoFieldItem;
@@ -116,4 +116,6 @@ private:
     VedadoPageOption *m_option = nullptr;
     VedadoDef *m_def = nullptr;
     QList<VedadoSection *> m_sectionsRead;
+    /// The font that readFont() gave last, which an equal font shares.
+    QFont m_lastFont;
 };

@@ -122,6 +122,12 @@ void VedadoXMLReader::readFont(QFont &font)
         const bool known = code >= QFont::MixedCase && code <= QFont::Capitalize;
         font.setCapitalization(known ? static_cast<QFont::Capitalization>(code) : QFont::MixedCase);
     }
+    // Items mostly repeat the font of the one before. When they share it, an output that is handed the fonts of a
+    // whole section in turn sees the same font again at once, instead of comparing it field by field.
+    if (font == m_lastFont && font.resolve() == m_lastFont.resolve())
+        font = m_lastFont;
+    else
+        m_lastFont = font;
 }
 
 Qt::Alignment VedadoXMLReader::readAlignment() const

@@ -1,6 +1,7 @@
 #include "diztextpropdialog.h"
 
 #include "dizdocument.h"
+#include "dizeditorframe.h"
 #include "dizformgeometry.h"
 #include "dizhtmlhighlighter.h"
 #include "dizitemsourcepanel.h"
@@ -41,6 +42,9 @@ DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
     : QDialog(document), m_item(static_cast<VedadoTextItem *>(item)), m_document(document)
 {
     setupUi(this);
+    for (QAbstractScrollArea *editor :
+         {static_cast<QAbstractScrollArea *>(textEdit), static_cast<QAbstractScrollArea *>(htmlEdit)})
+        dizKeepEditorFrame(editor);
     new DIZHtmlHighlighter(htmlEdit->document());
     for (int size : QFontDatabase::standardSizes())
         comboSize->addItem(QString::number(size));
