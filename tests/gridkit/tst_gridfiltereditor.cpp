@@ -360,14 +360,14 @@ void GridFilterEditorTest::growsWithItsConditions()
 
     runFilterEditor(view, [&](FilterEditorDialog *dialog) {
         FilterEditor *editor = dialog->filterEditor();
+        const QRect available = dialog->screen()->availableGeometry();
+        // The window manager's frame comes after the dialog opens, and counts too; a size set before it may be lost.
+        (void)QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); });
+        QTRY_VERIFY(available.contains(dialog->frameGeometry()));
         if (userSize.isValid()) {
             dialog->resize(userSize);
             QTRY_COMPARE(dialog->size(), userSize);
         }
-        const QRect available = dialog->screen()->availableGeometry();
-        // The window manager's frame comes after the dialog opens, and counts too.
-        (void)QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); });
-        QTRY_VERIFY(available.contains(dialog->frameGeometry()));
         for (const QString &step : steps) {
             const QSize before = dialog->size();
             FilterEditorGroupWidget *group = groupAt(editor, QString(step).remove('+').remove(" OR"));
