@@ -163,8 +163,11 @@ void GridLayoutFileTest::widthsAtTheMaximumLoadBack()
             QVERIFY(columnAt(t.view, i)->isFilterButtonVisible());
         }
     };
+    // Saved from a grid on screen and read into one not yet shown, as an application does on exit and start.
     LayoutGrid t;
     prepare(t);
+    t.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.grid));
     for (int i = 0; i < t.view->getColumnCount(); ++i)
         columnAt(t.view, i)->setWidth(KrvGridMaxTableColumnWidth);
     const QByteArray saved = layoutOf(t.grid);
