@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QBitmap>
 #include <QMenu>
+#include <QPointer>
 
 // The view's actions and its two context menus.
 
@@ -222,7 +223,8 @@ GridColumn *GridViewBase::contextMenuHeaderColumn() const
 
 void GridViewBase::showContextMenu(const QPoint &point)
 {
-    auto *menu = new GridContextMenu(m_grid);
+    // The grid owns the menu: when a command deletes the grid, the menu goes with it.
+    const QPointer<GridContextMenu> menu = new GridContextMenu(m_grid);
     for (int i = 0; i < contextMenuGroups.size(); ++i) {
         if (i > 0)
             menu->addSeparator();
@@ -235,11 +237,11 @@ void GridViewBase::showContextMenu(const QPoint &point)
         m_contextMenuHit = &hit;
     updateContextMenuActions(contextMenuHeaderColumn());
 
+    // A handler of the signal, or a command in the menu, may replace this view.
+    const QPointer<GridViewBase> alive = this;
     ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
     emit contextMenu(&args);
-    // A command in the menu may replace this view.
-    const QPointer<GridViewBase> alive = this;
-    if (!args.isHandled())
+    if (alive && menu && !args.isHandled())
         menu->exec(m_layout->mapToGlobal(point));
     delete menu;
     if (alive)
@@ -301,7 +303,8 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
     const GridSummary::SummaryType current = cell->getValue().type;
 
     QHash<GridSummary::SummaryType, QAction *> actions;
-    QMenu *menu = createSummaryContextMenu(actions);
+    // As the column menu, this one goes with the grid.
+    const QPointer<QMenu> menu = createSummaryContextMenu(actions);
     for (auto it = actions.cbegin(); it != actions.cend(); ++it)
         it.value()->setChecked(it.key() == current);
     const GridModelDataBinding *binding = cell->tableColumn() ? cell->tableColumn()->dataBinding() : nullptr;
@@ -312,13 +315,13 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
             it.value()->setEnabled(supported.testFlag(it.key()));
     }
 
+    const QPointer<GridViewBase> alive = this;
     ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
     emit contextMenu(&args);
-    if (args.isHandled()) {
+    if (!alive || !menu || args.isHandled()) {
         delete menu;
         return;
     }
-    const QPointer<GridViewBase> alive = this;
     QAction *chosen = menu->exec(m_layout->mapToGlobal(point));
     if (!alive) {
         delete menu;
