@@ -300,6 +300,8 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
     if (!hit || (hit->id() != GroupSummaryCellId && hit->id() != FooterSummaryCellId))
         return;
     auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
+    // Null once the cell is deleted, so that a new cell at the same address is not taken for it.
+    const GraphicPrimitiveGuard cellAlive(cell);
     const GridSummary::SummaryType current = cell->getValue().type;
 
     QHash<GridSummary::SummaryType, QAction *> actions;
@@ -333,7 +335,7 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
         {GridSummary::CountSummary, &GridViewBase::summaryCount}, {GridSummary::AvgSummary, &GridViewBase::summaryAvg},
     };
     // The rows may have been laid out anew while the menu ran: only a cell still in place is changed.
-    if (chosen && m_grid->hitTest(point) == hit) {
+    if (chosen && cellAlive && m_grid->hitTest(point) == hit) {
         for (const auto &[type, setter] : setters) {
             if (actions.value(type) == chosen) {
                 (this->*setter)(cell);
