@@ -73,8 +73,12 @@ void FilterEditor::applyCondition(GridFilterGroupCondition *group)
 QSize FilterEditor::sizeHint() const
 {
     // The scaled size alone cuts the conditions where fonts do not follow the resolution the kit scales by.
-    const QMargins margins = contentsMargins();
-    return krv_DPIScaled(EditorHint, this).expandedTo(m_root->size().grownBy(margins));
+    return krv_DPIScaled(EditorHint, this).expandedTo(minimumSizeHint());
+}
+
+QSize FilterEditor::minimumSizeHint() const
+{
+    return m_root->size().grownBy(contentsMargins());
 }
 
 void FilterEditor::paintEvent(QPaintEvent *)

@@ -13,7 +13,8 @@ class GridViewBase;
 
 /// Builds a filter of any depth as a tree of rows: groups that join their rows with AND, OR or AND NOT, and value
 /// rows that read column, operator, value. It turns a filter's condition into that tree and the tree back into a
-/// condition. The tree is laid out by hand and does not scroll: what does not fit is cut off at the edges.
+/// condition. The tree is laid out by hand and does not scroll: what does not fit is cut off at the edges, so a host
+/// that may be smaller than the tree puts the editor in a scroll area, as the "Filter Editor" dialog does.
 class FilterEditor : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
 
     /// 400 x 200 scaled for the resolution, or more where the conditions need it.
     QSize sizeHint() const override;
+    /// The room the conditions take, with the contents margins.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -8,7 +8,10 @@
 #include "KrvGridViewBase.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -18,20 +21,49 @@ namespace {
 
 constexpr int EditorMargin = 10;
 
+/// Asks for all the room its widget wants; QScrollArea's own hint is capped and remembers the widget's first hint.
+class EditorScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
+/// The rectangle of that size nearest to `rect` that lies inside `bounds`, as far as it fits.
+QRect keptInside(QRect rect, const QRect &bounds)
+{
+    rect.moveRight(qMin(rect.right(), bounds.right()));
+    rect.moveBottom(qMin(rect.bottom(), bounds.bottom()));
+    rect.moveLeft(qMax(rect.left(), bounds.left()));
+    rect.moveTop(qMax(rect.top(), bounds.top()));
+    return rect;
+}
+
 } // namespace
 
 FilterEditorDialog::FilterEditorDialog(GridViewBase *view, QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this)),
-      m_tabs(new QTabWidget(this)), m_editor(new FilterEditor(view, m_tabs))
+      m_tabs(new QTabWidget(this)), m_scroller(new EditorScrollArea(m_tabs)),
+      m_editor(new FilterEditor(view, m_scroller))
 {
     connect(m_buttons, &QDialogButtonBox::accepted, this, &FilterEditorDialog::dialogOk);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &FilterEditorDialog::dialogCancel);
     connect(m_buttons, &QDialogButtonBox::clicked, this, &FilterEditorDialog::dialogClicked);
 
     m_editor->setContentsMargins(EditorMargin, EditorMargin, EditorMargin, EditorMargin);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setWidget(m_editor);
+    // The editor asks for a new layout of its viewport each time its conditions change.
+    m_scroller->viewport()->installEventFilter(this);
     // The tab's title is the same in every language.
-    m_tabs->addTab(m_editor, QStringLiteral("Visual"));
+    m_tabs->addTab(m_scroller, QStringLiteral("Visual"));
     m_tabs->setTabBarAutoHide(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -47,6 +79,42 @@ void FilterEditorDialog::applyFilter()
         return;
     view->filter()->setCondition(m_editor->createCondition(), true);
     view->showFilterPanel();
+}
+
+bool FilterEditorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroller->viewport() && event->type() == QEvent::LayoutRequest && isVisible())
+        growToEditor();
+    return QDialog::eventFilter(watched, event);
+}
+
+void FilterEditorDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    growToEditor();
+}
+
+void FilterEditorDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // A frame that came after the last fit may have pushed the dialog past the screen.
+    if (isVisible() && frameGeometry().size() - size() != m_frame)
+        growToEditor();
+}
+
+void FilterEditorDialog::growToEditor()
+{
+    // The conditions' own room, not the editor's preferred size: a dialog the user made narrower stays so.
+    const QSize wanted = m_editor->minimumSizeHint() - m_scroller->viewport()->size();
+    m_frame = frameGeometry().size() - size();
+    const QRect available = screen()->availableGeometry();
+    const QSize room = available.size() - m_frame;
+    const QSize grown = (size() + wanted.expandedTo(QSize(0, 0))).boundedTo(room).expandedTo(size().boundedTo(room));
+    const QRect placed = keptInside(QRect(frameGeometry().topLeft(), grown + m_frame), available);
+    if (grown != size())
+        resize(grown);
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 void FilterEditorDialog::dialogOk()

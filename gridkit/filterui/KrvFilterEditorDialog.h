@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QAbstractButton;
 class QDialogButtonBox;
+class QScrollArea;
 class QTabWidget;
 
 namespace Korvan {
@@ -12,7 +14,8 @@ class FilterEditor;
 class GridViewBase;
 
 /// The "Filter Editor" dialog. Apply and OK make the editor's tree the filter's condition, each time with an entry
-/// in the filter's history, and show the view's filter panel.
+/// in the filter's history, and show the view's filter panel. The dialog grows with the editor's conditions, as far as
+/// the screen allows, and scrolls them beyond that; it never shrinks below a size the user chose.
 class FilterEditorDialog : public QDialog
 {
     Q_OBJECT
@@ -22,15 +25,25 @@ public:
     FilterEditor *filterEditor() const { return m_editor; }
     void applyFilter();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
 private Q_SLOTS:
     void dialogOk();
     void dialogCancel();
     void dialogClicked(QAbstractButton *button);
 
 private:
+    void growToEditor();
+
     QDialogButtonBox *m_buttons;
     QTabWidget *m_tabs;
+    QScrollArea *m_scroller;
     FilterEditor *m_editor;
+    /// The window frame's share of the size when the dialog last fitted itself; the frame is known only once shown.
+    QSize m_frame;
 };
 
 } // namespace Korvan

@@ -239,7 +239,7 @@ void TestReportFiles::attributesComeBack_data()
         QTest::newRow(qPrintable(attributes)) << tag << attributes << (written.isNull() ? attributes : written);
     };
     row("label", "posX='1.23456' posY='x'", "posX='1.235' posY='0.000'");
-    row("label", "fontSize='10.5'", "fontName='Serif' fontSize='11'");
+    row("label", "fontSize='10.5'", "fontName='Serif' fontSize='10.5'");
     row("label", "fontWeight='demibold' fontItalic='true' fontUnderline='true' fontStrikeOut='true' "
                  "letterSpacing='1.5' capital='3'");
     row("label", "fontWeight='heavy' fontItalic='True'", "fontSize='10' alignment='1'");

@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -186,6 +189,44 @@ void runFilterEditor(GridViewBase *view, const std::function<void(FilterEditorDi
     view->showFilterEditor();
 }
 
+QScrollArea *scroller(FilterEditorDialog *dialog)
+{
+    return dialog->findChild<QScrollArea *>();
+}
+
+/// The value rows that the dialog shows only in part or not at all, as "row N of M".
+QStringList cutRows(FilterEditorDialog *dialog)
+{
+    QWidget *viewport = scroller(dialog)->viewport();
+    const QList<FilterEditorValueWidget *> rows = dialog->filterEditor()->findChildren<FilterEditorValueWidget *>();
+    QStringList cut;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect shown(rows.at(i)->mapTo(viewport, QPoint(0, 0)), rows.at(i)->size());
+        if (!viewport->rect().contains(shown))
+            cut.append(QString("row %1 of %2").arg(i + 1).arg(rows.size()));
+    }
+    return cut;
+}
+
+/// The group at a path of row numbers from the root, "" being the root itself.
+FilterEditorGroupWidget *groupAt(FilterEditor *editor, const QString &path)
+{
+    FilterEditorGroupWidget *group = rootGroup(editor);
+    for (const QString &step : path.split('/', Qt::SkipEmptyParts))
+        group = group ? qobject_cast<FilterEditorGroupWidget *>(group->rows().value(step.toInt())) : nullptr;
+    return group;
+}
+
+/// A condition that opens as an OR group of `count` rows.
+GridFilterGroupCondition *manyNames(GridFilter *filter, int count)
+{
+    auto *condition = new GridFilterGroupCondition(filter);
+    GridFilterValueCondition *names = condition->addValue(0, Qt::DisplayRole, "name", GridFilterCondition::Equal);
+    for (int i = 1; i < count; ++i)
+        names->addValue(QString("name %1").arg(i));
+    return condition;
+}
+
 } // namespace
 
 class GridFilterEditorTest : public QObject
@@ -195,6 +236,8 @@ class GridFilterEditorTest : public QObject
 private slots:
     void buildsAFilterThatSqliteAgreesWith();
     void opensAtTheSizeOfItsConditions();
+    void growsWithItsConditions_data();
+    void growsWithItsConditions();
 };
 
 void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
@@ -269,18 +312,97 @@ void GridFilterEditorTest::opensAtTheSizeOfItsConditions()
     view->filter()->setCondition(condition, true);
     view->showFilterPanel();
 
-    QRect editorRect, conditionsRect;
+    QRect conditionsRect;
+    QStringList cut;
     runFilterEditor(view, [&](FilterEditorDialog *dialog) {
-        editorRect = dialog->filterEditor()->rect();
         conditionsRect = rootGroup(dialog->filterEditor())->geometry();
+        cut = cutRows(dialog);
         dialog->reject();
     });
     QVERIFY(conditionsRect.height() > 200);
-    QVERIFY2(editorRect.contains(conditionsRect), qPrintable(QString("%1 x %2 in %3 x %4")
-                                                                 .arg(conditionsRect.width())
-                                                                 .arg(conditionsRect.height())
-                                                                 .arg(editorRect.width())
-                                                                 .arg(editorRect.height())));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
+
+void GridFilterEditorTest::growsWithItsConditions_data()
+{
+    QTest::addColumn<int>("opensWith");
+    QTest::addColumn<QSize>("userSize");
+    // Each step adds a row to the group at that path ("/1": the root's second row); ending in "+" it adds a group,
+    // ending in " OR" it makes the group an OR.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("reachesTheScreen");
+
+    const QStringList rows = {"", "", "", "", "", "", "", "", "", ""};
+    QTest::newRow("rows at the root") << 0 << QSize() << rows << false;
+    QTest::newRow("a AND (b OR (c AND d))")
+        << 0 << QSize() << QStringList({"", "+", "/1 OR", "/1", "/1+", "/1/1", "/1/1", "/1/1+", "/1/1/2", "/1/1/2"})
+        << false;
+    QTest::newRow("groups in groups, wider than the dialog")
+        << 0 << QSize() << QStringList({"+", "/0+", "/0/0+", "/0/0/0+", "/0/0/0/0+", "/0/0/0/0/0", "/0/0/0/0/0"})
+        << false;
+    QTest::newRow("a width the user made larger") << 0 << QSize(640, 280) << rows << false;
+    QTest::newRow("more rows than the screen holds") << 40 << QSize() << QStringList({"", ""}) << true;
+}
+
+void GridFilterEditorTest::growsWithItsConditions()
+{
+    QFETCH(int, opensWith);
+    QFETCH(QSize, userSize);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, reachesTheScreen);
+    PeopleGrid window;
+    QVERIFY(showActive(window.grid));
+    GridViewBase *view = window.view;
+    if (opensWith > 0) {
+        view->filter()->setCondition(manyNames(view->filter(), opensWith), true);
+        view->showFilterPanel();
+    }
+
+    runFilterEditor(view, [&](FilterEditorDialog *dialog) {
+        FilterEditor *editor = dialog->filterEditor();
+        const QRect available = dialog->screen()->availableGeometry();
+        // The window manager's frame comes after the dialog opens, and counts too; a size set before it may be lost.
+        (void)QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); });
+        QTRY_VERIFY(available.contains(dialog->frameGeometry()));
+        if (userSize.isValid()) {
+            dialog->resize(userSize);
+            QTRY_COMPARE(dialog->size(), userSize);
+        }
+        for (const QString &step : steps) {
+            const QSize before = dialog->size();
+            FilterEditorGroupWidget *group = groupAt(editor, QString(step).remove('+').remove(" OR"));
+            QVERIFY2(group, qPrintable(step));
+            if (step.endsWith(" OR")) {
+                chooseFromGroupMenu(group, "OR");
+                QTRY_COMPARE(group->groupOperator(), int(GridFilterCondition::OR));
+            } else if (step.endsWith('+')) {
+                const int count = group->rows().size();
+                chooseFromGroupMenu(group, "Add Group");
+                QTRY_COMPARE(group->rows().size(), count + 1);
+            } else {
+                QVERIFY2(addRow(group), qPrintable(step));
+            }
+            if (!reachesTheScreen)
+                QTRY_VERIFY2(cutRows(dialog).isEmpty(), qPrintable(step + ": " + cutRows(dialog).join(", ")));
+            QVERIFY(available.contains(dialog->frameGeometry()));
+            QVERIFY(dialog->width() >= before.width() && dialog->height() >= before.height());
+        }
+        if (userSize.isValid())
+            QCOMPARE(dialog->width(), userSize.width());
+        if (reachesTheScreen) {
+            // The last row is the one added last, at the bottom: the dialog scrolls down to it.
+            QScrollBar *bar = scroller(dialog)->verticalScrollBar();
+            const QString last = QString("row %1 of %1").arg(opensWith + steps.size());
+            const auto lastCut = [&] {
+                bar->setValue(bar->maximum());
+                return cutRows(dialog).contains(last);
+            };
+            QTRY_VERIFY2(!lastCut(), qPrintable(cutRows(dialog).join(", ")));
+            QCOMPARE(dialog->frameGeometry().height(), available.height());
+            QVERIFY(cutRows(dialog).contains("row 1 of " + QString::number(opensWith + steps.size())));
+        }
+        dialog->reject();
+    });
 }
 
 QTEST_MAIN(GridFilterEditorTest)

@@ -17,8 +17,10 @@
 #include <ZCVedadoDialog.h>
 #include <dizdef.h>
 #include <dizdocument.h>
+#include <vedadoitem.h>
 #include <vedadolabelitem.h>
 #include <vedadosection.h>
+#include <vedadotextitem.h>
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -58,19 +60,88 @@ void whenDesignerOpens(const std::function<void(ZCVedadoDialog *)> &step)
     timer->start(20);
 }
 
-VedadoLabelItem *labelSaying(DIZDocument *document, const QString &text)
+/// Every section of the report, as the designer's surface shows them.
+QList<VedadoSection *> sectionsOf(DIZDocument *document)
 {
-    for (const auto *sections : {&document->reportDef()->groupSections(), &document->reportDef()->details()}) {
-        for (VedadoSection *section : *sections) {
-            // On the designer's surface a section is the scene of its items.
-            auto *scene = dynamic_cast<QGraphicsScene *>(section);
-            for (QGraphicsItem *item : scene ? scene->items() : QList<QGraphicsItem *>()) {
-                if (auto *label = dynamic_cast<VedadoLabelItem *>(item); label && label->text() == text)
-                    return label;
-            }
+    const VedadoDef *def = document->reportDef();
+    QList<VedadoSection *> sections = {def->pageHeader(), def->pageFooter(), def->reportHeader(), def->reportFooter()};
+    sections << def->groupSections() << def->details();
+    sections.removeAll(nullptr);
+    return sections;
+}
+
+/// The item of the report with that id whose text holds `fragment`, in whichever section it stands.
+VedadoItem *itemHolding(DIZDocument *document, const QString &id, const QString &fragment)
+{
+    for (VedadoSection *section : sectionsOf(document)) {
+        // On the designer's surface a section is the scene of its items.
+        auto *scene = dynamic_cast<QGraphicsScene *>(section);
+        for (QGraphicsItem *graphicsItem : scene ? scene->items() : QList<QGraphicsItem *>()) {
+            auto *item = dynamic_cast<VedadoItem *>(graphicsItem);
+            auto *text = dynamic_cast<VedadoTextItem *>(item);
+            if (item && item->id() == id && (text ? text->documentTemplate() : item->text()).contains(fragment))
+                return item;
         }
     }
     return nullptr;
+}
+
+/// What the item's dialog does when the user rewrites a piece of its text.
+void rewrite(VedadoItem *item, const QString &from, const QString &to)
+{
+    if (auto *text = dynamic_cast<VedadoTextItem *>(item)) {
+        const QString code = QString(text->documentTemplate()).replace(from, to);
+        text->setHtml(code);
+        text->setDocumentTemplate(code);
+    } else {
+        item->setText(QString(item->text()).replace(from, to));
+    }
+}
+
+/// The words of a PDF file with their pages and places, leaving out those in `skipped`, which an edit may move.
+QStringList placedWords(const QString &pdf, const QStringList &skipped)
+{
+    QStringList words;
+    for (const PdfFile::Word &word : PdfFile(pdf).words()) {
+        if (!skipped.contains(word.text)) {
+            const QRectF &box = word.box;
+            words.append(QString("%1 on %2 at %3 %4 %5 %6")
+                             .arg(word.text)
+                             .arg(word.page)
+                             .arg(box.left(), 0, 'f', 1)
+                             .arg(box.top(), 0, 'f', 1)
+                             .arg(box.width(), 0, 'f', 1)
+                             .arg(box.height(), 0, 'f', 1));
+        }
+    }
+    return words;
+}
+
+/// The pages of two PDF files with the words in `skipped` painted over in both, or an empty list when their page
+/// counts differ.
+QVector<QPair<QImage, QImage>> maskedPages(const QString &first, const QString &second, const QStringList &skipped)
+{
+    const PdfFile files[] = {PdfFile(first), PdfFile(second)};
+    if (files[0].pageCount() != files[1].pageCount())
+        return {};
+    constexpr int dpi = 72;
+    constexpr double pixelsPerMillimetre = dpi / 25.4;
+    const QVector<PdfFile::Word> words = files[0].words() + files[1].words();
+    QVector<QPair<QImage, QImage>> pages;
+    for (int page = 1; page <= files[0].pageCount(); ++page) {
+        QImage pictures[] = {files[0].picture(page, dpi), files[1].picture(page, dpi)};
+        for (QImage &picture : pictures) {
+            QPainter painter(&picture);
+            for (const PdfFile::Word &word : words) {
+                if (word.page == page && skipped.contains(word.text)) {
+                    const QRectF box(word.box.topLeft() * pixelsPerMillimetre, word.box.size() * pixelsPerMillimetre);
+                    painter.fillRect(box.adjusted(-2, -2, 2, 2), Qt::magenta);
+                }
+            }
+        }
+        pages.append({pictures[0], pictures[1]});
+    }
+    return pages;
 }
 
 /// Whether the designer shows a label's or field's text whole: it paints it in its own font, cut at the frame.
@@ -282,43 +353,131 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
-    void designerEditsSavesAndRunsAReport()
+    void designerEditsSavesAndRunsEachReport_data()
     {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("printed"); // A value of the database that the report prints.
+        // Whether the user also moves the item down a step, where that moves nothing but the edited words: the
+        // listing's company name would then be read in another order, the address carries the labels' data along, and
+        // the cross-tab's title its band.
+        QTest::addColumn<bool>("moveDown");
+        const auto row = [](const char *definition, const char *item, const char *from, const char *to,
+                            const char *printed, bool moveDown) {
+            QTest::newRow(definition) << QString(definition) << QString(item) << QString(from) << QString(to)
+                                      << QString(printed) << moveDown;
+        };
+        row("invoice", "title", "Invoice", "Proforma invoice",
+            "SELECT name FROM customers c JOIN invoices i ON c.id = i.customer WHERE i.id = 90", true);
+        row("listing", "company", "Alder Quay Ltd", "Alder Quay Traders",
+            "SELECT name FROM invoices i JOIN customers c ON c.id = i.customer ORDER BY country, i.id LIMIT 1", false);
+        row("labels", "address", "7 Alder Quay", "9 Alder Quay",
+            "SELECT name FROM customers ORDER BY country, name LIMIT 1", false);
+        row("crosstab", "categoryTitle", "Net sales by range", "Net sales by product range",
+            "SELECT category FROM products ORDER BY id LIMIT 1", false);
+        row("letter", "signer", "Maeve Alder", "Orla Alder", "SELECT contact FROM customers WHERE id = 1", true);
+    }
+
+    void designerEditsSavesAndRunsEachReport()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QString, item);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, printed);
+        QFETCH(bool, moveDown);
         DesignerPage page;
         QCOMPARE(int(page.reports().size()), 5);
-        const int invoice = 0;
-        QCOMPARE(page.reports().at(invoice).definition, "invoice");
+        int row = 0;
+        while (row < 5 && page.reports().at(row).definition != definition)
+            ++row;
+        QVERIFY(row < 5);
+        QString error;
+        QVERIFY2(page.restore(row, error), qPrintable(error));
+        QSqlQuery value(printed, QSqlDatabase::database(sampleConnection));
+        QVERIFY2(value.next(), qPrintable(printed));
+        const QString data = value.value(0).toString();
+
+        // Each run of the definition, as the host makes them: the letter has one in each language.
+        std::vector<SampleReport> runs;
+        for (const SampleReport &sample : sampleReports()) {
+            if (sample.definition == definition)
+                runs.push_back(sample);
+        }
+        const QStringList moved = QString(from + ' ' + to).split(' ');
+        QStringList texts;
+        QVector<QStringList> layouts;
+        for (const SampleReport &run : runs) {
+            const QString pdf = m_folder.filePath(run.name + ".pdf");
+            QVERIFY2(run.writePdf(pdf, error), qPrintable(error));
+            texts.append(PdfFile(pdf).text().simplified());
+            layouts.append(placedWords(pdf, moved));
+        }
+        QVERIFY2(texts.first().contains(data), qPrintable(data));
 
         QStringList registered;
-        bool edited = false;
+        bool found = false;
+        bool saved = false;
+        double movedBy = 0; // Millimetres.
         whenDesignerOpens([&](ZCVedadoDialog *dialog) {
             QHash<QString, QAbstractItemModel *> models;
             page.designer()->GetItemModels(models);
             registered = models.keys();
             DIZDocument *document = page.designer()->mainWindow()->activeDocument();
-            if (VedadoLabelItem *title = document ? labelSaying(document, "Invoice") : nullptr) {
-                title->setText("Proforma invoice");
+            if (VedadoItem *edited = document ? itemHolding(document, item, from) : nullptr) {
+                found = true;
+                rewrite(edited, from, to);
                 document->setModified(true);
-                edited = page.designer()->mainWindow()->save();
+                const double top = edited->metricPosition().y();
+                if (moveDown && edited->scene() && !edited->scene()->views().isEmpty()) {
+                    for (VedadoSection *section : sectionsOf(document))
+                        dynamic_cast<QGraphicsScene *>(section)->clearSelection();
+                    edited->setSelected(true);
+                    QTest::keyClick(edited->scene()->views().first(), Qt::Key_Down);
+                }
+                saved = page.designer()->mainWindow()->save();
+                movedBy = edited->metricPosition().y() - top;
             }
             dialog->done(QDialog::Accepted);
         });
-        QString error;
-        QVERIFY2(page.edit(invoice, error), qPrintable(error));
-        QVERIFY(edited);
+        QVERIFY2(page.edit(row, error), qPrintable(error));
+        QVERIFY(found);
+        QVERIFY(saved);
+        QCOMPARE(movedBy > 0, moveDown);
         registered.sort();
         QStringList ids = HostDesigner::modelIds();
         ids.sort();
         QCOMPARE(registered, ids);
         QCOMPARE(QCoreApplication::applicationName(), "zclhost");
 
-        const QString pdf = m_folder.filePath("invoice.pdf");
-        QVERIFY2(page.writePdf(invoice, pdf, error), qPrintable(error));
-        QVERIFY(PdfFile(pdf).text().contains("Proforma invoice"));
+        // The page runs what was saved; so does every other run of the definition.
+        const QString pdf = m_folder.filePath(definition + "-edited.pdf");
+        QVERIFY2(page.writePdf(row, pdf, error), qPrintable(error));
+        QString text = PdfFile(pdf).text().simplified();
+        QVERIFY2(text.contains(to) && text.contains(data), qPrintable(text));
+        for (int i = 0; i < int(runs.size()); ++i) {
+            SampleReport run = runs.at(i);
+            run.file = page.editableFile(row, error);
+            QVERIFY2(run.writePdf(pdf, error), qPrintable(error));
+            // Saving keeps the rest of the report: its output differs from the sample's by the edit alone.
+            QCOMPARE(PdfFile(pdf).text().simplified().replace(to, from), texts.at(i));
+            QCOMPARE(placedWords(pdf, moved), layouts.at(i));
+            const double shift =
+                PdfFile(pdf).word(to.section(' ', 0, 0)).box.top()
+                - PdfFile(m_folder.filePath(run.name + ".pdf")).word(from.section(' ', 0, 0)).box.top();
+            QVERIFY2(qAbs(shift - movedBy) < 0.1,
+                     qPrintable(QString("moved by %1 mm, not %2").arg(shift).arg(movedBy)));
+            const QVector<QPair<QImage, QImage>> pages = maskedPages(pdf, m_folder.filePath(run.name + ".pdf"), moved);
+            QVERIFY(!pages.isEmpty());
+            for (int number = 0; number < pages.size(); ++number)
+                QVERIFY2(pages[number].first == pages[number].second, qPrintable(QString("page %1").arg(number + 1)));
+        }
 
-        QVERIFY2(page.restore(invoice, error), qPrintable(error));
-        QVERIFY2(page.writePdf(invoice, pdf, error), qPrintable(error));
-        QVERIFY(!PdfFile(pdf).text().contains("Proforma"));
+        QVERIFY2(page.restore(row, error), qPrintable(error));
+        QVERIFY2(page.writePdf(row, pdf, error), qPrintable(error));
+        QCOMPARE(PdfFile(pdf).text().simplified(), texts.first());
     }
 
 private:

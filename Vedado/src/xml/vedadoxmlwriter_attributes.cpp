@@ -8,6 +8,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <cmath>
 
 QString VedadoXMLWriter::qrealToString(double value)
 {
@@ -83,7 +84,12 @@ void VedadoXMLWriter::writeBrush(const QBrush &brush)
 void VedadoXMLWriter::writeFont(const QFont &font)
 {
     writeAttribute("fontName", font.family());
-    writeInt("fontSize", font.pointSize());
+    // A whole point size is written as a whole number; a fractional one keeps its fraction, which rounding would lose.
+    const double size = font.pointSizeF();
+    if (size == std::floor(size))
+        writeInt("fontSize", font.pointSize());
+    else
+        writeReal("fontSize", size);
     if (font.weight() != QFont::Normal) {
         const int weight = std::min<int>(font.weight(), QFont::Black);
         writeAttribute("fontWeight", VedadoXMLNames::fontWeights.name(weight, "normal"));
