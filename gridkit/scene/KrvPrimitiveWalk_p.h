@@ -68,6 +68,8 @@ public:
 private:
     Q_DISABLE_COPY(PaintList)
 
+    class Printing;
+
     struct Entry
     {
         int z;

@@ -218,31 +218,54 @@ private Q_SLOTS:
         QVERIFY(painter.worldTransform().isIdentity());
     }
 
+    void aCutPrimitiveLeavesThePageClipAsItWas_data()
+    {
+        QTest::addColumn<bool>("cutLast");
+        QTest::newRow("a whole one follows") << false;
+        QTest::newRow("the cut one is the last") << true;
+    }
+
     void aCutPrimitiveLeavesThePageClipAsItWas()
     {
-        // On a clipped page a primitive that is cut has its own clip, which must end with it.
+        // On a clipped page a primitive that is cut has its own clip, which must end with it, also when it is the
+        // last one printed.
+        QFETCH(bool, cutLast);
         Scene scene;
         auto *parent = new Probe(scene, "parent", {500, 500, 30, 30});
+        // Of two siblings the later one is printed first.
+        Probe *cut = nullptr;
+        if (cutLast)
+            cut = new Probe(scene, parent, "cut", {20, 20, 20, 20}, Qt::red);
         auto *whole = new Probe(scene, parent, "whole", {0, 0, 10, 10}, Qt::blue);
-        auto *cut = new Probe(scene, parent, "cut", {20, 20, 20, 20}, Qt::red);
+        if (!cutLast)
+            cut = new Probe(scene, parent, "cut", {20, 20, 20, 20}, Qt::red);
         QImage page(40, 40, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter painter(&page);
         const QRect printable(0, 0, 35, 35);
         painter.setClipRect(printable);
-        QRegion clipAfterCut;
+        QStringList order;
+        QRegion clipOfWhole;
         cut->on["paint"] = [&] {
+            order << "cut";
             QCOMPARE(painter.clipRegion(), QRegion(0, 0, 10, 10));
             painter.fillRect(-20, -20, 40, 40, Qt::green);
         };
-        whole->on["paint"] = [&] { clipAfterCut = painter.clipRegion(); };
+        whole->on["paint"] = [&] {
+            order << "whole";
+            clipOfWhole = painter.clipRegion();
+        };
         parent->print(painter);
-        QCOMPARE(clipAfterCut, QRegion(printable));
+        QCOMPARE(order, cutLast ? QStringList({"whole", "cut"}) : QStringList({"cut", "whole"}));
+        QCOMPARE(clipOfWhole, QRegion(printable));
         QCOMPARE(painter.clipRegion(), QRegion(printable));
         QCOMPARE(page.pixelColor(25, 25), Qt::green);
         QCOMPARE(page.pixelColor(19, 25), Qt::white);
         QCOMPARE(page.pixelColor(30, 25), Qt::white);
         QCOMPARE(page.pixelColor(5, 5), Qt::blue);
+        painter.fillRect(page.rect(), Qt::black);
+        QCOMPARE(page.pixelColor(34, 34), Qt::black);
+        QCOMPARE(page.pixelColor(36, 36), Qt::white);
     }
 
     void repaintRequests()

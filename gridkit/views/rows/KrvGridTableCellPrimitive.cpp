@@ -120,7 +120,10 @@ void GridTableCellPrimitiveAbstract::doPaintItem(QPainter &painter, const GridEd
         option.palette.brush(option.state.testFlag(QStyle::State_On) ? QPalette::AlternateBase : QPalette::Base);
     QStyleOptionViewItem item(option);
     item.state &= ~QStyle::State_Selected;
-    item.backgroundBrush = Qt::transparent;
+    // A transparent fill changes nothing, but a printer writes its whole state out again around it, twice over.
+    const QPaintDevice *device = painter.device();
+    const bool onPaper = device && device->devType() == QInternal::Printer;
+    item.backgroundBrush = onPaper ? QBrush() : QBrush(Qt::transparent);
     item.showDecorationSelected = true;
     item.features = QStyleOptionViewItem::None;
     item.rect = rect;
