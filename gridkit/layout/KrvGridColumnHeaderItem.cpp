@@ -137,7 +137,9 @@ bool GridColumnHeaderItem::setWidth(int width)
     width = qMin(width, maxWidth());
     if (width == this->width())
         return false;
-    m_widthF = width / m_layout->zoomFactor();
+    // The zoomed maximum is rounded, so the widest a zoomed column goes can come back a little past the maximum; it
+    // is kept at the maximum, which shows as the same width and reads back from a saved layout.
+    m_widthF = qMin(width / m_layout->zoomFactor(), double(m_maxWidth));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QBitmap>
 #include <QMenu>
+#include <QPointer>
 
 // The view's actions and its two context menus.
 
@@ -222,7 +223,8 @@ GridColumn *GridViewBase::contextMenuHeaderColumn() const
 
 void GridViewBase::showContextMenu(const QPoint &point)
 {
-    auto *menu = new GridContextMenu(m_grid);
+    // The grid owns the menu: when a command deletes the grid, the menu goes with it.
+    const QPointer<GridContextMenu> menu = new GridContextMenu(m_grid);
     for (int i = 0; i < contextMenuGroups.size(); ++i) {
         if (i > 0)
             menu->addSeparator();
@@ -235,11 +237,11 @@ void GridViewBase::showContextMenu(const QPoint &point)
         m_contextMenuHit = &hit;
     updateContextMenuActions(contextMenuHeaderColumn());
 
+    // A handler of the signal, or a command in the menu, may replace this view.
+    const QPointer<GridViewBase> alive = this;
     ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
     emit contextMenu(&args);
-    // A command in the menu may replace this view.
-    const QPointer<GridViewBase> alive = this;
-    if (!args.isHandled())
+    if (alive && menu && !args.isHandled())
         menu->exec(m_layout->mapToGlobal(point));
     delete menu;
     if (alive)
@@ -298,10 +300,13 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
     if (!hit || (hit->id() != GroupSummaryCellId && hit->id() != FooterSummaryCellId))
         return;
     auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
+    // Null once the cell is deleted, so that a new cell at the same address is not taken for it.
+    const GraphicPrimitiveGuard cellAlive(cell);
     const GridSummary::SummaryType current = cell->getValue().type;
 
     QHash<GridSummary::SummaryType, QAction *> actions;
-    QMenu *menu = createSummaryContextMenu(actions);
+    // As the column menu, this one goes with the grid.
+    const QPointer<QMenu> menu = createSummaryContextMenu(actions);
     for (auto it = actions.cbegin(); it != actions.cend(); ++it)
         it.value()->setChecked(it.key() == current);
     const GridModelDataBinding *binding = cell->tableColumn() ? cell->tableColumn()->dataBinding() : nullptr;
@@ -312,13 +317,13 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
             it.value()->setEnabled(supported.testFlag(it.key()));
     }
 
+    const QPointer<GridViewBase> alive = this;
     ContextMenuEventArgs args(this, menu, m_grid->hitInfo(point));
     emit contextMenu(&args);
-    if (args.isHandled()) {
+    if (!alive || !menu || args.isHandled()) {
         delete menu;
         return;
     }
-    const QPointer<GridViewBase> alive = this;
     QAction *chosen = menu->exec(m_layout->mapToGlobal(point));
     if (!alive) {
         delete menu;
@@ -330,7 +335,7 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
         {GridSummary::CountSummary, &GridViewBase::summaryCount}, {GridSummary::AvgSummary, &GridViewBase::summaryAvg},
     };
     // The rows may have been laid out anew while the menu ran: only a cell still in place is changed.
-    if (chosen && m_grid->hitTest(point) == hit) {
+    if (chosen && cellAlive && m_grid->hitTest(point) == hit) {
         for (const auto &[type, setter] : setters) {
             if (actions.value(type) == chosen) {
                 (this->*setter)(cell);

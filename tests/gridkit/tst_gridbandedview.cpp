@@ -79,6 +79,8 @@ private slots:
     void layoutSurvivesARestartOfTheProcess();
     void badLayoutsDoNotLoad_data();
     void badLayoutsDoNotLoad();
+    void bandWidthNoBandTakesIsIgnored_data();
+    void bandWidthNoBandTakesIsIgnored();
     void printsEveryCellAcrossPages();
     void columnWiderThanThePageIsPrintedOnce();
     void sqlGridMakesTheBandedSqlView();
@@ -514,6 +516,37 @@ void GridBandedViewTest::badLayoutsDoNotLoad()
     relayout();
     QCOMPARE(view()->bandCount(), 2);
     QCOMPARE(column(0)->columnGP()->rect(), before);
+}
+
+void GridBandedViewTest::bandWidthNoBandTakesIsIgnored_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::newRow("past every maximum") << "20000";
+    QTest::newRow("past what an int holds") << "1e300";
+}
+
+void GridBandedViewTest::bandWidthNoBandTakesIsIgnored()
+{
+    QFETCH(QString, width);
+    buildNestedBands();
+    GridTableBand *order = view()->getBand(2);
+    order->setWidth(333);
+    relayout();
+    const QByteArray saved = saveLayout();
+    const QRect band = order->columnGP()->rect();
+    const QRect price = column(4)->columnGP()->rect();
+    QCOMPARE(order->width(), 333);
+
+    QString xml = QString::fromUtf8(saved);
+    const QRegularExpression orderWidth("(<Korvan:Band id=\"2\"[^>]* width=\")[^\"]*");
+    QVERIFY(xml.contains(orderWidth));
+    xml.replace(orderWidth, "\\1" + width);
+    QVERIFY(loadLayout(xml.toUtf8()));
+    relayout();
+    QCOMPARE(order->width(), 333);
+    QCOMPARE(order->columnGP()->rect(), band);
+    QCOMPARE(column(4)->columnGP()->rect(), price);
+    QCOMPARE(saveLayout(), saved);
 }
 
 namespace {

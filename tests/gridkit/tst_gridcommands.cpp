@@ -3,6 +3,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridStringEditor.h>
+#include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
@@ -77,13 +78,16 @@ print(json.dumps(p.rows))
     return rows;
 }
 
-/// A point of the grid widget over a primitive of that kind, searched from the top left.
-QPoint pointOver(Grid &grid, int id)
+/// A point of the grid widget over a primitive of that kind, searched from the top left; for a summary cell, of
+/// that column if one is given.
+QPoint pointOver(Grid &grid, int id, const GridColumn *summaryColumn = nullptr)
 {
     for (int y = 1; y < grid.height(); y += 3) {
         for (int x = 1; x < grid.width(); x += 7) {
             const GraphicPrimitive *hit = grid.hitTest(QPoint(x, y));
-            if (hit && hit->id() == id)
+            if (hit && hit->id() == id
+                && (!summaryColumn
+                    || static_cast<const GridSummaryCellPrimitive *>(hit)->tableColumn() == summaryColumn))
                 return QPoint(x, y);
         }
     }
@@ -92,6 +96,7 @@ QPoint pointOver(Grid &grid, int id)
 
 constexpr int HeaderId = 4;
 constexpr int CellId = 8;
+constexpr int GroupSummaryId = 12;
 constexpr int FooterSummaryId = 13;
 
 /// Runs `answer` on the next menu that pops up, once it shows; the menu is closed afterwards unless the answer
@@ -102,13 +107,14 @@ public:
     explicit MenuDriver(std::function<void(QMenu *)> answer) : m_answer(std::move(answer))
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu || !menu->isVisible())
                 return;
             m_timer.stop();
             ++m_shown;
             m_answer(menu);
-            if (menu->isVisible())
+            // The answer may have deleted the menu with its grid.
+            if (menu && menu->isVisible())
                 menu->close();
         });
         m_timer.start(5);
@@ -139,6 +145,13 @@ void choose(QMenu *menu, const QString &text)
     QTest::keyClick(menu, Qt::Key_Return);
 }
 
+/// A right-click there, as the window system sends it.
+void rightClick(Grid &grid, const QPoint &point)
+{
+    QContextMenuEvent click(QContextMenuEvent::Mouse, point, grid.mapToGlobal(point));
+    QApplication::sendEvent(&grid, &click);
+}
+
 /// A table view over the model with every cell selectable.
 struct TableGrid
 {
@@ -167,6 +180,8 @@ private slots:
     void contextMenuCommandsActOnItsColumn();
     void handledContextMenuStaysShut();
     void contextMenuOutlivesWhatItOpenedOn();
+    void summaryMenuOutlivesItsCell();
+    void menusOutliveTheirGrid();
     void summaryMenuChoosesTheCellsSummary();
     void deleteKeyObeysTheRemovalOption();
     void wholeRowsSelectTheVisibleColumns();
@@ -384,11 +399,140 @@ void GridCommandsTest::contextMenuOutlivesWhatItOpenedOn()
             args->contextMenu()->addAction("Cards", [&] { t.grid.setViewType(Grid::CardView); });
         });
         MenuDriver driver([](QMenu *menu) { choose(menu, "Cards"); });
-        const QPoint point = pointOver(t.grid, summaryMenu ? FooterSummaryId : CellId);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, point, t.grid.mapToGlobal(point));
-        QApplication::sendEvent(&t.grid, &click);
+        rightClick(t.grid, pointOver(t.grid, summaryMenu ? FooterSummaryId : CellId));
         QCOMPARE(driver.shown(), 1);
         QCOMPARE(t.grid.viewType(), Grid::CardView);
+    }
+
+    // A handler of the signal may change the grid before the menu opens. A menu of a view that is gone stays shut.
+    for (const bool summaryMenu : {false, true}) {
+        for (const bool replaceView : {false, true}) {
+            Table table("ab", {{1, 2}});
+            TableGrid t(&table);
+            t.view->optionsref()->setFooterSummaryVisible(true);
+            columnAt(t.view, 0)->setFooterSummary(GridSummary::CountSummary);
+            columnAt(t.view, 1)->setFooterSummary(GridSummary::CountSummary);
+            QVERIFY(showActive(t.grid));
+            for (int i = 0; i < 2; ++i)
+                columnAt(t.view, i)->dataBinding()->setSupportedSummaryTypes(GridSummary::SumSummary);
+            connect(t.view, &GridViewBase::contextMenu, this, [&] {
+                if (replaceView)
+                    t.grid.setViewType(Grid::CardView);
+                else
+                    QVERIFY(t.view->removeColumn(0));
+            });
+            MenuDriver driver([&](QMenu *menu) { choose(menu, summaryMenu ? "Sum" : "Sort Descending"); });
+            rightClick(t.grid, pointOver(t.grid, summaryMenu ? FooterSummaryId : CellId));
+            QCOMPARE(driver.shown(), replaceView ? 0 : 1);
+            if (replaceView)
+                continue;
+            QCOMPARE(columnAt(t.view, 0)->sortOrder(), SortNone);
+            GridSummary *summary = t.view->modelController()->summary();
+            QCOMPARE(summary->getFooterSummaryValue(columnAt(t.view, 0)->dataBinding()).type,
+                     GridSummary::CountSummary);
+        }
+    }
+}
+
+void GridCommandsTest::summaryMenuOutlivesItsCell()
+{
+    // The grid changes while the summary menu of a cell runs. The choice goes to that cell if it is still in place,
+    // and to no other: not to a cell that has come in its place.
+    enum Change { RemoveColumn, Ungroup, ResetModel };
+    const struct
+    {
+        int id;
+        Change change;
+        bool applies;
+    } cases[] = {
+        {GroupSummaryId, RemoveColumn, false},  {GroupSummaryId, Ungroup, false}, {GroupSummaryId, ResetModel, false},
+        {FooterSummaryId, RemoveColumn, false}, {FooterSummaryId, Ungroup, true}, {FooterSummaryId, ResetModel, true},
+    };
+    for (const auto &c : cases) {
+        const QList<QVariantList> rows = {{"x", 1, 2}, {"x", 3, 4}, {"y", 5, 6}};
+        Table table("abc", rows);
+        TableGrid t(&table);
+        GridViewOptions *options = t.view->optionsref();
+        options->setFooterSummaryVisible(true);
+        options->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+        GridSummary *summary = t.view->modelController()->summary();
+        GridModelDataBinding *group = columnAt(t.view, 0)->dataBinding();
+        GridModelDataBinding *opened = columnAt(t.view, 1)->dataBinding();
+        for (int i = 1; i < 3; ++i) {
+            GridModelDataBinding *binding = columnAt(t.view, i)->dataBinding();
+            summary->setFooterSetting(binding, Qt::DisplayRole, GridSummary::CountSummary);
+            summary->setGroupSetting(group, binding, Qt::DisplayRole, GridSummary::CountSummary);
+        }
+        t.view->setColumnGroupIndex(columnAt(t.view, 0), 0, false, false);
+        t.view->expandAll();
+        QVERIFY(showActive(t.grid));
+        for (int i = 0; i < 3; ++i)
+            columnAt(t.view, i)->dataBinding()->setSupportedSummaryTypes(GridSummary::SumSummary);
+        const QPoint point = pointOver(t.grid, c.id, columnAt(t.view, 1));
+        QVERIFY(point.x() >= 0);
+
+        MenuDriver driver([&](QMenu *menu) {
+            if (c.change == RemoveColumn)
+                QVERIFY(t.view->removeColumn(1));
+            else if (c.change == Ungroup)
+                t.view->setColumnGroupIndex(columnAt(t.view, 0), -1, false, false);
+            else
+                table.reset(table.header, {rows.last()});
+            QCoreApplication::processEvents();
+            choose(menu, "Sum");
+        });
+        rightClick(t.grid, point);
+        QCOMPARE(driver.shown(), 1);
+
+        int sums = 0;
+        for (int i = 0; i < summary->footerSettingsCount(); ++i)
+            sums += summary->footerSetting(i)->type == GridSummary::SumSummary;
+        for (int i = 0; i < t.view->getColumnCount(); ++i) {
+            QVector<const GridSummary::GroupSetting *> settings;
+            summary->getGroupSummarySettings(columnAt(t.view, i)->dataBinding(), settings);
+            for (const GridSummary::GroupSetting *setting : qAsConst(settings))
+                sums += setting->type == GridSummary::SumSummary;
+        }
+        QCOMPARE(sums, c.applies ? 1 : 0);
+        if (c.applies)
+            QCOMPARE(summary->getFooterSummaryValue(opened).type, GridSummary::SumSummary);
+    }
+}
+
+void GridCommandsTest::menusOutliveTheirGrid()
+{
+    // The host deletes the grid from a timer, at once or later, or from a command of its own in the menu.
+    enum Deletion { DeleteNow, DeleteLater, DeleteByCommand };
+    for (const bool summaryMenu : {false, true}) {
+        for (const Deletion deletion : {DeleteNow, DeleteLater, DeleteByCommand}) {
+            Table table("ab", {{1, 2}});
+            auto *grid = new Grid;
+            const QPointer<Grid> alive = grid;
+            grid->resize(400, 300);
+            grid->setViewType(Grid::TableView);
+            GridViewBase *view = grid->rootView();
+            view->setModel(&table);
+            view->optionsref()->setFooterSummaryVisible(true);
+            columnAt(view, 0)->setFooterSummary(GridSummary::CountSummary);
+            QVERIFY(showActive(*grid));
+            connect(view, &GridViewBase::contextMenu, this, [&](ContextMenuEventArgs *args) {
+                args->contextMenu()->addAction("Close", [&] { grid->deleteLater(); });
+            });
+            MenuDriver driver([&](QMenu *menu) {
+                if (deletion == DeleteNow) {
+                    delete grid;
+                } else if (deletion == DeleteLater) {
+                    grid->deleteLater();
+                    QVERIFY(QTest::qWaitFor([&] { return !alive; }));
+                } else {
+                    choose(menu, "Close");
+                }
+            });
+            rightClick(*grid, pointOver(*grid, summaryMenu ? FooterSummaryId : CellId));
+            QCOMPARE(driver.shown(), 1);
+            QTRY_VERIFY(!alive);
+            QVERIFY(!QApplication::activePopupWidget());
+        }
     }
 }
 

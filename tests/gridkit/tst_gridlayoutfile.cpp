@@ -90,6 +90,8 @@ class GridLayoutFileTest : public QObject
 
 private slots:
     void aNewGridReadsTheSameLayout();
+    void widthsAtTheMaximumLoadBack_data();
+    void widthsAtTheMaximumLoadBack();
     void unusableDocumentsChangeNothing_data();
     void unusableDocumentsChangeNothing();
     void unusableValuesAreIgnored_data();
@@ -137,6 +139,45 @@ void GridLayoutFileTest::aNewGridReadsTheSameLayout()
     QCOMPARE(fresh.view->optionsref()->zoomFactor(), 1.5);
     QVERIFY(!fresh.view->optionsref()->groupsHeader());
     QCOMPARE(fresh.view->groupColumnCount(), 3);
+}
+
+void GridLayoutFileTest::widthsAtTheMaximumLoadBack_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("unzoomed") << 1.0;
+    QTest::newRow("zoomed out") << 0.75;
+    QTest::newRow("zoomed in") << 1.3;
+    QTest::newRow("least zoom") << 0.25;
+}
+
+void GridLayoutFileTest::widthsAtTheMaximumLoadBack()
+{
+    QFETCH(double, zoom);
+    // Columns dragged as wide as they go, their filter buttons shown, each with a maximum of its own so that some
+    // zoomed maximum is rounded up.
+    const auto prepare = [zoom](LayoutGrid &t) {
+        t.view->optionsref()->setZoomEnabled(true);
+        t.view->optionsref()->setZoomFactor(zoom);
+        for (int i = 0; i < t.view->getColumnCount(); ++i) {
+            columnAt(t.view, i)->setMaxWidth(150 + i);
+            QVERIFY(columnAt(t.view, i)->isFilterButtonVisible());
+        }
+    };
+    // Saved from a grid on screen and read into one not yet shown, as an application does on exit and start.
+    LayoutGrid t;
+    prepare(t);
+    t.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.grid));
+    for (int i = 0; i < t.view->getColumnCount(); ++i)
+        columnAt(t.view, i)->setWidth(KrvGridMaxTableColumnWidth);
+    const QByteArray saved = layoutOf(t.grid);
+    QVERIFY(!saved.isEmpty());
+
+    LayoutGrid fresh;
+    prepare(fresh);
+    QVERIFY(load(fresh.grid, saved));
+    QCOMPARE(columnsOf(fresh.view), columnsOf(t.view));
+    QCOMPARE(layoutOf(fresh.grid), saved);
 }
 
 void GridLayoutFileTest::unusableDocumentsChangeNothing_data()
