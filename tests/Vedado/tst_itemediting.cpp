@@ -1,6 +1,7 @@
 #include "RealInput.h"
 #include "vedadodef.h"
 #include "vedadofielditem.h"
+#include "vedadolineitem.h"
 #include "vedadoscale.h"
 #include "vedadosection.h"
 
@@ -168,6 +169,38 @@ private slots:
         surface.label->updateForSave();
         QCOMPARE(surface.label->metricPosition(), QPointF(2, 2));
         QCOMPARE(surface.label->metricSize(), QSizeF(30, 0.5));
+    }
+
+    void keepsEachCoordinateThatStayed()
+    {
+        // A millimetre is ten pixels: 1.04, 2.06, 30.06 and 9.94 mm lie between whole pixels.
+        const auto restore = qScopeGuard([] { VedadoScale::setOverrideScreenDpi(0); });
+        VedadoScale::setOverrideScreenDpi(254);
+        Surface surface;
+        surface.label->setMetricPosition({1.04, 2.06});
+        surface.label->setMetricSize({30.06, 9.94});
+        surface.label->updateForEditor();
+        QCOMPARE(surface.geometry(), QRectF(10, 21, 301, 99));
+        surface.label->setPos(10, 40);
+        surface.label->resize({301, 120});
+        surface.label->updateForSave();
+        QCOMPARE(surface.label->metricPosition(), QPointF(1.04, 4));
+        QCOMPARE(surface.label->metricSize(), QSizeF(30.06, 12));
+        surface.label->setPos(30, 40);
+        surface.label->resize({400, 120});
+        surface.label->updateForSave();
+        QCOMPARE(surface.label->metricPosition(), QPointF(3, 4));
+        QCOMPARE(surface.label->metricSize(), QSizeF(40, 12));
+
+        auto *line = new VedadoLineItem(&surface.def);
+        surface.section.addItem(line);
+        line->setMetricPosition({1.04, 2.06});
+        line->setMetricPos2({30.06, 2.06});
+        line->updateForEditor();
+        line->setLine(line->line().translated(0, 10));
+        line->updateForSave();
+        QCOMPARE(line->metricPosition(), QPointF(1.04, 3.1));
+        QCOMPARE(line->metricPos2(), QPointF(30.06, 3.1));
     }
 
     void showsATurnedFieldInItsFrame()

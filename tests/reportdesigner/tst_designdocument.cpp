@@ -141,6 +141,8 @@ private slots:
     void cleanup();
 
     void untouchedReportKeepsItsGeometry();
+    void editKeepsTheUntouchedCoordinate_data();
+    void editKeepsTheUntouchedCoordinate();
     void randomEditsUndoAndRedoExactly();
     void copiesItemsIntoAnotherDocument();
     void deletedSectionTakesItsHistory();
@@ -269,6 +271,63 @@ void TestDesignDocument::untouchedReportKeepsItsGeometry()
     for (const char *attribute : {R"(posX="10.000")", R"(width="40.500")", R"(height="7.300")", R"(posX="3.300")",
                                   R"(width="33.300")", R"(toX="180.400")", R"(funcID="makeTitle")"})
         QVERIFY2(saved.contains(QLatin1String(attribute)), attribute);
+}
+
+void TestDesignDocument::editKeepsTheUntouchedCoordinate_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("changed");
+    // 4 and 33.33 mm fall between pixels at the designer's resolution; 12.7 mm is half an inch, a whole number of
+    // pixels at any usual one.
+    const QStringList xAndWidth = {R"(posX="4.000")",  R"(posX="12.700")",  R"(posX="33.330")",
+                                   R"(width="4.300")", R"(width="12.700")", R"(width="33.330")"};
+    const QStringList yAndHeight = {R"(posY="1.100")", R"(height="6.600")", R"(height="3.330")"};
+    QTest::newRow("moved down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << xAndWidth << R"(posY="1.100")";
+    QTest::newRow("moved right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << yAndHeight << R"(posX="4.000")";
+    QTest::newRow("made taller") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << xAndWidth
+                                 << R"(height="6.600")";
+    QTest::newRow("made wider") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << yAndHeight
+                                << R"(width="4.300")";
+}
+
+void TestDesignDocument::editKeepsTheUntouchedCoordinate()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, changed);
+    const QString path = writeFile(m_folder->filePath(QStringLiteral("untouched.rdx")), R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="untouched" type="report">
+ <details>
+  <detail height="30">
+   <items>
+    <label id="a" posX="4" posY="1.1" width="4.3" height="6.6">A</label>
+    <label id="b" posX="12.7" posY="1.1" width="12.7" height="6.6">B</label>
+    <rectangle id="c" posX="33.33" posY="1.1" width="33.33" height="3.33"/>
+   </items>
+  </detail>
+ </details>
+</Vedado>
+)");
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(path));
+    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
+    detail->setSnapX(false);
+    detail->setSnapY(false);
+    select(detail, reportItems(detail));
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    document->keyboardAction(&event);
+    QVERIFY(document->isModified());
+
+    const QString saved = document->saveToString();
+    const QString items = saved.split(QLatin1Char('\n')).filter(QStringLiteral("posX=")).join(QLatin1Char('\n'));
+    for (const QString &attribute : kept)
+        QVERIFY2(items.contains(attribute), qPrintable(attribute + QLatin1Char('\n') + items));
+    // What did change is saved from its new pixels.
+    QVERIFY2(!items.contains(changed), qPrintable(changed + QLatin1Char('\n') + items));
 }
 
 void TestDesignDocument::randomEditsUndoAndRedoExactly()

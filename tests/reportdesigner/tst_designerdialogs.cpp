@@ -290,10 +290,12 @@ private slots:
         QVERIFY(DIZConnectionDialog::disconnectDatabase("local"));
         QVERIFY(!QSqlDatabase::contains("local"));
 
+        // A connection that does not open leaves nothing registered under its name, not even the one it replaced.
+        QVERIFY(DIZConnectionDialog::connectDatabase(record, error));
         record.database = folder.filePath("no/such/folder/x.db");
         QVERIFY(!DIZConnectionDialog::connectDatabase(record, error));
         QVERIFY(!error.isEmpty());
-        DIZConnectionDialog::disconnectDatabase("local");
+        QVERIFY(!QSqlDatabase::connectionNames().contains("local"));
     }
 
     void missingDriver()
@@ -302,11 +304,11 @@ private slots:
         QString error;
         QVERIFY(!DIZConnectionDialog::connectDatabase(connection("db2", DIZConnection::DB2), error));
         QCOMPARE(error, "Could not load QDB2 database driver.");
-        DIZConnectionDialog::disconnectDatabase("db2");
+        QVERIFY(!QSqlDatabase::connectionNames().contains("db2"));
         QVERIFY(
             !DIZConnectionDialog::connectDatabase(connection("old", static_cast<DIZConnection::Driver>(12)), error));
         QCOMPARE(error, "Could not load  database driver.");
-        DIZConnectionDialog::disconnectDatabase("old");
+        QVERIFY(!QSqlDatabase::connectionNames().contains("old"));
     }
 
     void connectPostgres()

@@ -21,6 +21,20 @@ public:
     double pixelToMM(double pixels) const { return pixels / m_dpi * MillimetresPerInch; }
     QPointF pointToMM(const QPointF &point) const { return {pixelToMM(point.x()), pixelToMM(point.y())}; }
     QSizeF sizeToMM(const QSizeF &size) const { return {pixelToMM(size.width()), pixelToMM(size.height())}; }
+    /// The millimetres of pixels, or keptMM where that still rounds to them: converting whole pixels back would round
+    /// away what was stored.
+    double pixelToMM(double pixels, double keptMM) const
+    {
+        return mmToPixel(keptMM) == pixels ? keptMM : pixelToMM(pixels);
+    }
+    QPointF pointToMM(const QPointF &point, const QPointF &keptMM) const
+    {
+        return {pixelToMM(point.x(), keptMM.x()), pixelToMM(point.y(), keptMM.y())};
+    }
+    QSizeF sizeToMM(const QSizeF &size, const QSizeF &keptMM) const
+    {
+        return {pixelToMM(size.width(), keptMM.width()), pixelToMM(size.height(), keptMM.height())};
+    }
 
     double mmToRealPixel(double mm) const { return mm * m_dpi / MillimetresPerInch; }
     /// These three round to whole pixels, halves upward.

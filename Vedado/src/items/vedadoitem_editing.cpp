@@ -68,12 +68,11 @@ void VedadoItem::updatePosition()
 
 void VedadoItem::updateForSave()
 {
-    // Millimetres that still give the shown pixels stay as they are: converting whole pixels back would round them.
+    // Each coordinate keeps its millimetres while they still give the shown pixels, so that an item moved down keeps
+    // its stored X.
     const VedadoScale screen;
-    if (screen.mmToSize(m_data->size) != currentSize())
-        m_data->size = screen.sizeToMM(currentSize());
-    if (screen.mmToPoint(m_data->position) != scenePos())
-        m_data->position = screen.pointToMM(scenePos());
+    m_data->size = screen.sizeToMM(currentSize(), m_data->size);
+    m_data->position = screen.pointToMM(scenePos(), m_data->position);
 }
 
 bool VedadoItem::Placement::operator==(const Placement &other) const
@@ -133,7 +132,8 @@ void VedadoItem::resize(const QSizeF &pixels)
     if (pixels == m_data->currentSize)
         return;
     prepareGeometryChange();
-    m_data->size = VedadoScale().sizeToMM(pixels);
+    // A dimension the resize left alone keeps its millimetres.
+    m_data->size = VedadoScale().sizeToMM(pixels, m_data->size);
     m_data->currentSize = pixels.expandedTo(sizeHint());
     update();
 }

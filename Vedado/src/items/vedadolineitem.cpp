@@ -112,13 +112,11 @@ void VedadoLineItem::updateForEditor()
 
 void VedadoLineItem::updateForSave()
 {
-    // As for every item, end points that still give the shown pixels keep their millimetres.
+    // As for every item, coordinates that still give the shown pixels keep their millimetres.
     const VedadoScale scale;
     const QLineF placed = line().translated(m_itemOffset);
-    if (scale.mmToPoint(metricPosition()) != placed.p1())
-        setMetricPosition(scale.pointToMM(placed.p1()));
-    if (scale.mmToPoint(metricPos2()) != placed.p2())
-        setMetricPos2(scale.pointToMM(placed.p2()));
+    setMetricPosition(scale.pointToMM(placed.p1(), metricPosition()));
+    setMetricPos2(scale.pointToMM(placed.p2(), metricPos2()));
 }
 
 VedadoItem::Placement VedadoLineItem::placement() const

@@ -18,6 +18,14 @@ namespace {
 /// The name a row loaded from the store has there, kept beside the name the user sees.
 constexpr int StoredNameRole = Qt::UserRole + 1;
 
+/// A connection that did not open stays registered under no name: a report or a host looking the name up would
+/// otherwise find it and try its settings again.
+void dropFailedConnection(QSqlDatabase &database, const QString &name)
+{
+    database = QSqlDatabase(); // Qt removes a connection cleanly only when no handle is left.
+    QSqlDatabase::removeDatabase(name);
+}
+
 } // namespace
 
 DIZConnectionItemDelegate::DIZConnectionItemDelegate(DIZConnectionDialog *dialog)
@@ -320,6 +328,7 @@ bool DIZConnectionDialog::connectDatabase(const DIZConnection &connection, QStri
     QSqlDatabase database = driver.isEmpty() ? QSqlDatabase() : QSqlDatabase::addDatabase(driver, connection.name);
     if (!database.isValid()) {
         errorMsg = tr("Could not load %1 database driver.").arg(driver);
+        dropFailedConnection(database, connection.name);
         return false;
     }
     database.setHostName(connection.host);
@@ -332,6 +341,7 @@ bool DIZConnectionDialog::connectDatabase(const DIZConnection &connection, QStri
         database.setConnectOptions(connection.options);
     if (!database.open()) {
         errorMsg = database.lastError().databaseText();
+        dropFailedConnection(database, connection.name);
         return false;
     }
     qCDebug(lcDesigner, "Database connected (%s)", qUtf8Printable(connection.name));
