@@ -180,11 +180,16 @@ void BackstageWidget::paintContent(QPainter &painter)
     const QRect area = paintable.translated(-origin) & hosted->rect();
     if (area.isEmpty())
         return;
-    painter.save();
-    // Not render()'s own offset: with an untransformed painter it forgets where the view lies in its window.
-    painter.translate(origin + area.topLeft());
-    hosted->render(&painter, QPoint(), area, QWidget::DrawChildren);
-    painter.restore();
+    // Rendered straight onto a painter that is already translated, a widget's children are clipped in the wrong
+    // place: the content of a scroll area would show in the corner between its bars and over its frame.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels = area.size() * ratio;
+    if (m_picture.size() != pixels)
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(Qt::transparent);
+    hosted->render(&m_picture, QPoint(), area, QWidget::DrawChildren);
+    painter.drawImage(origin + area.topLeft(), m_picture);
 }
 
 void BackstageWidget::setGlobalPos(const QPoint &pos) const

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QMargins>
 #include <QPointer>
 
@@ -136,6 +137,8 @@ private:
     PointerPosition m_last;
     /// Where in the view the scene was last painted.
     std::optional<QPoint> m_paintedAt;
+    /// What paintContent() last rendered, kept for its buffer.
+    QImage m_picture;
     /// The widget's place in the scene, while setGlobalPos() has it at its place on screen.
     mutable std::optional<QPoint> m_placeInScene;
 };

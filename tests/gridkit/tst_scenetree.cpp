@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -586,6 +589,44 @@ private Q_SLOTS:
         list->addItem("new");
         QTRY_VERIFY(primitive->paints > 0);
         QTRY_COMPARE(paintsInAWhile(), 0);
+    }
+
+    void embeddedScrollAreasShowWhatTheyWouldOnTheirOwn()
+    {
+        Scene scene;
+        auto *list = new QListWidget;
+        for (int row = 0; row < 100; ++row)
+            list->addItem(QString("row %1").arg(row));
+        auto *area = new QScrollArea;
+        auto *buttons = new QWidget;
+        auto *column = new QVBoxLayout(buttons);
+        for (int row = 0; row < 40; ++row)
+            column->addWidget(new QPushButton(QString("a wide button %1").arg(row)));
+        area->setWidget(buttons);
+        embed(scene, list, {20, 20, 100, 150});
+        embed(scene, area, {150, 20, 100, 150});
+        QVERIFY(showActive(scene));
+        const auto onScreenAsOwn = [&](QWidget *widget, const QPoint &place) {
+            const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage screen = scene.screen()->grabWindow(scene.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            return screen.copy({place, own.size()}) == own;
+        };
+        QTRY_VERIFY(onScreenAsOwn(list, {20, 20}));
+        // Not the buttons' text in the corner between the bars, nor their edges over the frame.
+        QTRY_VERIFY(onScreenAsOwn(area, {150, 20}));
+
+        list->verticalScrollBar()->setValue(40);
+        area->verticalScrollBar()->setValue(200);
+        QTRY_VERIFY(onScreenAsOwn(list, {20, 20}));
+        QTRY_VERIFY(onScreenAsOwn(area, {150, 20}));
+        for (const QPoint &point : {QPoint(60, 90), QPoint(190, 90)}) {
+            QWheelEvent wheel(point, scene.mapToGlobal(point), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&scene, &wheel);
+        }
+        QCOMPARE(list->verticalScrollBar()->value(), 43);
+        QTRY_VERIFY(onScreenAsOwn(list, {20, 20}));
+        QTRY_VERIFY(onScreenAsOwn(area, {150, 20}));
     }
 };
 

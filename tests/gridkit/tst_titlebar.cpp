@@ -343,6 +343,11 @@ private slots:
         QCoreApplication::sendEvent(&window, &query);
         QCOMPARE(query.value(Qt::ImSurroundingText), "bñ");
         QCOMPARE(query.value(Qt::ImEnabled), true);
+        // In the window's coordinates: a stretched widget lies at (21, 1), as placesTheWidget shows.
+        QInputMethodQueryEvent cursor(Qt::ImCursorRectangle);
+        QCoreApplication::sendEvent(&window, &cursor);
+        QCOMPARE(cursor.value(Qt::ImCursorRectangle).toRect(),
+                 field->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(21, 1));
 
         // The selection goes on below the title bar.
         drag(window, {150, 20}, {-140, 6});
