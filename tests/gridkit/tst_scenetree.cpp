@@ -608,7 +608,8 @@ private Q_SLOTS:
         QVERIFY(showActive(scene));
         const auto onScreenAsOwn = [&](QWidget *widget, const QPoint &place) {
             const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage screen = scene.screen()->grabWindow(scene.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage screen =
+                scene.screen()->grabWindow(scene.winId()).toImage().convertToFormat(QImage::Format_RGB32);
             return screen.copy({place, own.size()}) == own;
         };
         QTRY_VERIFY(onScreenAsOwn(list, {20, 20}));
