@@ -1,5 +1,6 @@
 #include "ActiveWindow.h"
 #include "PdfFile.h"
+#include "PdfPrinter.h"
 #include "Pictures.h"
 
 #include <KrvDBGrid.h>
@@ -555,9 +556,7 @@ QString printToPdf(GridViewBase *view, const QString &folder)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     const QString path = folder + "/banded.pdf";
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A5));
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
     view->print(&printer);
     return path;
 }

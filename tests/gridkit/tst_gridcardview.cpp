@@ -1,5 +1,6 @@
 #include "ActiveWindow.h"
 #include "PdfFile.h"
+#include "PdfPrinter.h"
 #include "Pictures.h"
 
 #include <KrvGrid.h>
@@ -385,9 +386,7 @@ void GridCardViewTest::printsEveryCardToPdf()
     QTemporaryDir folder;
     const QString path = folder.filePath("cards.pdf");
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A5));
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
     view()->print(&printer);
     const PdfFile pdf(path);
     QVERIFY(pdf.pageCount() > 1);

@@ -10,6 +10,7 @@
 
 #include "ActiveWindow.h"
 #include "PdfFile.h"
+#include "PdfPrinter.h"
 #include "Tools.h"
 
 #include <QAction>
@@ -934,9 +935,7 @@ namespace {
 /// A PDF printer on A4 at a low resolution, so that a page holds few rows.
 void toPdf(QPrinter &printer, const QString &path)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printToPdf(printer, path, QPageSize(QPageSize::A4));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 #include "PdfFile.h"
+#include "PdfPrinter.h"
 
 #include <KrvEffects.h>
 #include <KrvGrid.h>
@@ -384,9 +385,7 @@ void tst_GridTableView::cellsFollowTheirHeaderAfterAWideColumn()
     QTemporaryDir folder;
     const QString path = folder.filePath("wide.pdf");
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A5));
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
     view->print(&printer);
 
     // The page after the cut column starts with C: its cells stand under its caption.

@@ -1,6 +1,7 @@
 #include "ActiveWindow.h"
 #include "GridRowLookup.h"
 #include "PdfFile.h"
+#include "PdfPrinter.h"
 #include "RealInput.h"
 #include "Tools.h"
 
@@ -201,8 +202,7 @@ void GridViewsDesktopTest::cardsReflowTakeAnEditLoseOneAndPrint()
     QTemporaryDir folder;
     const QString path = folder.filePath("cards.pdf");
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    printToPdf(printer, path);
     view->print(&printer);
     const QString text = PdfFile(path).text();
     for (int row = 1; row < 12; ++row)
