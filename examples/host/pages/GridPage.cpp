@@ -153,6 +153,13 @@ void formatSums(GridViewBase *view)
                      [format](SummaryGroupTextEventArgs *args) { format(args); });
 }
 
+/// A band's caption stands over the middle of its columns, whatever their values line up to.
+GridTableBand *captionBand(GridTableBand *band)
+{
+    band->setTextAlignment(Qt::AlignCenter);
+    return band;
+}
+
 /// What a table offers its user beyond the defaults: a menu button on each column header, where the column is pinned
 /// to either side (in bands, its band), a pin on each row's indicator with a switch in the corner for the side the rows
 /// go to, and row heights to drag.
@@ -308,8 +315,8 @@ void GridPage::addBandedOrdersView()
     view->beginUpdate();
     view->optionsref()->setAutoCreateColumns(false);
     view->setModel(m_orders);
-    const int invoice = view->getBandIndex(view->addBand(tr("Invoice")));
-    const int amounts = view->getBandIndex(view->addBand(tr("Amounts")));
+    const int invoice = view->getBandIndex(captionBand(view->addBand(tr("Invoice"))));
+    const int amounts = view->getBandIndex(captionBand(view->addBand(tr("Amounts"))));
     for (const Caption &caption : orderCaptions) {
         GridBandedTableColumn *column = view->addColumn(caption.column, tr(caption.text));
         column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
