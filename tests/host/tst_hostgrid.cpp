@@ -4,9 +4,11 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridFilter.h>
 #include <KrvGridHitInfo.h>
 #include <KrvGridModelController.h>
+#include <KrvGridTableColumn.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewOptions.h>
 #include <KrvGridViewBase.h>
@@ -105,7 +107,8 @@ private slots:
     void init()
     {
         m_page = std::make_unique<GridPage>();
-        m_page->resize(1000, 700);
+        // As large as the host's window leaves it beside its list of pages.
+        m_page->resize(920, 640);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     }
@@ -161,6 +164,26 @@ private slots:
                 entries << action->text();
             QVERIFY2(entries.contains("Fixed At Left") && entries.contains("Fixed At Right"),
                      qPrintable(entries.join(", ")));
+        }
+    }
+
+    void tablesShowTheirCaptionsWhole_data() { tablesPinColumnsAndRowsAndSizeRows_data(); }
+
+    void tablesShowTheirCaptionsWhole()
+    {
+        QFETCH(int, view);
+        m_page->setCurrentView(GridPage::View(view));
+        auto *table = static_cast<GridTableView *>(m_page->view(GridPage::View(view)));
+        for (int column = 0; column < table->getColumnCount(); ++column) {
+            auto *shown = static_cast<GridTableColumn *>(table->getColumn(column));
+            if (!shown->isVisible())
+                continue;
+            const QFontMetrics metrics(table->getColumnFont(shown));
+            QVERIFY(shown->columnGP());
+            // The header keeps a margin on either side of its caption.
+            const int margins = 2 * table->grid()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            QVERIFY2(metrics.horizontalAdvance(shown->caption()) + margins <= shown->columnGP()->width(),
+                     qPrintable(QString("%1: %2").arg(shown->caption()).arg(shown->columnGP()->width())));
         }
     }
 

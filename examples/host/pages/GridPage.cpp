@@ -16,6 +16,7 @@
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewOptions.h>
+#include <KrvGridViewPrimitiveBase.h>
 
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -74,12 +75,16 @@ const char *const productCaptions[] = {
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
+// The width of an amount's and a date's column: the bands' narrower columns still show them whole.
+constexpr int valueWidth = 110;
+
 // Room for a value cell's own margins on both sides.
 constexpr int valueCellMargins = 12;
 
 // The products table's text columns, and the width that shows the longest product name.
 constexpr int productTextColumns[] = {1, 2, 3, 4};
 constexpr int productName = 2;
+constexpr int productPriceColumns[] = {5, 6};
 constexpr int productNameWidth = 200;
 
 const char *const layoutNames[] = {"orders", "orders-banded", "customers", "products"};
@@ -129,7 +134,14 @@ void showMoney(GridColumn *column)
         numbers->setDecimals(2);
     column->setDefaultGroupSummary(GridSummary::SumSummary);
     column->setFooterSummary(GridSummary::SumSummary);
-    column->setWidth(110);
+    column->setWidth(valueWidth);
+}
+
+/// The first column also gives room to the indent of the customer's group.
+void numberColumn(GridColumn *column)
+{
+    alignLeft(column);
+    column->setWidth(valueWidth + KrvGridGroupRowIndent);
 }
 
 /// An order's amounts are money and its number is a word; its dates keep the right.
@@ -138,7 +150,9 @@ void styleOrderColumn(GridColumn *column, int modelColumn)
     if (isMoney(modelColumn))
         showMoney(column);
     else if (modelColumn == GridPage::Number)
-        alignLeft(column);
+        numberColumn(column);
+    else if (modelColumn == GridPage::Issued || modelColumn == GridPage::Due)
+        column->setWidth(valueWidth);
 }
 
 /// The summaries read "SUM=1234.5" by default; a ledger shows the sum alone, in euros.
@@ -370,6 +384,11 @@ void GridPage::addProductsView()
     }
     if (productName < view->getColumnCount())
         view->getColumn(productName)->setWidth(productNameWidth);
+    // The prices' captions are longer than their values.
+    for (int column : productPriceColumns) {
+        if (column < view->getColumnCount())
+            static_cast<GridTableColumn *>(view->getColumn(column))->bestFit(BestFitHeader);
+    }
     offerPinningAndSizing(view);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
