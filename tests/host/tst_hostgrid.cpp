@@ -273,6 +273,20 @@ private slots:
         QCOMPARE(cards->getRowCount(), all);
     }
 
+    void restoresTheLayoutsThatEarlierRunsKept()
+    {
+        // Earlier hosts named no organisation, and kept their layouts under their own name alone.
+        QCoreApplication::setOrganizationName(QString());
+        m_page->view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->setVisible(false);
+        QVERIFY(m_page->saveLayouts());
+        QCoreApplication::setOrganizationName("Zarnik");
+        QVERIFY(!QFile::exists(GridPage::layoutFolder().filePath("orders.xml")));
+        GridPage fresh;
+        fresh.restoreLayouts();
+        QCoreApplication::setOrganizationName(QString());
+        QVERIFY(!fresh.view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->isVisible());
+    }
+
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<GridPage> m_page;

@@ -18,6 +18,7 @@
 #include <KrvGridTableViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -424,11 +425,21 @@ QString GridPage::layoutFile(View view) const
     return layoutFolder().filePath(QString(layoutNames[view]) + ".xml");
 }
 
+QString GridPage::layoutToRestore(View view) const
+{
+    if (QFile::exists(layoutFile(view)))
+        return layoutFile(view);
+    // Before the host named its organisation, its layouts were kept under its name alone.
+    const QDir earlier(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString file = earlier.filePath(QCoreApplication::applicationName() + "/grids/" + layoutNames[view] + ".xml");
+    return QFile::exists(file) ? file : QString();
+}
+
 void GridPage::restoreLayouts()
 {
     for (int view = Orders; view <= Products; ++view) {
-        if (QFile::exists(layoutFile(View(view))))
-            grid(View(view))->loadLayoutFromFile(layoutFile(View(view)));
+        if (const QString file = layoutToRestore(View(view)); !file.isEmpty())
+            grid(View(view))->loadLayoutFromFile(file);
     }
 }
 

@@ -64,6 +64,8 @@ private:
     void addProductsView();
     Korvan::Grid *addGrid(Korvan::Grid *grid, const QString &name, const QString &title);
     QString layoutFile(View view) const;
+    /// The layout that the last run left, where it is now kept or where earlier runs kept it; empty when none.
+    QString layoutToRestore(View view) const;
     QString askForFilterFile(bool saving);
 
     QTabWidget *m_tabs;
