@@ -8,6 +8,7 @@
 #include <ZCVedadoMainWindow.h>
 
 #include <dizdatasourcedialog.h>
+#include <dizdatasourcetree.h>
 #include <dizdef.h>
 #include <dizdocument.h>
 #include <vedado.h>
@@ -137,6 +138,18 @@ private:
     QTimer m_timer;
     std::function<void(ZCVedadoDialog *)> m_step;
 };
+
+/// The texts of the entries under one of the tree's groups.
+QStringList groupEntries(const DIZDataSourceTree *tree, DIZDataSourceTree::EntryKind group)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *top = tree->topLevelItem(i);
+        for (int child = 0; top->type() == group && child < top->childCount(); ++child)
+            texts.append(top->child(child)->text(0));
+    }
+    return texts;
+}
 
 QStringList actionNames(const QWidget *widget)
 {
@@ -275,6 +288,32 @@ private Q_SLOTS:
         QList<QPair<QString, QString>> none = {{"x", "y"}};
         host.GetDataSourcesItemsModels(none);
         QVERIFY(none.isEmpty());
+    }
+
+    void theTreeHoldsTheReportOpenedBeforeTheWindowShows()
+    {
+        const QString sources =
+            element("datasource", "id='clientes' type='model' modelID='customers'") + listSource("rows");
+        const QString body =
+            sum("total", "clientes.0") + details(detail(field("$D{clientes.0}"), "datasource='clientes'"));
+        QFile file(m_folder.filePath("filled.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(report(body, {}, sources).toUtf8());
+        file.close();
+
+        Host host;
+        host.setArguments({file.fileName()});
+        QStringList dataSources;
+        QStringList variables;
+        DialogDriver driver([&](ZCVedadoDialog *dialog) {
+            const DIZDataSourceTree *tree = host.mainWindow()->dataSourceTree();
+            dataSources = groupEntries(tree, DIZDataSourceTree::DataSourcesGroup);
+            variables = groupEntries(tree, DIZDataSourceTree::VariablesGroup);
+            dialog->reject();
+        });
+        host.ExecDialog(nullptr);
+        QCOMPARE(dataSources, QStringList({"clientes", "rows"}));
+        QCOMPARE(variables, QStringList({"total"}));
     }
 
     void unsavedChangesKeepTheDialogOpenOnCancel_data()
