@@ -51,6 +51,10 @@ HostDesigner::HostDesigner()
 {
     QString error;
     openSampleDatabase(error);
+    // The samples name no connection of their own: a run reads the one that the host hands it, and the designer,
+    // testing a query or listing its columns, the application's default one, which is that same database.
+    if (!QSqlDatabase::contains(QSqlDatabase::defaultConnection))
+        QSqlDatabase::cloneDatabase(sampleConnection, QSqlDatabase::defaultConnection).open();
     for (const Table &table : tables) {
         auto *model = new QSqlQueryModel(this);
         model->setQuery(QSqlQuery(table.query, QSqlDatabase::database(sampleConnection)));
@@ -60,9 +64,10 @@ HostDesigner::HostDesigner()
 
 HostDesigner::~HostDesigner() = default;
 
-void HostDesigner::setReportFile(const QString &fileName)
+void HostDesigner::setReportFile(const QString &fileName, const QVariantHash &parameters)
 {
     arguments = QStringList{fileName};
+    m_parameters = parameters;
 }
 
 QStringList HostDesigner::modelIds()
@@ -92,6 +97,15 @@ void HostDesigner::ActualizaItemModels()
 {
     for (const Table &table : tables)
         AddItemModel(table.id, m_models.value(table.id));
+    if (!window)
+        return;
+    // They are the host's, so they do not stay in the designer's own settings.
+    QStringList &notStored = window->removedReportParameters();
+    for (auto parameter = m_parameters.cbegin(); parameter != m_parameters.cend(); ++parameter) {
+        window->addParameter(parameter.key(), parameter.value());
+        if (!notStored.contains(parameter.key()))
+            notStored.append(parameter.key());
+    }
 }
 
 void HostDesigner::ModificaGraphPropDialog(QObject *dialog)
