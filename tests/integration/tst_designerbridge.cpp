@@ -18,12 +18,14 @@
 #include <vedadostringlistdatasource.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -476,6 +478,39 @@ private Q_SLOTS:
         dialog->setObjectName("DIZDataSourceDialogUI");
         delete dialog;
         QCOMPARE(host.registrations, before + 1);
+    }
+
+    // A source that the data-source dialog leaves bound to a model lists that model's columns, as a run reads them.
+    void theTreeListsTheColumnsOfTheModelsBoundAfterTheDataSourceDialog()
+    {
+        Host host;
+        host.customers.setHorizontalHeaderLabels({"nombre"});
+        host.setArguments({m_folder.filePath("second.rdx")});
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const DIZDataSourceTree *tree = window->dataSourceTree();
+        const auto columns = [tree] {
+            const QList<QTreeWidgetItem *> found = tree->findItems("clientes", Qt::MatchExactly | Qt::MatchRecursive);
+            return found.size() == 1 ? found.first()->childCount() : -1;
+        };
+        QCOMPARE(columns(), 0);
+
+        bool accepted = false;
+        QTimer ok;
+        connect(&ok, &QTimer::timeout, [&accepted] {
+            auto *dialog = qobject_cast<DIZDataSourceDialog *>(QApplication::activeModalWidget());
+            if (!dialog || accepted)
+                return;
+            accepted = true;
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        ok.start(10);
+        window->findChild<QAction *>("actionDataSources")->trigger();
+        QVERIFY(accepted);
+        QTRY_COMPARE(columns(), 1);
+        QCOMPARE(tree->findItems("nombre", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
     }
 
     void aChildThatDiesBeforeItsTurnIsSkipped()
