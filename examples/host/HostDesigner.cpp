@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStringListModel>
 
 namespace {
@@ -58,6 +59,10 @@ HostDesigner::HostDesigner()
     for (const Table &table : tables) {
         auto *model = new QSqlQueryModel(this);
         model->setQuery(QSqlQuery(table.query, QSqlDatabase::database(sampleConnection)));
+        // A report names a model's columns by their edit-role headers, which a query model leaves empty.
+        const QSqlRecord record = model->record();
+        for (int column = 0; column < record.count(); ++column)
+            model->setHeaderData(column, Qt::Horizontal, record.fieldName(column), Qt::EditRole);
         m_models.insert(table.id, model);
     }
 }

@@ -16,8 +16,10 @@
 #include <KrvGridViewPrimitiveBase.h>
 #include <ZCVedadoDialog.h>
 #include <dizdatasourcedialog.h>
+#include <dizdatasourcetree.h>
 #include <dizdef.h>
 #include <dizdocument.h>
+#include <vedadodatasource.h>
 #include <vedadoitem.h>
 #include <vedadolabelitem.h>
 #include <vedadosection.h>
@@ -547,6 +549,35 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
         QCOMPARE(shown, int(ask("SELECT count(*) FROM invoices WHERE id BETWEEN 90 AND 92")));
         QCOMPARE(header, QStringList({"id", "number"}));
+    }
+
+    // A source over one of the host's tables lists its columns in the designer, by the names that a run reads.
+    void theHostsTablesNameTheirColumns()
+    {
+        QFile file(m_folder.filePath("people.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Vedado version='2.0' name='People' type='report'><options/><datasources>"
+                   "<datasource id='people' type='model' modelID='customers'/></datasources>"
+                   "<details><detail id='d' height='10' datasource='people'><items>"
+                   "<field posX='0' posY='0' width='80' height='5' ftype='tpl'>$D{people.name}</field>"
+                   "</items><groups/></detail></details></Vedado>");
+        file.close();
+        HostDesigner designer;
+        designer.setReportFile(file.fileName());
+        QStringList columns;
+        int nameColumn = -1;
+        whenDesignerOpens([&](ZCVedadoDialog *dialog) {
+            const DIZDataSourceTree *tree = designer.mainWindow()->dataSourceTree();
+            const QList<QTreeWidgetItem *> found = tree->findItems("people", Qt::MatchExactly | Qt::MatchRecursive);
+            for (int child = 0; found.size() == 1 && child < found.first()->childCount(); ++child)
+                columns.append(found.first()->child(child)->text(0));
+            if (VedadoDataSource *source = designer.mainWindow()->activeDocument()->reportDef()->dataSource("people"))
+                nameColumn = source->columnIndexByName("name");
+            dialog->reject();
+        });
+        designer.ExecDialog(nullptr);
+        QVERIFY2(columns.contains("name") && columns.contains("country"), qPrintable(columns.join(',')));
+        QVERIFY(nameColumn >= 0);
     }
 
     // Opened and left with every change discarded, a sample is still the host's own.
