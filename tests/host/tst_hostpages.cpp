@@ -55,21 +55,7 @@ double ask(const QString &statement, const QVariantList &values = {})
     return query.exec() && query.next() ? query.value(0).toDouble() : qQNaN();
 }
 
-/// Runs `step` once the designer's modal dialog is up.
-void whenDesignerOpens(const std::function<void(ZCVedadoDialog *)> &step)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        if (auto *dialog = qobject_cast<ZCVedadoDialog *>(QApplication::activeModalWidget())) {
-            timer->deleteLater();
-            timer->stop();
-            step(dialog);
-        }
-    });
-    timer->start(20);
-}
-
-/// Runs `step` on the next modal widget of the given class, from a turn of the event loop of its own.
+/// Runs `step` on the next modal widget of the given class.
 template <class Modal>
 void whenModal(const std::function<void(Modal *)> &step)
 {
@@ -82,6 +68,12 @@ void whenModal(const std::function<void(Modal *)> &step)
         }
     });
     timer->start(20);
+}
+
+/// Runs `step` once the designer's modal dialog is up.
+void whenDesignerOpens(const std::function<void(ZCVedadoDialog *)> &step)
+{
+    whenModal<ZCVedadoDialog>(step);
 }
 
 int designerRow(const DesignerPage &page, const QString &definition)
