@@ -197,7 +197,7 @@ private slots:
             asked = true;
             dialog->accept();
         });
-        tool(*m_page, "&Print...")->click();
+        QTest::mouseClick(tool(*m_page, "&Print..."), Qt::LeftButton);
         QVERIFY(asked);
         QSqlQuery products("SELECT name FROM products ORDER BY id", QSqlDatabase::database(sampleConnection));
         QVERIFY(products.next());
@@ -213,7 +213,7 @@ private slots:
             pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
             dialog->reject();
         });
-        tool(*m_page, "Print pre&view...")->click();
+        QTest::mouseClick(tool(*m_page, "Print pre&view..."), Qt::LeftButton);
         // A hundred orders in groups with their sums take more than a page.
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     }
@@ -238,7 +238,7 @@ private slots:
             mode = dialog->acceptMode();
             answer(dialog, file);
         });
-        tool(*m_page, "&Save filter...")->click();
+        QTest::mouseClick(tool(*m_page, "&Save filter..."), Qt::LeftButton);
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QVERIFY(QFile::exists(file));
 
@@ -248,7 +248,7 @@ private slots:
             mode = dialog->acceptMode();
             answer(dialog, file);
         });
-        tool(*m_page, "&Load filter...")->click();
+        QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
         QCOMPARE(mode, QFileDialog::AcceptOpen);
         QCOMPARE(cards->getRowCount(), spanish.value(1).toInt());
 
@@ -268,7 +268,7 @@ private slots:
                 warning = static_cast<QMessageBox *>(box)->text();
                 box->close();
             });
-        tool(*m_page, "&Load filter...")->click();
+        QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
         QVERIFY2(warning.contains("broken.xml"), qPrintable(warning));
         QCOMPARE(cards->getRowCount(), all);
     }
