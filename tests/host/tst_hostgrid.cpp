@@ -69,7 +69,7 @@ QToolButton *tool(const GridPage &page, const QString &text)
 }
 
 /// The entries of the grid's context menu opened over a cell, as a right-click opens it: each text, and whether it
-/// is shown.
+/// is shown and can be chosen.
 QHash<QString, bool> contextMenuOverACell(Grid *grid)
 {
     QPoint point(grid->width() / 2, 0);
@@ -79,7 +79,7 @@ QHash<QString, bool> contextMenuOverACell(Grid *grid)
     whenUp([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); },
            [&entries](QWidget *popup) {
                for (QAction *action : static_cast<QMenu *>(popup)->actions())
-                   entries.insert(action->text(), action->isVisible());
+                   entries.insert(action->text(), action->isVisible() && action->isEnabled());
                popup->close();
            });
     QContextMenuEvent click(QContextMenuEvent::Mouse, point, grid->mapToGlobal(point));
