@@ -5,7 +5,9 @@
 #include <vedadobarcodeitem.h>
 #include <vedadobarcoderenderer.h>
 #include <vedadodef.h>
+#include <vedadosection.h>
 
+#include <QGraphicsView>
 #include <QtTest>
 
 namespace {
@@ -209,6 +211,58 @@ private slots:
         QVERIFY(zint.saveFile(folder.filePath("código.png")));
         QVERIFY(!zint.hasErrors());
         QCOMPARE(decoded(QImage(folder.filePath("código.png"))), QStringList{"5031021871596"});
+    }
+
+    void aCodeFromARunShowsAsASymbolOnTheSurface_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("symbol");
+        const auto barcode = [](const QString &attributes, const QString &text) {
+            return R"(<barcode id="code" posX="10" posY="5" width="62" height="30" )" + attributes + '>' + text
+                   + "</barcode>";
+        };
+        QTest::newRow("a column, as on the invoice")
+            << barcode(R"(resource="datasource" barcodeType="20" showText="false" heightRatio="35")", "number")
+            << "number";
+        QTest::newRow("a column in a matrix code") << barcode(R"(resource="datasource" barcodeType="71")", "account")
+                                                   << "account";
+        QTest::newRow("a template") << barcode(R"(resource="tpl" barcodeType="20")", "N$D{number}") << "N$D{number}";
+        QTest::newRow("digits only") << barcode(R"(resource="datasource" barcodeType="13")", "lines.code")
+                                     << "5031021871596";
+        QTest::newRow("a parameter without a name") << barcode(R"(resource="param" barcodeType="20")", "")
+                                                    << "503102187159";
+    }
+
+    void aCodeFromARunShowsAsASymbolOnTheSurface()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, symbol);
+        VedadoDef def;
+        VedadoSection section;
+        section.setSceneRect(0, 0, 400, 200);
+        auto *item = new VedadoBarcodeItem(&def);
+        const QString written = rewritten(*item, element);
+        item->setInDesigner(true);
+        section.addItem(item);
+        item->updateForEditor();
+        QGraphicsView view(&section);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(440, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const QRect place = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QImage surface = view.viewport()->grab().toImage().copy(place);
+        QCOMPARE(decoded(surface), QStringList{symbol});
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, place.center());
+        QVERIFY(item->isSelected());
+        // What was drawn is not the item's value.
+        QString xml;
+        VedadoXMLWriter writer(&xml);
+        writer.setAutoFormatting(false);
+        item->write(&writer);
+        QCOMPARE(xml, written);
+        QVERIFY(written.contains(R"(code="")"));
     }
 
     void theProgramsDrawingIsTurnedOnce()
