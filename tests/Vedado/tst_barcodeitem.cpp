@@ -224,13 +224,13 @@ private slots:
         QTest::newRow("a column, as on the invoice")
             << barcode(R"(resource="datasource" barcodeType="20" showText="false" heightRatio="35")", "number")
             << "number";
-        QTest::newRow("a column in a matrix code") << barcode(R"(resource="datasource" barcodeType="71")", "account")
-                                                   << "account";
+        QTest::newRow("a column in a matrix code")
+            << barcode(R"(resource="datasource" barcodeType="71")", "account") << "account";
         QTest::newRow("a template") << barcode(R"(resource="tpl" barcodeType="20")", "N$D{number}") << "N$D{number}";
         QTest::newRow("digits only") << barcode(R"(resource="datasource" barcodeType="13")", "lines.code")
                                      << "5031021871596";
-        QTest::newRow("a parameter without a name") << barcode(R"(resource="param" barcodeType="20")", "")
-                                                    << "503102187159";
+        QTest::newRow("a parameter without a name")
+            << barcode(R"(resource="param" barcodeType="20")", "") << "503102187159";
     }
 
     void aCodeFromARunShowsAsASymbolOnTheSurface()

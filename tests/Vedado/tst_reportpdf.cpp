@@ -219,11 +219,11 @@ void TestReportPdf::pageHeadersAndFootersReadTheirOwnPage()
     m_report->addStringList("rows", keyedRows("AAABBBCCCDDDEEE"));
     const QString row = "$D{rows.col0}$D{rows.col1}";
     const QString options = QString(QTest::currentDataTag()) == "double pass" ? doublePass : QString();
-    const QString xml = report(
-        band("pageheader", field("head" + row)) + band("pagefooter", field("foot" + row))
-            + details(detail(field("line" + row), QString("height='%1'").arg(rowHeight),
-                             group("col0", band("groupheader", field("body$D{rows.col0}")), groupAttributes))),
-        options);
+    const QString xml =
+        report(band("pageheader", field("head" + row)) + band("pagefooter", field("foot" + row))
+                   + details(detail(field("line" + row), QString("height='%1'").arg(rowHeight),
+                                    group("col0", band("groupheader", field("body$D{rows.col0}")), groupAttributes))),
+               options);
 
     const auto readsItsOwnRecords = [pages](const PdfFile &pdf, const QString &output) {
         QCOMPARE(pdf.pageCount(), pages);
