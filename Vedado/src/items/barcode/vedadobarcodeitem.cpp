@@ -122,7 +122,7 @@ bool VedadoBarcodeItem::isComposite() const
 
 void VedadoBarcodeItem::updateValue(VedadoOutput *output, VedadoEvaluator *evaluator)
 {
-    if (sourceType() == Static || sourceType() == File)
+    if (!isValueFromRun())
         return;
     evaluator->evaluateDynamicBarcode(this);
     VedadoItem::updateValue(output, evaluator);
@@ -283,7 +283,7 @@ void VedadoBarcodeItem::paint(VedadoOutput *output, const QPointF &origin)
 void VedadoBarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF rect(QPointF(), currentSize());
-    if (isEmpty() && sourceType() != Static)
+    if (isEmpty() && isValueFromRun())
         drawSymbol(painter, rect, standIn(), true);
     else
         directZintRender(painter, rect, true);

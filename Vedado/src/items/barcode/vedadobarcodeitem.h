@@ -85,4 +85,5 @@ private:
     QStringList programArguments() const;
     QTransform rotationFor(const QRectF &rect) const;
     bool isDrawnByProgram() const { return !barcodeData()->svg.isEmpty(); }
+    bool isValueFromRun() const { return sourceType() != Static && sourceType() != File; }
 };
