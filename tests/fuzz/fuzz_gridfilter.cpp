@@ -61,7 +61,9 @@ void Fuzzing::run(const QByteArray &input)
     const QByteArray before = saved(filter);
     if (load(filter, input)) {
         filter->getPresentation(filter->condition());
-        require(load(filter, saved(filter)), "a filter that was loaded can be saved and loaded again");
+        const QByteArray loaded = saved(filter);
+        require(load(filter, loaded), "a filter that was loaded can be saved and loaded again");
+        require(saved(filter) == loaded, "a filter loaded again is the same filter");
         for (int entry = 0; entry < filter->history()->count(); ++entry)
             filter->history()->setCurrentIndex(entry);
     } else {
