@@ -25,16 +25,6 @@ bool load(Korvan::GridFilter *filter, QByteArray xml)
     return filter->loadFromDevice(&buffer);
 }
 
-/// Hosts cast roles of any size to Qt::ItemDataRole, which is harmless. Clang's sanitizer stops at those above 511.
-bool hasLargeRole(const QByteArray &xml)
-{
-    for (QXmlStreamReader reader(xml); !reader.atEnd(); reader.readNext()) {
-        if (uint(reader.attributes().value("role").toInt()) > 511)
-            return true;
-    }
-    return false;
-}
-
 template <typename Target>
 void loadElement(Target *target, const QByteArray &xml)
 {

@@ -143,6 +143,8 @@ void tryView(Grid &grid, const QByteArray &baseline, const QByteArray &input)
 
 void Fuzzing::run(const QByteArray &input)
 {
+    if (hasLargeRole(input))
+        return;
     // Never deleted, like the application.
     static auto *table = new ShownGrid(Grid::TableView);
     static auto *banded = new ShownGrid(Grid::BandedTableView);
