@@ -39,6 +39,22 @@ QString GridDateTimeEditorRepository::valueToText(const QVariant &value)
     return value.toDateTime().toString(m_displayFormat);
 }
 
+bool GridDateTimeEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    const QString written = text.trimmed();
+    if (written.isEmpty()) {
+        value = QVariant();
+        return true;
+    }
+    QDateTime read = QLocale::system().toDateTime(written, m_displayFormat);
+    if (!read.isValid())
+        read = QDateTime::fromString(written, m_displayFormat);
+    if (!read.isValid())
+        return false;
+    value = read;
+    return true;
+}
+
 void GridDateTimeEditorRepository::setCalendarPopup(bool popup)
 {
     m_calendarPopup = popup;
@@ -152,6 +168,22 @@ QString GridDateEditorRepository::valueToText(const QVariant &value)
     return value.toDate().toString(displayFormat());
 }
 
+bool GridDateEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    const QString written = text.trimmed();
+    if (written.isEmpty()) {
+        value = QVariant();
+        return true;
+    }
+    QDate read = QLocale::system().toDate(written, displayFormat());
+    if (!read.isValid())
+        read = QDate::fromString(written, displayFormat());
+    if (!read.isValid())
+        return false;
+    value = read;
+    return true;
+}
+
 GridTimeEditorRepository::GridTimeEditorRepository()
 {
     setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
@@ -167,6 +199,22 @@ GridEditor *GridTimeEditorRepository::createEditor()
 QString GridTimeEditorRepository::valueToText(const QVariant &value)
 {
     return value.toTime().toString(displayFormat());
+}
+
+bool GridTimeEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    const QString written = text.trimmed();
+    if (written.isEmpty()) {
+        value = QVariant();
+        return true;
+    }
+    QTime read = QLocale::system().toTime(written, displayFormat());
+    if (!read.isValid())
+        read = QTime::fromString(written, displayFormat());
+    if (!read.isValid())
+        return false;
+    value = read;
+    return true;
 }
 
 GridDateTimeEditor::~GridDateTimeEditor()

@@ -2,6 +2,7 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridViewBase.h>
@@ -879,8 +880,8 @@ void GridCommandsTest::pasteAddsARowForEachLine()
     QFETCH(QString, text);
     QFETCH(bool, focusFirst);
     QFETCH(QStringList, rows);
-    // Without rows nothing can have the focus.
-    Table table("ab", focusFirst ? QList<QVariantList>({{0, {}}, {1, {}}}) : QList<QVariantList>());
+    // Without rows nothing can have the focus. Text columns take the pasted text as it stands.
+    Table table("ab", focusFirst ? QList<QVariantList>({{"0", {}}, {"1", {}}}) : QList<QVariantList>());
     TableGrid t(&table);
     if (focusFirst)
         t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
@@ -902,10 +903,19 @@ void GridCommandsTest::pasteIntoAModelThatRefusesRows()
         bool insertRows(int, int, const QModelIndex &) override { return false; }
     } table("a", column({"kept", "also kept"}));
     TableGrid t(&table);
+    QStringList errors;
+    QObject::connect(t.view, &GridViewBase::error, [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
     t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
-    QApplication::clipboard()->setText("new");
-    t.view->paste();
-    QCOMPARE(table.rows, column({"kept", "also kept"}));
+    for (const QString &text : {QString("new"), QString("two\nlines")}) {
+        QApplication::clipboard()->setText(text);
+        t.view->paste();
+        QCOMPARE(table.rows, column({"kept", "also kept"}));
+    }
+    // The user hears why nothing was pasted.
+    QCOMPARE(errors.size(), 2);
 }
 
 void GridCommandsTest::pasteDropsDataTheModelTakes()
