@@ -40,6 +40,7 @@ private slots:
     void cleanup();
 
     void textLandsInTheShownColumns();
+    void copiedRowPastesBackAgainAndAgain_data();
     void copiedRowPastesBackAgainAndAgain();
     void severalLinesAreSaved();
     void refusedPasteLeavesTheTableAsItWas();
@@ -153,14 +154,27 @@ void GridSqlPasteTest::textLandsInTheShownColumns()
     QCOMPARE(view()->getRowCount(), 3);
 }
 
+void GridSqlPasteTest::copiedRowPastesBackAgainAndAgain_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::newRow("on field change") << int(QSqlTableModel::OnFieldChange);
+    QTest::newRow("on row change") << int(QSqlTableModel::OnRowChange);
+    QTest::newRow("on manual submit") << int(QSqlTableModel::OnManualSubmit);
+}
+
 void GridSqlPasteTest::copiedRowPastesBackAgainAndAgain()
 {
+    QFETCH(int, strategy);
+    view()->model()->setEditStrategy(QSqlTableModel::EditStrategy(strategy));
     focusRow(1);
     press(Qt::Key_C);
     QCOMPARE(QApplication::clipboard()->text(), QString("Coffee\tC-200\tDark Roast\t250 g\t890\t610"));
     press(Qt::Key_V);
     press(Qt::Key_V);
     QCOMPARE(m_errors, QStringList());
+    // The host saves what waits for it.
+    if (strategy == QSqlTableModel::OnManualSubmit)
+        QVERIFY(view()->model()->submitAll());
     const QString copy = "Coffee|C-200|Dark Roast|250 g|890|610|integer";
     QCOMPARE(stored(), QStringList({"Tea|T-100|Green Tea|100 g|450|300|integer", copy, copy, copy}));
     QCOMPARE(view()->getRowCount(), 4);
