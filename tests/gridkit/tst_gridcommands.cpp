@@ -157,10 +157,10 @@ void rightClick(Grid &grid, const QPoint &point)
 /// A table view over the model with every cell selectable.
 struct TableGrid
 {
-    explicit TableGrid(QAbstractItemModel *model)
+    explicit TableGrid(QAbstractItemModel *model, Grid::GridViewType type = Grid::TableView)
     {
         grid.resize(400, 300);
-        grid.setViewType(Grid::TableView);
+        grid.setViewType(type);
         view = grid.rootView();
         view->setModel(model);
         view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
@@ -201,6 +201,8 @@ private slots:
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
     void pasteIntoAModelThatRefusesRows();
+    void pasteFillsTheShownColumnsOfEveryView_data();
+    void pasteFillsTheShownColumnsOfEveryView();
     void pasteDropsDataTheModelTakes();
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
@@ -916,6 +918,30 @@ void GridCommandsTest::pasteIntoAModelThatRefusesRows()
     }
     // The user hears why nothing was pasted.
     QCOMPARE(errors.size(), 2);
+}
+
+void GridCommandsTest::pasteFillsTheShownColumnsOfEveryView_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("table") << int(Grid::TableView);
+    QTest::newRow("banded") << int(Grid::BandedTableView);
+    QTest::newRow("cards") << int(Grid::CardView);
+}
+
+void GridCommandsTest::pasteFillsTheShownColumnsOfEveryView()
+{
+    QFETCH(int, type);
+    Table table("abc", {{"a0", "b0", "c0"}});
+    TableGrid t(&table, Grid::GridViewType(type));
+    t.view->beginUpdate();
+    columnAt(t.view, 0)->setVisible(false);
+    columnAt(t.view, 2)->setVisualIndex(0);
+    t.view->endUpdate();
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    // The cells in the order the columns are shown: c, then b.
+    QApplication::clipboard()->setText("c1\tb1");
+    t.view->paste();
+    QCOMPARE(table.rows.value(1), QVariantList({{}, "b1", "c1"}));
 }
 
 void GridCommandsTest::pasteDropsDataTheModelTakes()
