@@ -16,6 +16,23 @@ const QTime defaultMaximumTime(23, 59, 59, 999);
 const QDate defaultMinimumDate(1752, 9, 14);
 const QTime defaultMinimumTime(0, 0, 0, 0);
 
+/// A text in the display format as `read` takes it, in the system's words or in English: false when it is none,
+/// and no value for an empty text.
+template <typename Read>
+bool readInFormat(const QString &text, QVariant &value, Read read)
+{
+    const QString written = text.trimmed();
+    if (written.isEmpty()) {
+        value = QVariant();
+        return true;
+    }
+    const auto result = read(written);
+    if (!result.isValid())
+        return false;
+    value = result;
+    return true;
+}
+
 } // namespace
 
 GridDateTimeEditorRepository::GridDateTimeEditorRepository()
@@ -41,18 +58,10 @@ QString GridDateTimeEditorRepository::valueToText(const QVariant &value)
 
 bool GridDateTimeEditorRepository::textToValue(const QString &text, QVariant &value)
 {
-    const QString written = text.trimmed();
-    if (written.isEmpty()) {
-        value = QVariant();
-        return true;
-    }
-    QDateTime read = QLocale::system().toDateTime(written, m_displayFormat);
-    if (!read.isValid())
-        read = QDateTime::fromString(written, m_displayFormat);
-    if (!read.isValid())
-        return false;
-    value = read;
-    return true;
+    return readInFormat(text, value, [this](const QString &written) {
+        const QDateTime read = QLocale::system().toDateTime(written, m_displayFormat);
+        return read.isValid() ? read : QDateTime::fromString(written, m_displayFormat);
+    });
 }
 
 void GridDateTimeEditorRepository::setCalendarPopup(bool popup)
@@ -170,18 +179,10 @@ QString GridDateEditorRepository::valueToText(const QVariant &value)
 
 bool GridDateEditorRepository::textToValue(const QString &text, QVariant &value)
 {
-    const QString written = text.trimmed();
-    if (written.isEmpty()) {
-        value = QVariant();
-        return true;
-    }
-    QDate read = QLocale::system().toDate(written, displayFormat());
-    if (!read.isValid())
-        read = QDate::fromString(written, displayFormat());
-    if (!read.isValid())
-        return false;
-    value = read;
-    return true;
+    return readInFormat(text, value, [this](const QString &written) {
+        const QDate read = QLocale::system().toDate(written, displayFormat());
+        return read.isValid() ? read : QDate::fromString(written, displayFormat());
+    });
 }
 
 GridTimeEditorRepository::GridTimeEditorRepository()
@@ -203,18 +204,10 @@ QString GridTimeEditorRepository::valueToText(const QVariant &value)
 
 bool GridTimeEditorRepository::textToValue(const QString &text, QVariant &value)
 {
-    const QString written = text.trimmed();
-    if (written.isEmpty()) {
-        value = QVariant();
-        return true;
-    }
-    QTime read = QLocale::system().toTime(written, displayFormat());
-    if (!read.isValid())
-        read = QTime::fromString(written, displayFormat());
-    if (!read.isValid())
-        return false;
-    value = read;
-    return true;
+    return readInFormat(text, value, [this](const QString &written) {
+        const QTime read = QLocale::system().toTime(written, displayFormat());
+        return read.isValid() ? read : QTime::fromString(written, displayFormat());
+    });
 }
 
 GridDateTimeEditor::~GridDateTimeEditor()
