@@ -142,10 +142,20 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     }
     if (!target->canDropMimeData(data, Qt::CopyAction, row, column, QModelIndex()))
         return DropNotTaken;
+    const std::map<int, int> lines = droppedLines(cells);
+    // A model's drop that inserts no rows writes the cells over the rows standing where they were to go: what those
+    // hold is kept to be put back.
+    std::vector<std::pair<QPersistentModelIndex, QMap<int, QVariant>>> standing;
+    for (const DroppedCell &cell : cells) {
+        const QModelIndex index = target->index(row + lines.at(cell.row), cell.column);
+        if (index.isValid())
+            standing.emplace_back(index, target->itemData(index));
+    }
     const int before = target->rowCount();
     bool saved = target->dropMimeData(data, Qt::CopyAction, row, column, QModelIndex()) && target->submit();
-    // A model may take the rows and drop their values, as one whose cells take no display role does.
-    const std::map<int, int> lines = droppedLines(cells);
+    // A model may also take the rows and drop their values, as one whose cells take no display role does.
+    if (saved && !cells.empty() && target->rowCount() == before)
+        saved = false;
     if (saved && !cells.empty() && target->rowCount() == before + int(lines.size())) {
         saved = std::all_of(cells.begin(), cells.end(), [&](const DroppedCell &cell) {
             return cell.value.isNull()
@@ -155,6 +165,13 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     if (saved)
         return DropSaved;
     undoPaste(target, row, before);
+    if (target->rowCount() == before) {
+        for (const auto &[index, roles] : standing) {
+            if (index.isValid() && target->itemData(index) != roles)
+                target->setData(index, roles.value(Qt::EditRole, roles.value(Qt::DisplayRole)), Qt::EditRole);
+        }
+        target->submit();
+    }
     return DropLost;
 }
 

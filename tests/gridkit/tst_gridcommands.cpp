@@ -916,8 +916,14 @@ void GridCommandsTest::pasteIntoAModelThatRefusesRows()
         t.view->paste();
         QCOMPARE(table.rows, column({"kept", "also kept"}));
     }
+    // A copied row too: the model's drop adds nothing, and its text finds no room either.
+    t.view->selectRow(0, Clear | Select);
+    t.view->copy();
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("application/x-qabstractitemmodeldatalist"));
+    t.view->paste();
+    QCOMPARE(table.rows, column({"kept", "also kept"}));
     // The user hears why nothing was pasted.
-    QCOMPARE(errors.size(), 2);
+    QCOMPARE(errors.size(), 3);
 }
 
 void GridCommandsTest::pasteFillsTheShownColumnsOfEveryView_data()
