@@ -180,8 +180,7 @@ bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &line
     const QList<GridColumn *> columns = pasteColumns();
     if (columns.isEmpty())
         return false;
-    // Nothing is in the model yet.
-    const auto fail = [&](const char *description, const QString &detail) {
+    const auto report = [&](const char *description, const QString &detail) {
         QString text = Grid::tr_compatible(description);
         if (!detail.isEmpty())
             text += QLatin1String("\r\n") + detail;
@@ -202,9 +201,10 @@ bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &line
                 continue;
             GridEditorRepository *repository = column->editorRepository();
             QVariant value = cells.at(i);
+            // Nothing is in the model yet.
             if (repository && !repository->textToValue(cells.at(i), value))
-                return fail(KrvGridDataErrorDescription_001_String,
-                            QStringLiteral("%1: %2").arg(column->caption(), cells.at(i)));
+                return report(KrvGridDataErrorDescription_001_String,
+                              QStringLiteral("%1: %2").arg(column->caption(), cells.at(i)));
             read[size_t(i)] = value;
         }
     }
@@ -212,11 +212,7 @@ bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &line
     const int before = target->rowCount();
     const auto failAt = [&](int line, const char *description, const QString &detail = QString()) {
         undoPaste(target, row + line, before + line);
-        QString text = Grid::tr_compatible(description);
-        if (!detail.isEmpty())
-            text += QLatin1String("\r\n") + detail;
-        raiseError(Grid::tr_compatible(KrvGridDataErrorString), text);
-        return false;
+        return report(description, detail);
     };
     const auto write = [&](int line) {
         const std::vector<QVariant> &read = values[size_t(line)];
