@@ -91,8 +91,13 @@ void DIZSectionScene::emitContentChanged()
 void DIZSectionScene::emitItemChanged(VedadoItem *item)
 {
     if (m_mainWindow && m_mainWindow->isPropEditor()) {
-        if (DIZPropertyEditor *editor = m_mainWindow->propertyEditor())
-            editor->setItem(item);
+        if (DIZPropertyEditor *editor = m_mainWindow->propertyEditor()) {
+            // While a selection moves together the editor keeps to its first item, as the selection gave it.
+            const QList<QGraphicsItem *> selection =
+                item && item->isSelected() ? selectedItems() : QList<QGraphicsItem *>();
+            auto *first = selection.size() > 1 ? dynamic_cast<VedadoItem *>(selection.first()) : nullptr;
+            editor->setItem(first ? first : item);
+        }
     }
     emit itemChanged(item);
 }

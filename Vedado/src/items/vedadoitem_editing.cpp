@@ -248,16 +248,21 @@ QVariant VedadoItem::itemChange(GraphicsItemChange change, const QVariant &value
     if (change == ItemSelectedChange && scene())
         m_selectPos = scenePos();
 
-    VedadoSection *section = change == ItemPositionChange ? sectionScene() : nullptr;
+    VedadoSection *section =
+        change == ItemPositionChange || change == ItemPositionHasChanged ? sectionScene() : nullptr;
     if (!section)
         return QGraphicsItem::itemChange(change, value);
+    // Those who hear of the move read the item's geometry, so they hear of it once the item stands there.
+    if (change == ItemPositionHasChanged) {
+        section->emitItemChanged(this);
+        return QGraphicsItem::itemChange(change, value);
+    }
     if (isLocked() && !m_placingExactly)
         return pos();
 
     QPointF position = m_placingExactly ? value.toPointF() : section->snapToPoint(value.toPointF());
     itemPositionChange(position);
     section->emitContentChanged();
-    section->emitItemChanged(this);
     return position;
 }
 
