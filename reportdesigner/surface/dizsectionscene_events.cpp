@@ -381,6 +381,10 @@ void DIZSectionScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!m_document)
         return;
+    if (VedadoItem *owner = handleOwnerAt(event->scenePos())) {
+        m_document->itemEdit(owner);
+        return;
+    }
     for (QGraphicsItem *candidate : items(event->scenePos())) {
         if (auto *item = dynamic_cast<VedadoItem *>(candidate)) {
             m_document->itemEdit(item);

@@ -23,11 +23,13 @@
 #include "vedadotextitem.h"
 
 #include <QColorDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -657,6 +659,24 @@ void TestDesignSurface::handleOfSelectedItemWinsOverTheItemUnderIt()
     QCOMPARE(title->currentSize(), size);
     m_document->undoStack()->redo();
     QCOMPARE(title->currentSize(), grown);
+
+    // A double click on the handle opens the dialog of the handle's item.
+    m_document->undoStack()->undo();
+    m_propertyDialogs.stop();
+    QString shown;
+    answerNext<QDialog>(this, [&shown](QDialog *dialog) {
+        for (const QTextEdit *edit : dialog->findChildren<QTextEdit *>())
+            shown += edit->toPlainText();
+        for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+            shown += edit->text();
+        dialog->reject();
+    });
+    RealInput::moveTo(globalOf(header, handlePoint));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    RealInput::doubleClick();
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY2(shown.contains(QLatin1String("Title")) && !shown.contains(other->id(), Qt::CaseInsensitive),
+             qPrintable(shown));
 }
 
 void TestDesignSurface::geometryEditorFollowsTheActiveDocument()
