@@ -691,6 +691,11 @@ void TestDesignSurface::geometryEditorFollowsTheActiveDocument()
     QVERIFY(m_window->load(writeFile(m_folder->filePath(QStringLiteral("second.rdx")), dataReport)));
     m_document = m_window->activeDocument();
     QVERIFY(m_document != first);
+    // The second window is placed whole inside the workspace, which has room for it.
+    const QWidget *workspace = m_document->subWindow()->mdiArea()->viewport();
+    QVERIFY(workspace->width() > m_document->subWindow()->width());
+    QVERIFY2(workspace->rect().contains(m_document->subWindow()->geometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(m_document->subWindow()->x()).arg(m_document->subWindow()->y())));
     QTRY_COMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
     // Typing into X where the other report's title was shown moves nothing and marks nothing modified.
     auto *table = m_window->propertyEditor()->findChild<QTableView *>(QStringLiteral("tableView"));
