@@ -396,8 +396,8 @@ void DIZSectionScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void DIZSectionScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
-    QGraphicsItem *item = nullptr;
-    for (QGraphicsItem *candidate : items(event->scenePos())) {
+    QGraphicsItem *item = handleOwnerAt(event->scenePos());
+    for (QGraphicsItem *candidate : item ? QList<QGraphicsItem *>() : items(event->scenePos())) {
         if (dynamic_cast<VedadoItem *>(candidate)) {
             item = candidate;
             break;

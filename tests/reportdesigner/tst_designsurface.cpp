@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
@@ -105,6 +106,29 @@ void answerNext(QObject *context, std::function<void(Dialog *)> answer)
             poll->deleteLater();
             answer(dialog);
         }
+    });
+    poll->start(50);
+}
+
+/// Chooses the entry of that text in the next context menu with the keyboard, as soon as the menu is up.
+void chooseFromNextMenu(QObject *context, const QString &text)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
     });
     poll->start(50);
 }
@@ -660,20 +684,32 @@ void TestDesignSurface::handleOfSelectedItemWinsOverTheItemUnderIt()
     m_document->undoStack()->redo();
     QCOMPARE(title->currentSize(), grown);
 
-    // A double click on the handle opens the dialog of the handle's item.
+    // A double click on the handle, and the context menu's "Item properties...", open the handle's item's dialog.
     m_document->undoStack()->undo();
     m_propertyDialogs.stop();
     QString shown;
-    answerNext<QDialog>(this, [&shown](QDialog *dialog) {
-        for (const QTextEdit *edit : dialog->findChildren<QTextEdit *>())
-            shown += edit->toPlainText();
-        for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
-            shown += edit->text();
-        dialog->reject();
-    });
+    const auto readNextDialog = [this, &shown] {
+        shown.clear();
+        answerNext<QDialog>(this, [&shown](QDialog *dialog) {
+            for (const QTextEdit *edit : dialog->findChildren<QTextEdit *>())
+                shown += edit->toPlainText();
+            for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+                shown += edit->text();
+            dialog->reject();
+        });
+    };
+    readNextDialog();
     RealInput::moveTo(globalOf(header, handlePoint));
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     RealInput::doubleClick();
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY2(shown.contains(QLatin1String("Title")) && !shown.contains(other->id(), Qt::CaseInsensitive),
+             qPrintable(shown));
+
+    readNextDialog();
+    chooseFromNextMenu(this, QStringLiteral("Item properties..."));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    RealInput::click(RealInput::Right);
     QTRY_VERIFY(!shown.isEmpty());
     QVERIFY2(shown.contains(QLatin1String("Title")) && !shown.contains(other->id(), Qt::CaseInsensitive),
              qPrintable(shown));
