@@ -76,6 +76,8 @@ const char *const crowdedReport = R"(<?xml version="1.0"?>
   <label id="title" posX="10" posY="5" width="50" height="8">Title</label>
   <label id="under" posX="10" posY="13" width="50" height="6">Under</label>
   <label id="beside" posX="60" posY="5" width="30" height="8">Beside</label>
+  <line id="rule" fromX="10" fromY="30" toX="40" toY="30" lineWidth="0.2"/>
+  <label id="caption" posX="40" posY="28" width="30" height="6">Caption</label>
  </pageheader>
  <details>
   <detail height="10"/>
@@ -173,6 +175,7 @@ private slots:
     void handleOfSelectedItemWinsOverTheItemUnderIt_data();
     void handleOfSelectedItemWinsOverTheItemUnderIt();
     void geometryEditorFollowsTheActiveDocument();
+    void lineEndWinsOverTheItemUnderIt();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -760,6 +763,34 @@ void TestDesignSurface::geometryEditorFollowsTheActiveDocument()
     QCOMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
     QVERIFY(!(table->model()->flags(x) & Qt::ItemIsEnabled));
     m_document = first;
+}
+
+void TestDesignSurface::lineEndWinsOverTheItemUnderIt()
+{
+    QVERIFY(openCrowdedTitle(QStringLiteral("line.rdx")));
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    auto *rule = static_cast<VedadoLineItem *>(itemById(header, QStringLiteral("rule")));
+    VedadoItem *caption = itemById(header, QStringLiteral("caption"));
+    QVERIFY(rule && caption && caption->zValue() > rule->zValue());
+    const QLineF drawn = rule->line();
+    const QPointF captionPos = caption->scenePos();
+    clickOn(header, rule->mapToScene(drawn.pointAt(0.5)));
+    QTRY_VERIFY(rule->isSelected() && !caption->isSelected());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+
+    // The end point lies inside the caption, which is on top.
+    const QPointF end = rule->mapToScene(drawn.p2()) + QPointF(1, 1);
+    QVERIFY(caption->contains(caption->mapFromScene(end)));
+    RealInput::glideTo(globalOf(header, end), 4);
+    QTRY_COMPARE(int(rule->selectionHoverState()), int(VedadoItem::LineEnd));
+    drag(globalOf(header, end), globalOf(header, end + QPointF(60, 24)));
+    QTRY_COMPARE(m_document->undoStack()->count(), 1);
+    QCOMPARE(caption->scenePos(), captionPos);
+    QCOMPARE(rule->line().p1(), drawn.p1());
+    QVERIFY(rule->line().p2().x() > drawn.p2().x() + 40);
+    QCOMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("line"));
+    m_document->undoStack()->undo();
+    QCOMPARE(rule->line(), drawn);
 }
 
 QTEST_MAIN(TestDesignSurface)
