@@ -178,7 +178,7 @@ void ZCVedadoDesigner::ActualizaModelosDataSources()
     ActualizaItemModels();
     QHash<QString, QAbstractItemModel *> models;
     GetItemModels(models);
-    const DIZDocument *document = activeDocumentOf(window);
+    DIZDocument *document = activeDocumentOf(window);
     if (!document)
         return;
     const VedadoDef::DataSourceMap &sources = document->reportDef()->dataSources();
@@ -186,6 +186,8 @@ void ZCVedadoDesigner::ActualizaModelosDataSources()
         if (auto *modelSource = qobject_cast<VedadoItemModelDataSource *>(source.data()))
             modelSource->setItemModel(models.value(modelSource->modelID()));
     }
+    // The data-source dialog refreshes the tree before it goes, when its new sources have no model yet.
+    document->updateDataSourceTree(window->dataSourceTree(), true, false, false, true);
 }
 
 bool ZCVedadoDesigner::eventFilter(QObject *watched, QEvent *event)

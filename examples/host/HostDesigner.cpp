@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStringListModel>
 
 namespace {
@@ -51,18 +52,27 @@ HostDesigner::HostDesigner()
 {
     QString error;
     openSampleDatabase(error);
+    // The samples name no connection of their own: a run reads the one that the host hands it, and the designer,
+    // testing a query or listing its columns, the application's default one, which is that same database.
+    if (!QSqlDatabase::contains(QSqlDatabase::defaultConnection))
+        QSqlDatabase::cloneDatabase(sampleConnection, QSqlDatabase::defaultConnection).open();
     for (const Table &table : tables) {
         auto *model = new QSqlQueryModel(this);
         model->setQuery(QSqlQuery(table.query, QSqlDatabase::database(sampleConnection)));
+        // A report names a model's columns by their edit-role headers, which a query model leaves empty.
+        const QSqlRecord record = model->record();
+        for (int column = 0; column < record.count(); ++column)
+            model->setHeaderData(column, Qt::Horizontal, record.fieldName(column), Qt::EditRole);
         m_models.insert(table.id, model);
     }
 }
 
 HostDesigner::~HostDesigner() = default;
 
-void HostDesigner::setReportFile(const QString &fileName)
+void HostDesigner::setReportFile(const QString &fileName, const QVariantHash &parameters)
 {
     arguments = QStringList{fileName};
+    m_parameters = parameters;
 }
 
 QStringList HostDesigner::modelIds()
@@ -92,6 +102,15 @@ void HostDesigner::ActualizaItemModels()
 {
     for (const Table &table : tables)
         AddItemModel(table.id, m_models.value(table.id));
+    if (!window)
+        return;
+    // They are the host's, so they do not stay in the designer's own settings.
+    QStringList &notStored = window->removedReportParameters();
+    for (auto parameter = m_parameters.cbegin(); parameter != m_parameters.cend(); ++parameter) {
+        window->addParameter(parameter.key(), parameter.value());
+        if (!notStored.contains(parameter.key()))
+            notStored.append(parameter.key());
+    }
 }
 
 void HostDesigner::ModificaGraphPropDialog(QObject *dialog)

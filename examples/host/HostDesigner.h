@@ -6,6 +6,7 @@
 #include <ZCVedadoMainWindow.h>
 
 #include <QHash>
+#include <QVariantHash>
 
 class QComboBox;
 class QLineEdit;
@@ -20,8 +21,9 @@ public:
     HostDesigner();
     ~HostDesigner() override;
 
-    /// The report that the next ExecDialog() or CreateMainWindow() opens.
-    void setReportFile(const QString &fileName);
+    /// The report that the next ExecDialog() or CreateMainWindow() opens, and the parameters that the host runs it
+    /// with, which the designer's query tests read too.
+    void setReportFile(const QString &fileName, const QVariantHash &parameters = {});
     /// The ids under which the host registers its tables, in the order of the picker.
     static QStringList modelIds();
     QAbstractItemModel *model(const QString &id) const;
@@ -34,6 +36,7 @@ public:
 
 private:
     QHash<QString, QSqlQueryModel *> m_models;
+    QVariantHash m_parameters;
 };
 
 /// A line for the column, which completes the column names of the model behind the chosen data source.

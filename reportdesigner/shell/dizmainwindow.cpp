@@ -369,6 +369,15 @@ void DIZMainWindow::createEditors()
     for (const QString &name : systemVariables)
         tree->addSystemVariable(name);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &DIZMainWindow::dataSourceTreeDoubleClick);
+    // A document refreshes the tree only while it is visible: a report opened before the window shows, or activated
+    // or changed while the dock was closed, reaches the tree when the dock shows.
+    // The dock also hides while the window is destroyed, when this is no longer a designer window.
+    connect(m_dataSourceDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible || m_beingDestroyed)
+            return;
+        if (DIZDocument *document = activeDocument())
+            document->updateDataSourceTree(dataSourceTree(), true, true, false, true);
+    });
 }
 
 void DIZMainWindow::createActions()

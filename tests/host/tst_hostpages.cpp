@@ -15,8 +15,11 @@
 #include <KrvGridViewBase.h>
 #include <KrvGridViewPrimitiveBase.h>
 #include <ZCVedadoDialog.h>
+#include <dizdatasourcedialog.h>
+#include <dizdatasourcetree.h>
 #include <dizdef.h>
 #include <dizdocument.h>
+#include <vedadodatasource.h>
 #include <vedadoitem.h>
 #include <vedadolabelitem.h>
 #include <vedadosection.h>
@@ -24,10 +27,16 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,18 +55,33 @@ double ask(const QString &statement, const QVariantList &values = {})
     return query.exec() && query.next() ? query.value(0).toDouble() : qQNaN();
 }
 
-/// Runs `step` once the designer's modal dialog is up.
-void whenDesignerOpens(const std::function<void(ZCVedadoDialog *)> &step)
+/// Runs `step` on the next modal widget of the given class.
+template <class Modal>
+void whenModal(const std::function<void(Modal *)> &step)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        if (auto *dialog = qobject_cast<ZCVedadoDialog *>(QApplication::activeModalWidget())) {
+        if (auto *modal = qobject_cast<Modal *>(QApplication::activeModalWidget())) {
             timer->deleteLater();
             timer->stop();
-            step(dialog);
+            step(modal);
         }
     });
     timer->start(20);
+}
+
+/// Runs `step` once the designer's modal dialog is up.
+void whenDesignerOpens(const std::function<void(ZCVedadoDialog *)> &step)
+{
+    whenModal<ZCVedadoDialog>(step);
+}
+
+int designerRow(const DesignerPage &page, const QString &definition)
+{
+    int row = 0;
+    while (row < int(page.reports().size()) && page.reports().at(row).definition != definition)
+        ++row;
+    return row;
 }
 
 /// Every section of the report, as the designer's surface shows them.
@@ -478,6 +502,110 @@ private slots:
         QVERIFY2(page.restore(row, error), qPrintable(error));
         QVERIFY2(page.writePdf(row, pdf, error), qPrintable(error));
         QCOMPARE(PdfFile(pdf).text().simplified(), texts.first());
+    }
+
+    // The designer tests a query on the host's database with the host's parameters, as a run reads it.
+    void testQueryReadsTheHostsDatabase()
+    {
+        DesignerPage page;
+        const int row = designerRow(page, "invoice");
+        QString error;
+        QVERIFY2(page.restore(row, error), qPrintable(error));
+        QStringList messages;
+        int shown = -1;
+        QStringList header;
+        whenDesignerOpens([&](ZCVedadoDialog *designer) {
+            whenModal<DIZDataSourceDialog>([&](DIZDataSourceDialog *dialog) {
+                auto *boxes = new QTimer(dialog);
+                QObject::connect(boxes, &QTimer::timeout, [&messages] {
+                    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                        messages.append(box->text());
+                        box->accept();
+                    }
+                });
+                boxes->start(20);
+                QTest::mouseClick(dialog->findChild<QPushButton *>("btnTestQuery"), Qt::LeftButton);
+                auto *tabs = dialog->findChild<QTabWidget *>("tabWidget");
+                auto *grid = dialog->findChild<QTableView *>("sqlTestView");
+                if (tabs && grid && tabs->currentWidget() == dialog->findChild<QWidget *>("tabTester")) {
+                    shown = grid->model()->rowCount();
+                    for (int column = 0; column < 2; ++column)
+                        header.append(grid->model()->headerData(column, Qt::Horizontal).toString());
+                }
+                dialog->reject();
+            });
+            page.designer()->mainWindow()->findChild<QAction *>("actionDataSources")->trigger();
+            designer->reject();
+        });
+        QVERIFY2(page.edit(row, error), qPrintable(error));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
+        QCOMPARE(shown, int(ask("SELECT count(*) FROM invoices WHERE id BETWEEN 90 AND 92")));
+        QCOMPARE(header, QStringList({"id", "number"}));
+    }
+
+    // A source over one of the host's tables lists its columns in the designer, by the names that a run reads.
+    void theHostsTablesNameTheirColumns()
+    {
+        QFile file(m_folder.filePath("people.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Vedado version='2.0' name='People' type='report'><options/><datasources>"
+                   "<datasource id='people' type='model' modelID='customers'/></datasources>"
+                   "<details><detail id='d' height='10' datasource='people'><items>"
+                   "<field posX='0' posY='0' width='80' height='5' ftype='tpl'>$D{people.name}</field>"
+                   "</items><groups/></detail></details></Vedado>");
+        file.close();
+        HostDesigner designer;
+        designer.setReportFile(file.fileName());
+        QStringList columns;
+        int nameColumn = -1;
+        whenDesignerOpens([&](ZCVedadoDialog *dialog) {
+            const DIZDataSourceTree *tree = designer.mainWindow()->dataSourceTree();
+            const QList<QTreeWidgetItem *> found = tree->findItems("people", Qt::MatchExactly | Qt::MatchRecursive);
+            for (int child = 0; found.size() == 1 && child < found.first()->childCount(); ++child)
+                columns.append(found.first()->child(child)->text(0));
+            if (VedadoDataSource *source = designer.mainWindow()->activeDocument()->reportDef()->dataSource("people"))
+                nameColumn = source->columnIndexByName("name");
+            dialog->reject();
+        });
+        designer.ExecDialog(nullptr);
+        QVERIFY2(columns.contains("name") && columns.contains("country"), qPrintable(columns.join(',')));
+        QVERIFY(nameColumn >= 0);
+    }
+
+    // Opened and left with every change discarded, a sample is still the host's own.
+    void aVisitWithoutSavingLeavesTheSample()
+    {
+        DesignerPage page;
+        const int row = designerRow(page, "letter");
+        QString error;
+        QVERIFY2(page.restore(row, error), qPrintable(error));
+        auto *description = page.findChild<QLabel *>();
+        QVERIFY(description->text().endsWith("This is the sample as it comes with the host."));
+        QString question;
+        whenDesignerOpens([&](ZCVedadoDialog *designer) {
+            page.designer()->mainWindow()->activeDocument()->setModified(true);
+            whenModal<QMessageBox>([&question](QMessageBox *box) {
+                question = box->text();
+                box->button(QMessageBox::Discard)->click();
+            });
+            designer->reject();
+        });
+        QVERIFY2(page.edit(row, error), qPrintable(error));
+        QVERIFY2(question.contains("has been modified"), qPrintable(question));
+        QVERIFY(!page.isEdited(row));
+        QVERIFY(description->text().endsWith("This is the sample as it comes with the host."));
+
+        // A saved edit is the user's, and the page says so.
+        whenDesignerOpens([&](ZCVedadoDialog *designer) {
+            DIZDocument *document = page.designer()->mainWindow()->activeDocument();
+            document->setModified(true);
+            QVERIFY(document->save());
+            designer->reject();
+        });
+        QVERIFY2(page.edit(row, error), qPrintable(error));
+        QVERIFY(page.isEdited(row));
+        QVERIFY(description->text().endsWith("You have edited this report; it runs as you saved it."));
+        QVERIFY2(page.restore(row, error), qPrintable(error));
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <ZCVedadoMainWindow.h>
 
 #include <dizdatasourcedialog.h>
+#include <dizdatasourcetree.h>
 #include <dizdef.h>
 #include <dizdocument.h>
 #include <vedado.h>
@@ -17,12 +18,14 @@
 #include <vedadostringlistdatasource.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -137,6 +140,18 @@ private:
     QTimer m_timer;
     std::function<void(ZCVedadoDialog *)> m_step;
 };
+
+/// The texts of the entries under one of the tree's groups.
+QStringList groupEntries(const DIZDataSourceTree *tree, DIZDataSourceTree::EntryKind group)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *top = tree->topLevelItem(i);
+        for (int child = 0; top->type() == group && child < top->childCount(); ++child)
+            texts.append(top->child(child)->text(0));
+    }
+    return texts;
+}
 
 QStringList actionNames(const QWidget *widget)
 {
@@ -275,6 +290,32 @@ private Q_SLOTS:
         QList<QPair<QString, QString>> none = {{"x", "y"}};
         host.GetDataSourcesItemsModels(none);
         QVERIFY(none.isEmpty());
+    }
+
+    void theTreeHoldsTheReportOpenedBeforeTheWindowShows()
+    {
+        const QString sources =
+            element("datasource", "id='clientes' type='model' modelID='customers'") + listSource("rows");
+        const QString body =
+            sum("total", "clientes.0") + details(detail(field("$D{clientes.0}"), "datasource='clientes'"));
+        QFile file(m_folder.filePath("filled.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(report(body, {}, sources).toUtf8());
+        file.close();
+
+        Host host;
+        host.setArguments({file.fileName()});
+        QStringList dataSources;
+        QStringList variables;
+        DialogDriver driver([&](ZCVedadoDialog *dialog) {
+            const DIZDataSourceTree *tree = host.mainWindow()->dataSourceTree();
+            dataSources = groupEntries(tree, DIZDataSourceTree::DataSourcesGroup);
+            variables = groupEntries(tree, DIZDataSourceTree::VariablesGroup);
+            dialog->reject();
+        });
+        host.ExecDialog(nullptr);
+        QCOMPARE(dataSources, QStringList({"clientes", "rows"}));
+        QCOMPARE(variables, QStringList({"total"}));
     }
 
     void unsavedChangesKeepTheDialogOpenOnCancel_data()
@@ -437,6 +478,39 @@ private Q_SLOTS:
         dialog->setObjectName("DIZDataSourceDialogUI");
         delete dialog;
         QCOMPARE(host.registrations, before + 1);
+    }
+
+    // A source that the data-source dialog leaves bound to a model lists that model's columns, as a run reads them.
+    void theTreeListsTheColumnsOfTheModelsBoundAfterTheDataSourceDialog()
+    {
+        Host host;
+        host.customers.setHorizontalHeaderLabels({"nombre"});
+        host.setArguments({m_folder.filePath("second.rdx")});
+        std::unique_ptr<ZCVedadoMainWindow> window(host.CreateMainWindow(nullptr));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const DIZDataSourceTree *tree = window->dataSourceTree();
+        const auto columns = [tree] {
+            const QList<QTreeWidgetItem *> found = tree->findItems("clientes", Qt::MatchExactly | Qt::MatchRecursive);
+            return found.size() == 1 ? found.first()->childCount() : -1;
+        };
+        QCOMPARE(columns(), 0);
+
+        bool accepted = false;
+        QTimer ok;
+        connect(&ok, &QTimer::timeout, [&accepted] {
+            auto *dialog = qobject_cast<DIZDataSourceDialog *>(QApplication::activeModalWidget());
+            if (!dialog || accepted)
+                return;
+            accepted = true;
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        ok.start(10);
+        window->findChild<QAction *>("actionDataSources")->trigger();
+        QVERIFY(accepted);
+        QTRY_COMPARE(columns(), 1);
+        QCOMPARE(tree->findItems("nombre", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
     }
 
     void aChildThatDiesBeforeItsTurnIsSkipped()

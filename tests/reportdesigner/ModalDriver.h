@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -53,6 +56,15 @@ public:
                 *text = box->text();
             box->button(button) ? box->button(button)->click() : box->done(button);
         });
+    }
+
+    /// Clicks a button of the dialog's button box, as a user ends it.
+    static void clickButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+    {
+        auto box = dialog->findChild<QDialogButtonBox *>("buttonBox");
+        QVERIFY2(box && box->button(which), qPrintable(dialog->objectName()));
+        QTest::mouseClick(box->button(which), Qt::LeftButton);
+        QVERIFY2(!dialog->isVisible(), "the dialog stays open after its button was clicked");
     }
 
     int pending() const { return m_handlers.size(); }

@@ -472,6 +472,50 @@ private slots:
         QTRY_VERIFY(!editor);
     }
 
+    // The dock holds the active document's sources and variables whenever it shows, however the document got there.
+    void theTreeFollowsTheActiveDocumentWheneverItShows()
+    {
+        using namespace ReportXml;
+        const auto entries = [](const DIZDataSourceTree *tree) {
+            QStringList texts;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *group = tree->topLevelItem(i);
+                if (group->type() != DIZDataSourceTree::DataSourcesGroup
+                    && group->type() != DIZDataSourceTree::VariablesGroup)
+                    continue;
+                for (int child = 0; child < group->childCount(); ++child)
+                    texts.append(group->child(child)->text(0));
+            }
+            return texts;
+        };
+        const auto reportOver = [](const QString &source) {
+            return report(sum(source + "_sum", source + ".0")
+                              + details(detail(label("x"), "datasource='" + source + "'")),
+                          {}, listSource(source));
+        };
+        const QString first = writeFile(m_folder.filePath("alpha.rdx"), reportOver("alpha").toUtf8());
+        const QString second = writeFile(m_folder.filePath("beta.rdx"), reportOver("beta").toUtf8());
+        Window window;
+        DIZDataSourceTree *tree = window.dataSourceTree();
+        window.open(first);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(entries(tree), QStringList({"alpha", "alpha_sum"}));
+        window.open(second);
+        QCOMPARE(entries(tree), QStringList({"beta", "beta_sum"}));
+
+        // Closed from the View menu while the other report is activated, then shown again.
+        QAction *toggle = window.findChild<QAction *>("actionDatasourceManager");
+        QVERIFY(toggle);
+        toggle->trigger();
+        QVERIFY(!tree->isVisible());
+        window.m_mdiArea->setActiveSubWindow(window.m_mdiArea->subWindowList().first());
+        QCOMPARE(QFileInfo(window.activeDocument()->fileName()).fileName(), QString("alpha.rdx"));
+        toggle->trigger();
+        QTRY_VERIFY(tree->isVisible());
+        QCOMPARE(entries(tree), QStringList({"alpha", "alpha_sum"}));
+    }
+
     void loadingAnOpenFileActivatesIt()
     {
         const QString first = writeReport("first.rdx");

@@ -266,7 +266,7 @@ private slots:
             QCOMPARE(builder->parentWidget(), &host);
             builder->setSourceType(VedadoItem::Parameter);
             builder->addSymbol("rate", VedadoItem::Parameter);
-            builder->reject();
+            ModalDriver::clickButton(builder, QDialogButtonBox::Cancel);
         });
         QTest::mouseClick(widget->btnBuildExpr, Qt::LeftButton);
         QCOMPARE(driver.pending(), 0);
@@ -278,7 +278,7 @@ private slots:
             QVERIFY(builder);
             builder->setSourceType(VedadoItem::Parameter);
             builder->addSymbol("rate", VedadoItem::Parameter);
-            builder->accept();
+            ModalDriver::clickButton(builder, QDialogButtonBox::Ok);
         });
         QTest::mouseClick(widget->btnBuildExpr, Qt::LeftButton);
         QCOMPARE(driver.pending(), 0);
@@ -492,7 +492,7 @@ private slots:
             auto builder = qobject_cast<DIZExpressionBuilderDialog *>(dialog);
             QVERIFY(builder);
             QCOMPARE(builder->expression(), "orders.id");
-            builder->reject();
+            ModalDriver::clickButton(builder, QDialogButtonBox::Cancel);
         });
         QTest::mouseClick(panel->buttonExpBuild(), Qt::LeftButton);
         QCOMPARE(panel->sourceText(), "orders.id");
@@ -501,7 +501,7 @@ private slots:
             QVERIFY(builder);
             builder->setSourceType(VedadoItem::Variable);
             builder->addSymbol("pageno", VedadoItem::Variable);
-            builder->accept();
+            ModalDriver::clickButton(builder, QDialogButtonBox::Ok);
         });
         QTest::mouseClick(panel->buttonExpBuild(), Qt::LeftButton);
         QCOMPARE(driver.pending(), 0);

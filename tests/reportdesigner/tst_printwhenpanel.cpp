@@ -262,7 +262,7 @@ private slots:
             auto builder = qobject_cast<DIZExpressionBuilderDialog *>(dialog);
             QVERIFY(builder);
             builder->setExpression(QString());
-            builder->accept();
+            ModalDriver::clickButton(builder, QDialogButtonBox::Ok);
         });
         driver.then([](QWidget *dialog) {
             auto editor = qobject_cast<DIZCodeEditDialog *>(dialog);

@@ -3,6 +3,7 @@
 #include "PdfFile.h"
 #include "dizdef.h"
 #include "dizdocument.h"
+#include "dizexpressionbuilderdialog.h"
 #include "dizmainwindow.h"
 #include "dizscriptdialog.h"
 #include "vedadoscript.h"
@@ -245,6 +246,32 @@ private slots:
         QCOMPARE(text, "A script needs an ID.");
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
+        QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join('|')));
+    }
+
+    void theBuilderWritesIntoTheScriptOnlyOnOk()
+    {
+        DIZScriptDialog dialog(m_document, m_window.get());
+        dialog.show();
+        clickRow(&dialog, "s2");
+        auto editor = child<QPlainTextEdit>(&dialog, "wScriptEditor");
+        ModalDriver driver;
+        const auto build = [](QDialogButtonBox::StandardButton button) {
+            return [button](QWidget *widget) {
+                auto builder = qobject_cast<DIZExpressionBuilderDialog *>(widget);
+                QVERIFY(builder);
+                QCOMPARE(builder->expression(), "'two'");
+                builder->setExpression("2+2");
+                ModalDriver::clickButton(builder, button);
+            };
+        };
+        driver.then(build(QDialogButtonBox::Cancel));
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnExpBuilder"), Qt::LeftButton);
+        QCOMPARE(editor->toPlainText(), "'two'");
+        driver.then(build(QDialogButtonBox::Ok));
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnExpBuilder"), Qt::LeftButton);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(editor->toPlainText(), "2+2");
         QVERIFY2(driver.unexpected().isEmpty(), qPrintable(driver.unexpected().join('|')));
     }
 

@@ -40,6 +40,13 @@ bool copyFile(const QString &from, const QString &to, QString &error)
     return false;
 }
 
+bool sameContent(const QString &first, const QString &second)
+{
+    QFile one(first);
+    QFile other(second);
+    return one.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly) && one.readAll() == other.readAll();
+}
+
 } // namespace
 
 DesignerPage::DesignerPage()
@@ -102,11 +109,17 @@ SampleReport DesignerPage::current(int row) const
 
 bool DesignerPage::edit(int row, QString &error)
 {
+    const bool edited = isEdited(row);
     const QString file = editableFile(row, error);
     if (file.isEmpty())
         return false;
-    m_designer->setReportFile(file);
+    m_designer->setReportFile(file, m_reports.at(row).parameters);
     m_designer->ExecDialog(this);
+    // The designer opens a copy; one that nothing was saved into is no edit of the user's.
+    if (!edited && sameContent(file, m_reports.at(row).definitionFile()) && !QFile::remove(file)) {
+        error = tr("Cannot remove %1").arg(file);
+        return false;
+    }
     describe(row);
     return true;
 }
@@ -139,11 +152,16 @@ void DesignerPage::act(bool (DesignerPage::*action)(int, QString &))
         QMessageBox::warning(this, tr("Report designer"), error);
 }
 
+bool DesignerPage::isEdited(int row) const
+{
+    return QFile::exists(reportFolder().filePath(m_reports.at(row).definition + ".rdx"));
+}
+
 void DesignerPage::describe(int row)
 {
     if (row < 0)
         return;
-    const bool edited = QFile::exists(reportFolder().filePath(m_reports.at(row).definition + ".rdx"));
+    const bool edited = isEdited(row);
     m_description->setText(m_reports.at(row).description + "\n"
                            + (edited ? tr("You have edited this report; it runs as you saved it.")
                                      : tr("This is the sample as it comes with the host.")));

@@ -28,7 +28,10 @@ public:
     static QDir reportFolder();
     /// The user's copy of a definition, made from the host's own on first use; empty when it cannot be written.
     QString editableFile(int row, QString &error) const;
-    /// Opens the report in the designer and returns when the designer is closed.
+    /// Whether the user saved an edit of the report, which then runs from its copy.
+    bool isEdited(int row) const;
+    /// Opens the report in the designer and returns when the designer is closed; the copy that it opened stays only
+    /// when something was saved into it.
     bool edit(int row, QString &error);
     /// Runs the user's copy of the report, or the host's own when there is none.
     bool preview(int row, QString &error);
