@@ -190,12 +190,12 @@ QRectF VedadoItem::selectionRect(SelectionDirection direction, const QSizeF &siz
 
 QRectF VedadoItem::boundingRect() const
 {
-    // The scene asks for it at every paint and every move: no path is built for it.
+    // The scene asks for it at every paint and every move: no path is built for it. The handles are centred on the
+    // corners and the middles of the sides, so they stand out by half their side all round.
     const QSizeF size = currentSize();
-    QRectF bounds(QPointF(), size);
-    for (const Handle &handle : handles)
-        bounds |= selectionRect(handle.direction, size);
-    return bounds;
+    constexpr double margin = handleSide / 2;
+    return {QPointF(std::min(0.0, size.width()) - margin, std::min(0.0, size.height()) - margin),
+            QPointF(std::max(0.0, size.width()) + margin, std::max(0.0, size.height()) + margin)};
 }
 
 QPainterPath VedadoItem::shape() const
@@ -248,16 +248,21 @@ QVariant VedadoItem::itemChange(GraphicsItemChange change, const QVariant &value
     if (change == ItemSelectedChange && scene())
         m_selectPos = scenePos();
 
-    VedadoSection *section = change == ItemPositionChange ? sectionScene() : nullptr;
+    VedadoSection *section =
+        change == ItemPositionChange || change == ItemPositionHasChanged ? sectionScene() : nullptr;
     if (!section)
         return QGraphicsItem::itemChange(change, value);
+    // Those who hear of the move read the item's geometry, so they hear of it once the item stands there.
+    if (change == ItemPositionHasChanged) {
+        section->emitItemChanged(this);
+        return QGraphicsItem::itemChange(change, value);
+    }
     if (isLocked() && !m_placingExactly)
         return pos();
 
     QPointF position = m_placingExactly ? value.toPointF() : section->snapToPoint(value.toPointF());
     itemPositionChange(position);
     section->emitContentChanged();
-    section->emitItemChanged(this);
     return position;
 }
 
