@@ -123,6 +123,7 @@ private slots:
     void findWrapsPastAGroupRowToTheStartRow();
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
+    void findButtonsKeepTheirCaptionsUnderThePointer();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
     void fieldChooserOpensUnderItsButton();
@@ -446,6 +447,50 @@ void tst_GridPanels::findRespectsTheOptions()
     g.type("Rome");
     QCOMPARE(g.focus(), (QPair<int, int>(0, 0)));
     QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+}
+
+namespace {
+
+/// How many pixels of `area` stand clearly apart in lightness from the colour that most of them have.
+int contrastingPixels(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb common = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(common))
+            common = it.key();
+    }
+    const int ground = QColor(common).lightness();
+    int contrasting = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            contrasting += qAbs(QColor(image.pixel(x, y)).lightness() - ground) > 60 ? 1 : 0;
+    }
+    return contrasting;
+}
+
+} // namespace
+
+void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridShadeButtonPrimitive *const buttons[] = {g.find()->backButton(), g.find()->forwardButton()};
+    for (GridShadeButtonPrimitive *button : buttons) {
+        const QRect onGrid(button->mapViewportToSite(QPoint()), button->rect().size());
+        RealInput::moveTo(&g.grid, onGrid.center());
+        QTRY_VERIFY(button->isMouseOver());
+        g.settle();
+        const QImage shot = g.grid.grab().toImage();
+        saveShot(shot, QString("gridpanels-find-over-%1").arg(button->text().toLower()));
+        // The caption stands out from the lit glass as it does from the glass at rest.
+        QVERIFY2(contrastingPixels(shot, onGrid) > 20, qPrintable(button->text()));
+    }
 }
 
 void tst_GridPanels::groupPanelStaircase()

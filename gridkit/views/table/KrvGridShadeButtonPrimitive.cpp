@@ -35,6 +35,18 @@ void paintGlass(QPainter &painter, const GlassTexture &glass, const QColor &colo
                             glass.top, glass.right, glass.bottom);
 }
 
+// Lightness apart below which a caption no longer reads against its glass.
+constexpr int MinCaptionContrast = 96;
+
+/// The caption's colour, or black or white where the glass is too near it: the push button's white caption would
+/// vanish in its lit glass, which the default shade makes white.
+QColor readableCaption(const QColor &caption, const QColor &glass)
+{
+    if (glass.alpha() == 0 || qAbs(caption.lightness() - glass.lightness()) >= MinCaptionContrast)
+        return caption;
+    return glass.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 } // namespace
 
 GridShadeButtonPrimitive::GridShadeButtonPrimitive(GraphicPrimitive *parent) : GraphicPrimitive(parent) {}
@@ -128,7 +140,7 @@ void GridShadeButtonPrimitive::paintEvent(QPainter &painter)
     const int margin = krv_getPixelMetric(QStyle::PM_HeaderMargin, control());
     const QRect content = own.adjusted(margin, 0, -margin, 0);
     painter.setFont(control()->font());
-    painter.setPen(palette.color(QPalette::Text));
+    painter.setPen(readableCaption(palette.color(QPalette::Text), background));
     if (isPressed() && isMouseOver())
         painter.translate(1, 1);
 
