@@ -78,8 +78,11 @@ QRect GridTableColumnFilterButton::popupGeometry(const QPoint &anchor, const QSi
     return {left, top, width, height};
 }
 
-void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *)
+void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *event)
 {
+    // The right button opens the header's context menu, and only that.
+    if (event && event->button() != Qt::LeftButton)
+        return;
     control()->unsetCursor();
     AutoOverrideCursor waiting(Qt::WaitCursor);
     // The column keeps its popup, so a later press shows the ticks of an earlier one.
@@ -130,8 +133,10 @@ void GridTableColumnMenuButton::paintEvent(QPainter &painter)
     painter.restore();
 }
 
-void GridTableColumnMenuButton::mousePressEvent(const QPoint &point, QMouseEvent *)
+void GridTableColumnMenuButton::mousePressEvent(const QPoint &point, QMouseEvent *event)
 {
+    if (event && event->button() != Qt::LeftButton)
+        return;
     auto *column = qobject_cast<GridColumn *>(m_column);
     if (!column)
         return;
