@@ -93,9 +93,15 @@ void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *e
         popup->adjustSize();
     }
     const QPoint anchor = mapViewportToGlobal(QPoint(0, height()));
-    const QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->heightHint());
+    QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->heightHint());
     const int frame = popup->style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, popup);
-    popup->setGeometry(popupGeometry(anchor, size, krv_availableGeometry(control()), frame));
+    const QRect available = krv_availableGeometry(control());
+    popup->setGeometry(popupGeometry(anchor, size, available, frame));
+    // Laid out at that width, the list tells how much more its values need; it gets that, within the screen.
+    if (const int lack = popup->valuesWidthLack(); lack > 0) {
+        size.setWidth(qMin(size.width() + lack, available.width() - 2 * frame));
+        popup->setGeometry(popupGeometry(anchor, size, available, frame));
+    }
     if (QApplication::isEffectEnabled(Qt::UI_AnimateMenu) && QApplication::isEffectEnabled(Qt::UI_FadeMenu))
         qFadeEffect(popup);
     else
