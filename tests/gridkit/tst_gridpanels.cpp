@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -124,6 +126,7 @@ private slots:
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
+    void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
     void fieldChooserOpensUnderItsButton();
@@ -491,6 +494,36 @@ void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
         // The caption stands out from the lit glass as it does from the glass at rest.
         QVERIFY2(contrastingPixels(shot, onGrid) > 20, qPrintable(button->text()));
     }
+}
+
+void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
+{
+    // A host's window with its own Find button beside the grid.
+    PanelGrid g;
+    QWidget window;
+    auto *list = new QLineEdit(&window);
+    auto *button = new QToolButton(&window);
+    button->setText("Find");
+    QObject::connect(button, &QToolButton::clicked, [&g] { g.view()->showFindPanel(); });
+    g.grid.setParent(&window);
+    // The window must not take the grid with it.
+    const auto giveBack = qScopeGuard([&g] { g.grid.setParent(nullptr); });
+    button->setGeometry(0, 0, 80, 30);
+    list->setGeometry(100, 0, 80, 30);
+    g.grid.setGeometry(0, 40, 640, 360);
+    window.resize(640, 400);
+    QVERIFY(showActive(window));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&g] {
+        g.settle();
+        return g.find()->height() == g.find()->sizeHintForHeight();
+    }));
+    QTest::keyClicks(QApplication::focusWidget(), "rome");
+    g.settle();
+    QCOMPARE(g.find()->lineEdit()->text(), QString("rome"));
+    QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
 }
 
 void tst_GridPanels::groupPanelStaircase()
