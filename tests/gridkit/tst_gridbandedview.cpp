@@ -323,8 +323,8 @@ void GridBandedViewTest::bandCaptionIsPaintedInTheBandFont()
     const QRect onGrid(header->mapViewportToSite(QPoint()), header->rect().size());
     const QImage shot = m_grid->grab().toImage();
     saveShot(shot, QString("banded-caption-%1").arg(pointSize));
-    const QRect ink = boundsOf(shot.copy(onGrid.adjusted(2, 2, -2, -2)),
-                               [](QRgb pixel) { return QColor(pixel).lightness() < 110; });
+    const QRect ink =
+        boundsOf(shot.copy(onGrid.adjusted(2, 2, -2, -2)), [](QRgb pixel) { return QColor(pixel).lightness() < 110; });
     QVERIFY(!ink.isNull());
     // The painted caption is as wide as the bold text, not as the regular one.
     QVERIFY2(qAbs(ink.width() - boldWidth) < qAbs(ink.width() - regularWidth),

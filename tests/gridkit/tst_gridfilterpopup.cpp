@@ -504,8 +504,9 @@ void tst_GridFilterPopup::valueListIsAsWideAsItsValues()
     const GridColumnBase *values = list->getColumn(1);
     const int needed = layout->calculateColumnBestSizeHint(values, BestFitVisibleRows).width();
     QVERIFY(needed > 0);
-    QVERIFY2(layout->headerLayout()->getItem(values)->width() >= needed,
-             qPrintable(QString("%1 given, %2 needed").arg(layout->headerLayout()->getItem(values)->width()).arg(needed)));
+    QVERIFY2(
+        layout->headerLayout()->getItem(values)->width() >= needed,
+        qPrintable(QString("%1 given, %2 needed").arg(layout->headerLayout()->getItem(values)->width()).arg(needed)));
     QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());

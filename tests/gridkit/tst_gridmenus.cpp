@@ -19,9 +19,9 @@
 #include <QDate>
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -131,7 +131,8 @@ bool wholeMenu(const QMenu *menu)
 {
     for (QAction *action : menu->actions()) {
         if (action->isVisible() && !action->isSeparator()
-            && (!menu->rect().contains(menu->actionGeometry(action)) || menu->actionAt(menu->actionGeometry(action).center()) != action))
+            && (!menu->rect().contains(menu->actionGeometry(action))
+                || menu->actionAt(menu->actionGeometry(action).center()) != action))
             return false;
     }
     return true;

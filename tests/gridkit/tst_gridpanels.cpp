@@ -25,10 +25,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Korvan;
 
