@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "EventCount.h"
 #include "Pictures.h"
 #include "RealInput.h"
 
@@ -138,19 +139,6 @@ bool wholeMenu(const QMenu *menu)
     return true;
 }
 
-/// Counts the wheel events that reach any widget.
-class WheelLog : public QObject
-{
-public:
-    WheelLog() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Wheel ? 1 : 0;
-        return false;
-    }
-    int count = 0;
-};
-
 } // namespace
 
 /// The grid's popups and menus as a user opens them, by the pointer.
@@ -214,9 +202,9 @@ void tst_GridMenus::contextMenuShowsEveryEntry()
 
         // A wheel step has nothing to scroll to, and Alignment stays where the pointer reaches it.
         RealInput::glideTo(menu->mapToGlobal(menu->actionGeometry(entry(menu, "Find")).center()));
-        WheelLog wheel;
+        EventCount wheel(QEvent::Wheel);
         RealInput::click(RealInput::WheelDown);
-        QTRY_VERIFY(wheel.count > 0);
+        QTRY_VERIFY(wheel.count() > 0);
         QCoreApplication::processEvents();
         QCOMPARE(shownArrows(menu), 0);
         QVERIFY(wholeMenu(menu));

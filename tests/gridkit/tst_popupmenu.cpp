@@ -1,3 +1,4 @@
+#include "EventCount.h"
 #include "RealInput.h"
 
 #include <KrvCommonStyle.h>
@@ -53,19 +54,6 @@ public:
         return false;
     }
     QVector<int> ys;
-};
-
-/// Counts the wheel events that reach any widget.
-class WheelLog : public QObject
-{
-public:
-    WheelLog() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Wheel ? 1 : 0;
-        return false;
-    }
-    int count = 0;
 };
 
 } // namespace
@@ -203,9 +191,9 @@ private slots:
 
         // A wheel step has nowhere to go.
         RealInput::glideTo(menu.mapToGlobal(menu.actionGeometry(menu.actions().first()).center()));
-        WheelLog wheel;
+        EventCount wheel(QEvent::Wheel);
         RealInput::click(RealInput::WheelDown);
-        QTRY_VERIFY(wheel.count > 0);
+        QTRY_VERIFY(wheel.count() > 0);
         QCoreApplication::processEvents();
         QCOMPARE(arrows(), 0);
         QCOMPARE(menu.actionAt(onLast), last);
