@@ -9,6 +9,8 @@
 #include <KrvGridColumnFilterPopup.h>
 #include <KrvGridColumnHeaderButtons.h>
 #include <KrvGridColumnPrimitive.h>
+#include <KrvGridColumnQuickButtonPrimitive.h>
+#include <KrvGridColumnsQuickCustomization.h>
 #include <KrvGridContextMenu.h>
 #include <KrvGridModelController.h>
 #include <KrvGridTableHeaderGraphic.h>
@@ -148,6 +150,7 @@ class tst_GridMenus : public QObject
 
 private slots:
     void funnelOpensOnePopupForEachButton();
+    void rightClickOnTheColumnsButtonOnlyOpensTheMenu();
     void contextMenuShowsEveryEntry_data();
     void contextMenuShowsEveryEntry();
     void footerEntriesShowTheirState();
@@ -179,6 +182,20 @@ void tst_GridMenus::funnelOpensOnePopupForEachButton()
     QVERIFY(!MenuGrid::menu());
     QTest::keyClick(g.popup(0), Qt::Key_Escape);
     QTRY_VERIFY(!g.popup(0)->isVisible());
+}
+
+void tst_GridMenus::rightClickOnTheColumnsButtonOnlyOpensTheMenu()
+{
+    MenuGrid g;
+    QVERIFY(showActive(g.grid));
+    GridTableHeaderGraphic *header = g.view()->layout()->columnHeader();
+    GridColumnQuickButtonPrimitive *corner = header->quickButton();
+    QVERIFY(corner && corner->visibility());
+
+    bool cornerPopupOpen = true;
+    QVERIFY(g.rightClick(MenuGrid::middle(corner),
+                         [&](GridContextMenu *) { cornerPopupOpen = corner->popup()->isVisible(); }));
+    QVERIFY(!cornerPopupOpen);
 }
 
 void tst_GridMenus::contextMenuShowsEveryEntry_data()
