@@ -126,6 +126,7 @@ private slots:
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
+    void groupTabKeepsItsCaptionUnderThePointer();
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
@@ -494,6 +495,32 @@ void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
         // The caption stands out from the lit glass as it does from the glass at rest.
         QVERIFY2(contrastingPixels(shot, onGrid) > 20, qPrintable(button->text()));
     }
+}
+
+void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    qobject_cast<GridColumn *>(g.view()->getColumn(1))->setGroupIndex(0);
+    g.view()->requestUpdateLayout();
+    g.settle();
+    GridTabColumnPrimitive *tab = g.view()->layout()->groupingPanel()->tabs().value(0);
+    QVERIFY(tab);
+    const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
+    // The caption's part of the tab, away from the cross at its right end.
+    const QRect caption = onGrid.adjusted(0, 0, -onGrid.width() / 3, 0);
+    RealInput::moveTo(&g.grid, QPoint(onGrid.center().x(), onGrid.bottom() + 60));
+    QTRY_VERIFY(!tab->isMouseOver());
+    g.settle();
+    const int atRest = contrastingPixels(g.grid.grab().toImage(), caption);
+    RealInput::moveTo(&g.grid, QPoint(caption.center().x(), caption.center().y()));
+    QTRY_VERIFY(tab->isMouseOver());
+    g.settle();
+    const QImage shot = g.grid.grab().toImage();
+    saveShot(shot, "gridpanels-group-tab-over");
+    // The caption reads as well as it does at rest, not the sort mark alone.
+    const int over = contrastingPixels(shot, caption);
+    QVERIFY2(over * 10 >= atRest * 7, qPrintable(QString("%1 at rest, %2 under the pointer").arg(atRest).arg(over)));
 }
 
 void tst_GridPanels::findTakesTheKeyboardFromAHostButton()

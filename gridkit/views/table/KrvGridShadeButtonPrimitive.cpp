@@ -29,22 +29,13 @@ struct GlassTexture
 constexpr GlassTexture ShadeGlass{":res/grid_glass_bg.png", 6, 6, 5, 5};
 constexpr GlassTexture PushGlass{":res/glass_background.png", 2, 2, 2, 2};
 
+// Lightness apart below which a caption no longer reads against its glass.
+constexpr int MinCaptionContrast = 96;
+
 void paintGlass(QPainter &painter, const GlassTexture &glass, const QColor &color, const QRect &rect)
 {
     krv_draw_pixmap_texture(&painter, rect, krv_tinted_texture(QString::fromLatin1(glass.path), color), glass.left,
                             glass.top, glass.right, glass.bottom);
-}
-
-// Lightness apart below which a caption no longer reads against its glass.
-constexpr int MinCaptionContrast = 96;
-
-/// The caption's colour, or black or white where the glass is too near it: the push button's white caption would
-/// vanish in its lit glass, which the default shade makes white.
-QColor readableCaption(const QColor &caption, const QColor &glass)
-{
-    if (glass.alpha() == 0 || qAbs(caption.lightness() - glass.lightness()) >= MinCaptionContrast)
-        return caption;
-    return glass.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 } // namespace
@@ -118,6 +109,13 @@ QPalette GridShadeButtonPrimitive::getButtonPalette() const
 void GridShadeButtonPrimitive::paintTexture(QPainter &painter, const QColor &color, const QRect &rect)
 {
     paintGlass(painter, ShadeGlass, color, rect);
+}
+
+QColor GridShadeButtonPrimitive::readableCaption(const QColor &caption, const QColor &glass)
+{
+    if (glass.alpha() == 0 || qAbs(caption.lightness() - glass.lightness()) >= MinCaptionContrast)
+        return caption;
+    return glass.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void GridShadeButtonPrimitive::paintEvent(QPainter &painter)
