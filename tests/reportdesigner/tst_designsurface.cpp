@@ -86,6 +86,25 @@ const char *const crowdedReport = R"(<?xml version="1.0"?>
 </Vedado>
 )";
 
+// A frame and a ring as large as their sections, as a label sheet draws them.
+const char *const framedReport = R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="framed" type="report">
+ <options>
+  <pagesize width="210" height="297">CUSTOM</pagesize>
+  <topmargin>10</topmargin><bottommargin>10</bottommargin><leftmargin>10</leftmargin><rightmargin>10</rightmargin>
+ </options>
+ <pageheader height="20">
+  <rectangle id="frame" posX="0" posY="0" width="190" height="20" lineWidth="0.2" lineColor="#000000" roundX="5" roundY="10"/>
+ </pageheader>
+ <details>
+  <detail height="30"><items>
+   <ellipse id="ring" posX="0" posY="0" width="190" height="30" lineWidth="0.2" lineColor="#000000"/>
+  </items></detail>
+ </details>
+ <pagefooter height="10"/>
+</Vedado>
+)";
+
 QList<VedadoItem *> reportItems(const QGraphicsScene *scene)
 {
     QList<VedadoItem *> items;
@@ -176,6 +195,8 @@ private slots:
     void handleOfSelectedItemWinsOverTheItemUnderIt();
     void geometryEditorFollowsTheActiveDocument();
     void lineEndWinsOverTheItemUnderIt();
+    void outlineAsLargeAsItsSectionShowsWhole_data();
+    void outlineAsLargeAsItsSectionShowsWhole();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -791,6 +812,39 @@ void TestDesignSurface::lineEndWinsOverTheItemUnderIt()
     QCOMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("line"));
     m_document->undoStack()->undo();
     QCOMPARE(rule->line(), drawn);
+}
+
+void TestDesignSurface::outlineAsLargeAsItsSectionShowsWhole_data()
+{
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("zoom 1") << 0;
+    QTest::newRow("zoomed in twice") << 2;
+}
+
+void TestDesignSurface::outlineAsLargeAsItsSectionShowsWhole()
+{
+    QFETCH(int, zoomIns);
+    QVERIFY(m_window->load(writeFile(m_folder->filePath(QStringLiteral("framed.rdx")), framedReport)));
+    m_document = m_window->activeDocument();
+    for (int step = 0; step < zoomIns; ++step)
+        m_document->zoom(DIZDocument::ZoomIn);
+    const auto isInk = [](QRgb pixel) { return qGray(pixel) < 96; };
+    for (const VedadoSection::Type type : {VedadoSection::PageHeader, VedadoSection::Detail}) {
+        DIZDesignArea *area = m_document->designSection(scene(type))->designArea();
+        const QImage shot = area->viewport()->grab().toImage();
+        QVERIFY(!shot.isNull());
+        if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
+            shot.save(QStringLiteral("%1/outline-%2-%3.png").arg(folder).arg(zoomIns).arg(type));
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        const QByteArray where =
+            QByteArray::number(type) + " " + QByteArray::number(shot.width()) + "x" + QByteArray::number(shot.height());
+        // The middle of each far edge: where a rounded frame and a ring touch their box.
+        QVERIFY2(isInk(shot.pixel(right, shot.height() / 2)), where);
+        QVERIFY2(isInk(shot.pixel(shot.width() / 2, bottom)), where);
+        QVERIFY2(isInk(shot.pixel(0, shot.height() / 2)), where);
+        QVERIFY2(isInk(shot.pixel(shot.width() / 2, 0)), where);
+    }
 }
 
 QTEST_MAIN(TestDesignSurface)
