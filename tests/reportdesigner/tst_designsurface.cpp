@@ -196,6 +196,8 @@ private slots:
     void geometryEditorFollowsTheActiveDocument();
     void lineEndWinsOverTheItemUnderIt();
     void outlineAsLargeAsItsSectionShowsWhole_data();
+    void nudgedThereAndBack_data();
+    void nudgedThereAndBack();
     void outlineAsLargeAsItsSectionShowsWhole();
 
 private:
@@ -845,6 +847,50 @@ void TestDesignSurface::outlineAsLargeAsItsSectionShowsWhole()
         QVERIFY2(isInk(shot.pixel(0, shot.height() / 2)), where);
         QVERIFY2(isInk(shot.pixel(shot.width() / 2, 0)), where);
     }
+}
+
+void TestDesignSurface::nudgedThereAndBack_data()
+{
+    QTest::addColumn<bool>("snapping");
+    QTest::newRow("snapping off") << false;
+    QTest::newRow("snapping on") << true;
+}
+
+// Without snapping an arrow key is a plain move of a pixel, and Right then Left gives back the stored millimetres.
+// With snapping it moves by the grid step onto the grid, as every move on the surface does.
+void TestDesignSurface::nudgedThereAndBack()
+{
+    QFETCH(bool, snapping);
+    m_window->preferences().snapToGrid = snapping;
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("nudged.rdx"));
+    QVERIFY(title);
+    const QPointF stood = title->scenePos();
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    QTest::keyClick(area, Qt::Key_Right);
+    QCOMPARE(title->scenePos().x() > stood.x(), true);
+    QTest::keyClick(area, Qt::Key_Left);
+    QCOMPARE(m_document->undoStack()->count(), 2);
+    QVERIFY(m_window->save(m_document, m_folder->filePath(QStringLiteral("nudged.rdx"))));
+    if (snapping) {
+        QCOMPARE(std::fmod(title->scenePos().x(), header->gridX()), 0.0);
+        QCOMPARE(title->metricPosition().x(), VedadoScale().pixelToMM(title->scenePos().x()));
+        return;
+    }
+    QCOMPARE(title->scenePos(), stood);
+    QCOMPARE(title->metricPosition(), QPointF(10, 5));
+
+    // A line's two ends alike.
+    auto *rule = static_cast<VedadoLineItem *>(itemById(header, QStringLiteral("rule")));
+    QVERIFY(rule);
+    clickOn(header, rule->mapToScene(rule->line().center()));
+    QTRY_VERIFY(rule->isSelected() && !title->isSelected());
+    QTest::keyClick(area, Qt::Key_Down);
+    QTest::keyClick(area, Qt::Key_Up);
+    QVERIFY(m_window->save(m_document, m_folder->filePath(QStringLiteral("nudged.rdx"))));
+    QCOMPARE(rule->metricPosition(), QPointF(10, 30));
+    QCOMPARE(rule->metricPos2(), QPointF(40, 30));
 }
 
 QTEST_MAIN(TestDesignSurface)
