@@ -331,13 +331,14 @@ private slots:
 
     void hugePicturesAreMadeSmaller()
     {
-        const QString size = "width='1000000' height='100' ";
+        // As wide as the longest length a report holds.
+        const QString size = "width='100000' height='10' ";
         const QString svg = "<svg viewBox='0 0 2 1'/>";
         MarkupReport markup(details(detail(element("barcode", size + "code='1234567'")
                                            + element("image", size + "format='svg'", svg.toHtmlEscaped())
                                            + picture(Qt::red, "width='-2147483648' height='1e300'"))));
         const QString html = markup.html();
-        QCOMPARE(html.count(R"(<img width="10000000" height="1000")"), 2);
+        QCOMPARE(html.count(R"(<img width="1000000" height="100")"), 2);
         const QStringList sources = parsed(html)["references"].toStringList();
         for (const QString &source : sources) {
             const QImage image = QImage::fromData(QByteArray::fromBase64(source.section(',', 1).toLatin1()), "PNG");
