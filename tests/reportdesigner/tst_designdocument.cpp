@@ -168,6 +168,8 @@ private slots:
     void boundsSectionsOfAbsurdPages();
     void boundsItemsOfAbsurdGeometry_data();
     void boundsItemsOfAbsurdGeometry();
+    void boundsPastedItems_data();
+    void boundsPastedItems();
 
 private:
     DIZDocument *openSample();
@@ -476,6 +478,51 @@ void TestDesignDocument::copiesItemsIntoAnotherDocument()
     m_window->setCopyXML(QStringLiteral("<nothing/>"));
     target->paste();
     QVERIFY(reportItems(header).isEmpty());
+}
+
+void TestDesignDocument::boundsPastedItems_data()
+{
+    QTest::addColumn<QString>("number");
+    for (const char *number : {"-1e18", "1e300", "-2147483649", "nan", "inf"})
+        QTest::newRow(number) << QString::fromLatin1(number);
+}
+
+void TestDesignDocument::boundsPastedItems()
+{
+    QFETCH(QString, number);
+    DIZDocument *document = newDocument();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    document->setCurrentScene(header);
+    m_window->setCopyXML(
+        QStringLiteral(R"(<Vedado version="2.24.2"><copy><graph posX="%1" posY="%1" width="%1" height="%1"/>)"
+                       R"(<line fromX="%1" fromY="%1" toX="%1" toY="%1" lineWidth="%1"/></copy></Vedado>)")
+            .arg(number));
+    document->paste();
+    const QList<VedadoItem *> pasted = reportItems(header);
+    QCOMPARE(pasted.size(), 2);
+    const double largest = VedadoScale::LargestLength;
+    const QRectF range(-largest, -largest, 2 * largest, 2 * largest);
+    for (VedadoItem *item : pasted) {
+        const QSizeF size = item->metricSize();
+        QVERIFY(range.contains(item->metricPosition()));
+        QVERIFY(std::abs(size.width()) <= largest && std::abs(size.height()) <= largest);
+        if (auto *line = dynamic_cast<VedadoLineItem *>(item)) {
+            QVERIFY(range.contains(line->metricPos2()));
+            QVERIFY(std::abs(line->lineWidth()) <= largest);
+        }
+    }
+    document->grab();
+
+    // A typed value is bounded on its way in too.
+    VedadoItem *graph =
+        pasted.constFirst()->objectType() == VedadoItem::Graph ? pasted.constFirst() : pasted.constLast();
+    graph->setMetricSize({number.toDouble(), 1e308});
+    graph->updateSize();
+    QVERIFY(std::abs(graph->metricSize().width()) <= largest);
+    QCOMPARE(graph->metricSize().height(), largest);
+    document->grab();
+    QVERIFY(!document->saveToString().isEmpty());
 }
 
 void TestDesignDocument::deletedSectionTakesItsHistory()
@@ -1021,7 +1068,11 @@ one</datasource></datasources>
             QStringLiteral("%1,%2 %3x%4").arg(metric.x()).arg(metric.y()).arg(metric.width()).arg(metric.height())));
 
     // Drawn whole, however far from the section's corner it lies.
-    document->grab();
+    document->resize(800, 500);
+    const QImage shot = document->grab().toImage();
+    const QString shots = qEnvironmentVariable("DESIGNER_SHOTS");
+    if (!shots.isEmpty())
+        shot.save(QStringLiteral("%1/absurd-%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(Qt::white);
     {
@@ -1054,6 +1105,9 @@ one</datasource></datasources>
     } else {
         QVERIFY2(PdfFile(pdf).pageCount() > 0, qPrintable(run.lastErrorMsg()));
         QVERIFY(PdfFile(pdf).text().contains(QStringLiteral("Kept")));
+        if (!shots.isEmpty())
+            PdfFile(pdf).picture().save(
+                QStringLiteral("%1/absurd-%2-pdf.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
     }
 }
 
