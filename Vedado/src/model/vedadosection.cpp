@@ -46,7 +46,7 @@ void VedadoSection::read(VedadoXMLReader *reader)
     readIfPresent(reader, "autoHeight", m_autoHeight);
     readIfPresent(reader, "hideIfBlank", m_hideIfBlank);
     m_breakRole = breakRoles.value(reader->attrib("breakRole"), m_breakRole);
-    if (readIfPresent(reader, "orphanedTolerance", m_orphanedTolerance) && m_orphanedTolerance > 0)
+    if (readLengthIfPresent(reader, "orphanedTolerance", m_orphanedTolerance) && m_orphanedTolerance > 0)
         m_breakRole = OrphanTolerance;
     readIfPresent(reader, "printWhen", m_printWhen);
     readIfPresent(reader, "startsOnNewPage", m_startsOnNewPage);
