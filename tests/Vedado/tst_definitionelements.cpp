@@ -1,5 +1,6 @@
 #include "vedadodef.h"
 #include "vedadofielditem.h"
+#include "vedadoscale.h"
 #include "vedadosection.h"
 #include "vedadoxmldefreader.h"
 #include "vedadoxmlwriter.h"
@@ -81,6 +82,24 @@ private slots:
         QCOMPARE(def.option()->htmlBodyStyle(), "old");
         QCOMPARE(def.option()->printResolution(), -1);
         QVERIFY(def.option()->isEndless());
+    }
+
+    void boundsPageLengths()
+    {
+        VedadoDef def;
+        readElement(*def.option(), def,
+                    "<options><pagesize width='1e300' height='nan'>CUSTOM</pagesize><leftmargin>-1e18</leftmargin>"
+                    "<topmargin>inf</topmargin><columnspace>-2147483649</columnspace><labelWidth>1e18</labelWidth>"
+                    "<labelHGap>-inf</labelHGap><fontsize>2147483647</fontsize></options>");
+        const VedadoPageOption *page = def.option();
+        const double largest = VedadoScale::LargestLength;
+        QCOMPARE(page->pageSizeMM(), QSizeF(largest, 0));
+        QCOMPARE(page->leftMarginMM(), -largest);
+        QCOMPARE(page->topMarginMM(), largest);
+        QCOMPARE(page->columnSpacing(), -largest);
+        QCOMPARE(page->labelSize().width(), largest);
+        QCOMPARE(page->labelHorizontalGap(), -largest);
+        QCOMPARE(page->defaultFont().pointSize(), int(VedadoScale::LargestFontSize));
     }
 
     void documentsShareNoOption()
