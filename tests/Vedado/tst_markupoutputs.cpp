@@ -346,6 +346,24 @@ private slots:
         }
     }
 
+    void picturesOfAFinePrintResolutionStayAffordable()
+    {
+        // At the page dialog's finest resolution every record's code was once embedded as 62 million pixels, so that
+        // a sheet of a few rows took half a minute.
+        const QString code = element("barcode", "posX='0' posY='0' width='20' height='20' code='1234567'");
+        MarkupReport markup(details(detail(code)), {"A|1", "B|2", "C|3"}, "<dpi>9999</dpi>");
+        const QString html = markup.html();
+        QCOMPARE(html.count(R"(<img width="7873" height="7873")"), 3);
+        const QStringList sources = parsed(html)["references"].toStringList();
+        QCOMPARE(sources.size(), 3);
+        for (const QString &source : sources) {
+            const QImage image = QImage::fromData(QByteArray::fromBase64(source.section(',', 1).toLatin1()), "PNG");
+            QVERIFY2(image.width() * image.height() <= 4.5e6,
+                     qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+            QVERIFY(image.width() > 1000);
+        }
+    }
+
     void aTableItemBecomesATable()
     {
         QStandardItemModel model(3, 4);
