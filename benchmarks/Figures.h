@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -23,6 +24,42 @@ double bestOf(int runs, Measure &&measure)
     double best = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run)
         best = std::min<double>(best, measure());
+    return best;
+}
+
+/// The least times of several pieces of work, measured by turns. Each runs once unmeasured, so that all start with
+/// warm caches; then they alternate, so that a busy moment of the machine falls on all alike. At least `rounds`
+/// rounds are taken; short work goes on for more, until a second of it has been measured, and any work goes on while
+/// a least time still fell by more than a hundredth in the last few rounds.
+template <typename... Measures>
+std::array<double, sizeof...(Measures)> bestByTurns(int rounds, Measures &&...measures)
+{
+    constexpr int settledRounds = 3;
+    constexpr double noticeable = 0.99;
+    constexpr double enoughMilliseconds = 1000;
+    constexpr int mostShortRounds = 200;
+    (measures(), ...);
+    std::array<double, sizeof...(Measures)> best;
+    best.fill(std::numeric_limits<double>::max());
+    double measured = 0;
+    int quiet = 0;
+    for (int round = 0;; ++round) {
+        const bool enough = measured >= enoughMilliseconds || round >= mostShortRounds;
+        const bool settled = round >= rounds && quiet >= settledRounds;
+        const bool tooLong = round >= 3 * rounds && measured >= enoughMilliseconds;
+        if ((settled && enough) || tooLong || round >= 3 * rounds + mostShortRounds)
+            break;
+        bool fell = false;
+        std::size_t which = 0;
+        auto take = [&](double time) {
+            fell = fell || time < best[which] * noticeable;
+            best[which] = std::min(best[which], time);
+            measured += time;
+            ++which;
+        };
+        (take(measures()), ...);
+        quiet = fell ? 0 : quiet + 1;
+    }
     return best;
 }
 

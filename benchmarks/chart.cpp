@@ -47,20 +47,22 @@ void measure(Figures &figures, const QString &name, int xAxis)
         points.append(QPointF(sample, signalAt(sample)));
     }
 
-    const double generated = bestOf(runs, [&] {
-        auto *chart = new ZCChart;
-        ZCChartView view(chart);
-        return timeToShow(view, [&] { chart->RepresentaGeneradoresSeries({&generator}); });
-    });
-    const double plain = bestOf(runs, [&] {
-        QChartView view;
-        return timeToShow(view, [&] {
-            auto *line = new QLineSeries;
-            line->replace(points);
-            view.chart()->addSeries(line);
-            view.chart()->createDefaultAxes();
+    const auto [generated, plain] = bestByTurns(
+        runs,
+        [&] {
+            auto *chart = new ZCChart;
+            ZCChartView view(chart);
+            return timeToShow(view, [&] { chart->RepresentaGeneradoresSeries({&generator}); });
+        },
+        [&] {
+            QChartView view;
+            return timeToShow(view, [&] {
+                auto *line = new QLineSeries;
+                line->replace(points);
+                view.chart()->addSeries(line);
+                view.chart()->createDefaultAxes();
+            });
         });
-    });
     figures.atMost(name, generated, plain, 2);
 }
 

@@ -55,18 +55,16 @@ void addSources(VedadoDef *definition)
 /// A model of the same size bound to one field: what any such dialog pays.
 double plainModel()
 {
-    return bestOf(Runs, [] {
-        return millisecondsFor([] {
-            QStandardItemModel model(Sources, DIZDataSourceDialog::ColumnCount);
-            for (int row = 0; row < Sources; ++row)
-                for (int column = 0; column < DIZDataSourceDialog::ColumnCount; ++column)
-                    model.setItem(row, column, new QStandardItem(QString::number(column)));
-            QLineEdit field;
-            QDataWidgetMapper mapper;
-            mapper.setModel(&model);
-            mapper.addMapping(&field, 0);
-            mapper.toFirst();
-        });
+    return millisecondsFor([] {
+        QStandardItemModel model(Sources, DIZDataSourceDialog::ColumnCount);
+        for (int row = 0; row < Sources; ++row)
+            for (int column = 0; column < DIZDataSourceDialog::ColumnCount; ++column)
+                model.setItem(row, column, new QStandardItem(QString::number(column)));
+        QLineEdit field;
+        QDataWidgetMapper mapper;
+        mapper.setModel(&model);
+        mapper.addMapping(&field, 0);
+        mapper.toFirst();
     });
 }
 
@@ -81,15 +79,20 @@ int main(int argc, char **argv)
     DIZDocument *document = window.activeDocument();
     addSources(document->reportDef());
 
+    int openings = 0;
     columnReads = 0;
-    const double opening = bestOf(Runs, [&] {
-        return millisecondsFor([&] {
-            DIZDataSourceDialog dialog(document, &window);
-            dialog.discardChanges();
-        });
-    });
-    const int readsPerOpening = columnReads / Runs;
-    figures.atMost("opening the data-source dialog on 50 text sources", opening, plainModel(), 10);
+    const auto [opening, plain] = bestByTurns(
+        Runs,
+        [&] {
+            ++openings;
+            return millisecondsFor([&] {
+                DIZDataSourceDialog dialog(document, &window);
+                dialog.discardChanges();
+            });
+        },
+        plainModel);
+    const int readsPerOpening = columnReads / openings;
+    figures.atMost("opening the data-source dialog on 50 text sources", opening, plain, 10);
     figures.atMost("column reads per opening, against one per source", readsPerOpening, Sources, 1, "reads");
     return figures.exitCode();
 }

@@ -18,16 +18,18 @@ constexpr int rowCount = 200'000;
 constexpr int textColumns = 20;
 constexpr int parentCount = 20'000;
 
-/// The best time of some work that must deliver the given number of values.
+constexpr int runs = 5;
+
+/// One measured run of some work that must deliver the given number of values.
 template <typename Work>
-double timeOf(int values, Work work)
+auto checked(int values, Work work)
 {
-    return bestOf(5, [&] {
+    return [values, work] {
         return millisecondsFor([&] {
             if (work() != values)
                 qFatal("The benchmark lost rows.");
         });
-    });
+    };
 }
 
 int readAll(VedadoDataSource &source, const QStringList &columns)
@@ -57,41 +59,43 @@ void measureText(Figures &figures)
         columns.append(QString("col%1").arg(column));
     QString text = (columns.join('\t') + '\n').repeated(rowCount);
 
-    const double byHand = timeOf(rowCount * textColumns, [&] {
+    const auto byHand = checked(rowCount * textColumns, [&] {
         int values = 0;
         for (QTextStream stream(&text); !stream.atEnd();)
             values += stream.readLine().split('\t').size();
         return values;
     });
-    const double bySource = timeOf(rowCount * textColumns, [&] {
+    const auto bySource = checked(rowCount * textColumns, [&] {
         VedadoTextDataSource source;
         source.setSpecText(text);
         return source.open() ? readAll(source, columns) : 0;
     });
-    figures.atMost("text, 20 columns by name / one split", bySource, byHand, 3);
+    const auto [sourceTime, handTime] = bestByTurns(runs, bySource, byHand);
+    figures.atMost("text, 20 columns by name / one split", sourceTime, handTime, 3);
 }
 
 void measureSql(Figures &figures, bool forwardOnly)
 {
     const QStringList columns = {"id", "parent", "name"};
-    const double byHand = timeOf(rowCount * columns.size(), [&] {
+    const auto byHand = checked(rowCount * columns.size(), [&] {
         QSqlQuery query;
         query.setForwardOnly(forwardOnly);
         return query.exec("SELECT * FROM t") ? readAll(query, columns.size()) : 0;
     });
-    const double bySource = timeOf(rowCount * columns.size(), [&] {
+    const auto bySource = checked(rowCount * columns.size(), [&] {
         VedadoSQLDataSource source;
         source.setForwardOnly(forwardOnly);
         source.setSpecText("SELECT * FROM t");
         return source.open() ? readAll(source, columns) : 0;
     });
-    figures.atMost(forwardOnly ? "forward-only SQL by name / QSqlQuery" : "SQL by name / QSqlQuery", bySource, byHand,
-                   2);
+    const auto [sourceTime, handTime] = bestByTurns(runs, bySource, byHand);
+    figures.atMost(forwardOnly ? "forward-only SQL by name / QSqlQuery" : "SQL by name / QSqlQuery", sourceTime,
+                   handTime, 2);
 }
 
 void measureChild(Figures &figures)
 {
-    const double byHand = timeOf(rowCount, [] {
+    const auto byHand = checked(rowCount, [] {
         QSqlQuery query;
         query.prepare("SELECT name FROM t WHERE parent = ? AND id >= ?");
         int values = 0;
@@ -102,7 +106,7 @@ void measureChild(Figures &figures)
         }
         return values;
     });
-    const double bySource = timeOf(rowCount, [] {
+    const auto bySource = checked(rowCount, [] {
         VedadoDef definition;
         definition.addParameter("least", 0);
         VedadoEvaluator evaluator(&definition);
@@ -117,7 +121,8 @@ void measureChild(Figures &figures)
         }
         return values;
     });
-    figures.atMost("child of 20,000 parents / one prepared query", bySource, byHand, 2);
+    const auto [sourceTime, handTime] = bestByTurns(runs, bySource, byHand);
+    figures.atMost("child of 20,000 parents / one prepared query", sourceTime, handTime, 2);
 }
 
 } // namespace

@@ -46,9 +46,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Figures figures;
 
-    figures.atMost("STD, 1,000,000 updates against 100,000", bestOf(5, [] { return deviationTime(1000000); }),
-                   bestOf(5, [] { return deviationTime(100000); }), 20);
-    figures.atMost("Pages 1-2000000000 against 1-2", bestOf(5, [] { return pageRangeTime("1-2000000000"); }),
-                   bestOf(5, [] { return pageRangeTime("1-2"); }), 2);
+    const auto [manyUpdates, fewUpdates] = bestByTurns(
+        5, [] { return deviationTime(1000000); }, [] { return deviationTime(100000); });
+    figures.atMost("STD, 1,000,000 updates against 100,000", manyUpdates, fewUpdates, 20);
+    const auto [widest, narrowest] = bestByTurns(
+        5, [] { return pageRangeTime("1-2000000000"); }, [] { return pageRangeTime("1-2"); });
+    figures.atMost("Pages 1-2000000000 against 1-2", widest, narrowest, 2);
     return figures.exitCode();
 }

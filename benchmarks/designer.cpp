@@ -59,55 +59,62 @@ void setGrid(DIZSectionScene &scene, bool on)
 }
 
 /// Drags the whole selection across the section, one repaint a step, as the view does while the mouse moves.
-double moveSelection(bool grid)
+class MovingSelection
 {
-    DIZSectionScene scene(nullptr, nullptr);
-    fill(scene, MovedItems, 25);
-    setGrid(scene, grid);
-    const QList<QGraphicsItem *> items = scene.items();
-    for (QGraphicsItem *item : items)
-        item->setSelected(true);
-    const auto view = viewOf(&scene);
-    return bestOf(Runs, [&] {
+public:
+    explicit MovingSelection(bool grid) : m_scene(nullptr, nullptr)
+    {
+        fill(m_scene, MovedItems, 25);
+        setGrid(m_scene, grid);
+        m_items = m_scene.items();
+        for (QGraphicsItem *item : qAsConst(m_items))
+            item->setSelected(true);
+        m_view = viewOf(&m_scene);
+    }
+
+    double once()
+    {
         return millisecondsFor([&] {
             for (int step = 0; step < MoveSteps; ++step) {
                 const QPointF delta(step % 2 ? -7 : 7, step % 2 ? -5 : 5);
-                for (QGraphicsItem *item : items)
+                for (QGraphicsItem *item : qAsConst(m_items))
                     item->setPos(item->pos() + delta);
-                view->viewport()->repaint();
+                m_view->viewport()->repaint();
             }
         });
+    }
+
+private:
+    DIZSectionScene m_scene;
+    QList<QGraphicsItem *> m_items;
+    std::unique_ptr<QGraphicsView> m_view;
+};
+
+double repaint(QGraphicsView &view)
+{
+    return millisecondsFor([&] {
+        for (int repaint = 0; repaint < Repaints; ++repaint)
+            view.viewport()->repaint();
     });
 }
 
-double repaintSection()
+void compareRepaints(Figures &figures)
 {
-    DIZSectionScene scene(nullptr, nullptr);
-    fill(scene, DrawnItems, 40);
-    setGrid(scene, true);
-    const auto view = viewOf(&scene);
-    return bestOf(Runs, [&] {
-        return millisecondsFor([&] {
-            for (int repaint = 0; repaint < Repaints; ++repaint)
-                view->viewport()->repaint();
-        });
-    });
-}
+    DIZSectionScene section(nullptr, nullptr);
+    fill(section, DrawnItems, 40);
+    setGrid(section, true);
+    const auto sectionView = viewOf(&section);
 
-double repaintPlainRectangles()
-{
-    QGraphicsScene scene(0, 0, ViewSize.width(), ViewSize.height());
+    QGraphicsScene plain(0, 0, ViewSize.width(), ViewSize.height());
     for (int index = 0; index < DrawnItems; ++index) {
-        auto *item = scene.addRect(QRectF(QPointF(), ItemSize));
+        auto *item = plain.addRect(QRectF(QPointF(), ItemSize));
         item->setPos(placeOf(index, 40));
     }
-    const auto view = viewOf(&scene);
-    return bestOf(Runs, [&] {
-        return millisecondsFor([&] {
-            for (int repaint = 0; repaint < Repaints; ++repaint)
-                view->viewport()->repaint();
-        });
-    });
+    const auto plainView = viewOf(&plain);
+
+    const auto [onSection, onPlain] = bestByTurns(
+        Runs, [&] { return repaint(*sectionView); }, [&] { return repaint(*plainView); });
+    figures.atMost("repainting a section of 2,000 items", onSection, onPlain, 1.5);
 }
 
 } // namespace
@@ -116,8 +123,11 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     Figures figures;
-    const double withoutGrid = moveSelection(false);
-    figures.atMost("moving 500 selected items, grid and snapping on", moveSelection(true), withoutGrid, 2);
-    figures.atMost("repainting a section of 2,000 items", repaintSection(), repaintPlainRectangles(), 1.5);
+    MovingSelection withGrid(true);
+    MovingSelection withoutGrid(false);
+    const auto [gridded, free] = bestByTurns(
+        Runs, [&] { return withGrid.once(); }, [&] { return withoutGrid.once(); });
+    figures.atMost("moving 500 selected items, grid and snapping on", gridded, free, 2);
+    compareRepaints(figures);
     return figures.exitCode();
 }

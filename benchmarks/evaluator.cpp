@@ -12,6 +12,8 @@
 #include <QScriptEngine>
 #include <QStandardItemModel>
 
+#include <memory>
+
 namespace {
 
 constexpr int rowCount = 20'000;
@@ -44,27 +46,28 @@ struct Report
     VedadoItemModelDataSource *source = new VedadoItemModelDataSource(&def);
 };
 
-/// The milliseconds that evaluating a text of `tokens` tokens takes, `times` times over.
-double tokenTime(int tokens, int times)
+/// One measured run of evaluating a text of `tokens` tokens, `times` times over.
+auto tokenRun(int tokens, int times)
 {
-    Report report;
+    auto report = std::make_shared<Report>();
     QString text;
     for (int token = 0; token < tokens; ++token)
         text += token % 2 ? "$P{x}, " : "$D{t.name} ";
-    return bestOf(5, [&] {
+    return [report, text, times] {
         return millisecondsFor([&] {
             for (int time = 0; time < times; ++time) {
                 QString copy = text;
-                if (!report.evaluator.evaluate(copy) || copy.contains(u'$'))
+                if (!report->evaluator.evaluate(copy) || copy.contains(u'$'))
                     qFatal("The benchmark lost tokens.");
             }
         });
-    });
+    };
 }
 
 void measureTokens(Figures &figures)
 {
-    figures.atMost("a text of 2,000 tokens against 20 tokens x 100", tokenTime(2000, 10), tokenTime(20, 1000), 1.5);
+    const auto [longText, shortTexts] = bestByTurns(5, tokenRun(2000, 10), tokenRun(20, 1000));
+    figures.atMost("a text of 2,000 tokens against 20 tokens x 100", longText, shortTexts, 1.5);
 }
 
 void measureWideModel(Figures &figures)
@@ -83,84 +86,90 @@ void measureWideModel(Figures &figures)
     report.source->setItemModel(&model);
     report.source->first();
     const QString text = QString("$D{t.column%1} ").arg(columns - 1).repeated(tokens / 20);
-    const double byEvaluator = bestOf(5, [&] {
-        return millisecondsFor([&] {
-            for (int time = 0; time < 20; ++time) {
-                QString copy = text;
-                if (!report.evaluator.evaluate(copy) || copy.contains(u'$'))
-                    qFatal("The benchmark lost tokens.");
-            }
+    const auto [byEvaluator, byHand] = bestByTurns(
+        5,
+        [&] {
+            return millisecondsFor([&] {
+                for (int time = 0; time < 20; ++time) {
+                    QString copy = text;
+                    if (!report.evaluator.evaluate(copy) || copy.contains(u'$'))
+                        qFatal("The benchmark lost tokens.");
+                }
+            });
+        },
+        [&] {
+            return millisecondsFor([&] {
+                int length = 0;
+                for (int token = 0; token < tokens; ++token)
+                    length += model.index(token % model.rowCount(), columns - 1).data(Qt::EditRole).toString().size();
+                if (length == 0)
+                    qFatal("The benchmark lost values.");
+            });
         });
-    });
-    const double byHand = bestOf(5, [&] {
-        return millisecondsFor([&] {
-            int length = 0;
-            for (int token = 0; token < tokens; ++token)
-                length += model.index(token % model.rowCount(), columns - 1).data(Qt::EditRole).toString().size();
-            if (length == 0)
-                qFatal("The benchmark lost values.");
-        });
-    });
     figures.atMost("20,000 tokens naming the last of 40 columns / reading the cells", byEvaluator, byHand, 8);
 }
 
 void measureScripts(Figures &figures)
 {
     const QString code = "var total = 0; for (var i = 0; i < 5; ++i) total += i * 2; total";
-    const double byHand = bestOf(5, [&] {
-        QScriptEngine engine;
-        const QScriptProgram program(code);
-        return millisecondsFor([&] {
-            for (int run = 0; run < scriptRuns; ++run) {
-                if (engine.evaluate(program).toInt32() != 20)
-                    qFatal("The script went wrong.");
-            }
+    const auto [byHand, byEvaluator] = bestByTurns(
+        5,
+        [&] {
+            QScriptEngine engine;
+            const QScriptProgram program(code);
+            return millisecondsFor([&] {
+                for (int run = 0; run < scriptRuns; ++run) {
+                    if (engine.evaluate(program).toInt32() != 20)
+                        qFatal("The script went wrong.");
+                }
+            });
+        },
+        [&] {
+            Report report;
+            return millisecondsFor([&] {
+                double result = 0;
+                for (int run = 0; run < scriptRuns; ++run) {
+                    if (!report.evaluator.evaluateScript(code, result) || result != 20)
+                        qFatal("The script went wrong.");
+                }
+            });
         });
-    });
-    const double byEvaluator = bestOf(5, [&] {
-        Report report;
-        return millisecondsFor([&] {
-            double result = 0;
-            for (int run = 0; run < scriptRuns; ++run) {
-                if (!report.evaluator.evaluateScript(code, result) || result != 20)
-                    qFatal("The script went wrong.");
-            }
-        });
-    });
     figures.atMost("the same script 100,000 times / one compiled program", byEvaluator, byHand, 1.5);
 }
 
 void measureFields(Figures &figures)
 {
     Report report;
-    const double byHand = bestOf(5, [&] {
-        return millisecondsFor([&] {
-            int shown = 0;
-            for (int pass = 0; pass < fieldPasses; ++pass) {
-                for (int row = 0; row < rowCount; ++row)
-                    shown += !report.model.index(row, 1).data(Qt::EditRole).toString().isEmpty();
-            }
-            if (shown != rowCount * fieldPasses)
-                qFatal("The benchmark lost rows.");
-        });
-    });
-    const double byField = bestOf(5, [&] {
-        auto *field = new VedadoFieldItem(&report.def);
-        field->setSourceType(VedadoItem::DataSource);
-        field->setText("t.amount");
-        const std::unique_ptr<VedadoFieldItem> owner(field);
-        return millisecondsFor([&] {
-            int shown = 0;
-            for (int pass = 0; pass < fieldPasses; ++pass) {
-                for (bool more = report.source->first(); more; more = report.source->next()) {
-                    report.evaluator.evaluateField(field);
-                    shown += !field->displayValue().isEmpty();
+    const auto [byHand, byField] = bestByTurns(
+        5,
+        [&] {
+            return millisecondsFor([&] {
+                int shown = 0;
+                for (int pass = 0; pass < fieldPasses; ++pass) {
+                    for (int row = 0; row < rowCount; ++row)
+                        shown += !report.model.index(row, 1).data(Qt::EditRole).toString().isEmpty();
                 }
-            }
-            if (shown != rowCount * fieldPasses)
-                qFatal("The benchmark lost rows.");
+                if (shown != rowCount * fieldPasses)
+                    qFatal("The benchmark lost rows.");
+            });
+        },
+        [&] {
+            auto *field = new VedadoFieldItem(&report.def);
+            field->setSourceType(VedadoItem::DataSource);
+            field->setText("t.amount");
+            const std::unique_ptr<VedadoFieldItem> owner(field);
+            return millisecondsFor([&] {
+                int shown = 0;
+                for (int pass = 0; pass < fieldPasses; ++pass) {
+                    for (bool more = report.source->first(); more; more = report.source->next()) {
+                        report.evaluator.evaluateField(field);
+                        shown += !field->displayValue().isEmpty();
+                    }
+                }
+                if (shown != rowCount * fieldPasses)
+                    qFatal("The benchmark lost rows.");
+            });
         });
-    });
     figures.atMost("a field over 5 x 20,000 rows / reading the model", byField, byHand, 3);
 }
 

@@ -48,39 +48,36 @@ void addSources(VedadoDef *definition)
 /// Builds the dialog and shows every source's columns once, as a user stepping through the combo does.
 double buildAndBrowse(DIZDocument *document)
 {
-    return bestOf(Runs, [&] {
-        return millisecondsFor([&] {
-            DIZExpressionBuilderDialog builder(document, {1, 4, 8, 9, 10, 11}, 10);
-            auto sources = builder.findChild<QComboBox *>("comboDataSource");
-            for (int index = 0; index < sources->count(); ++index)
-                sources->setCurrentIndex(index);
-        });
+    return millisecondsFor([&] {
+        DIZExpressionBuilderDialog builder(document, {1, 4, 8, 9, 10, 11}, 10);
+        auto sources = builder.findChild<QComboBox *>("comboDataSource");
+        for (int index = 0; index < sources->count(); ++index)
+            sources->setCurrentIndex(index);
     });
 }
 
 /// The tree of the designer's dock on the same sources, and a combo filled with every column: the parts alone.
 double treeAndCombo(DIZDocument *document)
 {
-    return bestOf(Runs, [&] {
-        return millisecondsFor([&] {
-            DIZDataSourceTree tree;
-            tree.updateDataSources(document->reportDef());
-            QComboBox combo;
-            for (int source = 0; source < Sources; ++source) {
-                combo.clear();
-                combo.addItems(header(source).trimmed().split(';'));
-            }
-        });
+    return millisecondsFor([&] {
+        DIZDataSourceTree tree;
+        tree.updateDataSources(document->reportDef());
+        QComboBox combo;
+        for (int source = 0; source < Sources; ++source) {
+            combo.clear();
+            combo.addItems(header(source).trimmed().split(';'));
+        }
     });
 }
 
+/// Shows the editor; each call of what it returns types into it once, from empty.
 template <class Editor>
-double typeInto(Editor &editor)
+auto typingInto(Editor &editor)
 {
     editor.show();
     QApplication::processEvents();
-    const QString word = "s12c1 + ";
-    return bestOf(Runs, [&] {
+    return [&editor] {
+        const QString word = "s12c1 + ";
         editor.clear();
         return millisecondsFor([&] {
             for (int index = 0; index < TypedCharacters; ++index) {
@@ -90,7 +87,7 @@ double typeInto(Editor &editor)
             }
             QApplication::processEvents();
         });
-    });
+    };
 }
 
 } // namespace
@@ -103,8 +100,9 @@ int main(int argc, char **argv)
     window.newFile();
     DIZDocument *document = window.activeDocument();
     addSources(document->reportDef());
-    figures.atMost("building the expression builder over 100 sources", buildAndBrowse(document), treeAndCombo(document),
-                   1.5);
+    const auto [building, parts] = bestByTurns(
+        Runs, [&] { return buildAndBrowse(document); }, [&] { return treeAndCombo(document); });
+    figures.atMost("building the expression builder over 100 sources", building, parts, 1.5);
 
     QStringList keywords;
     for (int index = 0; index < Keywords; ++index)
@@ -114,8 +112,16 @@ int main(int argc, char **argv)
     DIZFieldTextEdit completing;
     completing.setCompleter(&completer);
     QTextEdit plain;
-    const double withCompletion = typeInto(completing);
-    completer.popup()->hide();
-    figures.atMost("typing 200 keys with 2,000 completions", withCompletion, typeInto(plain), 4);
+    const auto typeCompleting = typingInto(completing);
+    const auto typePlain = typingInto(plain);
+    const auto [withCompletion, without] = bestByTurns(
+        Runs,
+        [&] {
+            const double time = typeCompleting();
+            completer.popup()->hide();
+            return time;
+        },
+        typePlain);
+    figures.atMost("typing 200 keys with 2,000 completions", withCompletion, without, 4);
     return figures.exitCode();
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int rows = 100000;
 constexpr int columns = 20;
-constexpr int runs = 3;
+constexpr int runs = 5;
 constexpr double allowedCopy = 2.0;
 
 /// Values held in memory, so that what is measured is the grid's own work.
@@ -59,22 +59,24 @@ int main(int argc, char **argv)
     view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
     view->selectAll();
 
-    const double reading = bestOf(runs, [&] {
-        return millisecondsFor([&] {
-            int length = 0;
-            for (int row = 0; row < rows; ++row) {
-                for (int column = 0; column < columns; ++column)
-                    length += model.index(row, column).data(Qt::DisplayRole).toString().size();
-            }
-            if (length == 0)
-                std::printf("nothing read\n");
+    const auto [reading, copying] = bestByTurns(
+        runs,
+        [&] {
+            return millisecondsFor([&] {
+                int length = 0;
+                for (int row = 0; row < rows; ++row) {
+                    for (int column = 0; column < columns; ++column)
+                        length += model.index(row, column).data(Qt::DisplayRole).toString().size();
+                }
+                if (length == 0)
+                    std::printf("nothing read\n");
+            });
+        },
+        [&] {
+            const double time = millisecondsFor([&] { view->copy(); });
+            QApplication::clipboard()->clear();
+            return time;
         });
-    });
-    const double copying = bestOf(runs, [&] {
-        const double time = millisecondsFor([&] { view->copy(); });
-        QApplication::clipboard()->clear();
-        return time;
-    });
 
     Figures figures;
     figures.atMost("copy 100,000 rows x 20 columns", copying, reading, allowedCopy);

@@ -82,18 +82,16 @@ public:
     void linkActivated(const QString &) override {}
 };
 
+/// The least time of so many paints, and the least heap blocks a paint took, over the runs seen.
 struct Measure
 {
-    double milliseconds;
-    double blocksPerPaint;
-};
+    double milliseconds = std::numeric_limits<double>::max();
+    double blocksPerPaint = std::numeric_limits<double>::max();
 
-template <typename Paint>
-Measure measure(Paint &&paint)
-{
-    paint(); // warm
-    Measure best{1e100, 1e100};
-    for (int run = 0; run < runs; ++run) {
+    /// One measured run of so many paints.
+    template <typename Paint>
+    double run(Paint &&paint)
+    {
         blocks = 0;
         counting = true;
         const double ms = millisecondsFor([&] {
@@ -101,11 +99,11 @@ Measure measure(Paint &&paint)
                 paint();
         });
         counting = false;
-        best.milliseconds = std::min(best.milliseconds, ms);
-        best.blocksPerPaint = std::min(best.blocksPerPaint, double(blocks) / paints);
+        milliseconds = std::min(milliseconds, ms);
+        blocksPerPaint = std::min(blocksPerPaint, double(blocks) / paints);
+        return ms;
     }
-    return best;
-}
+};
 
 } // namespace
 
@@ -154,23 +152,28 @@ int main(int argc, char *argv[])
         editor->updateContext(kind.value);
         GridEditorStyleOption option;
         site.initOption(&option);
-        const Measure cell = measure([&] { editor->paintEvent(painter, option); });
         // The least that a cell which elides must do: measure its text, then draw it.
         const QString shown = kind.repository->valueToDisplayText(kind.value);
         // In the font that the cell shows: Qt takes blocks of its own to underline a link.
         QFont font = option.font;
         const auto *strings = dynamic_cast<const GridStringEditorRepository *>(kind.repository.get());
         font.setUnderline(strings && strings->isHLink());
-        painter.setFont(font);
-        const Measure plain = measure([&] {
-            const QFontMetrics metrics = painter.fontMetrics();
-            const int room = cellSize.width() - 2 * KrvGridTextEditorPadding;
-            if (metrics.horizontalAdvance(shown) <= room)
-                painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter, shown);
-            else
-                painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter,
-                                 metrics.elidedText(shown, Qt::ElideRight, room));
-        });
+        Measure cell;
+        Measure plain;
+        bestByTurns(
+            runs, [&] { return cell.run([&] { editor->paintEvent(painter, option); }); },
+            [&] {
+                painter.setFont(font);
+                return plain.run([&] {
+                    const QFontMetrics metrics = painter.fontMetrics();
+                    const int room = cellSize.width() - 2 * KrvGridTextEditorPadding;
+                    if (metrics.horizontalAdvance(shown) <= room)
+                        painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter, shown);
+                    else
+                        painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter,
+                                         metrics.elidedText(shown, Qt::ElideRight, room));
+                });
+            });
         figures.atMost(QString("idle %1 cell, %2 paints").arg(kind.name).arg(paints), cell.milliseconds,
                        plain.milliseconds, 3);
         // Qt's text engine takes blocks of its own for each measurement and each drawing; a cell adds none of its

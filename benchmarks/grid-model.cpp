@@ -14,8 +14,8 @@ using namespace Korvan;
 namespace {
 
 constexpr int manyRows = 1000000;
-constexpr int runs = 7;
-constexpr int slowRuns = 2;
+constexpr int runs = 9;
+constexpr int slowRuns = 3;
 
 enum Column { Number, Word, Path, Country, City, Year, Amount, Price, Weight, Stock, ColumnCount };
 
@@ -143,22 +143,23 @@ struct Controller : GridModelController
 
 const auto nothing = [](auto &) {};
 
+/// One measured run of `work` on a controller made and prepared for it.
 template <typename Work, typename Prepare = decltype(nothing)>
-double controllerTime(MemoryModel &model, Work work, Prepare prepare = nothing)
+auto onController(MemoryModel &model, Work work, Prepare prepare = nothing)
 {
-    return bestOf(runs, [&] {
+    return [&model, work, prepare] {
         Controller controller;
         controller.setModel(&model);
         prepare(controller);
         return millisecondsFor([&] { work(controller); });
-    });
+    };
 }
 
 /// The proxy maps its rows when it is first asked for them, so it is set up unasked and then asked.
 template <typename Work, typename Prepare = decltype(nothing)>
-double proxyTime(MemoryModel &model, int runCount, Work work, Prepare prepare = nothing)
+auto onProxy(MemoryModel &model, Work work, Prepare prepare = nothing)
 {
-    return bestOf(runCount, [&] {
+    return [&model, work, prepare] {
         Proxy proxy;
         proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
         proxy.setSourceModel(&model);
@@ -167,7 +168,16 @@ double proxyTime(MemoryModel &model, int runCount, Work work, Prepare prepare = 
             work(proxy);
             proxy.rowCount();
         });
-    });
+    };
+}
+
+/// The two measured by turns. A side that is many times slower takes fewer runs: `slowRuns` turns are taken, and
+/// in each the faster side has `runs / slowRuns` runs.
+template <typename Fast, typename Slow>
+std::array<double, 2> fastAgainstSlow(Fast fast, Slow slow)
+{
+    return bestByTurns(
+        slowRuns, [&] { return bestOf(runs / slowRuns, fast); }, slow);
 }
 
 } // namespace
@@ -181,8 +191,10 @@ int main(int argc, char **argv)
     Figures figures;
 
     const auto sorting = [&](const char *name, Column column, double target) {
-        figures.fasterBy(name, controllerTime(model, [=](Controller &grid) { grid.sortBy(column); }),
-                         proxyTime(model, slowRuns, [=](Proxy &proxy) { proxy.sort(column); }), target);
+        const auto [byGrid, byProxy] =
+            fastAgainstSlow(onController(model, [=](Controller &grid) { grid.sortBy(column); }),
+                            onProxy(model, [=](Proxy &proxy) { proxy.sort(column); }));
+        figures.fasterBy(name, byGrid, byProxy, target);
     };
     sorting("sort by an integer column", Number, 5);
     sorting("sort by a text column, ignoring case", Word, 20);
@@ -193,13 +205,15 @@ int main(int argc, char **argv)
         proxy.setFilterKeyColumn(Word);
         proxy.setFilterFixedString("ab");
     };
-    figures.fasterBy("\"contains\" filter", controllerTime(model, gridContains), proxyTime(model, runs, proxyContains),
-                     2);
+    const auto [gridContaining, proxyContaining] =
+        bestByTurns(runs, onController(model, gridContains), onProxy(model, proxyContains));
+    figures.fasterBy("\"contains\" filter", gridContaining, proxyContaining, 2);
 
     const auto gridAbove = [](Controller &grid) { grid.filterBy(Number, GridFilterCondition::Greater, manyRows / 2); };
     const auto proxyAbove = [](Proxy &proxy) { proxy.keepNumbersAbove(manyRows / 2); };
-    figures.atMost("integer comparison filter", controllerTime(model, gridAbove), proxyTime(model, runs, proxyAbove),
-                   1.5);
+    const auto [gridComparing, proxyComparing] =
+        bestByTurns(runs, onController(model, gridAbove), onProxy(model, proxyAbove));
+    figures.atMost("integer comparison filter", gridComparing, proxyComparing, 1.5);
 
     const auto edit = [&](auto &) { model.editNumbers(100); };
     const auto gridSorted = [](Controller &grid) {
@@ -210,19 +224,22 @@ int main(int argc, char **argv)
         proxy.sort(Number);
         proxy.rowCount();
     };
-    figures.atMost("100 single edits while sorted", controllerTime(model, edit, gridSorted),
-                   proxyTime(model, slowRuns, edit, proxySorted), 1);
+    const auto [gridEditing, proxyEditing] =
+        fastAgainstSlow(onController(model, edit, gridSorted), onProxy(model, edit, proxySorted));
+    figures.atMost("100 single edits while sorted", gridEditing, proxyEditing, 1);
 
     const auto group = [](Controller &grid) { grid.groupWithSummaries(); };
-    figures.atMost("grouping with summaries, against a tenth", controllerTime(model, group),
-                   controllerTime(tenth, group), 13);
+    const auto [groupingMany, groupingTenth] =
+        bestByTurns(runs, onController(model, group), onController(tenth, group));
+    figures.atMost("grouping with summaries, against a tenth", groupingMany, groupingTenth, 13);
 
     // Twice the time allows for noise; growing with the rows would be ten times.
     const auto select = [](Controller &grid) {
         for (int i = 0; i < 10000; ++i)
             grid.selectAllAndAsk();
     };
-    figures.atMost("select all and ask 10,000 times, against a tenth", controllerTime(model, select),
-                   controllerTime(tenth, select), 2);
+    const auto [selectingMany, selectingTenth] =
+        bestByTurns(runs, onController(model, select), onController(tenth, select));
+    figures.atMost("select all and ask 10,000 times, against a tenth", selectingMany, selectingTenth, 2);
     return figures.exitCode();
 }

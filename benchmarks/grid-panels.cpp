@@ -79,13 +79,11 @@ private:
 double openPopup(GridViewBase *view, int column, int texts)
 {
     auto *data = qobject_cast<GridColumn *>(view->getColumn(column));
-    return bestOf(runs, [&] {
-        GridColumnFilterPopup *popup = nullptr;
-        const double time = millisecondsFor([&] { popup = new GridColumnFilterPopup(view->grid(), data); });
-        const bool complete = popup->popupWidget()->valueModel()->rowCount() == texts;
-        delete popup;
-        return complete ? time : std::numeric_limits<double>::max();
-    });
+    GridColumnFilterPopup *popup = nullptr;
+    const double time = millisecondsFor([&] { popup = new GridColumnFilterPopup(view->grid(), data); });
+    const bool complete = popup->popupWidget()->valueModel()->rowCount() == texts;
+    delete popup;
+    return complete ? time : std::numeric_limits<double>::max();
 }
 
 } // namespace
@@ -97,15 +95,6 @@ int main(int argc, char **argv)
     for (int i = 0; i < distinctTexts; ++i)
         pool.append(QStringLiteral("Customer %1 of the northern region").arg(i));
 
-    int found = 0;
-    const double plain = bestOf(runs, [&] {
-        return millisecondsFor([&] {
-            for (int row = 0; row < rows; ++row)
-                for (int column = 0; column < columns; ++column)
-                    found += pool[PooledModel::textOf(row, column)].contains(missing, Qt::CaseInsensitive);
-        });
-    });
-
     PooledModel model(pool);
     Grid grid;
     grid.resize(800, 600);
@@ -114,18 +103,31 @@ int main(int argc, char **argv)
     view->setModel(&model);
     view->showFindPanel();
     GridFindPanelPrimitive *find = view->layout()->findPanel();
+    auto findWithFilter = [&](bool filter) {
+        find->setSelectedText(QString());
+        find->setFilterActive(filter);
+        return millisecondsFor([&] { find->setSelectedText(missing); });
+    };
+    bool narrowed = true;
 
-    const double search = bestOf(runs, [&] {
-        find->setSelectedText(QString());
-        return millisecondsFor([&] { find->setSelectedText(missing); });
-    });
+    int found = 0;
+    const auto [plain, search, filtered] = bestByTurns(
+        runs,
+        [&] {
+            return millisecondsFor([&] {
+                for (int row = 0; row < rows; ++row)
+                    for (int column = 0; column < columns; ++column)
+                        found += pool[PooledModel::textOf(row, column)].contains(missing, Qt::CaseInsensitive);
+            });
+        },
+        [&] { return findWithFilter(false); },
+        [&] {
+            const double time = findWithFilter(true);
+            narrowed = narrowed && view->modelController()->getRecordCount() == 0;
+            return time;
+        });
     find->setSelectedText(QString());
-    find->setFilterActive(true);
-    const double filtered = bestOf(runs, [&] {
-        find->setSelectedText(QString());
-        return millisecondsFor([&] { find->setSelectedText(missing); });
-    });
-    const bool narrowed = view->modelController()->getRecordCount() == 0;
+    find->setFilterActive(false);
     view->setModel(nullptr);
 
     QVector<QString> distinct;
@@ -133,14 +135,15 @@ int main(int argc, char **argv)
     for (int i = 0; i < rows; ++i)
         distinct.append(QStringLiteral("Customer %1 of the northern region").arg(i));
     std::shuffle(distinct.begin(), distinct.end(), std::mt19937(rows));
-    const double sorted = bestOf(runs, [&] {
-        QVector<QString> copy = distinct;
-        return millisecondsFor([&] { std::sort(copy.begin(), copy.end()); });
-    });
     DistinctModel distinctModel(distinct);
     view->setModel(&distinctModel);
-    const double few = openPopup(view, 1, DistinctModel::fewTexts);
-    const double many = openPopup(view, 0, rows);
+    const auto [sorted, few, many] = bestByTurns(
+        runs,
+        [&] {
+            QVector<QString> copy = distinct;
+            return millisecondsFor([&] { std::sort(copy.begin(), copy.end()); });
+        },
+        [&] { return openPopup(view, 1, DistinctModel::fewTexts); }, [&] { return openPopup(view, 0, rows); });
 
     Figures figures;
     figures.atMost("find with no match, 1,000,000 x 20", search, plain, 3);

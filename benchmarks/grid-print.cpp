@@ -44,17 +44,17 @@ int main(int argc, char **argv)
     grid.setViewType(Grid::TableView);
     grid.rootView()->setModel(&model);
 
-    const double listing =
-        bestOf(runs, [&] { return millisecondsFor([&] { printListing(model, folder.filePath("listing.pdf")); }); });
-    const double printing = bestOf(runs, [&] {
-        return millisecondsFor([&] {
-            QPrinter printer(QPrinter::ScreenResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(folder.filePath("grid.pdf"));
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            grid.rootView()->print(&printer);
+    const auto [listing, printing] = bestByTurns(
+        runs, [&] { return millisecondsFor([&] { printListing(model, folder.filePath("listing.pdf")); }); },
+        [&] {
+            return millisecondsFor([&] {
+                QPrinter printer(QPrinter::ScreenResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(folder.filePath("grid.pdf"));
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                grid.rootView()->print(&printer);
+            });
         });
-    });
 
     Figures figures;
     figures.atMost("printing 10,000 rows to PDF", printing, listing, allowedPrinting);

@@ -62,21 +62,25 @@ private:
     QVector<QString> m_countries;
 };
 
-/// One pass of the font's advance over the texts that the column shows.
-double measureTexts(const MemoryModel &model, int column, const QFont &font)
+/// The texts that the column shows.
+QStringList textsOf(const MemoryModel &model, int column)
 {
     QStringList texts;
     texts.reserve(manyRows);
     for (int row = 0; row < manyRows; ++row)
         texts << model.text(row, column);
-    return bestOf(runs, [&] {
-        return millisecondsFor([&] {
-            const QFontMetrics metrics(font);
-            int widest = 0;
-            for (const QString &text : qAsConst(texts))
-                widest = qMax(widest, metrics.horizontalAdvance(text));
-            widestSeen = widest;
-        });
+    return texts;
+}
+
+/// One pass of the font's advance over the texts.
+double measureTexts(const QStringList &texts, const QFont &font)
+{
+    return millisecondsFor([&] {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &text : texts)
+            widest = qMax(widest, metrics.horizontalAdvance(text));
+        widestSeen = widest;
     });
 }
 
@@ -97,9 +101,7 @@ GridTableColumnPrimitive *headerOf(GridTableView *view, GridTableColumn *column)
 
 double fitColumn(GridTableColumnPrimitive *header)
 {
-    return bestOf(runs, [&] {
-        return millisecondsFor([&] { widestSeen = header->calculateColumnBestSizeHint(BestFitAllRows).width(); });
-    });
+    return millisecondsFor([&] { widestSeen = header->calculateColumnBestSizeHint(BestFitAllRows).width(); });
 }
 
 } // namespace
@@ -123,8 +125,11 @@ int main(int argc, char *argv[])
     } fits[] = {{"best fit, a million distinct words", Word}, {"best fit, a million rows of 20 countries", Country}};
     for (const auto &fit : fits) {
         auto *column = static_cast<GridTableColumn *>(view->getColumn(fit.column));
-        const double baseline = measureTexts(model, fit.column, font);
-        figures.atMost(fit.name, fitColumn(headerOf(view, column)), baseline, 2);
+        const QStringList texts = textsOf(model, fit.column);
+        GridTableColumnPrimitive *header = headerOf(view, column);
+        const auto [fitting, measuring] = bestByTurns(
+            runs, [&] { return fitColumn(header); }, [&] { return measureTexts(texts, font); });
+        figures.atMost(fit.name, fitting, measuring, 2);
     }
     return figures.exitCode();
 }

@@ -126,72 +126,96 @@ struct Table
     Grid grid;
 };
 
-struct Costs
+/// The steps measured on a table of so many rows; each call measures its step once.
+class Steps
 {
-    double firstPaint = 0;
-    double pageDown = 0;
-    double hover = 0;
-    double sideways = 0;
-    double resize = 0;
+public:
+    explicit Steps(int rows) : m_rows(rows), m_table(rows) { m_table.firstFrame(); }
+
+    // Binding reads every row once, which is the model controller's cost; the first frame starts after it.
+    double firstPaint() const
+    {
+        Table table(m_rows);
+        return millisecondsFor([&] { table.firstFrame(); });
+    }
+
+    double pageDown()
+    {
+        QScrollBar *bar = m_table.rowsBar();
+        bar->setValue(bar->value() + bar->pageStep());
+        m_table.model.resetReads();
+        const double ms = millisecondsFor([&] {
+            QCoreApplication::sendPostedEvents();
+            m_table.frame();
+        });
+        pageDownReads = m_table.model.reads();
+        pageDownCells = m_table.model.cellsRead();
+        cellsOnScreen = m_table.cellsOnScreen();
+        return ms;
+    }
+
+    double hover()
+    {
+        const QPoint point(300 + (m_hoverStep++ % 7) * 11, 200);
+        return millisecondsFor([&] {
+            QMouseEvent move(QEvent::MouseMove, point, m_table.grid.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&m_table.grid, &move);
+            m_table.frame();
+        });
+    }
+
+    double sideways()
+    {
+        QScrollBar *bar = m_table.columnsBar();
+        return millisecondsFor([&] {
+            bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 100);
+            m_table.frame();
+        });
+    }
+
+    double resize()
+    {
+        m_wide = !m_wide;
+        return millisecondsFor([&] {
+            m_table.grid.resize(m_wide ? 1100 : 1000, m_wide ? 760 : 700);
+            QCoreApplication::sendPostedEvents();
+            m_table.frame();
+        });
+    }
+
     qint64 pageDownReads = 0;
     int pageDownCells = 0;
     int cellsOnScreen = 0;
+
+private:
+    int m_rows;
+    Table m_table;
+    int m_hoverStep = 0;
+    bool m_wide = false;
 };
 
-Costs measure(int rows)
+/// Each step on a million rows against the same step on a few, measured by turns.
+void measureGrowth(Figures &figures)
 {
-    Costs costs;
-    // Binding reads every row once, which is the model controller's cost; the first frame starts after it.
-    costs.firstPaint = bestOf(runs, [rows] {
-        Table table(rows);
-        return millisecondsFor([&] { table.firstFrame(); });
-    });
-
-    Table table(rows);
-    table.firstFrame();
-    costs.pageDown = bestOf(runs, [&] {
-        QScrollBar *bar = table.rowsBar();
-        bar->setValue(bar->value() + bar->pageStep());
-        table.model.resetReads();
-        const double ms = millisecondsFor([&] {
-            QCoreApplication::sendPostedEvents();
-            table.frame();
-        });
-        costs.pageDownReads = table.model.reads();
-        costs.pageDownCells = table.model.cellsRead();
-        costs.cellsOnScreen = table.cellsOnScreen();
-        return ms;
-    });
-
-    costs.hover = bestOf(runs, [&] {
-        static int step = 0;
-        const QPoint point(300 + (step++ % 7) * 11, 200);
-        return millisecondsFor([&] {
-            QMouseEvent move(QEvent::MouseMove, point, table.grid.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(&table.grid, &move);
-            table.frame();
-        });
-    });
-
-    costs.sideways = bestOf(runs, [&] {
-        QScrollBar *bar = table.columnsBar();
-        return millisecondsFor([&] {
-            bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 100);
-            table.frame();
-        });
-    });
-
-    costs.resize = bestOf(runs, [&] {
-        static bool wide = false;
-        wide = !wide;
-        return millisecondsFor([&] {
-            table.grid.resize(wide ? 1100 : 1000, wide ? 760 : 700);
-            QCoreApplication::sendPostedEvents();
-            table.frame();
-        });
-    });
-    return costs;
+    Steps few(fewRows);
+    Steps many(manyRows);
+    const auto growth = [&](const char *name, double (Steps::*step)()) {
+        const auto [onMany, onFew] = bestByTurns(
+            runs, [&] { return (many.*step)(); }, [&] { return (few.*step)(); });
+        figures.atMost(name, onMany, onFew, allowedGrowth);
+    };
+    const auto [firstOnMany, firstOnFew] = bestByTurns(
+        runs, [&] { return many.firstPaint(); }, [&] { return few.firstPaint(); });
+    figures.atMost("first paint, 1,000,000 rows", firstOnMany, firstOnFew, allowedGrowth);
+    growth("page down, 1,000,000 rows", &Steps::pageDown);
+    figures.atMost("cells read by a page down, 1,000,000 rows", double(many.pageDownReads),
+                   double(qMax<qint64>(1, few.pageDownReads)), 1.0, "reads");
+    figures.atMost("cells read by a page down against those on screen, 1,000,000 rows", double(many.pageDownCells),
+                   double(many.cellsOnScreen), 1.0, "cells");
+    growth("hover frame, 1,000,000 rows", &Steps::hover);
+    growth("sideways scroll, 1,000,000 rows", &Steps::sideways);
+    growth("resize, 1,000,000 rows", &Steps::resize);
 }
 
 /// A best fit of two columns, one of texts and one of numbers, over all rows, against measuring the same texts once
@@ -202,25 +226,28 @@ void measureBestFit(Figures &figures)
     table.firstFrame();
     GridViewBase *view = table.grid.rootView();
     const QList<int> fitted{0, 1};
-    const double fit = bestOf(fitRuns, [&] {
-        return millisecondsFor([&] {
-            for (int column : fitted)
-                qobject_cast<GridTableColumn *>(view->getColumn(column))->bestFit(BestFitAllRows);
-        });
-    });
     const QFontMetrics metrics(view->optionsref()->cellFont());
-    const double measure = bestOf(fitRuns, [&] {
-        return millisecondsFor([&] {
-            int widest = 0;
-            for (int column : fitted)
-                for (int row = 0; row < manyRows; ++row) {
-                    const QString text = table.model.data(table.model.index(row, column), Qt::DisplayRole).toString();
-                    widest = qMax(widest, metrics.horizontalAdvance(text));
-                }
-            volatile int keep = widest;
-            Q_UNUSED(keep)
+    const auto [fit, measure] = bestByTurns(
+        fitRuns,
+        [&] {
+            return millisecondsFor([&] {
+                for (int column : fitted)
+                    qobject_cast<GridTableColumn *>(view->getColumn(column))->bestFit(BestFitAllRows);
+            });
+        },
+        [&] {
+            return millisecondsFor([&] {
+                int widest = 0;
+                for (int column : fitted)
+                    for (int row = 0; row < manyRows; ++row) {
+                        const QString text =
+                            table.model.data(table.model.index(row, column), Qt::DisplayRole).toString();
+                        widest = qMax(widest, metrics.horizontalAdvance(text));
+                    }
+                volatile int keep = widest;
+                Q_UNUSED(keep)
+            });
         });
-    });
     figures.atMost("best fit of two columns over all rows, 1,000,000 rows", fit, measure, 2.0);
 }
 
@@ -229,19 +256,8 @@ void measureBestFit(Figures &figures)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const Costs few = measure(fewRows);
-    const Costs many = measure(manyRows);
-
     Figures figures;
-    figures.atMost("first paint, 1,000,000 rows", many.firstPaint, few.firstPaint, allowedGrowth);
-    figures.atMost("page down, 1,000,000 rows", many.pageDown, few.pageDown, allowedGrowth);
-    figures.atMost("hover frame, 1,000,000 rows", many.hover, few.hover, allowedGrowth);
-    figures.atMost("sideways scroll, 1,000,000 rows", many.sideways, few.sideways, allowedGrowth);
-    figures.atMost("resize, 1,000,000 rows", many.resize, few.resize, allowedGrowth);
-    figures.atMost("cells read by a page down, 1,000,000 rows", double(many.pageDownReads),
-                   double(qMax<qint64>(1, few.pageDownReads)), 1.0, "reads");
-    figures.atMost("cells read by a page down against those on screen, 1,000,000 rows", double(many.pageDownCells),
-                   double(many.cellsOnScreen), 1.0, "cells");
+    measureGrowth(figures);
     measureBestFit(figures);
     return figures.exitCode();
 }

@@ -59,40 +59,52 @@ private:
 };
 
 /// What a frame costs while the cards scroll a line at a time from the middle of the records.
-double cardScrollFrame(int rows)
+class CardScroll
 {
-    Records model(rows);
-    Grid grid;
-    grid.resize(1000, 700);
-    grid.setViewType(Grid::CardView);
-    grid.rootView()->setModel(&model);
-    grid.show();
-    QCoreApplication::sendPostedEvents();
-    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto frame = [&] {
-        QPainter painter(&image);
-        grid.render(&painter);
-    };
-    frame();
-    QScrollBar *bar = grid.rootView()->layout()->scrollVer();
-    // A bar that does not move would measure nothing.
-    if (bar->maximum() <= 0 || bar->singleStep() <= 0)
-        std::abort();
-    bar->setValue(bar->maximum() / 2);
-    frame();
-    const int start = bar->value();
-    return bestOf(runs, [&] {
-        bar->setValue(start);
+public:
+    explicit CardScroll(int rows) : m_model(rows), m_image(1000, 700, QImage::Format_ARGB32_Premultiplied)
+    {
+        m_grid.resize(m_image.size());
+        m_grid.setViewType(Grid::CardView);
+        m_grid.rootView()->setModel(&m_model);
+        m_grid.show();
+        QCoreApplication::sendPostedEvents();
+        frame();
+        m_bar = m_grid.rootView()->layout()->scrollVer();
+        // A bar that does not move would measure nothing.
+        if (m_bar->maximum() <= 0 || m_bar->singleStep() <= 0)
+            std::abort();
+        m_bar->setValue(m_bar->maximum() / 2);
+        frame();
+        m_start = m_bar->value();
+    }
+
+    double frameTime()
+    {
+        m_bar->setValue(m_start);
         frame();
         return millisecondsFor([&] {
                    for (int i = 0; i < scrollFrames; ++i) {
-                       bar->setValue(bar->value() + bar->singleStep());
+                       m_bar->setValue(m_bar->value() + m_bar->singleStep());
                        frame();
                    }
                })
                / scrollFrames;
-    });
-}
+    }
+
+private:
+    void frame()
+    {
+        QPainter painter(&m_image);
+        m_grid.render(&painter);
+    }
+
+    Records m_model;
+    Grid m_grid;
+    QImage m_image;
+    QScrollBar *m_bar = nullptr;
+    int m_start = 0;
+};
 
 bool makeTable(QSqlDatabase &database)
 {
@@ -113,27 +125,29 @@ bool makeTable(QSqlDatabase &database)
 
 void measureConnect(Figures &figures, QSqlDatabase &database)
 {
-    const double fill = bestOf(runs, [&] {
-        return millisecondsFor([&] {
-            QSqlTableModel model(nullptr, database);
-            model.setTable("items");
-            model.select();
-            while (model.canFetchMore())
-                model.fetchMore();
+    const auto [fill, connect] = bestByTurns(
+        runs,
+        [&] {
+            return millisecondsFor([&] {
+                QSqlTableModel model(nullptr, database);
+                model.setTable("items");
+                model.select();
+                while (model.canFetchMore())
+                    model.fetchMore();
+            });
+        },
+        [&] {
+            DBGrid grid;
+            grid.resize(800, 600);
+            grid.setViewType(Grid::TableView);
+            auto *view = static_cast<DBGridTableView *>(grid.rootView());
+            view->setDatabase(database);
+            view->setTableName("items");
+            return millisecondsFor([&] {
+                if (!view->connect())
+                    std::abort();
+            });
         });
-    });
-    const double connect = bestOf(runs, [&] {
-        DBGrid grid;
-        grid.resize(800, 600);
-        grid.setViewType(Grid::TableView);
-        auto *view = static_cast<DBGridTableView *>(grid.rootView());
-        view->setDatabase(database);
-        view->setTableName("items");
-        return millisecondsFor([&] {
-            if (!view->connect())
-                std::abort();
-        });
-    });
     figures.atMost("connect to an SQLite table, 100,000 rows", connect, fill, 1.5);
 }
 
@@ -149,7 +163,13 @@ int main(int argc, char **argv)
         return 2;
 
     Figures figures;
-    figures.atMost("card scroll frame, 100,000 records", cardScrollFrame(manyCards), cardScrollFrame(fewCards), 1.2);
+    {
+        CardScroll many(manyCards);
+        CardScroll few(fewCards);
+        const auto [onMany, onFew] = bestByTurns(
+            runs, [&] { return many.frameTime(); }, [&] { return few.frameTime(); });
+        figures.atMost("card scroll frame, 100,000 records", onMany, onFew, 1.2);
+    }
     measureConnect(figures, database);
     return figures.exitCode();
 }

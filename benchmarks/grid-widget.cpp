@@ -112,18 +112,20 @@ int main(int argc, char **argv)
     std::printf("binding took %.0f ms, sorting %.0f ms\n", binding, sorting);
     grid.reset();
 
-    const double grids = bestOf(runs, [] {
-        return millisecondsFor([] {
-            for (int i = 0; i < gridCount; ++i)
-                Grid another;
+    const auto [grids, controls] = bestByTurns(
+        runs,
+        [] {
+            return millisecondsFor([] {
+                for (int i = 0; i < gridCount; ++i)
+                    Grid another;
+            });
+        },
+        [] {
+            return millisecondsFor([] {
+                for (int i = 0; i < gridCount; ++i)
+                    GraphicControl another;
+            });
         });
-    });
-    const double controls = bestOf(runs, [] {
-        return millisecondsFor([] {
-            for (int i = 0; i < gridCount; ++i)
-                GraphicControl another;
-        });
-    });
     figures.atMost("200 grids made and destroyed", grids, controls, 3);
     return figures.exitCode();
 }

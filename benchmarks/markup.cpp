@@ -14,22 +14,31 @@ namespace {
 
 constexpr int rows = 1000;
 
-double millisecondsToRun(const QString &items)
+/// A report of one item on each of the rows, run to HTML.
+class HtmlRun
 {
-    const QTemporaryDir folder;
-    Vedado report;
-    report.addStringList("rows", QVector<QString>(rows, "row").toList());
-    report.setReportDefXml(R"(<Vedado version="2.0"><datasources>
+public:
+    explicit HtmlRun(const QString &items)
+    {
+        m_report.addStringList("rows", QVector<QString>(rows, "row").toList());
+        m_report.setReportDefXml(R"(<Vedado version="2.0"><datasources>
         <datasource id="rows" listID="rows" type="list"/></datasources>
         <details><detail id="rows" datasource="rows" height="5"><items>)"
-                           + items + "</items></detail></details></Vedado>");
-    return bestOf(5, [&] {
-        const double time = millisecondsFor([&] { report.runReportToHtml(folder.filePath("report.html")); });
-        if (report.hasError())
-            qFatal("%s", qPrintable(report.lastErrorMsg()));
+                                 + items + "</items></detail></details></Vedado>");
+    }
+
+    double once()
+    {
+        const double time = millisecondsFor([&] { m_report.runReportToHtml(m_folder.filePath("report.html")); });
+        if (m_report.hasError())
+            qFatal("%s", qPrintable(m_report.lastErrorMsg()));
         return time;
-    });
-}
+    }
+
+private:
+    const QTemporaryDir m_folder;
+    Vedado m_report;
+};
 
 QImage logo()
 {
@@ -58,7 +67,11 @@ int main(int argc, char **argv)
     Figures figures;
     const QImage image = logo();
     const QString item = R"(<image width="30" height="5">)" + toPng(image).toBase64() + "</image>";
-    figures.fasterBy("A logo on 1,000 rows against encoding each", millisecondsToRun(item),
-                     rows * bestOf(20, [&] { return millisecondsFor([&] { toPng(image); }); }), 5);
+    HtmlRun run(item);
+    // Encoding one logo is quick, so each turn takes the best of several.
+    const auto [running, encoding] = bestByTurns(
+        5, [&] { return run.once(); },
+        [&] { return bestOf(4, [&] { return millisecondsFor([&] { toPng(image); }); }); });
+    figures.fasterBy("A logo on 1,000 rows against encoding each", running, rows * encoding, 5);
     return figures.exitCode();
 }

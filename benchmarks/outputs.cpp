@@ -68,16 +68,14 @@ void measureImages(Figures &figures)
 /// The time of 15 steps in continuous mode, each with its repaint.
 double browse(VedadoPreviewWindow &window, const std::function<void(VedadoPreviewWindow &, int)> &step)
 {
-    return bestOf(5, [&] {
-        window.zoom1();
-        window.firstPage();
-        QApplication::processEvents();
-        return millisecondsFor([&] {
-            for (int number = 1; number <= 15; ++number) {
-                step(window, number);
-                QApplication::processEvents();
-            }
-        });
+    window.zoom1();
+    window.firstPage();
+    QApplication::processEvents();
+    return millisecondsFor([&] {
+        for (int number = 1; number <= 15; ++number) {
+            step(window, number);
+            QApplication::processEvents();
+        }
     });
 }
 
@@ -97,7 +95,9 @@ void measurePreview(Figures &figures)
     const auto few = open(20);
     const auto many = open(2000);
     const auto compare = [&](const QString &name, const std::function<void(VedadoPreviewWindow &, int)> &step) {
-        figures.atMost("Preview of 2,000 pages against 20: " + name, browse(*many, step), browse(*few, step), 1.5);
+        const auto [onMany, onFew] = bestByTurns(
+            5, [&] { return browse(*many, step); }, [&] { return browse(*few, step); });
+        figures.atMost("Preview of 2,000 pages against 20: " + name, onMany, onFew, 1.5);
     };
 
     compare("paging", [](VedadoPreviewWindow &window, int) { window.nextPage(); });

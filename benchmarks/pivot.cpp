@@ -8,14 +8,15 @@
 
 namespace {
 
-double millisecondsToPivot(int records, int rowKeys, int columnKeys)
+/// One measured run of pivoting so many records.
+auto pivoting(int records, int rowKeys, int columnKeys)
 {
     std::mt19937 random(1);
     std::vector<std::pair<QVariant, QVariant>> keys;
     for (int record = 0; record < records; ++record)
         keys.emplace_back(QString("Customer %1").arg(random() % rowKeys), int(random() % columnKeys));
 
-    return bestOf(9, [&] {
+    return [keys] {
         VedadoPivotTableModel model;
         return millisecondsFor([&] {
             for (const auto &[rowKey, columnKey] : keys)
@@ -25,7 +26,7 @@ double millisecondsToPivot(int records, int rowKeys, int columnKeys)
                     model.data(model.index(row, column));
             }
         });
-    });
+    };
 }
 
 } // namespace
@@ -33,7 +34,7 @@ double millisecondsToPivot(int records, int rowKeys, int columnKeys)
 int main()
 {
     Figures figures;
-    figures.atMost("200,000 records against 20,000", millisecondsToPivot(200'000, 2000, 200),
-                   millisecondsToPivot(20'000, 200, 200), 12);
+    const auto [many, few] = bestByTurns(9, pivoting(200'000, 2000, 200), pivoting(20'000, 200, 200));
+    figures.atMost("200,000 records against 20,000", many, few, 12);
     return figures.exitCode();
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr char hostOrganization[] = "Zarnik";
+constexpr char hostApplication[] = "zclhost";
+
 int writeSamples(HostWindow &window, const QDir &folder)
 {
     if (!folder.mkpath(".") || !window.savePictures(folder)) {
@@ -38,7 +41,10 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules("vedado.debug=false");
     ZCApplication::OnInitMain();
     QApplication application(argc, argv);
-    ZCApplication platform("zclhost");
+    // The platform keeps its settings under its own organisation; naming it here puts those of the preview window and
+    // the designer, which use the application's names, beside them.
+    QCoreApplication::setOrganizationName(hostOrganization);
+    ZCApplication platform(hostApplication);
 
     // The widgets' own texts are Spanish, and this host speaks English.
     QTranslator english;

@@ -5,7 +5,9 @@
 #include <vedadobarcodeitem.h>
 #include <vedadobarcoderenderer.h>
 #include <vedadodef.h>
+#include <vedadosection.h>
 
+#include <QGraphicsView>
 #include <QtTest>
 
 namespace {
@@ -209,6 +211,62 @@ private slots:
         QVERIFY(zint.saveFile(folder.filePath("código.png")));
         QVERIFY(!zint.hasErrors());
         QCOMPARE(decoded(QImage(folder.filePath("código.png"))), QStringList{"5031021871596"});
+    }
+
+    void aCodeFromARunShowsAsASymbolOnTheSurface_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("symbols");
+        const auto barcode = [](const QString &attributes, const QString &text) {
+            return R"(<barcode id="code" posX="10" posY="5" width="62" height="30" )" + attributes + '>' + text
+                   + "</barcode>";
+        };
+        QTest::newRow("a column, as on the invoice")
+            << barcode(R"(resource="datasource" barcodeType="20" showText="false" heightRatio="35")", "number")
+            << QStringList{"number"};
+        QTest::newRow("a column in a matrix code")
+            << barcode(R"(resource="datasource" barcodeType="71")", "account") << QStringList{"account"};
+        QTest::newRow("a template") << barcode(R"(resource="tpl" barcodeType="20")", "N$D{number}")
+                                    << QStringList{"N$D{number}"};
+        QTest::newRow("digits only") << barcode(R"(resource="datasource" barcodeType="13")", "lines.code")
+                                     << QStringList{"5031021871596"};
+        QTest::newRow("a parameter without a name")
+            << barcode(R"(resource="param" barcodeType="20")", "") << QStringList{"503102187159"};
+        // Neither is evaluated in a run, so an empty code prints nothing there.
+        QTest::newRow("a static code left empty") << barcode(R"(barcodeType="20")", "number") << QStringList();
+        QTest::newRow("a file") << barcode(R"(resource="file" barcodeType="20")", "number") << QStringList();
+    }
+
+    void aCodeFromARunShowsAsASymbolOnTheSurface()
+    {
+        QFETCH(QString, element);
+        QFETCH(QStringList, symbols);
+        VedadoDef def;
+        VedadoSection section;
+        section.setSceneRect(0, 0, 400, 200);
+        auto *item = new VedadoBarcodeItem(&def);
+        const QString written = rewritten(*item, element);
+        item->setInDesigner(true);
+        section.addItem(item);
+        item->updateForEditor();
+        QGraphicsView view(&section);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(440, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const QRect place = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QImage surface = view.viewport()->grab().toImage().copy(place);
+        QCOMPARE(decoded(surface), symbols);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, place.center());
+        QVERIFY(item->isSelected());
+        // What was drawn is not the item's value.
+        QString xml;
+        VedadoXMLWriter writer(&xml);
+        writer.setAutoFormatting(false);
+        item->write(&writer);
+        QCOMPARE(xml, written);
+        QVERIFY(written.contains(R"(code="")"));
     }
 
     void theProgramsDrawingIsTurnedOnce()

@@ -4,7 +4,11 @@
 #include "ReportXml.h"
 
 #include <vedado.h>
+#include <vedadopreviewoutput.h>
+#include <vedadopreviewpage.h>
+#include <vedadoscale.h>
 
+#include <QPdfWriter>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -17,10 +21,15 @@ namespace {
 const QString doublePass = "<doublePass>true</doublePass>";
 const QString pageOfPages = band("pagefooter", field("page$V{pageno}of$V{pagecount}"));
 
-/// The words of a PDF that start with a prefix, in reading order.
+/// The words of a text that start with a prefix, in reading order.
+QStringList wordsWith(const QString &text, const QString &prefix)
+{
+    return text.split(QRegularExpression("\\s+")).filter(QRegularExpression('^' + prefix));
+}
+
 QStringList wordsWith(const PdfFile &pdf, const QString &prefix)
 {
-    return pdf.text().split(QRegularExpression("\\s+")).filter(QRegularExpression('^' + prefix));
+    return wordsWith(pdf.text(), prefix);
 }
 
 QStringList numbered(const QString &pattern, int first, int last)
@@ -41,6 +50,32 @@ bool standsAt(const PdfFile::Word &word, int page, const QPointF &corner)
     return word.page == page && (word.box.topLeft() - corner).manhattanLength() < 1;
 }
 
+/// Draws the pages that a preview recorded into a PDF file, as the preview draws them, for poppler to read.
+bool writePreview(VedadoPreviewOutput &output, const QString &path)
+{
+    QPdfWriter writer(path);
+    QPainter painter;
+    for (int page = 1; page <= output.pages().size(); ++page) {
+        const QSizeF pageSize = output.pageSizeMM(page);
+        writer.setPageSize(QPageSize(pageSize, QPageSize::Millimeter));
+        writer.setPageMargins({});
+        if (page == 1 ? !painter.begin(&writer) : !writer.newPage())
+            return false;
+        const double rate = writer.width() / output.scale()->mmToSize(pageSize).width();
+        VedadoPreviewPage::drawPage(painter, output.page(page - 1), rate);
+    }
+    return painter.end();
+}
+
+/// The words of each page that start with a prefix, with the prefix taken off.
+QList<QStringList> wordsByPage(const PdfFile &pdf, const QString &prefix)
+{
+    QList<QStringList> pages;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        pages += wordsWith(pdf.text(page), prefix).replaceInStrings(QRegularExpression('^' + prefix), {});
+    return pages;
+}
+
 QString paragraphs(const QStringList &lines)
 {
     return ("<p>" + lines.join("</p><p>") + "</p>").toHtmlEscaped();
@@ -58,6 +93,8 @@ private slots:
     void nestedGroupsAgreeWithDatabase_data();
     void nestedGroupsAgreeWithDatabase();
     void sectionsStandWhereTheyShould();
+    void pageHeadersAndFootersReadTheirOwnPage_data();
+    void pageHeadersAndFootersReadTheirOwnPage();
     void breakRolesKeepHeadersWithRows_data();
     void breakRolesKeepHeadersWithRows();
     void subReportsFollowTheirMaster();
@@ -159,6 +196,59 @@ void TestReportPdf::sectionsStandWhereTheyShould()
     QVERIFY(standsAt(pdf.word("sum9"), 2, {10, 100}));
     QVERIFY(standsAt(pdf.word("B3"), 3, {10, 10}));
     QVERIFY(standsAt(pdf.word("signed"), 3, {10, 89.5}));
+}
+
+void TestReportPdf::pageHeadersAndFootersReadTheirOwnPage_data()
+{
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<QString>("groupAttributes");
+    QTest::addColumn<int>("pages");
+    // A page holds the header of its group and 2 rows of 25 mm, or 8 rows of 10 mm.
+    QTest::newRow("a page for each group") << 10 << "startsOnNewPage='true'" << 5;
+    QTest::newRow("with repeated headers") << 25 << "startsOnNewPage='true' reprintHeader='true'" << 10;
+    QTest::newRow("groups across pages") << 10 << "" << 3;
+    QTest::newRow("double pass") << 25 << "startsOnNewPage='true' reprintHeader='true'" << 10;
+}
+
+/// The header of a page reads the page's first record, and the footer its last.
+void TestReportPdf::pageHeadersAndFootersReadTheirOwnPage()
+{
+    QFETCH(int, rowHeight);
+    QFETCH(QString, groupAttributes);
+    QFETCH(int, pages);
+    m_report->addStringList("rows", keyedRows("AAABBBCCCDDDEEE"));
+    const QString row = "$D{rows.col0}$D{rows.col1}";
+    const QString options = QString(QTest::currentDataTag()) == "double pass" ? doublePass : QString();
+    const QString xml =
+        report(band("pageheader", field("head" + row)) + band("pagefooter", field("foot" + row))
+                   + details(detail(field("line" + row), QString("height='%1'").arg(rowHeight),
+                                    group("col0", band("groupheader", field("body$D{rows.col0}")), groupAttributes))),
+               options);
+
+    const auto readsItsOwnRecords = [pages](const PdfFile &pdf, const QString &output) {
+        QCOMPARE(pdf.pageCount(), pages);
+        const QList<QStringList> heads = wordsByPage(pdf, "head");
+        const QList<QStringList> lines = wordsByPage(pdf, "line");
+        const QList<QStringList> feet = wordsByPage(pdf, "foot");
+        const QList<QStringList> bodies = wordsByPage(pdf, "body");
+        for (int page = 0; page < pages; ++page) {
+            const QString where = QString("%1, page %2").arg(output).arg(page + 1);
+            QVERIFY2(!lines[page].isEmpty(), qPrintable(where));
+            QCOMPARE(heads[page], QStringList(lines[page].constFirst()));
+            QCOMPARE(feet[page], QStringList(lines[page].constLast()));
+            for (const QString &body : bodies[page])
+                QVERIFY2(!lines[page].filter(QRegularExpression('^' + body)).isEmpty(), qPrintable(where));
+        }
+    };
+
+    readsItsOwnRecords(print(xml), "PDF");
+    QCOMPARE(m_report->lastErrorMsg(), "");
+    m_report->runReportToPreview();
+    const std::unique_ptr<VedadoPreviewOutput> preview(qobject_cast<VedadoPreviewOutput *>(m_report->output()));
+    QVERIFY(preview);
+    const QString path = m_folder.filePath("preview.pdf");
+    QVERIFY(writePreview(*preview, path));
+    readsItsOwnRecords(PdfFile(path), "preview");
 }
 
 void TestReportPdf::breakRolesKeepHeadersWithRows_data()

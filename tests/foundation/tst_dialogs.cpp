@@ -211,6 +211,37 @@ private slots:
         QCOMPARE(answers, QStringList({"sesame", "two"}));
         QTRY_VERIFY(!password && !choice);
     }
+
+    void questionsShowTheirTitlesWholeAndKeepTheirSize_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("password") << QString();
+        QTest::newRow("long title") << "Rename the warehouse of the northern district";
+    }
+
+    void questionsShowTheirTitlesWholeAndKeepTheirSize()
+    {
+        QFETCH(QString, title);
+        auto *dialog = title.isEmpty() ? new ZCInputPasswordDialog : new ZCInputDialog;
+        if (auto *password = qobject_cast<ZCInputPasswordDialog *>(dialog))
+            password->OpenAndDelete();
+        else
+            dialog->OpenAndDeleteGetText(title, "Name");
+        const QPointer<QInputDialog> open = dialog;
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // A title bar holds the title in bold, and beside it the window's icon and buttons, each about as wide as the
+        // bar is high.
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const int buttons = 4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(dialog->width() >= QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + buttons,
+                 qPrintable(QString::number(dialog->width())));
+        // A window that cannot be resized gets no resize handle from the window manager.
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->size(), dialog->minimumSize());
+        dialog->reject();
+        QTRY_VERIFY(!open);
+    }
 };
 
 QTEST_MAIN(DialogsTest)

@@ -1,4 +1,5 @@
 #include "HostDesigner.h"
+#include "HostFolders.h"
 #include "PdfFile.h"
 #include "SampleDatabase.h"
 #include "pages/DesignerPage.h"
@@ -193,11 +194,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.filePath("data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.filePath("config")));
-        QCoreApplication::setApplicationName("zclhost");
         QString error;
-        QVERIFY2(openSampleDatabase(error), qPrintable(error));
+        QVERIFY2(useHostFolders(m_folder, error), qPrintable(error));
     }
 
     void everyGridViewShowsItsRows_data()

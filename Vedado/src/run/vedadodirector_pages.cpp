@@ -226,13 +226,15 @@ void VedadoDirector::turnPage(bool trim)
     const int sections = m_sectionCounter;
     pageEnd();
     m_sectionsBeforeBreak = sections;
+    // The step back serves the page that ends. The page that begins holds the record after the break, and its header
+    // names that record.
+    if (steppedBack)
+        nextRecord();
     pageBegin();
     insertEvenOddPage(false);
 
     if (trim)
         variableCorrections(false, PageBreakTag);
-    if (steppedBack)
-        nextRecord();
 }
 
 void VedadoDirector::beforePageBreak() {}

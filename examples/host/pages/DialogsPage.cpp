@@ -75,21 +75,58 @@ QWidget *framed(const QString &title, QDialog *dialog)
     return box;
 }
 
+/// A window of its own, as large as its content: the window manager then draws no resize handle under its buttons.
+void openFitted(ZCDialog *dialog)
+{
+    dialog->AseguraMainLayout()->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->OpenAndDelete();
+}
+
 QWidget *launchers()
 {
     auto *box = new QGroupBox(QObject::tr("Open as a window"));
-    auto *row = new QHBoxLayout(box);
+    auto *row = new QHBoxLayout;
+    // What the last window was told, so that a user sees the answer arrive.
+    auto *answer = new QLabel(QObject::tr("No window has been answered yet."));
+    answer->setObjectName("answer");
+    const auto tell = [answer](QDialog *dialog, const QString &accepted, const QString &rejected) {
+        if (!accepted.isNull())
+            QObject::connect(dialog, &QDialog::accepted, answer, [answer, accepted] { answer->setText(accepted); });
+        QObject::connect(dialog, &QDialog::rejected, answer, [answer, rejected] { answer->setText(rejected); });
+    };
     const auto add = [row](const QString &text, auto open) {
         auto *button = new QPushButton(text);
         QObject::connect(button, &QPushButton::clicked, button, open);
         row->addWidget(button);
     };
-    add(QObject::tr("Dialog..."), [box] { connectionDialog(box)->OpenAndDelete(); });
-    add(QObject::tr("Wizard..."), [box] { (new ImportWizard(box))->OpenAndDelete(); });
-    add(QObject::tr("Question..."),
-        [box] { (new ZCInputDialog(box))->OpenAndDeleteGetText(QObject::tr("Rename"), QObject::tr("New name")); });
-    add(QObject::tr("Password..."), [box] { (new ZCInputPasswordDialog(box))->OpenAndDelete(); });
+    add(QObject::tr("Dialog..."), [box, tell] {
+        ZCDialog *dialog = connectionDialog(box);
+        tell(dialog, QObject::tr("The connection was accepted."), QObject::tr("The connection was cancelled."));
+        openFitted(dialog);
+    });
+    add(QObject::tr("Wizard..."), [box, tell] {
+        auto *wizard = new ImportWizard(box);
+        tell(wizard, QObject::tr("The import was finished."), QObject::tr("The import was cancelled."));
+        openFitted(wizard);
+    });
+    add(QObject::tr("Question..."), [box, tell, answer] {
+        auto *question = new ZCInputDialog(box);
+        tell(question, QString(), QObject::tr("The question was not answered."));
+        QObject::connect(question, &QInputDialog::textValueSelected, answer, [answer](const QString &name) {
+            answer->setText(QObject::tr("The new name is \"%1\".").arg(name));
+        });
+        question->OpenAndDeleteGetText(QObject::tr("Rename"), QObject::tr("New name"));
+    });
+    add(QObject::tr("Password..."), [box, tell] {
+        auto *password = new ZCInputPasswordDialog(box);
+        // The page only says that one was given: a password is not shown.
+        tell(password, QObject::tr("A password was given."), QObject::tr("No password was given."));
+        password->OpenAndDelete();
+    });
     row->addStretch();
+    auto *column = new QVBoxLayout(box);
+    column->addLayout(row);
+    column->addWidget(answer);
     return box;
 }
 

@@ -10,18 +10,26 @@
 #include <KrvGridBandedTableView.h>
 #include <KrvGridCardView.h>
 #include <KrvGridCardViewOptions.h>
+#include <KrvGridFilter.h>
 #include <KrvGridNumericEditor.h>
 #include <KrvGridTableBand.h>
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewOptions.h>
+#include <KrvGridViewPrimitiveBase.h>
 
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,12 +76,16 @@ const char *const productCaptions[] = {
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
+// The width of an amount's and a date's column: the bands' narrower columns still show them whole.
+constexpr int valueWidth = 110;
+
 // Room for a value cell's own margins on both sides.
 constexpr int valueCellMargins = 12;
 
 // The products table's text columns, and the width that shows the longest product name.
 constexpr int productTextColumns[] = {1, 2, 3, 4};
 constexpr int productName = 2;
+constexpr int productPriceColumns[] = {5, 6};
 constexpr int productNameWidth = 200;
 
 const char *const layoutNames[] = {"orders", "orders-banded", "customers", "products"};
@@ -123,7 +135,14 @@ void showMoney(GridColumn *column)
         numbers->setDecimals(2);
     column->setDefaultGroupSummary(GridSummary::SumSummary);
     column->setFooterSummary(GridSummary::SumSummary);
-    column->setWidth(110);
+    column->setWidth(valueWidth);
+}
+
+/// The first column also gives room to the indent of the customer's group.
+void numberColumn(GridColumn *column)
+{
+    alignLeft(column);
+    column->setWidth(valueWidth + KrvGridGroupRowIndent);
 }
 
 /// An order's amounts are money and its number is a word; its dates keep the right.
@@ -132,7 +151,9 @@ void styleOrderColumn(GridColumn *column, int modelColumn)
     if (isMoney(modelColumn))
         showMoney(column);
     else if (modelColumn == GridPage::Number)
-        alignLeft(column);
+        numberColumn(column);
+    else if (modelColumn == GridPage::Issued || modelColumn == GridPage::Due)
+        column->setWidth(valueWidth);
 }
 
 /// The summaries read "SUM=1234.5" by default; a ledger shows the sum alone, in euros.
@@ -147,10 +168,32 @@ void formatSums(GridViewBase *view)
                      [format](SummaryGroupTextEventArgs *args) { format(args); });
 }
 
+/// A band's caption stands over the middle of its columns, whatever their values line up to.
+GridTableBand *captionBand(GridTableBand *band)
+{
+    band->setTextAlignment(Qt::AlignCenter);
+    return band;
+}
+
+/// What a table offers its user beyond the defaults: a menu button on each column header, where the column is pinned
+/// to either side (in bands, its band), a pin on each row's indicator with a switch in the corner for the side the rows
+/// go to, and row heights to drag.
+void offerPinningAndSizing(GridTableView *view)
+{
+    GridTableViewOptions *options = view->options();
+    options->setRowFrozenButtonVisible(true);
+    options->setFrozenPlaceQuickSelection(true);
+    options->setRowSizingEnabled(true);
+    for (int column = 0; column < view->getColumnCount(); ++column)
+        view->getColumn(column)->setMenuButtonVisible(true);
+}
+
 template <class View>
 void groupByCustomer(View *view)
 {
     GridViewOptions *options = view->optionsref();
+    // The orders are read from a query: there is no row to remove.
+    options->setRowRemoveEnabled(false);
     options->setFooterSummaryVisible(true);
     options->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
     options->setColumnHidingOnGroupingEnabled(true);
@@ -164,24 +207,29 @@ void groupByCustomer(View *view)
 
 } // namespace
 
-GridPage::GridPage() : m_tabs(new QTabWidget)
+// The grid prints in screen pixels, as its preview shows the pages.
+GridPage::GridPage() : m_tabs(new QTabWidget), m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
     QString error;
     openSampleDatabase(error);
     m_orders = queryModel(ordersQuery, this);
     m_customers = queryModel(customersQuery, this);
 
-    auto *find = new QToolButton;
-    find->setText(tr("&Find"));
-    find->setToolTip(tr("Shows the find panel above the rows"));
-    auto *filter = new QToolButton;
-    filter->setText(tr("Filter &editor..."));
-    filter->setToolTip(tr("Builds a filter of several conditions"));
-    connect(find, &QToolButton::clicked, this, [this] { view(currentView())->showFindPanel(); });
-    connect(filter, &QToolButton::clicked, this, [this] { view(currentView())->showFilterEditor(); });
     auto *tools = new QHBoxLayout;
-    tools->addWidget(find);
-    tools->addWidget(filter);
+    const auto addTool = [this, tools](const QString &text, const QString &tip, void (GridPage::*act)()) {
+        auto *button = new QToolButton;
+        button->setText(text);
+        button->setToolTip(tip);
+        connect(button, &QToolButton::clicked, this, act);
+        tools->addWidget(button);
+    };
+    addTool(tr("&Find"), tr("Shows the find panel above the rows"), &GridPage::showFindPanel);
+    addTool(tr("Filter &editor..."), tr("Builds a filter of several conditions"), &GridPage::showFilterEditor);
+    addTool(tr("&Save filter..."), tr("Keeps the filter of the rows in a file"), &GridPage::saveFilter);
+    addTool(tr("&Load filter..."), tr("Filters the rows as a saved filter does"), &GridPage::loadFilter);
+    tools->addSpacing(style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent) * 2);
+    addTool(tr("&Print..."), tr("Prints the rows as they are shown"), &GridPage::print);
+    addTool(tr("Print pre&view..."), tr("Shows the printed pages"), &GridPage::printPreview);
     tools->addStretch();
 
     auto *layout = new QVBoxLayout(this);
@@ -195,6 +243,59 @@ GridPage::GridPage() : m_tabs(new QTabWidget)
 }
 
 GridPage::~GridPage() = default;
+
+void GridPage::showFindPanel()
+{
+    view(currentView())->showFindPanel();
+}
+
+void GridPage::showFilterEditor()
+{
+    view(currentView())->showFilterEditor();
+}
+
+QString GridPage::askForFilterFile(bool saving)
+{
+    QFileDialog dialog(this, saving ? tr("Save filter") : tr("Load filter"), filterFolder(),
+                       tr("Grid filters (*.xml)"));
+    dialog.setObjectName("filterFile");
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("xml");
+    // The same dialog on every desktop, and one that the host's tests can answer.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void GridPage::saveFilter()
+{
+    QDir().mkpath(filterFolder());
+    const QString file = askForFilterFile(true);
+    if (!file.isEmpty() && !view(currentView())->filter()->saveToFile(file))
+        QMessageBox::warning(this, tr("Save filter"), tr("The filter cannot be written to %1.").arg(file));
+}
+
+void GridPage::loadFilter()
+{
+    const QString file = askForFilterFile(false);
+    if (!file.isEmpty() && !view(currentView())->filter()->loadFromFile(file))
+        QMessageBox::warning(this, tr("Load filter"), tr("%1 holds no filter that this grid can read.").arg(file));
+}
+
+void GridPage::print()
+{
+    QPrintDialog dialog(m_printer.get(), this);
+    dialog.setWindowTitle(tr("Print %1").arg(m_tabs->tabText(m_tabs->currentIndex())));
+    if (dialog.exec() == QDialog::Accepted)
+        view(currentView())->print(m_printer.get());
+}
+
+void GridPage::printPreview()
+{
+    view(currentView())->printPreview();
+}
 
 Grid *GridPage::addGrid(Grid *grid, const QString &name, const QString &title)
 {
@@ -215,6 +316,7 @@ void GridPage::addOrdersView()
     for (const Caption &caption : orderCaptions)
         styleOrderColumn(view->addColumn(caption.column, tr(caption.text)), caption.column);
     groupByCustomer(view);
+    offerPinningAndSizing(view);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
     view->expandAll();
@@ -228,14 +330,15 @@ void GridPage::addBandedOrdersView()
     view->beginUpdate();
     view->optionsref()->setAutoCreateColumns(false);
     view->setModel(m_orders);
-    const int invoice = view->getBandIndex(view->addBand(tr("Invoice")));
-    const int amounts = view->getBandIndex(view->addBand(tr("Amounts")));
+    const int invoice = view->getBandIndex(captionBand(view->addBand(tr("Invoice"))));
+    const int amounts = view->getBandIndex(captionBand(view->addBand(tr("Amounts"))));
     for (const Caption &caption : orderCaptions) {
         GridBandedTableColumn *column = view->addColumn(caption.column, tr(caption.text));
         column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
         styleOrderColumn(column, caption.column);
     }
     groupByCustomer(view);
+    offerPinningAndSizing(view);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
     view->expandAll();
@@ -282,6 +385,12 @@ void GridPage::addProductsView()
     }
     if (productName < view->getColumnCount())
         view->getColumn(productName)->setWidth(productNameWidth);
+    // The prices' captions are longer than their values.
+    for (int column : productPriceColumns) {
+        if (column < view->getColumnCount())
+            static_cast<GridTableColumn *>(view->getColumn(column))->bestFit(BestFitHeader);
+    }
+    offerPinningAndSizing(view);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
 }
@@ -301,6 +410,11 @@ GridPage::View GridPage::currentView() const
     return View(m_tabs->currentIndex());
 }
 
+QString GridPage::filterFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("filters");
+}
+
 QDir GridPage::layoutFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("grids");
@@ -311,11 +425,21 @@ QString GridPage::layoutFile(View view) const
     return layoutFolder().filePath(QString(layoutNames[view]) + ".xml");
 }
 
+QString GridPage::layoutToRestore(View view) const
+{
+    if (QFile::exists(layoutFile(view)))
+        return layoutFile(view);
+    // Before the host named its organisation, its layouts were kept under its name alone.
+    const QDir earlier(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString file = earlier.filePath(QCoreApplication::applicationName() + "/grids/" + layoutNames[view] + ".xml");
+    return QFile::exists(file) ? file : QString();
+}
+
 void GridPage::restoreLayouts()
 {
     for (int view = Orders; view <= Products; ++view) {
-        if (QFile::exists(layoutFile(View(view))))
-            grid(View(view))->loadLayoutFromFile(layoutFile(View(view)));
+        if (const QString file = layoutToRestore(View(view)); !file.isEmpty())
+            grid(View(view))->loadLayoutFromFile(file);
     }
 }
 

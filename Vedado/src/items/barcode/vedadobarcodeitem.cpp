@@ -12,11 +12,14 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
+#include <zint.h>
+
 using namespace VedadoXMLAttributes;
 
 namespace {
 
 constexpr int programTimeout = 30000;
+const QString editorCode = QStringLiteral("503102187159");
 
 unsigned int symbologyFrom(const QString &text)
 {
@@ -96,7 +99,7 @@ bool VedadoBarcodeItem::write(VedadoXMLWriter *writer)
 
 void VedadoBarcodeItem::setDefaultForEditor()
 {
-    setValue(QStringLiteral("503102187159"));
+    setValue(editorCode);
     resize(QSizeF(110, 50));
     updateBarcode();
 }
@@ -119,7 +122,7 @@ bool VedadoBarcodeItem::isComposite() const
 
 void VedadoBarcodeItem::updateValue(VedadoOutput *output, VedadoEvaluator *evaluator)
 {
-    if (sourceType() == Static || sourceType() == File)
+    if (!isValueFromRun())
         return;
     evaluator->evaluateDynamicBarcode(this);
     VedadoItem::updateValue(output, evaluator);
@@ -160,10 +163,18 @@ bool VedadoEvaluator::evaluateDynamicBarcode(VedadoItem *item)
 bool VedadoBarcodeItem::updateBarcode()
 {
     VedadoBarcodeData *data = barcodeData();
-    VedadoZint &zint = data->zint;
+    applySettings(data->zint);
+    data->zint.setText(value().toString());
+    applySettings(data->standIn);
+    data->standInDue = true;
+    return true;
+}
+
+void VedadoBarcodeItem::applySettings(VedadoZint &zint) const
+{
+    const VedadoBarcodeData *data = barcodeData();
     zint.setSymbol(int(data->barcodeType));
     zint.setHideText(!data->showText);
-    zint.setText(value().toString());
     zint.setForeColor(data->foreColor);
     zint.setBackColor(data->backColor);
     zint.setHeight(data->heightRatio != 0 ? data->heightRatio : VedadoZint::DefaultHeight);
@@ -183,7 +194,20 @@ bool VedadoBarcodeItem::updateBarcode()
     const int level = data->mode != 0 ? data->mode : data->secure;
     zint.setSecurityLevel(level != 0 ? level : VedadoZint::AutomaticLevel);
     zint.setPrimaryMessage(data->primary);
-    return true;
+}
+
+VedadoZint &VedadoBarcodeItem::standIn()
+{
+    VedadoBarcodeData *data = barcodeData();
+    if (!data->standInDue && data->standInSource == text())
+        return data->standIn;
+    data->standInDue = false;
+    data->standInSource = text();
+    data->standIn.setText(text());
+    data->standIn.encode();
+    if (text().isEmpty() || data->standIn.getError() >= ZINT_ERROR)
+        data->standIn.setText(editorCode);
+    return data->standIn;
 }
 
 bool VedadoBarcodeItem::updateBarcodeCL()
@@ -255,17 +279,25 @@ void VedadoBarcodeItem::paint(VedadoOutput *output, const QPointF &origin)
     output->renderItem(this, rect);
 }
 
+/// A value that comes in a run is not there to draw: its place shows a symbol like the one that will print.
 void VedadoBarcodeItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    directZintRender(painter, QRectF(QPointF(), currentSize()), true);
+    const QRectF rect(QPointF(), currentSize());
+    if (isEmpty() && isValueFromRun())
+        drawSymbol(painter, rect, standIn(), true);
+    else
+        directZintRender(painter, rect, true);
     paintSelection(painter);
 }
 
 void VedadoBarcodeItem::directZintRender(QPainter *painter, const QRectF &rect, bool showMessages)
 {
-    if (isEmpty())
-        return;
-    VedadoZint &zint = barcodeData()->zint;
+    if (!isEmpty())
+        drawSymbol(painter, rect, barcodeData()->zint, showMessages);
+}
+
+void VedadoBarcodeItem::drawSymbol(QPainter *painter, const QRectF &rect, VedadoZint &zint, bool showMessages)
+{
     painter->save();
     // An error is drawn with the painter's pen, which the item before may have left invisible.
     painter->setPen(Qt::black);

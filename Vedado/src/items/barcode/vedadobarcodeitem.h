@@ -29,6 +29,11 @@ public:
 
     QByteArray svg; ///< What the zint program wrote last.
     VedadoZint zint;
+
+    /// What the design surface shows while the value is known only in a run.
+    VedadoZint standIn;
+    QString standInSource; ///< The text that the stand-in was encoded for.
+    bool standInDue = true;
 };
 
 /// Shows its value as a barcode. It draws through the zint library or, once updateBarcodeCL() has been called, makes
@@ -73,7 +78,12 @@ public:
     static QString barcodeNameOld(unsigned int type);
 
 private:
+    void applySettings(VedadoZint &zint) const;
+    /// The symbol of the item's text or, where the symbology takes no such text, of the default code.
+    VedadoZint &standIn();
+    void drawSymbol(QPainter *painter, const QRectF &rect, VedadoZint &zint, bool showMessages);
     QStringList programArguments() const;
     QTransform rotationFor(const QRectF &rect) const;
     bool isDrawnByProgram() const { return !barcodeData()->svg.isEmpty(); }
+    bool isValueFromRun() const { return sourceType() != Static && sourceType() != File; }
 };

@@ -1,0 +1,296 @@
+#include "HostFolders.h"
+#include "PdfFile.h"
+#include "SampleDatabase.h"
+#include "pages/GridPage.h"
+
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridColumnPrimitive.h>
+#include <KrvGridFilter.h>
+#include <KrvGridHitInfo.h>
+#include <KrvGridModelController.h>
+#include <KrvGridTableColumn.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
+#include <KrvGridViewBase.h>
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSqlQuery>
+#include <QtTest>
+#include <QtWidgets>
+
+#include <functional>
+
+using namespace Korvan;
+
+namespace {
+
+/// Runs `step` on the first window that `find` finds, once it is up; it must close that window.
+void whenUp(const std::function<QWidget *()> &find, const std::function<void(QWidget *)> &step)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, find, step] {
+        if (QWidget *window = find(); window && window->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            step(window);
+        }
+    });
+    timer->start(20);
+}
+
+template <class Window>
+void whenOpens(const std::function<void(Window *)> &step)
+{
+    whenUp([] { return qobject_cast<Window *>(QApplication::activeModalWidget()); },
+           [step](QWidget *window) { step(static_cast<Window *>(window)); });
+}
+
+/// Types the file's name into the dialog and presses Return, as a user does.
+void answer(QFileDialog *dialog, const QString &file)
+{
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    name->clear();
+    QTest::keyClicks(name, file);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+QToolButton *tool(const GridPage &page, const QString &text)
+{
+    for (QToolButton *button : page.findChildren<QToolButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+/// The entries of the grid's context menu opened over a cell, as a right-click opens it: each text, and whether it
+/// is shown and can be chosen.
+QHash<QString, bool> contextMenuOverACell(Grid *grid)
+{
+    QPoint point(grid->width() / 2, 0);
+    while (point.y() < grid->height() && !grid->hitInfo(point).modelIndex().isValid())
+        point.ry() += 4;
+    QHash<QString, bool> entries;
+    whenUp([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); },
+           [&entries](QWidget *popup) {
+               for (QAction *action : static_cast<QMenu *>(popup)->actions())
+                   entries.insert(action->text(), action->isVisible() && action->isEnabled());
+               popup->close();
+           });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, point, grid->mapToGlobal(point));
+    QApplication::sendEvent(grid, &click);
+    return entries;
+}
+
+} // namespace
+
+/// The grid page of the host, through its tool buttons and the grids' own menus.
+class TestHostGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QString error;
+        QVERIFY2(useHostFolders(m_folder, error), qPrintable(error));
+    }
+
+    void init()
+    {
+        m_page = std::make_unique<GridPage>();
+        // As large as the host's window leaves it beside its list of pages.
+        m_page->resize(920, 640);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+
+    void cleanup() { m_page.reset(); }
+
+    void rowsAreRemovedOnlyWhereTheModelCan_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("orders") << int(GridPage::Orders) << false;
+        QTest::newRow("bands") << int(GridPage::OrdersInBands) << false;
+        QTest::newRow("cards") << int(GridPage::Customers) << false;
+        QTest::newRow("products") << int(GridPage::Products) << true;
+    }
+
+    void rowsAreRemovedOnlyWhereTheModelCan()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, removable);
+        m_page->setCurrentView(GridPage::View(view));
+        GridViewBase *grid = m_page->view(GridPage::View(view));
+        QCOMPARE(grid->optionsref()->rowRemoveEnabled(), removable);
+        if (view == GridPage::Customers)
+            return;
+        const QHash<QString, bool> entries = contextMenuOverACell(m_page->grid(GridPage::View(view)));
+        QVERIFY(entries.contains("Find"));
+        QCOMPARE(entries.value("Remove Row"), removable);
+    }
+
+    void tablesPinColumnsAndRowsAndSizeRows_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("orders") << int(GridPage::Orders);
+        QTest::newRow("bands") << int(GridPage::OrdersInBands);
+        QTest::newRow("products") << int(GridPage::Products);
+    }
+
+    void tablesPinColumnsAndRowsAndSizeRows()
+    {
+        QFETCH(int, view);
+        auto *table = static_cast<GridTableView *>(m_page->view(GridPage::View(view)));
+        GridTableViewOptions *options = table->options();
+        QVERIFY(options->isRowFrozenButtonVisible());
+        QVERIFY(options->frozenPlaceQuickSelection());
+        QVERIFY(options->rowSizingEnabled());
+        for (int column = 0; column < table->getColumnCount(); ++column) {
+            auto *shown = static_cast<GridColumn *>(table->getColumn(column));
+            QVERIFY2(shown->isMenuButtonVisible(), qPrintable(shown->caption()));
+            // The header's menu is where a column is pinned.
+            QStringList entries;
+            for (const QAction *action : shown->actionGroup())
+                entries << action->text();
+            QVERIFY2(entries.contains("Fixed At Left") && entries.contains("Fixed At Right"),
+                     qPrintable(entries.join(", ")));
+        }
+    }
+
+    void tablesShowTheirCaptionsWhole_data() { tablesPinColumnsAndRowsAndSizeRows_data(); }
+
+    void tablesShowTheirCaptionsWhole()
+    {
+        QFETCH(int, view);
+        m_page->setCurrentView(GridPage::View(view));
+        auto *table = static_cast<GridTableView *>(m_page->view(GridPage::View(view)));
+        for (int column = 0; column < table->getColumnCount(); ++column) {
+            auto *shown = static_cast<GridTableColumn *>(table->getColumn(column));
+            if (!shown->isVisible())
+                continue;
+            const QFontMetrics metrics(table->getColumnFont(shown));
+            QVERIFY(shown->columnGP());
+            // The header keeps a margin on either side of its caption.
+            const int margins = 2 * table->grid()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            QVERIFY2(metrics.horizontalAdvance(shown->caption()) + margins <= shown->columnGP()->width(),
+                     qPrintable(QString("%1: %2").arg(shown->caption()).arg(shown->columnGP()->width())));
+        }
+    }
+
+    void printsTheViewInFront()
+    {
+        m_page->setCurrentView(GridPage::Products);
+        const QString pdf = m_folder.filePath("products.pdf");
+        // The page keeps its printer, so what the user chose last time is offered again.
+        m_page->printer()->setOutputFormat(QPrinter::PdfFormat);
+        m_page->printer()->setOutputFileName(pdf);
+        bool asked = false;
+        whenOpens<QPrintDialog>([&](QPrintDialog *dialog) {
+            asked = true;
+            dialog->accept();
+        });
+        QTest::mouseClick(tool(*m_page, "&Print..."), Qt::LeftButton);
+        QVERIFY(asked);
+        QSqlQuery products("SELECT name FROM products ORDER BY id", QSqlDatabase::database(sampleConnection));
+        QVERIFY(products.next());
+        QVERIFY2(PdfFile(pdf).text().contains(products.value(0).toString()), qPrintable(PdfFile(pdf).text()));
+    }
+
+    void previewsThePrintedPages()
+    {
+        m_page->setCurrentView(GridPage::Orders);
+        int pages = 0;
+        whenOpens<QPrintPreviewDialog>([&](QPrintPreviewDialog *dialog) {
+            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget *>()->pageCount() > 0);
+            pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+            dialog->reject();
+        });
+        QTest::mouseClick(tool(*m_page, "Print pre&view..."), Qt::LeftButton);
+        // A hundred orders in groups with their sums take more than a page.
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    }
+
+    void keepsAFilterAndLoadsItAgain()
+    {
+        m_page->setCurrentView(GridPage::Customers);
+        GridViewBase *cards = m_page->view(GridPage::Customers);
+        const int all = cards->getRowCount();
+        QSqlQuery spanish("SELECT country, count(*) FROM customers WHERE country = 'Spain' GROUP BY country",
+                          QSqlDatabase::database(sampleConnection));
+        QVERIFY(spanish.next());
+        auto *group = new GridFilterGroupCondition(cards->filter());
+        group->addValue(5, Qt::DisplayRole, spanish.value(0));
+        cards->filter()->setCondition(group, false);
+        cards->filter()->setActive(true);
+        QCOMPARE(cards->getRowCount(), spanish.value(1).toInt());
+
+        const QString file = QDir(GridPage::filterFolder()).filePath("spain.xml");
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        whenOpens<QFileDialog>([&](QFileDialog *dialog) {
+            mode = dialog->acceptMode();
+            answer(dialog, file);
+        });
+        QTest::mouseClick(tool(*m_page, "&Save filter..."), Qt::LeftButton);
+        QCOMPARE(mode, QFileDialog::AcceptSave);
+        QVERIFY(QFile::exists(file));
+
+        cards->filter()->setActive(false);
+        QCOMPARE(cards->getRowCount(), all);
+        whenOpens<QFileDialog>([&](QFileDialog *dialog) {
+            mode = dialog->acceptMode();
+            answer(dialog, file);
+        });
+        QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
+        QCOMPARE(mode, QFileDialog::AcceptOpen);
+        QCOMPARE(cards->getRowCount(), spanish.value(1).toInt());
+
+        // A file that holds no filter is reported, and the rows stay as they are.
+        QFile broken(QDir(GridPage::filterFolder()).filePath("broken.xml"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("<Korvan:Filter") > 0);
+        broken.close();
+        cards->filter()->setActive(false);
+        whenOpens<QFileDialog>([&](QFileDialog *dialog) { answer(dialog, broken.fileName()); });
+        QString warning;
+        whenUp(
+            [] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                return box && box->icon() == QMessageBox::Warning ? box : nullptr;
+            },
+            [&warning](QWidget *box) {
+                warning = static_cast<QMessageBox *>(box)->text();
+                box->close();
+            });
+        QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
+        QVERIFY2(warning.contains("broken.xml"), qPrintable(warning));
+        QCOMPARE(cards->getRowCount(), all);
+    }
+
+    void restoresTheLayoutsThatEarlierRunsKept()
+    {
+        // Earlier hosts named no organisation, and kept their layouts under their own name alone.
+        QCoreApplication::setOrganizationName(QString());
+        m_page->view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->setVisible(false);
+        QVERIFY(m_page->saveLayouts());
+        QCoreApplication::setOrganizationName("Zarnik");
+        QVERIFY(!QFile::exists(GridPage::layoutFolder().filePath("orders.xml")));
+        GridPage fresh;
+        fresh.restoreLayouts();
+        QCoreApplication::setOrganizationName(QString());
+        QVERIFY(!fresh.view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->isVisible());
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<GridPage> m_page;
+};
+
+QTEST_MAIN(TestHostGrid)
+#include "tst_hostgrid.moc"
