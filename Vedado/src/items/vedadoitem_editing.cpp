@@ -50,6 +50,16 @@ double draggedExtent(Anchor anchor, double extent, double mouse)
 
 } // namespace
 
+void VedadoItem::setMetricPosition(const QPointF &position)
+{
+    m_data->position = VedadoScale::boundedPoint(position);
+}
+
+void VedadoItem::setMetricSize(const QSizeF &size)
+{
+    m_data->size = VedadoScale::boundedSize(size);
+}
+
 void VedadoItem::updateForEditor()
 {
     updateSize();
@@ -71,8 +81,8 @@ void VedadoItem::updateForSave()
     // Each coordinate keeps its millimetres while they still give the shown pixels, so that an item moved down keeps
     // its stored X.
     const VedadoScale screen;
-    m_data->size = screen.sizeToMM(currentSize(), m_data->size);
-    m_data->position = screen.pointToMM(scenePos(), m_data->position);
+    setMetricSize(screen.sizeToMM(currentSize(), m_data->size));
+    setMetricPosition(screen.pointToMM(scenePos(), m_data->position));
 }
 
 bool VedadoItem::Placement::operator==(const Placement &other) const
@@ -99,8 +109,8 @@ void VedadoItem::setPlacement(const Placement &placement)
         update();
     }
     setExactPos(placement.position);
-    m_data->position = placement.metricPosition;
-    m_data->size = placement.metricSize;
+    setMetricPosition(placement.metricPosition);
+    setMetricSize(placement.metricSize);
 }
 
 void VedadoItem::setExactPos(const QPointF &position)
@@ -133,8 +143,10 @@ void VedadoItem::resize(const QSizeF &pixels)
         return;
     prepareGeometryChange();
     // A dimension the resize left alone keeps its millimetres.
-    m_data->size = VedadoScale().sizeToMM(pixels, m_data->size);
-    m_data->currentSize = pixels.expandedTo(sizeHint());
+    const VedadoScale screen;
+    setMetricSize(screen.sizeToMM(pixels, m_data->size));
+    const double largest = screen.mmToPixel(VedadoScale::LargestLength);
+    m_data->currentSize = pixels.expandedTo(sizeHint()).boundedTo({largest, largest});
     update();
 }
 
@@ -143,7 +155,7 @@ void VedadoItem::resizeInMM(const QSizeF &mm)
     if (!m_data)
         return;
     prepareGeometryChange();
-    m_data->currentSize = VedadoScale().mmToSize(mm);
+    m_data->currentSize = VedadoScale().mmToSize(VedadoScale::boundedSize(mm));
     update();
 }
 
