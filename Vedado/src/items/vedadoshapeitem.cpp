@@ -158,10 +158,10 @@ QRectF VedadoShapeItem::designerBox(const QPainter *painter, const QWidget *view
 {
     const QRectF box(QPointF(), currentSize());
     const QTransform toView = painter->worldTransform();
-    if (!view || !toView.isInvertible() || toView.isRotating() || outline.style() == Qt::NoPen)
+    if (!view || !toView.isInvertible() || toView.isRotating())
         return box;
     // A pen of width 0 is one pixel of the view wide at every zoom.
-    const double width = outline.widthF() > 0 ? outline.widthF() : 0;
+    const double width = outline.widthF();
     const QPointF corner = toView.map(box.bottomRight());
     const QPointF pulled(withinView(corner.x(), view->width(), std::max(width * toView.m11(), 1.0)),
                          withinView(corner.y(), view->height(), std::max(width * toView.m22(), 1.0)));
