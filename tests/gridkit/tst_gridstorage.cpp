@@ -86,7 +86,7 @@ QVariantList storableValues()
             QVariantList{1, QVariantMap{{"k", 2}}}};
 }
 
-/// A saved date-time as Qt writes it, with a spec and what follows the spec given as they stand.
+/// A saved date-time as Qt writes it, with its time spec and the bytes after it given as they stand.
 QByteArray storedDateTime(qint8 spec, const std::function<void(QDataStream &)> &rest)
 {
     QByteArray bytes;
