@@ -7,6 +7,7 @@
 #include "dizshapepropertymanager.h"
 #include "dizsurfacelog_p.h"
 #include "vedadoitem.h"
+#include "vedadoscale.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -35,6 +36,17 @@ constexpr double dropOverlap = 6;
 QIcon designerIcon(const char *name)
 {
     return QIcon(QStringLiteral(":/designer/images/24x24/") + QLatin1String(name));
+}
+
+/// Moves the stored millimetres of an item that has moved by whole pixels by as much, so that moving it back gives
+/// them back rather than the millimetres of the pixel it passed through.
+void moveMillimetres(VedadoItem *item, const VedadoItem::Placement &before, const QPointF &offset)
+{
+    VedadoItem::Placement placement = item->placement();
+    const QPointF shift = VedadoScale().pointToMM(offset);
+    placement.metricPosition = before.metricPosition + shift;
+    placement.metricPosition2 = before.metricPosition2 + shift;
+    item->setPlacement(placement);
 }
 
 bool isRectangleTool(int tool)
@@ -370,8 +382,22 @@ void DIZSectionScene::keyboardAction(QKeyEvent *event)
     default:
         return;
     }
-    for (QGraphicsItem *item : selection)
+    for (QGraphicsItem *graphicsItem : selection) {
+        auto *item = dynamic_cast<VedadoItem *>(graphicsItem);
+        if (!item) {
+            graphicsItem->setPos(graphicsItem->pos() + offset);
+            continue;
+        }
+        // The millimetres that give the pixels the item stands on now.
+        item->updateForSave();
+        const VedadoItem::Placement before = item->placement();
         item->setPos(item->pos() + offset);
+        // An item that the grid pulled elsewhere takes the millimetres of where it stands.
+        if (item->pos() - before.position == offset) {
+            moveMillimetres(item, before, offset);
+            emitItemChanged(item);
+        }
+    }
     moveItemCommand(nullptr, true);
 }
 

@@ -86,6 +86,25 @@ const char *const crowdedReport = R"(<?xml version="1.0"?>
 </Vedado>
 )";
 
+// A frame and a ring as large as their sections, as a label sheet draws them.
+const char *const framedReport = R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="framed" type="report">
+ <options>
+  <pagesize width="210" height="297">CUSTOM</pagesize>
+  <topmargin>10</topmargin><bottommargin>10</bottommargin><leftmargin>10</leftmargin><rightmargin>10</rightmargin>
+ </options>
+ <pageheader height="20">
+  <rectangle id="frame" posX="0" posY="0" width="190" height="20" lineWidth="0.2" lineColor="#000000" roundX="5" roundY="10"/>
+ </pageheader>
+ <details>
+  <detail height="30"><items>
+   <ellipse id="ring" posX="0" posY="0" width="190" height="30" lineWidth="0.2" lineColor="#000000"/>
+  </items></detail>
+ </details>
+ <pagefooter height="10"/>
+</Vedado>
+)";
+
 QList<VedadoItem *> reportItems(const QGraphicsScene *scene)
 {
     QList<VedadoItem *> items;
@@ -176,6 +195,10 @@ private slots:
     void handleOfSelectedItemWinsOverTheItemUnderIt();
     void geometryEditorFollowsTheActiveDocument();
     void lineEndWinsOverTheItemUnderIt();
+    void outlineAsLargeAsItsSectionShowsWhole_data();
+    void nudgedThereAndBack_data();
+    void nudgedThereAndBack();
+    void outlineAsLargeAsItsSectionShowsWhole();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -791,6 +814,83 @@ void TestDesignSurface::lineEndWinsOverTheItemUnderIt()
     QCOMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("line"));
     m_document->undoStack()->undo();
     QCOMPARE(rule->line(), drawn);
+}
+
+void TestDesignSurface::outlineAsLargeAsItsSectionShowsWhole_data()
+{
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("zoom 1") << 0;
+    QTest::newRow("zoomed in twice") << 2;
+}
+
+void TestDesignSurface::outlineAsLargeAsItsSectionShowsWhole()
+{
+    QFETCH(int, zoomIns);
+    QVERIFY(m_window->load(writeFile(m_folder->filePath(QStringLiteral("framed.rdx")), framedReport)));
+    m_document = m_window->activeDocument();
+    for (int step = 0; step < zoomIns; ++step)
+        m_document->zoom(DIZDocument::ZoomIn);
+    const auto isInk = [](QRgb pixel) { return qGray(pixel) < 96; };
+    for (const VedadoSection::Type type : {VedadoSection::PageHeader, VedadoSection::Detail}) {
+        DIZDesignArea *area = m_document->designSection(scene(type))->designArea();
+        const QImage shot = area->viewport()->grab().toImage();
+        QVERIFY(!shot.isNull());
+        if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
+            shot.save(QStringLiteral("%1/outline-%2-%3.png").arg(folder).arg(zoomIns).arg(type));
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        const QByteArray where =
+            QByteArray::number(type) + " " + QByteArray::number(shot.width()) + "x" + QByteArray::number(shot.height());
+        // The middle of each far edge: where a rounded frame and a ring touch their box.
+        QVERIFY2(isInk(shot.pixel(right, shot.height() / 2)), where);
+        QVERIFY2(isInk(shot.pixel(shot.width() / 2, bottom)), where);
+        QVERIFY2(isInk(shot.pixel(0, shot.height() / 2)), where);
+        QVERIFY2(isInk(shot.pixel(shot.width() / 2, 0)), where);
+    }
+}
+
+void TestDesignSurface::nudgedThereAndBack_data()
+{
+    QTest::addColumn<bool>("snapping");
+    QTest::newRow("snapping off") << false;
+    QTest::newRow("snapping on") << true;
+}
+
+// Without snapping an arrow key is a plain move of a pixel, and Right then Left gives back the stored millimetres.
+// With snapping it moves by the grid step onto the grid, as every move on the surface does.
+void TestDesignSurface::nudgedThereAndBack()
+{
+    QFETCH(bool, snapping);
+    m_window->preferences().snapToGrid = snapping;
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("nudged.rdx"));
+    QVERIFY(title);
+    const QPointF stood = title->scenePos();
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    QTest::keyClick(area, Qt::Key_Right);
+    QCOMPARE(title->scenePos().x() > stood.x(), true);
+    QTest::keyClick(area, Qt::Key_Left);
+    QCOMPARE(m_document->undoStack()->count(), 2);
+    QVERIFY(m_window->save(m_document, m_folder->filePath(QStringLiteral("nudged.rdx"))));
+    if (snapping) {
+        QCOMPARE(std::fmod(title->scenePos().x(), header->gridX()), 0.0);
+        QCOMPARE(title->metricPosition().x(), VedadoScale().pixelToMM(title->scenePos().x()));
+        return;
+    }
+    QCOMPARE(title->scenePos(), stood);
+    QCOMPARE(title->metricPosition(), QPointF(10, 5));
+
+    // A line's two ends alike.
+    auto *rule = static_cast<VedadoLineItem *>(itemById(header, QStringLiteral("rule")));
+    QVERIFY(rule);
+    clickOn(header, rule->mapToScene(rule->line().center()));
+    QTRY_VERIFY(rule->isSelected() && !title->isSelected());
+    QTest::keyClick(area, Qt::Key_Down);
+    QTest::keyClick(area, Qt::Key_Up);
+    QVERIFY(m_window->save(m_document, m_folder->filePath(QStringLiteral("nudged.rdx"))));
+    QCOMPARE(rule->metricPosition(), QPointF(10, 30));
+    QCOMPARE(rule->metricPos2(), QPointF(40, 30));
 }
 
 QTEST_MAIN(TestDesignSurface)

@@ -49,9 +49,10 @@ void VedadoEllipseItem::setDefaultForEditor()
     resize({12, 12});
 }
 
-void VedadoEllipseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void VedadoEllipseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *view)
 {
-    draw(painter, QRectF(QPointF(), currentSize()), designerOutline());
+    const QPen outline = designerOutline();
+    draw(painter, designerBox(painter, view, outline), outline);
     paintSelection(painter);
 }
 

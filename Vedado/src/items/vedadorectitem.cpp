@@ -73,9 +73,10 @@ void VedadoRectItem::setDefaultForEditor()
     resize({36, 36});
 }
 
-void VedadoRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void VedadoRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *view)
 {
-    draw(painter, QRectF(QPointF(), currentSize()), designerOutline());
+    const QPen outline = designerOutline();
+    draw(painter, designerBox(painter, view, outline), outline);
     paintSelection(painter);
 }
 

@@ -6,7 +6,11 @@
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
 
+#include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -134,6 +138,36 @@ QPen VedadoShapeItem::designerOutline() const
         outline.setStyle(Qt::DotLine);
     }
     return outline;
+}
+
+namespace {
+
+/// The edge, in view pixels, that a stroke centred on it would cross, pulled in so the stroke ends at the view's
+/// last pixel. An edge elsewhere stays as it is.
+double withinView(double edge, double viewEdge, double strokeWidth)
+{
+    // Without antialiasing a stroke of width w reaches ceil(w / 2) pixels past its line, one at least.
+    const double overflow = std::max(1.0, std::ceil(strokeWidth / 2));
+    const bool onViewEdge = edge > viewEdge - overflow - 0.5 && edge < viewEdge + 1;
+    return onViewEdge ? viewEdge - overflow : edge;
+}
+
+} // namespace
+
+QRectF VedadoShapeItem::designerBox(const QPainter *painter, const QWidget *view, const QPen &outline) const
+{
+    const QRectF box(QPointF(), currentSize());
+    const QTransform toView = painter->worldTransform();
+    if (!view || !toView.isInvertible() || toView.isRotating())
+        return box;
+    // A pen of width 0 is one pixel of the view wide at every zoom.
+    const double width = outline.widthF();
+    const QPointF corner = toView.map(box.bottomRight());
+    const QPointF pulled(withinView(corner.x(), view->width(), std::max(width * toView.m11(), 1.0)),
+                         withinView(corner.y(), view->height(), std::max(width * toView.m22(), 1.0)));
+    if (pulled == corner)
+        return box;
+    return {box.topLeft(), toView.inverted().map(pulled)};
 }
 
 QRectF VedadoShapeItem::stretched(QRectF rect, const VedadoScale &scale) const

@@ -68,6 +68,10 @@ protected:
     QPen scaledPen(const VedadoScale &scale) const;
     /// The pen of a closed shape in the designer, where a shape without a border must still be seen.
     QPen designerOutline() const;
+    /// The box that a closed shape outlines on the view it is painted in. An edge that lies on the far edge of the
+    /// view is pulled in by the part of the stroke that would fall past it, so an outline as large as its section
+    /// shows whole.
+    QRectF designerBox(const QPainter *painter, const QWidget *view, const QPen &outline) const;
     /// Stretches a rectangle in output pixels vertically, as automatic height asks.
     QRectF stretched(QRectF rect, const VedadoScale &scale) const;
 };
