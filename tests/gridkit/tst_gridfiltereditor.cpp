@@ -76,6 +76,9 @@ FilterEditorGroupWidget *rootGroup(FilterEditor *editor)
     return editor->findChild<FilterEditorGroupWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+/// How long a loaded machine's window manager may take to answer a window's move or resize.
+constexpr int PlacingTimeout = 20000;
+
 /// Where the X server has the window's top-left corner, which Qt learns only when the window manager tells it.
 QPoint serverPlace(const QWidget *window)
 {
@@ -105,7 +108,7 @@ QRect framed(const QWidget *window)
 
 void clickOn(const QWidget *widget, QPoint pos = {-1, -1})
 {
-    QTRY_VERIFY(isPlaced(widget->window()));
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaced(widget->window()), PlacingTimeout);
     RealInput::moveTo(widget, pos.x() < 0 ? widget->rect().center() : pos);
     RealInput::click();
 }
@@ -393,11 +396,11 @@ void GridFilterEditorTest::growsWithItsConditions()
         FilterEditor *editor = dialog->filterEditor();
         const QRect available = dialog->screen()->availableGeometry();
         // The window manager's frame comes after the dialog opens, and counts too; a size set before it may be lost.
-        QTRY_VERIFY(isPlaced(dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog), PlacingTimeout);
         QTRY_VERIFY(available.contains(framed(dialog)));
         if (userSize.isValid()) {
             dialog->resize(userSize);
-            QTRY_VERIFY(isPlaced(dialog) && dialog->size() == userSize);
+            QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog) && dialog->size() == userSize, PlacingTimeout);
         }
         for (const QString &step : steps) {
             const QSize before = dialog->size();
@@ -416,7 +419,7 @@ void GridFilterEditorTest::growsWithItsConditions()
             if (!reachesTheScreen)
                 QTRY_VERIFY2(cutRows(dialog).isEmpty(), qPrintable(step + ": " + cutRows(dialog).join(", ")));
             // The dialog grows through the window manager, which answers when it will.
-            QTRY_VERIFY(isPlaced(dialog) && available.contains(framed(dialog)));
+            QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog) && available.contains(framed(dialog)), PlacingTimeout);
             QTRY_VERIFY(dialog->width() >= before.width() && dialog->height() >= before.height());
         }
         if (userSize.isValid())
