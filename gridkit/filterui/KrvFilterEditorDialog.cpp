@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Korvan {
 
@@ -33,6 +34,14 @@ public:
         return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
     }
 };
+
+/// The window's rectangle with the window manager's frame. The platform window knows the frame as soon as the
+/// manager has put it on; the widget's own frame geometry can lag behind until the window next moves.
+QRect framedGeometry(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameGeometry() : window->frameGeometry();
+}
 
 /// The rectangle of that size nearest to `rect` that lies inside `bounds`, as far as it fits.
 QRect keptInside(QRect rect, const QRect &bounds)
@@ -98,7 +107,7 @@ void FilterEditorDialog::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
     // A frame that came after the last fit may have pushed the dialog past the screen.
-    if (isVisible() && frameGeometry().size() - size() != m_frame)
+    if (isVisible() && framedGeometry(this).size() - size() != m_frame)
         growToEditor();
 }
 
@@ -106,14 +115,15 @@ void FilterEditorDialog::growToEditor()
 {
     // The conditions' own room, not the editor's preferred size: a dialog the user made narrower stays so.
     const QSize wanted = m_editor->minimumSizeHint() - m_scroller->viewport()->size();
-    m_frame = frameGeometry().size() - size();
+    const QRect framed = framedGeometry(this);
+    m_frame = framed.size() - size();
     const QRect available = screen()->availableGeometry();
     const QSize room = available.size() - m_frame;
     const QSize grown = (size() + wanted.expandedTo(QSize(0, 0))).boundedTo(room).expandedTo(size().boundedTo(room));
-    const QRect placed = keptInside(QRect(frameGeometry().topLeft(), grown + m_frame), available);
+    const QRect placed = keptInside(QRect(framed.topLeft(), grown + m_frame), available);
     if (grown != size())
         resize(grown);
-    if (placed.topLeft() != frameGeometry().topLeft())
+    if (placed.topLeft() != framed.topLeft())
         move(placed.topLeft());
 }
 

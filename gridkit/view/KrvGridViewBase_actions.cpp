@@ -283,11 +283,12 @@ void GridViewBase::updateContextMenuActions(GridColumn *column)
 
     m_actions.value(RemoveRowAction)->setVisible(m_options->rowRemoveEnabled());
 
-    // The two footer entries toggle a state, and show it.
-    const std::pair<ActionType, bool> footers[] = {
+    // These entries toggle a panel, and show whether it is shown.
+    const std::pair<ActionType, bool> toggles[] = {
+        {GroupByBoxAction, m_options->groupsHeader()},
         {FooterAction, m_options->isFooterSummaryVisible()},
         {GroupFootersAction, m_options->groupSummaryPlace() != GridViewOptions::SummaryHidden}};
-    for (const auto &[type, shown] : footers) {
+    for (const auto &[type, shown] : toggles) {
         QAction *action = m_actions.value(type);
         action->setCheckable(true);
         action->setChecked(shown);

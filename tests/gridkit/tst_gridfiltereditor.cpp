@@ -1,6 +1,7 @@
 #include "ActiveWindow.h"
 #include "GridFixture.h"
 #include "RealInput.h"
+#include "Tools.h"
 
 #include <KrvFilterEditor.h>
 #include <KrvFilterEditorDialog.h>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -73,8 +76,39 @@ FilterEditorGroupWidget *rootGroup(FilterEditor *editor)
     return editor->findChild<FilterEditorGroupWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+/// How long a loaded machine's window manager may take to answer a window's move or resize.
+constexpr int PlacingTimeout = 20000;
+
+/// Where the X server has the window's top-left corner, which Qt learns only when the window manager tells it.
+QPoint serverPlace(const QWidget *window)
+{
+    const QString info = QString::fromUtf8(toolOutput("xwininfo", {"-id", QString::number(window->winId())}));
+    const QRegularExpressionMatch x = QRegularExpression("Absolute upper-left X: +(-?\\d+)").match(info);
+    const QRegularExpressionMatch y = QRegularExpression("Absolute upper-left Y: +(-?\\d+)").match(info);
+    return {x.captured(1).toInt(), y.captured(1).toInt()};
+}
+
+/// True once Qt places the window where the X server has it, framed: until then Qt maps a widget to the screen from
+/// where the window was, and a click aimed there lands elsewhere. Popups have no frame.
+bool isPlaced(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    if (!handle)
+        return false;
+    const bool framed = window->windowType() == Qt::Popup || !handle->frameMargins().isNull();
+    return framed && handle->geometry() == window->geometry()
+           && window->mapToGlobal(QPoint(0, 0)) == serverPlace(window);
+}
+
+/// The window with the window manager's frame, as far as the manager has told.
+QRect framed(const QWidget *window)
+{
+    return window->windowHandle()->frameGeometry();
+}
+
 void clickOn(const QWidget *widget, QPoint pos = {-1, -1})
 {
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaced(widget->window()), PlacingTimeout);
     RealInput::moveTo(widget, pos.x() < 0 ? widget->rect().center() : pos);
     RealInput::click();
 }
@@ -362,11 +396,11 @@ void GridFilterEditorTest::growsWithItsConditions()
         FilterEditor *editor = dialog->filterEditor();
         const QRect available = dialog->screen()->availableGeometry();
         // The window manager's frame comes after the dialog opens, and counts too; a size set before it may be lost.
-        (void)QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); });
-        QTRY_VERIFY(available.contains(dialog->frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog), PlacingTimeout);
+        QTRY_VERIFY(available.contains(framed(dialog)));
         if (userSize.isValid()) {
             dialog->resize(userSize);
-            QTRY_COMPARE(dialog->size(), userSize);
+            QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog) && dialog->size() == userSize, PlacingTimeout);
         }
         for (const QString &step : steps) {
             const QSize before = dialog->size();
@@ -384,11 +418,12 @@ void GridFilterEditorTest::growsWithItsConditions()
             }
             if (!reachesTheScreen)
                 QTRY_VERIFY2(cutRows(dialog).isEmpty(), qPrintable(step + ": " + cutRows(dialog).join(", ")));
-            QVERIFY(available.contains(dialog->frameGeometry()));
-            QVERIFY(dialog->width() >= before.width() && dialog->height() >= before.height());
+            // The dialog grows through the window manager, which answers when it will.
+            QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog) && available.contains(framed(dialog)), PlacingTimeout);
+            QTRY_VERIFY(dialog->width() >= before.width() && dialog->height() >= before.height());
         }
         if (userSize.isValid())
-            QCOMPARE(dialog->width(), userSize.width());
+            QTRY_COMPARE(dialog->width(), userSize.width());
         if (reachesTheScreen) {
             // The last row is the one added last, at the bottom: the dialog scrolls down to it.
             QScrollBar *bar = scroller(dialog)->verticalScrollBar();
@@ -398,7 +433,7 @@ void GridFilterEditorTest::growsWithItsConditions()
                 return cutRows(dialog).contains(last);
             };
             QTRY_VERIFY2(!lastCut(), qPrintable(cutRows(dialog).join(", ")));
-            QCOMPARE(dialog->frameGeometry().height(), available.height());
+            QTRY_COMPARE(framed(dialog).height(), available.height());
             QVERIFY(cutRows(dialog).contains("row 1 of " + QString::number(opensWith + steps.size())));
         }
         dialog->reject();

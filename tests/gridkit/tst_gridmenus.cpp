@@ -153,7 +153,7 @@ private slots:
     void rightClickOnTheColumnsButtonOnlyOpensTheMenu();
     void contextMenuShowsEveryEntry_data();
     void contextMenuShowsEveryEntry();
-    void footerEntriesShowTheirState();
+    void toggleEntriesShowTheirState();
 };
 
 void tst_GridMenus::funnelOpensOnePopupForEachButton()
@@ -232,36 +232,38 @@ void tst_GridMenus::contextMenuShowsEveryEntry()
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-void tst_GridMenus::footerEntriesShowTheirState()
+void tst_GridMenus::toggleEntriesShowTheirState()
 {
     MenuGrid g;
     QVERIFY(showActive(g.grid));
     const QPoint onHeader = MenuGrid::middle(g.header(2));
     GridViewOptions *options = g.view()->optionsref();
+    const auto states = [&] {
+        return QVector<bool>{options->groupsHeader(), options->isFooterSummaryVisible(),
+                             options->groupSummaryPlace() != GridViewOptions::SummaryHidden};
+    };
+    const QStringList entries = {"Group By Box", "Footer", "Group Footers"};
 
-    QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
-        QAction *footer = entry(menu, "Footer");
-        QAction *groupFooters = entry(menu, "Group Footers");
-        QVERIFY(footer->isCheckable() && groupFooters->isCheckable());
-        QVERIFY(!footer->isChecked());
-        QVERIFY(!groupFooters->isChecked());
-        clickEntry(menu, "Footer");
-    }));
-    QVERIFY(options->isFooterSummaryVisible());
-
-    QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
-        QVERIFY(entry(menu, "Footer")->isChecked());
-        QVERIFY(!entry(menu, "Group Footers")->isChecked());
-        saveShot(menu->grab().toImage(), "gridmenus-context-footer");
-        clickEntry(menu, "Group Footers");
-    }));
-    QVERIFY(options->groupSummaryPlace() != GridViewOptions::SummaryHidden);
-
-    QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
-        QVERIFY(entry(menu, "Footer")->isChecked() && entry(menu, "Group Footers")->isChecked());
-        clickEntry(menu, "Footer");
-    }));
-    QVERIFY(!options->isFooterSummaryVisible());
+    // Each opening shows the state that the last entry chosen left, and the pictures of it are kept.
+    const QStringList chosen = {"Footer", "Group Footers", "Group By Box", "Footer", "Group By Box"};
+    for (const QString &choice : chosen) {
+        const QVector<bool> before = states();
+        QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
+            for (int i = 0; i < entries.size(); ++i) {
+                QAction *action = entry(menu, entries.at(i));
+                QVERIFY2(action->isCheckable(), qPrintable(entries.at(i)));
+                QVERIFY2(action->isChecked() == before.at(i), qPrintable(entries.at(i)));
+            }
+            if (choice == "Group By Box" && !before.first())
+                saveShot(menu->grab().toImage(), "gridmenus-context-no-groupbox");
+            if (choice == "Group Footers")
+                saveShot(menu->grab().toImage(), "gridmenus-context-footer");
+            clickEntry(menu, choice);
+        }));
+        QVector<bool> after = before;
+        after[entries.indexOf(choice)] = !after.at(entries.indexOf(choice));
+        QCOMPARE(states(), after);
+    }
 }
 
 QTEST_MAIN(tst_GridMenus)
