@@ -7,7 +7,13 @@
 #include <QVariant>
 #include <QtEndian>
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace Korvan {
 
@@ -95,10 +101,31 @@ void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles)
 
 } // namespace
 
+void mapPagesForWriting(void *data, qint64 bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    // Below this, the faults cost little and the call more.
+    constexpr qint64 smallest = 1024 * 1024;
+    if (bytes < smallest)
+        return;
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (std::uintptr_t(data) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(data) + std::uintptr_t(bytes)) & ~(page - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data)
+    Q_UNUSED(bytes)
+#endif
+}
+
 void GridItemDataWriter::reserve(int cells)
 {
-    if (m_size < m_used + cells * typicalCellBytes)
+    if (m_size < m_used + cells * typicalCellBytes) {
+        const int used = m_used;
         resize(m_used + cells * typicalCellBytes);
+        mapPagesForWriting(m_data + used, m_size - used);
+    }
 }
 
 QByteArray GridItemDataWriter::take()

@@ -21,6 +21,11 @@ inline const void *variantData(const QVariant &value)
 
 class GridModelDataBinding;
 
+/// Asks the system to map the whole pages of `bytes` bytes at `data` at once, for a large buffer that is about to be
+/// written through: one call costs less than a fault at each page. Where the system cannot, the pages are mapped as
+/// they are first written, as ever.
+void mapPagesForWriting(void *data, qint64 bytes);
+
 /// Writes the model's item-data list ("application/x-qabstractitemmodeldatalist") a cell at a time: the bytes that a
 /// QDataStream writes for each cell's row, column and role map. The common value types are encoded here directly,
 /// since the stream's device costs more than the values; the rest go through a stream.

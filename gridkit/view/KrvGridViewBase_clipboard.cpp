@@ -111,8 +111,10 @@ public:
 
     void reserve(qint64 length)
     {
-        if (length > m_capacity)
+        if (length > m_capacity) {
             resize(qMin(length, largest));
+            mapPagesForWriting(m_data + m_size, (m_capacity - m_size) * qint64(sizeof(QChar)));
+        }
     }
     /// Room for `size` more characters at the end.
     QChar *room(int size)
