@@ -191,11 +191,13 @@ QRectF VedadoItem::selectionRect(SelectionDirection direction, const QSizeF &siz
 QRectF VedadoItem::boundingRect() const
 {
     // The scene asks for it at every paint and every move: no path is built for it.
+    // The handles sit on the corners and the middles of the edges, half a handle out: their union with the item
+    // reaches half a handle beyond its corners, whichever way its extents point.
     const QSizeF size = currentSize();
-    QRectF bounds(QPointF(), size);
-    for (const Handle &handle : handles)
-        bounds |= selectionRect(handle.direction, size);
-    return bounds;
+    constexpr double half = handleSide / 2;
+    const double left = std::min(0.0, size.width()) - half;
+    const double top = std::min(0.0, size.height()) - half;
+    return {left, top, std::max(0.0, size.width()) + half - left, std::max(0.0, size.height()) + half - top};
 }
 
 QPainterPath VedadoItem::shape() const
