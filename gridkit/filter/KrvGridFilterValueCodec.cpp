@@ -3,7 +3,9 @@
 #include "KrvVariantCompare_p.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QIODevice>
+#include <QTimeZone>
 
 namespace Korvan {
 
@@ -93,6 +95,96 @@ bool skipValue(QDataStream &stream, int depth)
     }
 }
 
+/// The widest offset from UTC that Qt's zones know; Qt miscounts a date-time further off.
+constexpr int widestOffset = 14 * 3600;
+
+bool isPlainOffset(int seconds)
+{
+    return seconds >= -widestOffset && seconds <= widestOffset;
+}
+
+QDate plainDate(const QDate &date)
+{
+    return date.isValid() ? date : QDate();
+}
+
+QTime plainTime(const QTime &time)
+{
+    return time.isValid() ? time : QTime();
+}
+
+/// A stored zone that this machine does not know, or a spec that Qt does not have, reads as a zone that Qt cannot
+/// write again. Such a date-time keeps its date and time of day, in local time as Qt itself falls back to.
+std::optional<QDateTime> plainDateTime(const QDateTime &value)
+{
+    const QDate date = plainDate(value.date());
+    const QTime time = plainTime(value.time());
+    switch (value.timeSpec()) {
+    case Qt::UTC:
+        return QDateTime(date, time, Qt::UTC);
+    case Qt::OffsetFromUTC:
+        if (!isPlainOffset(value.offsetFromUtc()))
+            return std::nullopt;
+        return QDateTime(date, time, Qt::OffsetFromUTC, value.offsetFromUtc());
+    case Qt::TimeZone: {
+        const QTimeZone zone = value.timeZone();
+        if (!zone.isValid())
+            break;
+        if (!isPlainOffset(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))))
+            return std::nullopt;
+        return QDateTime(date, time, zone);
+    }
+    case Qt::LocalTime:
+        break;
+    }
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
+std::optional<QVariant> plainValue(const QVariant &value);
+
+template <typename Items>
+std::optional<QVariant> plainItems(Items items)
+{
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const std::optional<QVariant> plain = plainValue(item.value());
+        if (!plain)
+            return std::nullopt;
+        item.value() = *plain;
+    }
+    return QVariant(items);
+}
+
+/// The value as one that QVariant::save() can write again, or nothing when it has no such form.
+std::optional<QVariant> plainValue(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QDate:
+        return QVariant(plainDate(value.toDate()));
+    case QMetaType::QTime:
+        return QVariant(plainTime(value.toTime()));
+    case QMetaType::QDateTime:
+        if (const std::optional<QDateTime> dateTime = plainDateTime(value.toDateTime()))
+            return QVariant(*dateTime);
+        return std::nullopt;
+    case QMetaType::QVariantList: {
+        QVariantList items = value.toList();
+        for (QVariant &item : items) {
+            const std::optional<QVariant> plain = plainValue(item);
+            if (!plain)
+                return std::nullopt;
+            item = *plain;
+        }
+        return QVariant(items);
+    }
+    case QMetaType::QVariantMap:
+        return plainItems(value.toMap());
+    case QMetaType::QVariantHash:
+        return plainItems(value.toHash());
+    default:
+        return value;
+    }
+}
+
 } // namespace
 
 QString encodeFilterValue(const QVariant &value)
@@ -115,7 +207,7 @@ std::optional<QVariant> decodeFilterValue(const QString &text)
     value.load(stream);
     if (stream.status() != QDataStream::Ok)
         return std::nullopt;
-    return value;
+    return plainValue(value);
 }
 
 } // namespace Korvan

@@ -6,6 +6,7 @@
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,15 @@ bool Fuzzing::mayLoop(const QByteArray &input)
 {
     static const QRegularExpression loop(R"(\b(for|while)\b)");
     return QString::fromLatin1(input.constData(), input.size()).contains(loop);
+}
+
+bool Fuzzing::hasLargeRole(const QByteArray &xml)
+{
+    for (QXmlStreamReader reader(xml); !reader.atEnd(); reader.readNext()) {
+        if (uint(reader.attributes().value("role").toInt()) > 511)
+            return true;
+    }
+    return false;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

@@ -25,4 +25,8 @@ void refuseDialogs();
 /// A script's own endless loop is not a fault of the library.
 bool mayLoop(const QByteArray &input);
 
+/// Whether a grid document names a model role above 511. Hosts cast roles of any size to Qt::ItemDataRole, which is
+/// harmless; Clang's sanitizer stops at those above 511.
+bool hasLargeRole(const QByteArray &xml);
+
 } // namespace Fuzzing

@@ -25,16 +25,6 @@ bool load(Korvan::GridFilter *filter, QByteArray xml)
     return filter->loadFromDevice(&buffer);
 }
 
-/// Hosts cast roles of any size to Qt::ItemDataRole, which is harmless. Clang's sanitizer stops at those above 511.
-bool hasLargeRole(const QByteArray &xml)
-{
-    for (QXmlStreamReader reader(xml); !reader.atEnd(); reader.readNext()) {
-        if (uint(reader.attributes().value("role").toInt()) > 511)
-            return true;
-    }
-    return false;
-}
-
 template <typename Target>
 void loadElement(Target *target, const QByteArray &xml)
 {
@@ -61,7 +51,9 @@ void Fuzzing::run(const QByteArray &input)
     const QByteArray before = saved(filter);
     if (load(filter, input)) {
         filter->getPresentation(filter->condition());
-        require(load(filter, saved(filter)), "a filter that was loaded can be saved and loaded again");
+        const QByteArray loaded = saved(filter);
+        require(load(filter, loaded), "a filter that was loaded can be saved and loaded again");
+        require(saved(filter) == loaded, "a filter loaded again is the same filter");
         for (int entry = 0; entry < filter->history()->count(); ++entry)
             filter->history()->setCurrentIndex(entry);
     } else {

@@ -82,6 +82,8 @@ private slots:
     void badLayoutsDoNotLoad();
     void bandWidthNoBandTakesIsIgnored_data();
     void bandWidthNoBandTakesIsIgnored();
+    void linesNoBandHasAreIgnored_data();
+    void linesNoBandHasAreIgnored();
     void printsEveryCellAcrossPages();
     void columnWiderThanThePageIsPrintedOnce();
     void sqlGridMakesTheBandedSqlView();
@@ -547,6 +549,46 @@ void GridBandedViewTest::bandWidthNoBandTakesIsIgnored()
     QCOMPARE(order->width(), 333);
     QCOMPARE(order->columnGP()->rect(), band);
     QCOMPARE(column(4)->columnGP()->rect(), price);
+    QCOMPARE(saveLayout(), saved);
+}
+
+void GridBandedViewTest::linesNoBandHasAreIgnored_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line past every column") << "rindex"
+                                            << "6";
+    QTest::newRow("line past what an int holds") << "rindex"
+                                                 << "2147483647";
+    QTest::newRow("negative line") << "rindex"
+                                   << "-1";
+    QTest::newRow("span past every column") << "rspan"
+                                            << "7";
+    QTest::newRow("span past what a height holds") << "rspan"
+                                                   << "2147483647";
+    QTest::newRow("no span") << "rspan"
+                             << "0";
+}
+
+void GridBandedViewTest::linesNoBandHasAreIgnored()
+{
+    QFETCH(QString, attribute);
+    QFETCH(QString, value);
+    buildNestedBands();
+    relayout();
+    const QByteArray saved = saveLayout();
+    const QRect price = column(4)->columnGP()->rect();
+    const QRect note = column(5)->columnGP()->rect();
+
+    QString xml = QString::fromUtf8(saved);
+    const QRegularExpression priceData("(<Korvan:Column id=\"4\".*?<Korvan:BandedData[^>]* " + attribute + "=\")[^\"]*",
+                                       QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY(xml.contains(priceData));
+    xml.replace(priceData, "\\1" + value);
+    QVERIFY(loadLayout(xml.toUtf8()));
+    relayout();
+    QCOMPARE(column(4)->columnGP()->rect(), price);
+    QCOMPARE(column(5)->columnGP()->rect(), note);
     QCOMPARE(saveLayout(), saved);
 }
 

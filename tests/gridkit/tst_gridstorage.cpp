@@ -4,7 +4,10 @@
 #include "GridFixture.h"
 
 #include <QRandomGenerator>
+#include <QTimeZone>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Korvan;
 using Condition = GridFilterCondition;
@@ -83,6 +86,24 @@ QVariantList storableValues()
             QVariantList{1, QVariantMap{{"k", 2}}}};
 }
 
+/// A saved date-time as Qt writes it, with a spec and what follows the spec given as they stand.
+QByteArray storedDateTime(qint8 spec, const std::function<void(QDataStream &)> &rest)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2021, 3, 1) << QTime(10, 0) << spec;
+    rest(stream);
+    return bytes;
+}
+
+QByteArray storedValue(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
 class OddRows : public GridFilterCondition
 {
 public:
@@ -157,6 +178,49 @@ private slots:
         }
     }
 
+    void dateTimesSaveAgain_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate date(2021, 3, 1);
+        const QTime time(10, 0);
+        for (const QDateTime &value :
+             {QDateTime(date, time, Qt::LocalTime), QDateTime(date, time, Qt::UTC),
+              QDateTime(date, time, Qt::OffsetFromUTC, -5400), QDateTime(date, time, QTimeZone("Europe/Madrid"))})
+            QTest::newRow(qPrintable(value.toString(Qt::ISODate))) << storedValue(value) << value;
+        // No zone is called UTX. Qt reads the date-time with no zone at all, which it cannot write.
+        QTest::newRow("unknown zone") << QByteArray::fromBase64("AAAAEAAAAAAAACWFHQAAA+gDAAAABgBVAFQAWA==")
+                                      << QDateTime(QDate(2020, 2, 29), QTime(0, 0, 1), Qt::LocalTime);
+        QTest::newRow("unknown spec") << storedDateTime(7, [](QDataStream &) {})
+                                      << QDateTime(date, time, Qt::LocalTime);
+        QTest::newRow("no date") << storedValue(QDateTime(QDate(), time, Qt::UTC)) << QDateTime(QDate(), time, Qt::UTC);
+    }
+
+    void dateTimesSaveAgain()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QDateTime, expected);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("filter.xml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(filterWithValue(bytes)) > 0);
+        file.close();
+
+        TestGrid grid(&m_table);
+        QVERIFY(grid.filter()->loadFromFile(path));
+        const auto *loaded = static_cast<GridFilterValueCondition *>(grid.filter()->condition()->getCondition(0));
+        const QDateTime value = loaded->values().values().value(0).toDateTime();
+        QCOMPARE(value, expected);
+        QCOMPARE(value.timeSpec(), expected.timeSpec());
+        QCOMPARE(value.timeZone(), expected.timeZone());
+
+        QVERIFY(grid.filter()->saveToFile(path));
+        const QByteArray first = saved(grid.filter());
+        TestGrid other(&m_table);
+        QVERIFY(other.filter()->loadFromFile(path));
+        QCOMPARE(saved(other.filter()), first);
+    }
+
     void refusesBadFilters_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -177,6 +241,18 @@ private slots:
         QTest::newRow("huge polygon") << value("00000047 00 7fffffff");
         QTest::newRow("user type") << value("00000400 00 00000002 7800");
         QTest::newRow("deep lists") << value(QByteArray("00000009 00 00000001").repeated(50000) + "00000000 01");
+        const auto offset = [](qint32 seconds) {
+            return filterWithValue(storedDateTime(Qt::OffsetFromUTC, [=](QDataStream &s) { s << seconds; }));
+        };
+        QTest::newRow("offset past a day") << offset(2000000000);
+        QTest::newRow("offset past a zone") << offset(-14 * 3600 - 1);
+        const QByteArray customZone = storedDateTime(Qt::TimeZone, [](QDataStream &s) {
+            s << QString("OffsetFromUtc") << QString("Far") << 999999 << QString("f") << QString("F") << 0 << QString();
+        });
+        QTest::newRow("zone past a day") << filterWithValue(customZone);
+        QByteArray list;
+        QDataStream(&list, QIODevice::WriteOnly) << quint32(QMetaType::QVariantList) << qint8(0) << quint32(1);
+        QTest::newRow("date-time in a list") << filterWithValue(list + customZone);
     }
 
     void refusesBadFilters()

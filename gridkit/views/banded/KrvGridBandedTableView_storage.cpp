@@ -114,9 +114,13 @@ bool GridBandedTableView::loadTableColumnLayout(GridColumn *column, QXmlStreamRe
     int value = 0;
     if (banded && intAttribute(attributes, QStringLiteral("bid"), value) && value != banded->bandIndex())
         banded->setBandIndex(value);
-    if (banded && intAttribute(attributes, QStringLiteral("rindex"), value) && value != banded->rowIndex())
+    // A band has a line for each of its columns at the most, and the header walks its lines one by one.
+    const int lines = getColumnCount();
+    if (banded && intAttribute(attributes, QStringLiteral("rindex"), value) && value >= 0 && value < lines
+        && value != banded->rowIndex())
         banded->setRowIndex(value);
-    if (intAttribute(attributes, QStringLiteral("rspan"), value) && value != column->rowSpan())
+    if (intAttribute(attributes, QStringLiteral("rspan"), value) && value >= 1 && value <= lines
+        && value != column->rowSpan())
         column->setRowSpan(value);
     reader->skipCurrentElement();
     return true;
