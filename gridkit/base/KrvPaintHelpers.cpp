@@ -77,10 +77,13 @@ struct FittedText
     bool whole;
 };
 
+/// A text fits by the room its characters take as they are laid out, not by their ink, which can be narrower: the
+/// ink of "6 Dec 2006" begins after its first digit's bearing, and the whole would be drawn past the area's edge.
 FittedText fitText(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode elideMode, int width)
 {
-    const bool whole = metrics.boundingRect(text).width() <= width;
-    return {whole ? text : metrics.elidedText(text, elideMode, width), whole};
+    QString shown = metrics.elidedText(text, elideMode, width);
+    const bool whole = shown == text;
+    return {std::move(shown), whole};
 }
 
 struct FitKey

@@ -31,6 +31,21 @@ QString GridCheckBoxEditorRepository::valueToText(const QVariant &value)
     return tr_compatible(value.toBool() ? KrvGridTrueString : KrvGridFalseString);
 }
 
+bool GridCheckBoxEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    const QString word = text.trimmed();
+    bool checked = false;
+    if (word == tr_compatible(KrvGridTrueString) || word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+        || word == QLatin1String("1"))
+        checked = true;
+    else if (word != tr_compatible(KrvGridFalseString) && word.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0
+             && word != QLatin1String("0"))
+        return false;
+    // As the check box posts its state.
+    value = m_tristate ? QVariant(int(checked ? Qt::Checked : Qt::Unchecked)) : QVariant(checked);
+    return true;
+}
+
 void GridCheckBoxEditorRepository::setTristate(bool tristate)
 {
     m_tristate = tristate;

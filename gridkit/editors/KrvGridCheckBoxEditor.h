@@ -16,6 +16,8 @@ public:
     GridEditor *createEditor() override;
     /// "true" or "false", translated.
     QString valueToText(const QVariant &value) override;
+    /// The two texts a cell shows, or a plain true, false, 1 or 0.
+    bool textToValue(const QString &text, QVariant &value) override;
 
     /// A tristate column stores 0, 1 or 2; a two-state column stores a boolean.
     bool isTristate() const { return m_tristate; }

@@ -16,6 +16,23 @@ const QTime defaultMaximumTime(23, 59, 59, 999);
 const QDate defaultMinimumDate(1752, 9, 14);
 const QTime defaultMinimumTime(0, 0, 0, 0);
 
+/// A text in the display format as `read` takes it, in the system's words or in English: false when it is none,
+/// and no value for an empty text.
+template <typename Read>
+bool readInFormat(const QString &text, QVariant &value, Read read)
+{
+    const QString written = text.trimmed();
+    if (written.isEmpty()) {
+        value = QVariant();
+        return true;
+    }
+    const auto result = read(written);
+    if (!result.isValid())
+        return false;
+    value = result;
+    return true;
+}
+
 } // namespace
 
 GridDateTimeEditorRepository::GridDateTimeEditorRepository()
@@ -37,6 +54,14 @@ GridEditor *GridDateTimeEditorRepository::createEditor()
 QString GridDateTimeEditorRepository::valueToText(const QVariant &value)
 {
     return value.toDateTime().toString(m_displayFormat);
+}
+
+bool GridDateTimeEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    return readInFormat(text, value, [this](const QString &written) {
+        const QDateTime read = QLocale::system().toDateTime(written, m_displayFormat);
+        return read.isValid() ? read : QDateTime::fromString(written, m_displayFormat);
+    });
 }
 
 void GridDateTimeEditorRepository::setCalendarPopup(bool popup)
@@ -152,6 +177,14 @@ QString GridDateEditorRepository::valueToText(const QVariant &value)
     return value.toDate().toString(displayFormat());
 }
 
+bool GridDateEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    return readInFormat(text, value, [this](const QString &written) {
+        const QDate read = QLocale::system().toDate(written, displayFormat());
+        return read.isValid() ? read : QDate::fromString(written, displayFormat());
+    });
+}
+
 GridTimeEditorRepository::GridTimeEditorRepository()
 {
     setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
@@ -167,6 +200,14 @@ GridEditor *GridTimeEditorRepository::createEditor()
 QString GridTimeEditorRepository::valueToText(const QVariant &value)
 {
     return value.toTime().toString(displayFormat());
+}
+
+bool GridTimeEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    return readInFormat(text, value, [this](const QString &written) {
+        const QTime read = QLocale::system().toTime(written, displayFormat());
+        return read.isValid() ? read : QTime::fromString(written, displayFormat());
+    });
 }
 
 GridDateTimeEditor::~GridDateTimeEditor()

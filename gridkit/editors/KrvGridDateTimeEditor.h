@@ -20,6 +20,8 @@ public:
     GridEditor *createEditor() override;
     /// The value in the display format.
     QString valueToText(const QVariant &value) override;
+    /// The text read in the display format.
+    bool textToValue(const QString &text, QVariant &value) override;
 
     bool calendarPopup() const { return m_calendarPopup; }
     void setCalendarPopup(bool popup);
@@ -79,6 +81,7 @@ public:
 
     GridEditor *createEditor() override;
     QString valueToText(const QVariant &value) override;
+    bool textToValue(const QString &text, QVariant &value) override;
 };
 
 class GridTimeEditorRepository : public GridDateTimeEditorRepository
@@ -89,6 +92,7 @@ public:
 
     GridEditor *createEditor() override;
     QString valueToText(const QVariant &value) override;
+    bool textToValue(const QString &text, QVariant &value) override;
 };
 
 /// Posts the value in the form it was loaded in: a QDateTime, or a QDate for a date editor and a QTime for a time

@@ -38,6 +38,12 @@ QString GridEditorRepository::valueToDisplayText(const QVariant &value)
     return valueToText(value);
 }
 
+bool GridEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    value = text;
+    return true;
+}
+
 void GridEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *binding)
 {
     m_view = view;

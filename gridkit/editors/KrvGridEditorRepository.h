@@ -36,6 +36,10 @@ public:
     /// The text shown for a value outside its editor, in cells, group rows and filter value lists: valueToText(),
     /// hidden where the column hides its values (password columns).
     virtual QString valueToDisplayText(const QVariant &value);
+    /// The value that an edit typing `text` into a cell of this kind posts; a paste writes it. False when the text is
+    /// no value of the kind. True with an invalid value when the kind takes nothing from the text (a picture, an
+    /// empty number), so that the cell keeps what it has.
+    virtual bool textToValue(const QString &text, QVariant &value);
     /// Stores the view and the binding and, unless the binding fills its values itself, writes this kind's default
     /// display and edit values into it.
     virtual void initialize(GridViewBase *view, GridModelDataBinding *binding);

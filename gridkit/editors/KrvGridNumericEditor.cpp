@@ -132,6 +132,35 @@ QString GridNumericEditorRepository::valueToText(const QVariant &value)
     return m_prefix + number + m_suffix;
 }
 
+bool GridNumericEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    QStringRef number = text.trimmed().midRef(0);
+    if (!m_prefix.isEmpty() && number.startsWith(m_prefix))
+        number = number.mid(m_prefix.size());
+    if (!m_suffix.isEmpty() && number.endsWith(m_suffix))
+        number.chop(m_suffix.size());
+    number = number.trimmed();
+    if (number.isEmpty()) {
+        value = QVariant();
+        return true;
+    }
+    bool ok = false;
+    double parsed = QLocale::system().toDouble(number, &ok);
+    if (!ok)
+        parsed = QLocale::c().toDouble(number, &ok);
+    if (!ok || std::isnan(parsed) || parsed < m_minimum || parsed > m_maximum)
+        return false;
+    const int decimals = qBound(0, m_decimals, std::numeric_limits<double>::max_exponent10);
+    const double scale = std::pow(10.0, decimals);
+    if (std::isfinite(parsed * scale))
+        parsed = std::round(parsed * scale) / scale;
+    QVariant read(parsed);
+    if (m_valueType != QVariant::Invalid && m_valueType != QVariant::Double && !read.convert(int(m_valueType)))
+        return false;
+    value = read;
+    return true;
+}
+
 void GridNumericEditorRepository::setMaximum(double maximum)
 {
     m_maximum = maximum;

@@ -17,6 +17,9 @@ public:
     GridEditor *createEditor() override;
     /// The prefix, the number in the system locale (integers without decimals) and the suffix.
     QString valueToText(const QVariant &value) override;
+    /// The number as the spin box reads it: in the system locale, with or without the prefix and the suffix, within
+    /// the range and rounded to the decimals.
+    bool textToValue(const QString &text, QVariant &value) override;
 
     double maximum() const { return m_maximum; }
     void setMaximum(double maximum);

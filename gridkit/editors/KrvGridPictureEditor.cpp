@@ -147,6 +147,12 @@ QString GridPictureEditorRepository::valueToText(const QVariant &value)
     return tr_compatible(KrvGridPictureTextString).arg(size.width()).arg(size.height());
 }
 
+bool GridPictureEditorRepository::textToValue(const QString &, QVariant &value)
+{
+    value = QVariant();
+    return true;
+}
+
 int GridPictureEditorRepository::heightForWidth(int width, const QVariant &value)
 {
     const QSize size = pictureSize(value);

@@ -26,6 +26,8 @@ public:
     int heightForWidth(int width, const QVariant &value) override;
     /// "[Picture WxH]".
     QString valueToText(const QVariant &value) override;
+    /// A picture is never made from its text.
+    bool textToValue(const QString &text, QVariant &value) override;
 
     Qt::TransformationMode transformMode() const { return m_transformMode; }
     void setTransformMode(Qt::TransformationMode mode);

@@ -44,6 +44,15 @@ void GridStringEditorRepository::setHLink(bool hLink)
     changed();
 }
 
+bool GridStringEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    if (m_echoMode != QLineEdit::Normal)
+        value = QVariant();
+    else
+        value = m_maxLength > 0 ? text.left(m_maxLength) : text;
+    return true;
+}
+
 QString GridStringEditorRepository::valueToDisplayText(const QVariant &value)
 {
     return valueToDisplayText(value, nullptr);

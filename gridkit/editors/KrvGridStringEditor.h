@@ -30,6 +30,9 @@ public:
     /// Masked for the password modes, empty for no echo, and cut at the maximum length.
     QString valueToDisplayText(const QVariant &value) override;
     QString valueToDisplayText(const QVariant &value, const QWidget *widget);
+    /// The text, cut at the maximum length as the line edit cuts it. A masked column takes nothing: its cells only
+    /// ever give out their mask.
+    bool textToValue(const QString &text, QVariant &value) override;
 
 private:
     QString m_inputMask;

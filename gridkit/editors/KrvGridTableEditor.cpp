@@ -20,6 +20,34 @@ GridEditor *GridTableEditorRepository::createEditor()
     return new GridTableEditor;
 }
 
+bool GridTableEditorRepository::textToValue(const QString &text, QVariant &value)
+{
+    GridModelDataBinding *binding = dataBinding();
+    value = QVariant();
+    // A detail cell shows no text of its own.
+    if (binding && binding->relationMode() == GridModelDataBinding::RelationDetail)
+        return true;
+    if (!binding || !binding->isLookedUp(binding->displayRole()) || binding->isLookedUp(binding->editRole()))
+        return GridEditorRepository::textToValue(text, value);
+    if (text.isEmpty())
+        return true;
+    QAbstractItemModel *relation = binding->relationModel();
+    const int shown = binding->getColumnMapping(binding->displayRole());
+    if (!relation || shown < 0)
+        return false;
+    const Qt::ItemDataRole shownRole = binding->getRoleMapping(binding->displayRole());
+    const QModelIndex parent = binding->relationParentIndex();
+    for (int row = 0; row < relation->rowCount(parent); ++row) {
+        if (relation->index(row, shown, parent).data(shownRole).toString() != text)
+            continue;
+        value = binding->foreignKeyColumn() == -1
+                    ? QVariant(row)
+                    : relation->index(row, binding->foreignKeyColumn(), parent).data(binding->foreignKeyRole());
+        return true;
+    }
+    return false;
+}
+
 GridTableEditor::~GridTableEditor()
 {
     destroyEditModeContext();

@@ -19,6 +19,8 @@ public:
     GridTableEditorRepository();
 
     GridEditor *createEditor() override;
+    /// Under a lookup binding, the key of the relation row that shows the text; a detail cell takes nothing.
+    bool textToValue(const QString &text, QVariant &value) override;
 };
 
 class GridTableEditor : public GridEditorBase

@@ -4,11 +4,15 @@
 #include "KrvFilterValueModel.h"
 #include "KrvGrid.h"
 #include "KrvGridColumn.h"
+#include "KrvGridColumnHeaderItem.h"
+#include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridFilter.h"
 #include "KrvGridFilterValueCondition.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSelection.h"
+#include "KrvGridTableView.h"
+#include "KrvGridTableViewPrimitive.h"
 #include "KrvGridThemeManager.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
@@ -26,6 +30,8 @@ namespace {
 constexpr int HeightHintExtra = 180;
 constexpr int MaximumHeightHint = 350;
 constexpr int IconSide = 16;
+// The value list's second column holds the texts.
+constexpr int ValueColumn = 1;
 // The top margin leaves room for the balloon's arrow.
 constexpr QMargins PopupMargins(5, 10, 5, 5);
 
@@ -75,6 +81,18 @@ int GridColumnFilterPopup::heightHint() const
     GridViewPrimitiveBase *layout = popupWidget()->getGridView()->layout();
     const int height = (layout ? layout->sizeHint().height() : 0) + HeightHintExtra;
     return qMin(height, MaximumHeightHint);
+}
+
+int GridColumnFilterPopup::valuesWidthLack() const
+{
+    auto *list = qobject_cast<GridTableView *>(popupWidget()->getGridView());
+    GridTableViewPrimitive *layout = list ? list->layout() : nullptr;
+    const GridColumnBase *values = list ? list->getColumn(ValueColumn) : nullptr;
+    GridColumnHeaderItem *item = layout && values ? layout->headerLayout()->getItem(values) : nullptr;
+    if (!item)
+        return 0;
+    const int needed = layout->calculateColumnBestSizeHint(values, BestFitVisibleRows).width();
+    return qMax(0, needed - item->width());
 }
 
 bool GridColumnFilterPopup::hasCondition() const

@@ -29,6 +29,9 @@ public:
     /// The value grid's preferred height with room for the links and buttons, at most 350.
     int heightHint() const;
     bool hasCondition() const;
+    /// By how many pixels the value list, as it is laid out now, is narrower than its shown values need; 0 when
+    /// they fit. The filter button widens the popup by it.
+    int valuesWidthLack() const;
 
     /// These write the column's condition and rebuild the view's filter.
     void setBlanksFilter();

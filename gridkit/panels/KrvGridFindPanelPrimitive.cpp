@@ -79,6 +79,9 @@ void GridFindPanelPrimitive::setPanelVisible(bool visible, bool restoreFocus)
         if (!m_view->optionsref()->isFindEnabled())
             return;
         m_lineEdit->setFocus();
+        // Shown from a host's button, the grid does not have the keyboard yet: what is typed next goes to the box.
+        if (QWidget *grid = control())
+            grid->setFocus(Qt::OtherFocusReason);
         if (m_panelVisible)
             return;
         m_panelVisible = true;

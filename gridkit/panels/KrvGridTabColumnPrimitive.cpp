@@ -67,7 +67,11 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     option.orientation = Qt::Horizontal;
     option.rect = QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1));
     option.palette = getButtonPalette();
-    option.palette.setColor(QPalette::ButtonText, Qt::white);
+    // The glass that the style draws for the tab's state: lit under the pointer, dark while pressed there.
+    QPalette::ColorRole glass = QPalette::Mid;
+    if (isMouseOver())
+        glass = isPressed() ? QPalette::Dark : QPalette::Light;
+    option.palette.setColor(QPalette::ButtonText, readableCaption(Qt::white, option.palette.color(glass)));
 
     const int margin = headerMargin(control());
     const int left = extraLeftIndent(margin);

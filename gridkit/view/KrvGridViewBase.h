@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <vector>
+
 class QAbstractSlider;
 class QAction;
 class QDialog;
@@ -449,6 +451,21 @@ private Q_SLOTS:
     void showHideGroupFooters();
 
 private:
+    /// What became of clipboard data handed to the model as a drop.
+    enum DropOutcome { DropNotTaken, DropSaved, DropLost };
+    /// Hands the data to the model's own drop at that row; a drop that the model cannot save, or that loses the
+    /// values it carried, is taken back.
+    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row);
+    /// Adds a row for each line at that row, its cells converted as edits of the shown columns convert them, and
+    /// saves them; a paste that fails is taken back whole and reported.
+    bool pasteText(QAbstractItemModel *model, const QStringList &lines, int row);
+    /// Takes back the rows that a failed paste inserted from that row on, where the model had `rowCount` rows before.
+    void undoPaste(QAbstractItemModel *model, int row, int rowCount);
+    /// Each column index's place among the shown columns, -1 for a column not shown.
+    std::vector<int> columnPlaces() const;
+    /// The shown columns with a model column, in the order they are shown: the columns a copy writes.
+    QList<GridColumn *> pasteColumns() const;
+
     bool readDocument(QXmlStreamReader *reader);
     /// Prints the footer summary under what the band printed; false when it does not fit.
     bool printFooterSummary(QPainter &painter, int rowLength, int pageLength, int &printedLength);

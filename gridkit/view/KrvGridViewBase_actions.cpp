@@ -232,7 +232,11 @@ void GridViewBase::showContextMenu(const QPoint &point)
             menu->addAction(m_actions.value(type));
     }
     // The menu runs an event loop, in which the columns and rows may change under it.
-    const GraphicPrimitiveGuard hit(m_grid->hitTest(point));
+    // A header's own buttons and box are parts of the header: the menu is that column's.
+    GraphicPrimitive *target = m_grid->hitTest(point);
+    if (target && !krv_query_column_primitive(target) && krv_query_column_primitive(target->parentGP()))
+        target = target->parentGP();
+    const GraphicPrimitiveGuard hit(target);
     if (hit)
         m_contextMenuHit = &hit;
     updateContextMenuActions(contextMenuHeaderColumn());
@@ -278,6 +282,16 @@ void GridViewBase::updateContextMenuActions(GridColumn *column)
     }
 
     m_actions.value(RemoveRowAction)->setVisible(m_options->rowRemoveEnabled());
+
+    // The two footer entries toggle a state, and show it.
+    const std::pair<ActionType, bool> footers[] = {
+        {FooterAction, m_options->isFooterSummaryVisible()},
+        {GroupFootersAction, m_options->groupSummaryPlace() != GridViewOptions::SummaryHidden}};
+    for (const auto &[type, shown] : footers) {
+        QAction *action = m_actions.value(type);
+        action->setCheckable(true);
+        action->setChecked(shown);
+    }
 }
 
 QMenu *GridViewBase::createSummaryContextMenu(QHash<GridSummary::SummaryType, QAction *> &actions) const

@@ -39,20 +39,6 @@ const QLatin1String htmlEnd("</td></tr>");
 constexpr char16_t htmlCellBreak[] = u"</td><td>";
 constexpr char16_t htmlLineBreak[] = u"</td></tr><tr><td>";
 
-/// The lines of pasted text: a carriage return before a line feed belongs to the line end, and a final line end
-/// starts no further line.
-QStringList pastedLines(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).endsWith(QLatin1Char('\r')) && (i + 1 < lines.size() || text.endsWith(QLatin1Char('\n'))))
-            lines[i].chop(1);
-    }
-    return lines;
-}
-
 /// The characters that a cell's HTML escapes. They all lie below 64, so that one mask tells them.
 constexpr quint64 escapedCharacters =
     quint64(1) << '<' | quint64(1) << '>' | quint64(1) << '&' | quint64(1) << '"' | quint64(1) << '\n';
@@ -325,11 +311,13 @@ QString cellText(const GridModelDataBinding *binding, const CellWriter &writer, 
     return writer.text(value);
 }
 
-/// Walks the selected cells of data rows in row, then column order, as the selection's cursor visits them. Each band
-/// of rows that the same ranges cross has its columns found once: `band` gets their bindings, and `row` each model
-/// row of the band, so that a cell costs no more than reading it.
+/// Walks the selected cells of data rows in row order, and within a row in the order the columns are shown: `places`
+/// holds each column index's place on screen, or -1 for a column that is not shown, which comes after those that
+/// are. Each band of rows that the same ranges cross has its columns found once: `band` gets their bindings, and
+/// `row` each model row of the band, so that a cell costs no more than reading it.
 template <typename Band, typename Row>
-void walkSelectedCells(GridModelController *controller, const GridSelection &selection, Band band, Row row)
+void walkSelectedCells(GridModelController *controller, const GridSelection &selection, const std::vector<int> &places,
+                       Band band, Row row)
 {
     std::vector<QRect> rects;
     std::vector<int> edges;
@@ -358,6 +346,11 @@ void walkSelectedCells(GridModelController *controller, const GridSelection &sel
         }
         std::sort(columns.begin(), columns.end());
         columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        const auto placeOf = [&](int column) {
+            const int place = column < int(places.size()) ? places[size_t(column)] : -1;
+            return place < 0 ? std::numeric_limits<int>::max() : place;
+        };
+        std::stable_sort(columns.begin(), columns.end(), [&](int a, int b) { return placeOf(a) < placeOf(b); });
         // A column without a model column has no cell to copy.
         bindings.clear();
         for (const int column : columns) {
@@ -395,7 +388,7 @@ void GridViewBase::copy()
         QList<QModelIndex> clearIndexes;
         std::vector<std::pair<int, bool>> modelColumns;
         walkSelectedCells(
-            m_controller, *current,
+            m_controller, *current, columnPlaces(),
             [&](const std::vector<GridModelDataBinding *> &bindings) {
                 modelColumns.clear();
                 for (GridModelDataBinding *binding : bindings) {
@@ -437,7 +430,7 @@ void GridViewBase::copy()
     texts.reserve(cells);
     bool firstLine = true;
     walkSelectedCells(
-        m_controller, *current,
+        m_controller, *current, columnPlaces(),
         [&](const std::vector<GridModelDataBinding *> &bindings) {
             columns.clear();
             for (GridModelDataBinding *binding : bindings) {
@@ -503,44 +496,6 @@ void GridViewBase::addTextToMimeData(QMimeData *data, const QList<QModelIndex> &
         previous = index;
     }
     texts.store(data);
-}
-
-void GridViewBase::paste()
-{
-    QAbstractItemModel *target = model();
-    if (!target)
-        return;
-    const GridRow focused = focusedRow();
-    const int row = focused.isValid() ? focused.modelRowIndex() + 1 : 0;
-
-    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data)
-        return;
-    if (target->supportedDropActions().testFlag(Qt::CopyAction)
-        && target->canDropMimeData(data, Qt::CopyAction, row, 0, QModelIndex())) {
-        target->dropMimeData(data, Qt::CopyAction, row, 0, QModelIndex());
-        target->submit();
-        return;
-    }
-
-    const QString text = data->text();
-    if (text.isEmpty())
-        return;
-    const QStringList lines = pastedLines(text);
-    // Rows the model did not insert must not be written over.
-    if (!target->insertRows(row, lines.size(), QModelIndex()))
-        return;
-    for (int line = 0; line < lines.size(); ++line) {
-        const QStringList cells = lines.at(line).split(QLatin1Char('\t'));
-        for (int i = 0; i < cells.size(); ++i) {
-            GridColumn *column = getColumnByModelColumn(i);
-            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-            if (!binding || binding->isAutoValue())
-                continue;
-            target->setData(target->index(row + line, i), cells.at(i), Qt::EditRole);
-        }
-    }
-    target->submit();
 }
 
 } // namespace Korvan

@@ -179,6 +179,10 @@ int AbstractScrollWidgetBar::calcNextColumn(int column, bool backward) const
             break;
         column += backward ? -1 : 1;
     }
+    // Columns that take no room, as the hidden entries that end a menu, belong to the page before them: on a page of
+    // their own they would show an empty strip.
+    while (!backward && column > 0 && column < count && getColumnLength(column) == 0)
+        ++column;
     return column;
 }
 

@@ -354,6 +354,11 @@ void DIZMainWindow::createEditors()
 {
     m_propertyEditor = new DIZPropertyEditor(this);
     addDockWidget(Qt::RightDockWidgetArea, m_propertyEditor);
+    // Hidden, the editor heard nothing of what changed; it may still show another document's item.
+    connect(m_propertyEditor, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !m_beingDestroyed)
+            showInPropertyEditor(activeDocument());
+    });
     m_dataSourceDock = new DIZDataSourceTreeDockWidget(this);
     if (m_dataSourceDock->objectName().isEmpty())
         m_dataSourceDock->setObjectName("dataSourceDock");
@@ -505,6 +510,7 @@ void DIZMainWindow::documentActivated(QMdiSubWindow *subWindow)
     if (!subWindow)
         subWindow = m_mdiArea->currentSubWindow();
     DIZDataSourceTree *tree = dataSourceTree();
+    showInPropertyEditor(subWindow ? qobject_cast<DIZDocument *>(subWindow->widget()) : nullptr);
     if (!subWindow) {
         if (tree) {
             tree->disableDataSources(m_dummyDef);
@@ -570,6 +576,20 @@ void DIZMainWindow::showPropEdit()
     m_propertyEditor->show();
     if (DIZDocument *document = activeDocument())
         document->initPropertyEditor();
+}
+
+void DIZMainWindow::showInPropertyEditor(DIZDocument *document)
+{
+    if (!isPropEditor())
+        return;
+    if (!document) {
+        m_propertyEditor->setDocument(nullptr);
+        m_propertyEditor->setSection(nullptr);
+        m_propertyEditor->setItem(nullptr);
+        return;
+    }
+    document->initPropertyEditor();
+    document->updateManagers();
 }
 
 void DIZMainWindow::rebuildParameterBranch()

@@ -348,6 +348,8 @@ private:
     void readConnections(QSettings &settings);
     void writeConnections(QSettings &settings);
     void rebuildParameterBranch();
+    /// The geometry editor shows the document's current section and selection, or nothing without a document.
+    void showInPropertyEditor(DIZDocument *document);
     void attachReport(Vedado *report);
     void finishRun();
     std::unique_ptr<VedadoSource> documentSource(DIZDocument *document) const;

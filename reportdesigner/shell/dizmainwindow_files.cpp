@@ -106,10 +106,14 @@ void DIZMainWindow::showDocument(DIZDocument *document)
 void DIZMainWindow::showInsideWorkspace(QMdiSubWindow *subWindow)
 {
     subWindow->show();
-    // The area's placement may put a window that does not fit to the left of or above the visible part.
-    const QPoint topLeft = subWindow->pos();
-    if (topLeft.x() < 0 || topLeft.y() < 0)
-        subWindow->move(qMax(0, topLeft.x()), qMax(0, topLeft.y()));
+    // The area's placement may put a window that does not fit partly outside the visible part; it comes in as far
+    // as it fits, its top left corner first.
+    const QSize visible = m_mdiArea->viewport()->size();
+    const QPoint placed = subWindow->pos();
+    const QPoint topLeft(qMax(0, qMin(placed.x(), visible.width() - subWindow->width())),
+                         qMax(0, qMin(placed.y(), visible.height() - subWindow->height())));
+    if (topLeft != placed)
+        subWindow->move(topLeft);
 }
 
 void DIZMainWindow::newFile()

@@ -1,6 +1,18 @@
 #include "dizpreferences.h"
 
+#include "vedadoscale.h"
+
 #include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+/// The largest step the preferences dialog offers, in pixels. What is below its smallest is left to the window, which
+/// takes at least 1.
+constexpr int largestGridStep = 99;
+
+} // namespace
 
 void DIZPreferences::read(const QSettings &settings)
 {
@@ -11,11 +23,12 @@ void DIZPreferences::read(const QSettings &settings)
     templateDir = settings.value("templatedir").toString();
     zintDir = settings.value("zintdir").toString();
     defaultFontFamily = settings.value("defaultfontfamily", QStringLiteral("Arial")).toString();
-    defaultFontPointSize = settings.value("defaultfontpointsize", 10).toInt();
+    defaultFontPointSize =
+        std::min(settings.value("defaultfontpointsize", 10).toInt(), static_cast<int>(VedadoScale::LargestFontSize));
     gridVisible = settings.value("gridvisible", false).toBool();
     snapToGrid = settings.value("snaptogrid", true).toBool();
-    gridX = settings.value("gridX", 6).toInt();
-    gridY = settings.value("gridY", 6).toInt();
+    gridX = std::min(settings.value("gridX", 6).toInt(), largestGridStep);
+    gridY = std::min(settings.value("gridY", 6).toInt(), largestGridStep);
     showMaximized = settings.value("showmaximized", false).toBool();
     fileCounter = settings.value("filecounter", 1).toInt();
     noPrinterDialog = settings.value("noPrinterDialog", false).toBool();

@@ -1,5 +1,6 @@
 #include "dizcommand.h"
 
+#include "dizdocument.h"
 #include "dizsectionscene.h"
 #include "dizsurfacelog_p.h"
 #include "vedadolineitem.h"
@@ -185,12 +186,16 @@ void DIZMoveItemCommand::redo()
                 m_moves.append({reportItem, reportItem->selectPlacement(), reportItem->placement()});
         }
         moveBy(m_offset);
-    } else {
-        for (const Move &move : qAsConst(m_moves))
-            restore(move.item, move.after);
+        if (m_scene)
+            m_scene->emitContentChanged();
+        return;
     }
-    if (m_scene)
+    for (const Move &move : qAsConst(m_moves))
+        restore(move.item, move.after);
+    if (m_scene) {
         m_scene->emitContentChanged();
+        m_scene->slotSelectionChanged();
+    }
 }
 
 void DIZMoveItemCommand::undo()
@@ -237,11 +242,15 @@ void DIZResizeItemCommand::redo()
         m_before = m_item->selectPlacement();
         m_after = m_item->placement();
         resizeBy(m_sizeChange, m_positionChange);
-    } else {
-        restore(m_item, m_after);
+        if (m_scene)
+            m_scene->emitContentChanged();
+        return;
     }
-    if (m_scene)
+    restore(m_item, m_after);
+    if (m_scene) {
         m_scene->emitContentChanged();
+        m_scene->slotSelectionChanged();
+    }
 }
 
 void DIZResizeItemCommand::undo()
@@ -336,8 +345,15 @@ void DIZAlignItemCommand::undo()
 
 void DIZAlignItemCommand::emitChanged()
 {
-    for (DIZSectionScene *scene : qAsConst(m_scenes))
+    DIZSectionScene *shown = nullptr;
+    for (DIZSectionScene *scene : qAsConst(m_scenes)) {
         scene->emitContentChanged();
+        if (!shown || (scene->document() && scene->document()->currentScene() == scene))
+            shown = scene;
+    }
+    // Sizes change without a word to the geometry editor, so the current scene gives it its selection anew.
+    if (shown)
+        shown->slotSelectionChanged();
 }
 
 void DIZAlignItemCommand::forget()
@@ -379,9 +395,13 @@ void DIZLineItemChangeCommand::setLine(const QLineF &line)
 
 void DIZLineItemChangeCommand::redo()
 {
+    const bool firstRedo = m_firstRedo;
     setLine(m_newLine);
-    if (m_scene)
-        m_scene->emitContentChanged();
+    if (!m_scene)
+        return;
+    m_scene->emitContentChanged();
+    if (!firstRedo)
+        m_scene->slotSelectionChanged();
 }
 
 void DIZLineItemChangeCommand::undo()

@@ -155,6 +155,7 @@ double DIZDesignSection::zoomScale() const
 
 void DIZDesignSection::setHeightMM(double mm)
 {
+    mm = VedadoScale::boundedLength(mm);
     const int pixels = VedadoScale().mmToPixel(mm);
     setFixedHeight(widgetExtent(std::round(pixels * zoomScale()) + m_title->height() + m_resizerBar->height()));
     adjustSize();
@@ -165,6 +166,7 @@ void DIZDesignSection::setHeightMM(double mm)
 
 void DIZDesignSection::setWidthMM(double mm)
 {
+    mm = VedadoScale::boundedLength(mm);
     const int pixels = VedadoScale().mmToPixel(mm);
     setFixedWidth(widgetExtent(std::round(pixels * zoomScale()) + m_verticalRuler->width()));
     adjustSize();

@@ -285,7 +285,7 @@ void DIZPropertyEditor::itemChanged(QStandardItem *cell)
             (row == XPosition ? position.rx() : position.ry()) = value;
             m_item->setMetricPosition(position);
             // Typed millimetres are meant exactly: whole pixels, past the grid.
-            m_item->setExactPos(VedadoScale().mmToPoint(position));
+            m_item->setExactPos(VedadoScale().mmToPoint(m_item->metricPosition()));
             // Only the edited item moved, so only it is recorded.
             scene->moveItemCommand(m_item, false);
             break;

@@ -91,8 +91,13 @@ void DIZSectionScene::emitContentChanged()
 void DIZSectionScene::emitItemChanged(VedadoItem *item)
 {
     if (m_mainWindow && m_mainWindow->isPropEditor()) {
-        if (DIZPropertyEditor *editor = m_mainWindow->propertyEditor())
-            editor->setItem(item);
+        if (DIZPropertyEditor *editor = m_mainWindow->propertyEditor()) {
+            // While a selection moves together the editor keeps to its first item, as the selection gave it.
+            const QList<QGraphicsItem *> selection =
+                item && item->isSelected() ? selectedItems() : QList<QGraphicsItem *>();
+            auto *first = selection.size() > 1 ? dynamic_cast<VedadoItem *>(selection.first()) : nullptr;
+            editor->setItem(first ? first : item);
+        }
     }
     emit itemChanged(item);
 }
@@ -220,16 +225,20 @@ void DIZSectionScene::paintGrid(QPainter *painter, const QRectF &exposed)
 {
     if (!showGrid() || gridX() <= 0 || gridY() <= 0)
         return;
-    const QRectF area = exposed.intersected(QRectF(0, 0, width(), QGraphicsScene::height()));
+    const QRectF scene = sceneRect();
+    const QRectF area = exposed.intersected(QRectF(0, 0, scene.width(), scene.height()));
     if (area.isEmpty())
         return;
     // Only the points inside the exposed rectangle: a full section has tens of thousands of them.
-    const int firstColumn = static_cast<int>(std::ceil(area.left() / gridX()));
-    const int firstRow = static_cast<int>(std::ceil(area.top() / gridY()));
+    const double stepX = gridX();
+    const double stepY = gridY();
+    const double right = std::min(area.right(), std::nextafter(scene.width(), 0.0));
+    const double bottom = std::min(area.bottom(), std::nextafter(scene.height(), 0.0));
+    const double firstX = std::ceil(area.left() / stepX) * stepX;
     QVector<QPointF> &points = m_gridPoints;
     points.resize(0);
-    for (double y = firstRow * gridY(); y <= area.bottom() && y < QGraphicsScene::height(); y += gridY()) {
-        for (double x = firstColumn * gridX(); x <= area.right() && x < width(); x += gridX())
+    for (double y = std::ceil(area.top() / stepY) * stepY; y <= bottom; y += stepY) {
+        for (double x = firstX; x <= right; x += stepX)
             points.append(QPointF(x, y));
     }
     painter->save();

@@ -93,6 +93,12 @@ private:
     VedadoItem *pushInsertion(std::unique_ptr<DIZInsertItemCommand> command, bool openDialog);
     bool isInserting() const;
     int currentTool() const;
+    /// The selected item whose handle lies under the point where another item is on top, or null. Its handles lie
+    /// over its neighbours, so there the handle goes first.
+    VedadoItem *handleOwnerAt(const QPointF &scenePos) const;
+    static bool isOnHandle(const VedadoItem *item, const QPointF &scenePos);
+    /// Lets the item find its handle under the pointer and show that handle's cursor.
+    void hoverHandle(VedadoItem *owner, QGraphicsSceneMouseEvent *event);
 
     DIZMainWindow *m_mainWindow;
     DIZDocument *m_document;

@@ -13,6 +13,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QIcon>
@@ -22,6 +23,7 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -62,11 +64,70 @@ int DIZSectionScene::currentTool() const
 
 void DIZSectionScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!isInserting()) {
+    if (isInserting()) {
+        startRubberShape(snapToPoint(event->scenePos()));
+        return;
+    }
+    VedadoItem *owner = handleOwnerAt(event->scenePos());
+    if (!owner) {
         QGraphicsScene::mousePressEvent(event);
         return;
     }
-    startRubberShape(snapToPoint(event->scenePos()));
+    hoverHandle(owner, event);
+    // The scene gives a press to the topmost item, so the owner stands on top while the press finds its grabber.
+    const qreal z = owner->zValue();
+    owner->setZValue(std::numeric_limits<qreal>::max());
+    QGraphicsScene::mousePressEvent(event);
+    owner->setZValue(z);
+}
+
+bool DIZSectionScene::isOnHandle(const VedadoItem *item, const QPointF &scenePos)
+{
+    const QPointF point = item->mapFromScene(scenePos);
+    for (int code = VedadoItem::TopLeft; code < VedadoItem::NoHandle; ++code) {
+        if (item->selectionRect(static_cast<VedadoItem::SelectionDirection>(code), item->currentSize()).contains(point))
+            return true;
+    }
+    return false;
+}
+
+VedadoItem *DIZSectionScene::handleOwnerAt(const QPointF &scenePos) const
+{
+    bool onTop = true;
+    const QList<QGraphicsItem *> under = items(scenePos);
+    for (QGraphicsItem *candidate : under) {
+        auto *item = dynamic_cast<VedadoItem *>(candidate);
+        if (!item)
+            continue;
+        // A selected item on top takes the press itself, by its handle or by its body.
+        if (onTop && item->isSelected())
+            return nullptr;
+        if (!onTop && item->isSelected() && !item->isLocked() && isOnHandle(item, scenePos))
+            return item;
+        onTop = false;
+    }
+    return nullptr;
+}
+
+void DIZSectionScene::hoverHandle(VedadoItem *owner, QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+    hover.setWidget(event->widget());
+    hover.setScenePos(event->scenePos());
+    hover.setScreenPos(event->screenPos());
+    hover.setPos(owner->mapFromScene(event->scenePos()));
+    hover.setLastScenePos(event->lastScenePos());
+    hover.setLastScreenPos(event->lastScreenPos());
+    hover.setLastPos(owner->mapFromScene(event->lastScenePos()));
+    hover.setModifiers(event->modifiers());
+    sendEvent(owner, &hover);
+    // The view shows the cursor of the topmost item that has one, which would hide the handle's.
+    const QList<QGraphicsItem *> under = items(event->scenePos());
+    for (QGraphicsItem *item : under) {
+        if (item == owner)
+            break;
+        item->unsetCursor();
+    }
 }
 
 void DIZSectionScene::startRubberShape(const QPointF &point)
@@ -119,6 +180,10 @@ void DIZSectionScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         }
     }
     QGraphicsScene::mouseMoveEvent(event);
+    if (!isInserting() && event->buttons() == Qt::NoButton && !mouseGrabberItem()) {
+        if (VedadoItem *owner = handleOwnerAt(event->scenePos()))
+            hoverHandle(owner, event);
+    }
 }
 
 void DIZSectionScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -161,8 +226,9 @@ void DIZSectionScene::insertItem(QGraphicsSceneMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     qCDebug(lcDizSurface, "DIZSectionScene::mouseReleaseEvent -> Arrow mode and LeftButton");
-    VedadoItem *item = nullptr;
-    for (QGraphicsItem *candidate : items(point)) {
+    // The item that took the press is the one dragged, whatever lies under the pointer now.
+    auto *item = dynamic_cast<VedadoItem *>(mouseGrabberItem());
+    for (QGraphicsItem *candidate : item ? QList<QGraphicsItem *>() : items(point)) {
         if ((item = dynamic_cast<VedadoItem *>(candidate)))
             break;
     }
@@ -315,6 +381,10 @@ void DIZSectionScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!m_document)
         return;
+    if (VedadoItem *owner = handleOwnerAt(event->scenePos())) {
+        m_document->itemEdit(owner);
+        return;
+    }
     for (QGraphicsItem *candidate : items(event->scenePos())) {
         if (auto *item = dynamic_cast<VedadoItem *>(candidate)) {
             m_document->itemEdit(item);
@@ -326,8 +396,8 @@ void DIZSectionScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void DIZSectionScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
-    QGraphicsItem *item = nullptr;
-    for (QGraphicsItem *candidate : items(event->scenePos())) {
+    QGraphicsItem *item = handleOwnerAt(event->scenePos());
+    for (QGraphicsItem *candidate : item ? QList<QGraphicsItem *>() : items(event->scenePos())) {
         if (dynamic_cast<VedadoItem *>(candidate)) {
             item = candidate;
             break;

@@ -6,6 +6,7 @@
 #include "vedadodef.h"
 #include "vedadolabelitem.h"
 #include "vedadopageoption.h"
+#include "vedadoscale.h"
 #include "vedadotextitem.h"
 #include "vedadoutils.h"
 
@@ -273,7 +274,7 @@ void DIZTextPropertyManager::textFamily(const QString &family)
 
 void DIZTextPropertyManager::textSize(const QString &size)
 {
-    const double points = size.toDouble();
+    const double points = VedadoScale::boundedFontSize(size.toDouble());
     if (points > 0)
         m_font.setPointSizeF(points);
     applyChanges(FontSize);

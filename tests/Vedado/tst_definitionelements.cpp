@@ -1,5 +1,6 @@
 #include "vedadodef.h"
 #include "vedadofielditem.h"
+#include "vedadoscale.h"
 #include "vedadosection.h"
 #include "vedadoxmldefreader.h"
 #include "vedadoxmlwriter.h"
@@ -83,6 +84,24 @@ private slots:
         QVERIFY(def.option()->isEndless());
     }
 
+    void boundsPageLengths()
+    {
+        VedadoDef def;
+        readElement(*def.option(), def,
+                    "<options><pagesize width='1e300' height='nan'>CUSTOM</pagesize><leftmargin>-1e18</leftmargin>"
+                    "<topmargin>inf</topmargin><columnspace>-2147483649</columnspace><labelWidth>1e18</labelWidth>"
+                    "<labelHGap>-inf</labelHGap><fontsize>2147483647</fontsize></options>");
+        const VedadoPageOption *page = def.option();
+        const double largest = VedadoScale::LargestLength;
+        QCOMPARE(page->pageSizeMM(), QSizeF(largest, 0));
+        QCOMPARE(page->leftMarginMM(), -largest);
+        QCOMPARE(page->topMarginMM(), largest);
+        QCOMPARE(page->columnSpacing(), -largest);
+        QCOMPARE(page->labelSize().width(), largest);
+        QCOMPARE(page->labelHorizontalGap(), -largest);
+        QCOMPARE(page->defaultFont().pointSize(), int(VedadoScale::LargestFontSize));
+    }
+
     void documentsShareNoOption()
     {
         VedadoPageOption expected;
@@ -117,6 +136,11 @@ private slots:
         QTest::newRow("none") << QString("altBackRowColor='red'") << QString("height='0.000'");
         QTest::newRow("tolerance") << QString("height='1' breakRole='spd' orphanedTolerance='5'")
                                    << QString("height='1.000' breakRole='so' orphanedTolerance='5'");
+        // Lengths beyond the longest a report holds are bounded to it, and what is no number is 0.
+        QTest::newRow("beyond the longest length")
+            << QString("height='1e18' orphanedTolerance='inf'")
+            << QString("height='100000.000' breakRole='so' orphanedTolerance='100000'");
+        QTest::newRow("no number") << QString("height='nan'") << QString("height='0.000'");
     }
 
     void keepsSections()
@@ -174,6 +198,11 @@ private slots:
             << "<label " + common
                    + " resource='internal' fontName='Arial' fontSize='10' alignment='1' hasParameters='true'>"
                      "<par id='n' type='qlonglong'>4</par><value>t</value></label>";
+        QTest::newRow("beyond the longest length")
+            << "<label id='a' zValue='0' posX='-1e18' posY='nan' width='inf' height='1e300' fontName='Arial' "
+               "fontSize='1e18' letterSpacing='-2147483649'>t</label>"
+            << "<label id='a' zValue='0' posX='-100000.000' posY='0.000' width='100000.000' height='100000.000' "
+               "fontName='Arial' fontSize='1000' letterSpacing='-100000' alignment='1'>t</label>";
         QTest::newRow("unknown child") << "<label " + arial + " tr='1'><new><a/></new><tr lang='en'>t</tr></label>"
                                        << "<label " + arial + " tr='1'><tr lang='en'>t</tr></label>";
     }

@@ -568,6 +568,10 @@ private slots:
         QCOMPARE(html, "font-size:20pt; font-size:18 font-size:127pt;");
         item.adjustFontF3(html, nullptr);
         QCOMPARE(html, "font-size:94px; font-size:18 font-size:600px;");
+        // No more digits than a stored text can hold make a larger font than a report holds.
+        html = "font-size:" + QString(400, '9') + ".00pt;";
+        item.adjustFontF2(html, nullptr);
+        QCOMPARE(html, "font-size:2000pt;");
         VedadoScale::setOverrideScreenDpi(0);
     }
 

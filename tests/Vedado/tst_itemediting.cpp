@@ -14,10 +14,16 @@ class CountingSection : public VedadoSection
 {
 public:
     void emitContentChanged() override { ++changes; }
-    void emitItemChanged(VedadoItem *item) override { changedItem = item; }
+    void emitItemChanged(VedadoItem *item) override
+    {
+        changedItem = item;
+        changedAt = item->scenePos();
+    }
 
     int changes = 0;
     VedadoItem *changedItem = nullptr;
+    /// Where the item stood when the section heard of it.
+    QPointF changedAt;
 };
 
 /// A selected label of 96 x 48 pixels at (60, 60), in a view that shows the scene pixel for pixel.
@@ -119,6 +125,7 @@ private slots:
         surface.drag({116, 89});
         QTRY_COMPARE(surface.geometry(), QRectF(78, 66, 96, 48));
         QCOMPARE(surface.section.changedItem, surface.label);
+        QCOMPARE(surface.section.changedAt, QPointF(78, 66));
         QCOMPARE(surface.label->selectPos(), QPointF(60, 60));
 
         surface.hover({174, 114});

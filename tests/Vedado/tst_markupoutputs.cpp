@@ -331,17 +331,36 @@ private slots:
 
     void hugePicturesAreMadeSmaller()
     {
-        const QString size = "width='1000000' height='100' ";
+        // As wide as the longest length a report holds.
+        const QString size = "width='100000' height='10' ";
         const QString svg = "<svg viewBox='0 0 2 1'/>";
         MarkupReport markup(details(detail(element("barcode", size + "code='1234567'")
                                            + element("image", size + "format='svg'", svg.toHtmlEscaped())
                                            + picture(Qt::red, "width='-2147483648' height='1e300'"))));
         const QString html = markup.html();
-        QCOMPARE(html.count(R"(<img width="10000000" height="1000")"), 2);
+        QCOMPARE(html.count(R"(<img width="1000000" height="100")"), 2);
         const QStringList sources = parsed(html)["references"].toStringList();
         for (const QString &source : sources) {
             const QImage image = QImage::fromData(QByteArray::fromBase64(source.section(',', 1).toLatin1()), "PNG");
             QCOMPARE(image.height(), 3);
+        }
+    }
+
+    void picturesOfAFinePrintResolutionStayAffordable()
+    {
+        // At the page dialog's finest resolution every record's code was once embedded as 62 million pixels, so that
+        // a sheet of a few rows took half a minute.
+        const QString code = element("barcode", "posX='0' posY='0' width='20' height='20' code='1234567'");
+        MarkupReport markup(details(detail(code)), {"A|1", "B|2", "C|3"}, "<dpi>9999</dpi>");
+        const QString html = markup.html();
+        QCOMPARE(html.count(R"(<img width="7873" height="7873")"), 3);
+        const QStringList sources = parsed(html)["references"].toStringList();
+        QCOMPARE(sources.size(), 3);
+        for (const QString &source : sources) {
+            const QImage image = QImage::fromData(QByteArray::fromBase64(source.section(',', 1).toLatin1()), "PNG");
+            QVERIFY2(image.width() * image.height() <= 4.5e6,
+                     qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+            QVERIFY(image.width() > 1000);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "Fuzzing.h"
 
 #include <KrvGrid.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridViewBase.h>
 
 #include <QApplication>
@@ -34,6 +35,8 @@ public:
         m_grid.resize(300, 200);
         m_grid.setViewType(Grid::TableView);
         m_grid.rootView()->setModel(&m_model);
+        // A paste that the model refuses is reported; taken here, it opens no message box that would wait for a user.
+        QObject::connect(m_grid.rootView(), &GridViewBase::error, [](ErrorEventArgs *args) { args->setHandled(true); });
         m_grid.show();
         m_grid.repaint();
     }

@@ -71,6 +71,8 @@ private slots:
     void bandPermissions_data();
     void bandPermissions();
     void bandFontStaysBoldWhenTheFontsChange();
+    void bandCaptionIsPaintedInTheBandFont_data();
+    void bandCaptionIsPaintedInTheBandFont();
     void bandHeaderNeitherSortsNorHintsWhenOff();
     void bandHeaderOptionNamesTheBandAndItsState();
     void twoLineRowsStandUnderTheirBands();
@@ -288,6 +290,47 @@ void GridBandedViewTest::bandFontStaysBoldWhenTheFontsChange()
     QCOMPARE(band.weight(), int(QFont::Bold));
     QCOMPARE(view()->getColumnFont(view()->getBand(0)).weight(), int(QFont::Bold));
     QVERIFY(view()->getColumnFont(column(0)).weight() != int(QFont::Bold));
+}
+
+void GridBandedViewTest::bandCaptionIsPaintedInTheBandFont_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("grid font") << 0;
+    QTest::newRow("12 pt") << 12;
+}
+
+void GridBandedViewTest::bandCaptionIsPaintedInTheBandFont()
+{
+    QFETCH(int, pointSize);
+    if (pointSize > 0) {
+        QFont font = m_grid->font();
+        font.setPointSize(pointSize);
+        m_grid->setFont(font);
+    }
+    const QString caption("Invoices and their customers");
+    GridTableBand *band = view()->getBand(0);
+    band->setCaption(caption);
+    band->bestFit(BestFitHeader);
+    relayout();
+    const QFont bandFont = view()->getColumnFont(band);
+    QCOMPARE(bandFont.weight(), int(QFont::Bold));
+    QFont regular = bandFont;
+    regular.setWeight(QFont::Normal);
+    const int boldWidth = QFontMetrics(bandFont).horizontalAdvance(caption);
+    const int regularWidth = QFontMetrics(regular).horizontalAdvance(caption);
+    QVERIFY(boldWidth - regularWidth > 8);
+
+    GridTableBandPrimitive *header = band->columnGP();
+    QVERIFY(header);
+    const QRect onGrid(header->mapViewportToSite(QPoint()), header->rect().size());
+    const QImage shot = m_grid->grab().toImage();
+    saveShot(shot, QString("banded-caption-%1").arg(pointSize));
+    const QRect ink =
+        boundsOf(shot.copy(onGrid.adjusted(2, 2, -2, -2)), [](QRgb pixel) { return QColor(pixel).lightness() < 110; });
+    QVERIFY(!ink.isNull());
+    // The painted caption is as wide as the bold text, not as the regular one.
+    QVERIFY2(qAbs(ink.width() - boldWidth) < qAbs(ink.width() - regularWidth),
+             qPrintable(QString("%1 painted, %2 bold, %3 regular").arg(ink.width()).arg(boldWidth).arg(regularWidth)));
 }
 
 void GridBandedViewTest::bandHeaderNeitherSortsNorHintsWhenOff()

@@ -2,6 +2,7 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridViewBase.h>
@@ -156,10 +157,10 @@ void rightClick(Grid &grid, const QPoint &point)
 /// A table view over the model with every cell selectable.
 struct TableGrid
 {
-    explicit TableGrid(QAbstractItemModel *model)
+    explicit TableGrid(QAbstractItemModel *model, Grid::GridViewType type = Grid::TableView)
     {
         grid.resize(400, 300);
-        grid.setViewType(Grid::TableView);
+        grid.setViewType(type);
         view = grid.rootView();
         view->setModel(model);
         view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
@@ -201,6 +202,8 @@ private slots:
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
     void pasteIntoAModelThatRefusesRows();
+    void pasteFillsTheShownColumnsOfEveryView_data();
+    void pasteFillsTheShownColumnsOfEveryView();
     void pasteDropsDataTheModelTakes();
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
@@ -920,8 +923,8 @@ void GridCommandsTest::pasteAddsARowForEachLine()
     QFETCH(QString, text);
     QFETCH(bool, focusFirst);
     QFETCH(QStringList, rows);
-    // Without rows nothing can have the focus.
-    Table table("ab", focusFirst ? QList<QVariantList>({{0, {}}, {1, {}}}) : QList<QVariantList>());
+    // Without rows nothing can have the focus. Text columns take the pasted text as it stands.
+    Table table("ab", focusFirst ? QList<QVariantList>({{"0", {}}, {"1", {}}}) : QList<QVariantList>());
     TableGrid t(&table);
     if (focusFirst)
         t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
@@ -943,10 +946,49 @@ void GridCommandsTest::pasteIntoAModelThatRefusesRows()
         bool insertRows(int, int, const QModelIndex &) override { return false; }
     } table("a", column({"kept", "also kept"}));
     TableGrid t(&table);
+    QStringList errors;
+    QObject::connect(t.view, &GridViewBase::error, [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
     t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
-    QApplication::clipboard()->setText("new");
+    for (const QString &text : {QString("new"), QString("two\nlines")}) {
+        QApplication::clipboard()->setText(text);
+        t.view->paste();
+        QCOMPARE(table.rows, column({"kept", "also kept"}));
+    }
+    // A copied row too: the model's drop adds nothing, and its text finds no room either.
+    t.view->selectRow(0, Clear | Select);
+    t.view->copy();
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("application/x-qabstractitemmodeldatalist"));
     t.view->paste();
     QCOMPARE(table.rows, column({"kept", "also kept"}));
+    // The user hears why nothing was pasted.
+    QCOMPARE(errors.size(), 3);
+}
+
+void GridCommandsTest::pasteFillsTheShownColumnsOfEveryView_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("table") << int(Grid::TableView);
+    QTest::newRow("banded") << int(Grid::BandedTableView);
+    QTest::newRow("cards") << int(Grid::CardView);
+}
+
+void GridCommandsTest::pasteFillsTheShownColumnsOfEveryView()
+{
+    QFETCH(int, type);
+    Table table("abc", {{"a0", "b0", "c0"}});
+    TableGrid t(&table, Grid::GridViewType(type));
+    t.view->beginUpdate();
+    columnAt(t.view, 0)->setVisible(false);
+    columnAt(t.view, 2)->setVisualIndex(0);
+    t.view->endUpdate();
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    // The cells in the order the columns are shown: c, then b.
+    QApplication::clipboard()->setText("c1\tb1");
+    t.view->paste();
+    QCOMPARE(table.rows.value(1), QVariantList({{}, "b1", "c1"}));
 }
 
 void GridCommandsTest::pasteDropsDataTheModelTakes()

@@ -9,6 +9,8 @@
 #include <KrvGridColumn.h>
 #include <KrvGridColumnFilterPopup.h>
 #include <KrvGridColumnHeaderButtons.h>
+#include <KrvGridColumnHeaderItem.h>
+#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFilter.h>
@@ -145,6 +147,7 @@ private slots:
     void popupLivesWithItsCondition();
     void balloonShape();
     void filterByPopupsWithThePointer();
+    void valueListIsAsWideAsItsValues();
 };
 
 void tst_GridFilterPopup::valueListIsSortedAndMerged()
@@ -476,6 +479,37 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
     clickPrimitive(panel->historyPopup()->items()[1]);
     QTRY_VERIFY(g.filter()->isActive());
     QCOMPARE(shownNames(g), QStringList({"Ann"}));
+}
+
+void tst_GridFilterPopup::valueListIsAsWideAsItsValues()
+{
+    FilterGrid g;
+    // Dates in a narrow column: the list must not cut them as the column does.
+    for (int row = 0; row < g.model.rowCount(); ++row)
+        g.model.item(row, Code)->setData(QDateTime(QDate(2025, 1 + row, 20 + row), QTime(10, 30)), Qt::DisplayRole);
+    QVERIFY(showActive(g.grid));
+    g.settle();
+    GridTableColumnFilterButton *funnel = g.button(Code);
+    RealInput::moveTo(&g.grid, funnel->parentGP()->mapViewportToSite(QPoint(funnel->parentGP()->width() / 2, 2)));
+    QTRY_VERIFY(funnel->parentGP()->isMouseOverRecursive());
+    RealInput::moveTo(&g.grid, funnel->mapViewportToSite(QPoint(funnel->width() / 2, funnel->height() / 2)));
+    RealInput::click();
+    QTRY_VERIFY(g.popup(Code) && g.popup(Code)->isVisible());
+    GridColumnFilterPopup *popup = g.popup(Code);
+    g.settle();
+    saveShot(popup->grab().toImage(), "filterpopup-dates");
+
+    auto *list = static_cast<GridTableView *>(popup->popupWidget()->getGridView());
+    GridTableViewPrimitive *layout = list->layout();
+    const GridColumnBase *values = list->getColumn(1);
+    const int needed = layout->calculateColumnBestSizeHint(values, BestFitVisibleRows).width();
+    QVERIFY(needed > 0);
+    QVERIFY2(
+        layout->headerLayout()->getItem(values)->width() >= needed,
+        qPrintable(QString("%1 given, %2 needed").arg(layout->headerLayout()->getItem(values)->width()).arg(needed)));
+    QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
 }
 
 QTEST_MAIN(tst_GridFilterPopup)

@@ -122,6 +122,7 @@ private Q_SLOTS:
     void boxesFollowTheColumns();
     void showingAllSkipsLockedColumnsInOneUpdate();
     void popupLinksReadAsLinks();
+    void popupIsAsWideAsItsCaptions();
     void filterPopupStaysOnTheScreen_data();
     void filterPopupStaysOnTheScreen();
     void headersAreColumnHeaders();
@@ -221,6 +222,20 @@ void tst_GridHeader::filterPopupStaysOnTheScreen()
     QFETCH(int, height);
     QFETCH(QRect, placed);
     QCOMPARE(GridTableColumnFilterButton::popupGeometry(anchor, QSize(200, height), QRect(0, 0, 1000, 800), 2), placed);
+}
+
+void tst_GridHeader::popupIsAsWideAsItsCaptions()
+{
+    HeaderGrid grid;
+    grid.popup()->updateLayout();
+    const int narrow = grid.popup()->width();
+    grid.column(4)->setCaption("A caption much longer than a letter");
+    grid.popup()->updateLayout();
+    GridColumnCheckBox *box = grid.box(4);
+    QCOMPARE(box->text(), QString("A caption much longer than a letter"));
+    QVERIFY(grid.popup()->width() > narrow);
+    QVERIFY(box->width() >= box->sizeHint().width());
+    QVERIFY(box->mapTo(grid.popup(), QPoint(box->width(), 0)).x() < grid.popup()->width());
 }
 
 void tst_GridHeader::headersAreColumnHeaders()

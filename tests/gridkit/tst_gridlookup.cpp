@@ -8,6 +8,7 @@
 #include <KrvGridColumn.h>
 #include <KrvGridColumnHeaderItem.h>
 #include <KrvGridColumnHeaderLayout.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
@@ -78,6 +79,7 @@ private slots:
     void pickedRowWritesItsKeyAndCancelKeepsIt();
     void detailRowAddedInTheDropDownCarriesTheKey();
     void unknownKeyFocusesNoRow();
+    void pastedTextWritesTheKeyItShows();
     void dropDownShowsWideColumnsWhole();
 
 private:
@@ -273,6 +275,35 @@ void GridLookupTest::detailRowAddedInTheDropDownCarriesTheKey()
     QTRY_VERIFY(!detail->isNewRowEditing());
     QTRY_COMPARE(query(m_file, "select order_id from lines where item = 'sugar'"), QStringLiteral("2"));
     QTRY_COMPARE(detail->getRowCount(), 3);
+}
+
+void GridLookupTest::pastedTextWritesTheKeyItShows()
+{
+    query(m_file, "update orders set city = 20 where id = 1");
+    QVERIFY(m_orders->select());
+    QStringList errors;
+    connect(view(), &GridViewBase::error, this, [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
+    view()->setCellFocus(0, column("note")->index(), Qt::NoModifier, GridEditor::ActivationPolicyFlag{});
+    view()->selectRow(0, Clear | Select);
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    // The city is copied by its name; the key of the detail column is never pasted.
+    QCOMPARE(QApplication::clipboard()->text(), QString("1\tQuito\tfirst"));
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText("\tCusco\tthird");
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+    QCOMPARE(query(m_file, "select city, note from orders where id > 2 order by note"), QString("20|first\n30|third"));
+
+    // A name that no city has is no key.
+    QApplication::clipboard()->setText("\tAtlantis\tlost");
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.first().contains("Atlantis"));
+    QCOMPARE(query(m_file, "select count(*) from orders"), QString("4"));
+    query(m_file, "delete from orders where id > 2");
 }
 
 void GridLookupTest::unknownKeyFocusesNoRow()

@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Korvan;
 
@@ -123,6 +125,9 @@ private slots:
     void findWrapsPastAGroupRowToTheStartRow();
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
+    void findButtonsKeepTheirCaptionsUnderThePointer();
+    void groupTabKeepsItsCaptionUnderThePointer();
+    void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
     void fieldChooserOpensUnderItsButton();
@@ -446,6 +451,106 @@ void tst_GridPanels::findRespectsTheOptions()
     g.type("Rome");
     QCOMPARE(g.focus(), (QPair<int, int>(0, 0)));
     QCOMPARE(g.view()->modelController()->getRecordCount(), 1);
+}
+
+namespace {
+
+/// How many pixels of `area` stand clearly apart in lightness from the colour that most of them have.
+int contrastingPixels(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb common = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(common))
+            common = it.key();
+    }
+    const int ground = QColor(common).lightness();
+    int contrasting = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            contrasting += qAbs(QColor(image.pixel(x, y)).lightness() - ground) > 60 ? 1 : 0;
+    }
+    return contrasting;
+}
+
+} // namespace
+
+void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridShadeButtonPrimitive *const buttons[] = {g.find()->backButton(), g.find()->forwardButton()};
+    for (GridShadeButtonPrimitive *button : buttons) {
+        const QRect onGrid(button->mapViewportToSite(QPoint()), button->rect().size());
+        RealInput::moveTo(&g.grid, onGrid.center());
+        QTRY_VERIFY(button->isMouseOver());
+        g.settle();
+        const QImage shot = g.grid.grab().toImage();
+        saveShot(shot, QString("gridpanels-find-over-%1").arg(button->text().toLower()));
+        // The caption stands out from the lit glass as it does from the glass at rest.
+        QVERIFY2(contrastingPixels(shot, onGrid) > 20, qPrintable(button->text()));
+    }
+}
+
+void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    qobject_cast<GridColumn *>(g.view()->getColumn(1))->setGroupIndex(0);
+    g.view()->requestUpdateLayout();
+    g.settle();
+    GridTabColumnPrimitive *tab = g.view()->layout()->groupingPanel()->tabs().value(0);
+    QVERIFY(tab);
+    const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
+    // The caption's part of the tab, away from the cross at its right end.
+    const QRect caption = onGrid.adjusted(0, 0, -onGrid.width() / 3, 0);
+    RealInput::moveTo(&g.grid, QPoint(onGrid.center().x(), onGrid.bottom() + 60));
+    QTRY_VERIFY(!tab->isMouseOver());
+    g.settle();
+    const int atRest = contrastingPixels(g.grid.grab().toImage(), caption);
+    RealInput::moveTo(&g.grid, QPoint(caption.center().x(), caption.center().y()));
+    QTRY_VERIFY(tab->isMouseOver());
+    g.settle();
+    const QImage shot = g.grid.grab().toImage();
+    saveShot(shot, "gridpanels-group-tab-over");
+    // The caption reads as well as it does at rest, not the sort mark alone.
+    const int over = contrastingPixels(shot, caption);
+    QVERIFY2(over * 10 >= atRest * 7, qPrintable(QString("%1 at rest, %2 under the pointer").arg(atRest).arg(over)));
+}
+
+void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
+{
+    // A host's window with its own Find button beside the grid.
+    PanelGrid g;
+    QWidget window;
+    auto *list = new QLineEdit(&window);
+    auto *button = new QToolButton(&window);
+    button->setText("Find");
+    QObject::connect(button, &QToolButton::clicked, [&g] { g.view()->showFindPanel(); });
+    g.grid.setParent(&window);
+    // The window must not take the grid with it.
+    const auto giveBack = qScopeGuard([&g] { g.grid.setParent(nullptr); });
+    button->setGeometry(0, 0, 80, 30);
+    list->setGeometry(100, 0, 80, 30);
+    g.grid.setGeometry(0, 40, 640, 360);
+    window.resize(640, 400);
+    QVERIFY(showActive(window));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&g] {
+        g.settle();
+        return g.find()->height() == g.find()->sizeHintForHeight();
+    }));
+    QTest::keyClicks(QApplication::focusWidget(), "rome");
+    g.settle();
+    QCOMPARE(g.find()->lineEdit()->text(), QString("rome"));
+    QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
 }
 
 void tst_GridPanels::groupPanelStaircase()

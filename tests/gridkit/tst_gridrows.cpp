@@ -2,10 +2,12 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridDateTimeEditor.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridRowsPrimitive.h>
+#include <KrvGridScaling.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridSummary.h>
 #include <KrvGridSummaryCellPrimitive.h>
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void averageOverNoValuesIsNoValue();
     void groupTextIsFilledInOnePassAndMasked();
     void elidedTextTooltipIsLiteral();
+    void textJustTooWideIsElidedInItsCell_data();
+    void textJustTooWideIsElidedInItsCell();
     void previewShowsTheRecordOrTheEmptyText();
     void previewTakesAWidgetOnlyFromAHandler();
     void indicatorClickFocusesTheRow();
@@ -387,6 +391,58 @@ void GridRowsTest::elidedTextTooltipIsLiteral()
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY(QToolTip::text().contains(QLatin1String("&lt;b&gt;")));
     QToolTip::hideText();
+}
+
+void GridRowsTest::textJustTooWideIsElidedInItsCell_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {0.5, 1.0, 1.5, 2.0})
+        QTest::addRow("zoom %g", zoom) << zoom;
+}
+
+void GridRowsTest::textJustTooWideIsElidedInItsCell()
+{
+    // Right-aligned dates in a column swept across the width they need, at each zoom: a date a few pixels too
+    // wide is elided, never drawn whole with its first digit under the cell's left line.
+    QFETCH(double, zoom);
+    // The first row is focused, in the colours of the selection; the others are read.
+    const QList<QDate> dates = {{2010, 11, 9}, {2006, 12, 6}, {2013, 12, 1}, {2021, 1, 8}, {2001, 6, 8}};
+    QList<QVariantList> rows;
+    for (const QDate &date : dates)
+        rows.append({date});
+    Table table(QStringLiteral("a"), rows);
+    Shown shown(&table, {640, 400});
+    auto *column = qobject_cast<GridColumn *>(shown.view->getColumn(0));
+    auto *repository = qobject_cast<GridDateEditorRepository *>(column->editorRepository());
+    QVERIFY(repository);
+    repository->setDisplayFormat("d MMM yyyy");
+    repository->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    shown.view->optionsref()->setZoomFactor(zoom);
+    const QFont font = krv_font_apply_scale(shown.view->getColumnFont(column), zoom);
+    const int widest = QFontMetrics(font).horizontalAdvance("30 Dec 2030");
+    int shownWhole = 0;
+    for (int width = widest / 2; width <= widest + 20; ++width) {
+        column->setWidth(width);
+        QCoreApplication::processEvents();
+        // Painting tells each cell whether its text fitted.
+        shown.grid.grab();
+        for (int row = 1; row < dates.size(); ++row) {
+            GridTableCellPrimitive *cell = shown.cell(row, 0);
+            QVERIFY(cell);
+            const QRect rect(cell->mapToSite(cell->boundedRect().topLeft()), cell->boundedRect().size());
+            // A text taken for fitting has the room it takes as laid out, inside the cell's padding.
+            if (!cell->editor()->getToolTipText().isEmpty())
+                continue;
+            const QString text = dates.at(row).toString("d MMM yyyy");
+            const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
+            QVERIFY2(needed <= rect.width() - 2 * KrvGridTextEditorPadding,
+                     qPrintable(QString("%1 in %2 pixels").arg(text, QString::number(rect.width()))));
+            ++shownWhole;
+        }
+    }
+    // The sweep shows each date both ways.
+    QVERIFY(shownWhole > 0);
+    QVERIFY(shownWhole < (dates.size() - 1) * (widest / 2 + 21));
 }
 
 void GridRowsTest::previewShowsTheRecordOrTheEmptyText()

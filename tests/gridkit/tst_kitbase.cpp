@@ -17,6 +17,12 @@ using namespace Korvan;
 
 namespace {
 
+/// The whole pixels that a text takes as the painter lays it out.
+int laidOutWidth(const QPainter &painter, const QString &text)
+{
+    return qCeil(QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text));
+}
+
 StyleConfig configOf(const QByteArray &body, const QString &theme = "Dark")
 {
     QByteArray document = "<STYLE version='1.0'>" + body + "</STYLE>";
@@ -106,7 +112,7 @@ private slots:
 
         QCOMPARE(paint(Qt::RightToLeft, image.rect()), QRect(0, 0, 179, 30));
         QCOMPARE(boundsOf(image, Qt::red), QRect(184, 7, 16, 16));
-        const int needed = 21 + painter.fontMetrics().boundingRect("Text").width();
+        const int needed = 21 + laidOutWidth(painter, "Text");
         QCOMPARE(paint(Qt::LeftToRight, QRect(0, 0, needed, 30)).left(), 21);
         QVERIFY(fits);
         paint(Qt::LeftToRight, QRect(0, 0, needed - 1, 30));
@@ -124,7 +130,7 @@ private slots:
             bool whole = false;
             krv_paint_icon_and_text(painter, Qt::LeftToRight, QPalette(), QRect(0, 0, width, 30), {}, {}, text,
                                     Qt::AlignLeft, Qt::ElideRight, 5, &whole);
-            return std::make_pair(whole, painter.fontMetrics().boundingRect(text).width());
+            return std::make_pair(whole, laidOutWidth(painter, text));
         };
         QImage screen = filled({300, 30}, Qt::white);
         QImage fine = filled({300, 30}, Qt::white);
@@ -143,6 +149,49 @@ private slots:
         QVERIFY(!fits(fine, small, needed).first);
         small.setBold(true);
         QVERIFY(!fits(screen, small, needed).first);
+    }
+
+    void textWiderThanItsAreaIsElided_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("dpi");
+        // The zooms of a 12 point font on screen, and the resolutions a printer lays a page out at.
+        for (const int points : {3, 6, 9, 12, 18, 24, 36})
+            QTest::addRow("%d pt on screen", points) << points << 96;
+        for (const int dpi : {300, 600, 1200})
+            QTest::addRow("12 pt at %d dpi", dpi) << 12 << dpi;
+    }
+
+    void textWiderThanItsAreaIsElided()
+    {
+        // Dates whose ink is narrower than the room their characters take: with the ink measured, they were taken
+        // for fitting and drawn whole, right-aligned, over the area's left edge.
+        QFETCH(int, points);
+        QFETCH(int, dpi);
+        QStringList texts;
+        for (QDate day(2001, 1, 1); day.year() < 2026; day = day.addDays(13))
+            texts.append(day.toString("d MMM yyyy"));
+        const int dotsPerMeter = qRound(dpi / 0.0254);
+        int wronglyWhole = 0;
+        for (const QString &text : qAsConst(texts)) {
+            QImage image = filled({40 * points * dpi / 96, 3 * points * dpi / 72}, Qt::white);
+            image.setDotsPerMeterX(dotsPerMeter);
+            image.setDotsPerMeterY(dotsPerMeter);
+            QPainter painter(&image);
+            painter.setFont(QFont("Sans", points));
+            painter.setPen(Qt::black);
+            const int room = painter.fontMetrics().horizontalAdvance(text) - 1;
+            const QRect area(image.width() - room - 4, 0, room, image.height());
+            bool whole = true;
+            krv_paint_icon_and_text(painter, Qt::LeftToRight, QPalette(), area, {}, {}, text,
+                                    Qt::AlignRight | Qt::AlignVCenter, Qt::ElideRight, 5, &whole);
+            painter.end();
+            QVERIFY2(!whole, qPrintable(text));
+            const QRect ink = boundsOf(image, [](QRgb pixel) { return qGray(pixel) < 160; });
+            if (ink.left() < area.left())
+                ++wronglyWhole;
+        }
+        QCOMPARE(wronglyWhole, 0);
     }
 
     void highlightMarksTheTextAsDrawn_data()

@@ -1,3 +1,4 @@
+#include "EventCount.h"
 #include "RealInput.h"
 
 #include <KrvCommonStyle.h>
@@ -161,6 +162,42 @@ private slots:
         QVERIFY(menu.open());
         QCOMPARE(menu.firstShown(), 0);
         QCOMPARE(menu.actionAt(menu.middleOfRow(0)), first);
+    }
+
+    void hiddenTrailingItemsTakeNoPage()
+    {
+        // As the grid's menu with row removal off: its last entry hidden, and the separator before it collapsed.
+        PopupMenu menu;
+        menu.findChild<PopupMenuBar *>()->setAmimationSettings(0, QEasingCurve::Linear);
+        for (int i = 0; i < 6; ++i)
+            menu.addAction(QString("Item %1").arg(i));
+        QAction *last = menu.actions().last();
+        menu.addSeparator();
+        menu.addAction("Hidden")->setVisible(false);
+        RealInput::moveTo(QPoint(5, 5));
+        menu.popup(QPoint(300, 200));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+        const auto arrows = [&menu] {
+            int shown = 0;
+            for (const ScrollWidgetBarButton *button : menu.findChildren<ScrollWidgetBarButton *>())
+                shown += button->isVisible() ? 1 : 0;
+            return shown;
+        };
+        QCOMPARE(arrows(), 0);
+        QVERIFY(menu.rect().contains(menu.actionGeometry(last)));
+        const QPoint onLast = menu.actionGeometry(last).center();
+        QCOMPARE(menu.actionAt(onLast), last);
+
+        // A wheel step has nowhere to go.
+        RealInput::glideTo(menu.mapToGlobal(menu.actionGeometry(menu.actions().first()).center()));
+        EventCount wheel(QEvent::Wheel);
+        RealInput::click(RealInput::WheelDown);
+        QTRY_VERIFY(wheel.count() > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(arrows(), 0);
+        QCOMPARE(menu.actionAt(onLast), last);
+        QCOMPARE(menu.findChild<PopupMenuBar *>()->viewWidget()->y(), 0);
     }
 
     void previewStandsBesideTheItems()

@@ -1,5 +1,6 @@
 #include "Files.h"
 #include "ModalDriver.h"
+#include "PdfFile.h"
 
 #include "dizcommand.h"
 #include "dizdef.h"
@@ -14,6 +15,7 @@
 #include "dizsectionscene.h"
 #include "dizshapepropertymanager.h"
 #include "diztextpropertymanager.h"
+#include "vedado.h"
 #include "vedadographrenderer.h"
 #include "vedadolabelitem.h"
 #include "vedadolineitem.h"
@@ -32,6 +34,9 @@
 #include <QtTest>
 
 namespace {
+
+/// In a row's expected extent: more than the longest length a report holds, and less than a widget can be.
+constexpr int bounded = -2;
 
 // A report whose geometry does not fall on whole pixels: 10 mm is 47.24 pixels at 120 dpi.
 const char *const sampleReport = R"(<?xml version="1.0"?>
@@ -161,6 +166,10 @@ private slots:
     void showsSectionsAtEveryZoom();
     void boundsSectionsOfAbsurdPages_data();
     void boundsSectionsOfAbsurdPages();
+    void boundsItemsOfAbsurdGeometry_data();
+    void boundsItemsOfAbsurdGeometry();
+    void boundsPastedItems_data();
+    void boundsPastedItems();
 
 private:
     DIZDocument *openSample();
@@ -469,6 +478,51 @@ void TestDesignDocument::copiesItemsIntoAnotherDocument()
     m_window->setCopyXML(QStringLiteral("<nothing/>"));
     target->paste();
     QVERIFY(reportItems(header).isEmpty());
+}
+
+void TestDesignDocument::boundsPastedItems_data()
+{
+    QTest::addColumn<QString>("number");
+    for (const char *number : {"-1e18", "1e300", "-2147483649", "nan", "inf"})
+        QTest::newRow(number) << QString::fromLatin1(number);
+}
+
+void TestDesignDocument::boundsPastedItems()
+{
+    QFETCH(QString, number);
+    DIZDocument *document = newDocument();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    document->setCurrentScene(header);
+    m_window->setCopyXML(
+        QStringLiteral(R"(<Vedado version="2.24.2"><copy><graph posX="%1" posY="%1" width="%1" height="%1"/>)"
+                       R"(<line fromX="%1" fromY="%1" toX="%1" toY="%1" lineWidth="%1"/></copy></Vedado>)")
+            .arg(number));
+    document->paste();
+    const QList<VedadoItem *> pasted = reportItems(header);
+    QCOMPARE(pasted.size(), 2);
+    const double largest = VedadoScale::LargestLength;
+    const QRectF range(-largest, -largest, 2 * largest, 2 * largest);
+    for (VedadoItem *item : pasted) {
+        const QSizeF size = item->metricSize();
+        QVERIFY(range.contains(item->metricPosition()));
+        QVERIFY(std::abs(size.width()) <= largest && std::abs(size.height()) <= largest);
+        if (auto *line = dynamic_cast<VedadoLineItem *>(item)) {
+            QVERIFY(range.contains(line->metricPos2()));
+            QVERIFY(std::abs(line->lineWidth()) <= largest);
+        }
+    }
+    document->grab();
+
+    // A typed value is bounded on its way in too.
+    VedadoItem *graph =
+        pasted.constFirst()->objectType() == VedadoItem::Graph ? pasted.constFirst() : pasted.constLast();
+    graph->setMetricSize({number.toDouble(), 1e308});
+    graph->updateSize();
+    QVERIFY(std::abs(graph->metricSize().width()) <= largest);
+    QCOMPARE(graph->metricSize().height(), largest);
+    document->grab();
+    QVERIFY(!document->saveToString().isEmpty());
 }
 
 void TestDesignDocument::deletedSectionTakesItsHistory()
@@ -895,15 +949,15 @@ void TestDesignDocument::showsSectionsAtEveryZoom()
 
 void TestDesignDocument::boundsSectionsOfAbsurdPages_data()
 {
-    // A section's size is fixed, so its maximum is what it asked for; a minimum of the largest size reads as 0.
+    // A section's size is fixed, so its maximum is what it asked for; a minimum of the largest size reads as 0. A
+    // length beyond the longest a report holds is bounded to it, which a widget can still be.
     QTest::addColumn<QString>("leftMargin");
     QTest::addColumn<QString>("detailHeight");
     QTest::addColumn<QSize>("maximum");
-    const int widest = QWIDGETSIZE_MAX;
-    QTest::newRow("page wider than a widget") << QStringLiteral("-1e18") << QStringLiteral("10") << QSize(widest, -1);
+    QTest::newRow("page wider than a report") << QStringLiteral("-1e18") << QStringLiteral("10") << QSize(bounded, -1);
     QTest::newRow("page narrower than nothing") << QStringLiteral("1e18") << QStringLiteral("10") << QSize(0, -1);
-    QTest::newRow("section taller than a widget")
-        << QStringLiteral("10") << QStringLiteral("1e18") << QSize(-1, widest);
+    QTest::newRow("section taller than a report")
+        << QStringLiteral("10") << QStringLiteral("1e18") << QSize(-1, bounded);
     QTest::newRow("section lower than nothing") << QStringLiteral("10") << QStringLiteral("-1e18") << QSize(-1, 0);
 }
 
@@ -927,10 +981,134 @@ void TestDesignDocument::boundsSectionsOfAbsurdPages()
     QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("absurd.rdx")), report.toUtf8())));
     QCOMPARE(document->designSections().size(), 1);
     const DIZDesignSection *section = document->designSections().constFirst();
-    if (maximum.width() >= 0)
-        QCOMPARE(section->maximumWidth(), maximum.width());
-    if (maximum.height() >= 0)
-        QCOMPARE(section->maximumHeight(), maximum.height());
+    const auto check = [](int actual, int expected) {
+        if (expected == bounded) {
+            QVERIFY2(actual > VedadoScale().mmToPixel(VedadoScale::LargestLength), qPrintable(QString::number(actual)));
+            QVERIFY2(actual < QWIDGETSIZE_MAX, qPrintable(QString::number(actual)));
+        } else if (expected >= 0) {
+            QCOMPARE(actual, expected);
+        }
+    };
+    check(section->maximumWidth(), maximum.width());
+    check(section->maximumHeight(), maximum.height());
+}
+
+void TestDesignDocument::boundsItemsOfAbsurdGeometry_data()
+{
+    // Each kind's element, with %1 in every coordinate, size, line width and font size it reads.
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("number");
+    const QString place = QStringLiteral(R"(posX="%1" posY="%1" width="%1" height="%1")");
+    const QList<std::pair<const char *, QString>> kinds = {
+        {"rectangle", QStringLiteral(R"(<rectangle id="absurd" %1 lineWidth="%2"/>)").arg(place, "%1")},
+        {"ellipse", QStringLiteral(R"(<ellipse id="absurd" %1 lineWidth="%2" fillStyle="solid"/>)").arg(place, "%1")},
+        {"line", QStringLiteral(R"(<line id="absurd" fromX="%1" fromY="%1" toX="%1" toY="%1" lineWidth="%1"/>)")},
+        {"text",
+         QStringLiteral(R"(<text id="absurd" %1 fontSize="%2">&lt;b&gt;Absurd&lt;/b&gt;</text>)").arg(place, "%1")},
+        {"label",
+         QStringLiteral(R"(<label id="absurd" %1 fontSize="%2" letterSpacing="%2">Absurd</label>)").arg(place, "%1")},
+        {"field",
+         QStringLiteral(R"(<field id="absurd" %1 fontSize="%2" resource="exp">1 + 1</field>)").arg(place, "%1")},
+        {"image", QStringLiteral(R"(<image id="absurd" %1 format="svg">&lt;svg xmlns="http://www.w3.org/2000/svg" )"
+                                 R"(viewBox="0 0 2 2"&gt;&lt;path d="M0 2L1 0L2 2z"/&gt;&lt;/svg&gt;</image>)")
+                      .arg(place)},
+        {"barcode", QStringLiteral(R"(<barcode id="absurd" %1 barcodeType="20" code="12345678"/>)").arg(place)},
+        {"graph", QStringLiteral(R"(<graph id="absurd" %1/>)").arg(place)},
+        {"table", QStringLiteral(R"(<table id="absurd" %1 fontSize="%2" tableSpacing="%2" cellPadding="%2" )"
+                                 R"(cellSpacing="%2" leftMargin="%2" topMargin="%2"/>)")
+                      .arg(place, "%1")},
+        {"cross-tab", QStringLiteral(R"(<crosstab id="absurd" %1 colWidth="%2" rowHeight="%2" cellPadding="%2" )"
+                                     R"(dataColumnWidth="%2" dataRowHeight="%2"/>)")
+                          .arg(place, "%1")},
+        {"graphics view", QStringLiteral(R"(<graphicsview id="absurd" %1/>)").arg(place)},
+    };
+    for (const auto &[kind, element] : kinds) {
+        for (const char *number : {"-1e18", "1e18", "1e300", "-2147483649", "nan", "inf"})
+            QTest::addRow("%s %s", kind, number) << element << QString::fromLatin1(number);
+    }
+    // Its height once reached the graph's drawing on the surface as a pixel count beyond int.
+    QTest::newRow("graph of a low height")
+        << QStringLiteral(R"(<graph id="absurd" posY="14" height="%1" width="10" posX="0"/>)")
+        << QStringLiteral("-1e18");
+}
+
+void TestDesignDocument::boundsItemsOfAbsurdGeometry()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, number);
+    // The label beside it holds numbers in range, which must come back as they were written.
+    const QString report = QStringLiteral(R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="absurd" type="report">
+ <options><pagesize>A5</pagesize></options>
+ <datasources><datasource id="rows" type="txt" hasColumnHeader="true">name
+one</datasource></datasources>
+ <reportheader height="20">
+  %2
+  <label id="kept" posX="10.123" posY="2.5" width="40.5" height="7.3" fontSize="11.5">Kept</label>
+ </reportheader>
+ <reportfooter height="%1"/>
+ <details><detail height="12.7" datasource="rows"/></details>
+</Vedado>
+)")
+                               .arg(number, element.arg(number));
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("absurd.rdx")), report.toUtf8())));
+    DIZSectionScene *header = scene(document, VedadoSection::ReportHeader);
+    const DIZSectionScene *footer = scene(document, VedadoSection::ReportFooter);
+    QVERIFY(header && footer);
+    const auto inRange = [](double mm) { return std::abs(mm) <= VedadoScale::LargestLength; };
+    QVERIFY2(inRange(footer->height()), qPrintable(QString::number(footer->height())));
+    VedadoItem *absurd = item(document, QStringLiteral("absurd"));
+    QVERIFY(absurd);
+    const QRectF metric(absurd->metricPosition(), absurd->metricSize());
+    QVERIFY2(
+        inRange(metric.x()) && inRange(metric.y()) && inRange(metric.width()) && inRange(metric.height()),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(metric.x()).arg(metric.y()).arg(metric.width()).arg(metric.height())));
+
+    // Drawn whole, however far from the section's corner it lies.
+    document->resize(800, 500);
+    const QImage shot = document->grab().toImage();
+    const QString shots = qEnvironmentVariable("DESIGNER_SHOTS");
+    if (!shots.isEmpty())
+        shot.save(QStringLiteral("%1/absurd-%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        absurd->setSelected(true);
+        header->render(&painter, picture.rect(), absurd->sceneBoundingRect());
+    }
+
+    const QString path = writeFile(m_folder->filePath(QStringLiteral("saved.rdx")), document->saveToString().toUtf8());
+    auto *again = new DIZDocument(m_window.get());
+    m_documents.append(again);
+    QVERIFY(again->load(path));
+    VedadoItem *reopened = item(again, QStringLiteral("absurd"));
+    QVERIFY(reopened);
+    QCOMPARE(QRectF(reopened->metricPosition(), reopened->metricSize()), metric);
+    const VedadoItem *kept = item(again, QStringLiteral("kept"));
+    QVERIFY(kept);
+    QCOMPARE(kept->metricPosition(), QPointF(10.123, 2.5));
+    QCOMPARE(kept->metricSize(), QSizeF(40.5, 7.3));
+    QCOMPARE(static_cast<const VedadoLabelItem *>(kept)->font().pointSizeF(), 11.5);
+
+    Vedado run;
+    run.setReportFile(path);
+    const QString pdf = m_folder->filePath(QStringLiteral("absurd.pdf"));
+    run.runReportToPdf(pdf);
+    // The header with the item is drawn first. A footer taller than the page is then refused, as one in range but
+    // too tall would be.
+    if (footer->height() > 0) {
+        QCOMPARE(run.lastErrorMsg(), QStringLiteral("Report footer is too large."));
+    } else {
+        QVERIFY2(PdfFile(pdf).pageCount() > 0, qPrintable(run.lastErrorMsg()));
+        QVERIFY(PdfFile(pdf).text().contains(QStringLiteral("Kept")));
+        if (!shots.isEmpty())
+            PdfFile(pdf).picture().save(
+                QStringLiteral("%1/absurd-%2-pdf.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    }
 }
 
 QTEST_MAIN(TestDesignDocument)

@@ -151,6 +151,19 @@ private slots:
         QCOMPARE(dialog.findChild<QSpinBox *>("spGridX")->minimum(), 1);
     }
 
+    void storedNumbersBeyondTheDialogsAreBounded()
+    {
+        // A grid step or font size no dialog offers would reach every snap and every new item of the window.
+        QSettings settings;
+        settings.setValue("gridX", 2147483647);
+        settings.setValue("gridY", 100);
+        settings.setValue("defaultfontpointsize", 1000000);
+        settings.sync();
+        DIZMainWindow window;
+        QCOMPARE(window.grid(), QSize(99, 99));
+        QCOMPARE(window.preferences().defaultFontPointSize, 1000);
+    }
+
     void showGridActionChangesOnlyThePreference()
     {
         DIZMainWindow window;

@@ -23,9 +23,14 @@
 #include "vedadotextitem.h"
 
 #include <QColorDialog>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTableView>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -60,6 +65,27 @@ Medlar;3</datasource>
 </Vedado>
 )";
 
+// A title with a label just under it and another just beside it: both lie over the title's handles.
+const char *const crowdedReport = R"(<?xml version="1.0"?>
+<Vedado version="2.24.2" name="crowded" type="report">
+ <options>
+  <pagesize width="210" height="297">CUSTOM</pagesize>
+  <topmargin>10</topmargin><bottommargin>10</bottommargin><leftmargin>10</leftmargin><rightmargin>10</rightmargin>
+ </options>
+ <pageheader height="40">
+  <label id="title" posX="10" posY="5" width="50" height="8">Title</label>
+  <label id="under" posX="10" posY="13" width="50" height="6">Under</label>
+  <label id="beside" posX="60" posY="5" width="30" height="8">Beside</label>
+  <line id="rule" fromX="10" fromY="30" toX="40" toY="30" lineWidth="0.2"/>
+  <label id="caption" posX="40" posY="28" width="30" height="6">Caption</label>
+ </pageheader>
+ <details>
+  <detail height="10"/>
+ </details>
+ <pagefooter height="10"/>
+</Vedado>
+)";
+
 QList<VedadoItem *> reportItems(const QGraphicsScene *scene)
 {
     QList<VedadoItem *> items;
@@ -82,6 +108,29 @@ void answerNext(QObject *context, std::function<void(Dialog *)> answer)
             poll->deleteLater();
             answer(dialog);
         }
+    });
+    poll->start(50);
+}
+
+/// Chooses the entry of that text in the next context menu with the keyboard, as soon as the menu is up.
+void chooseFromNextMenu(QObject *context, const QString &text)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
     });
     poll->start(50);
 }
@@ -122,8 +171,21 @@ private slots:
     void refusedToolInsertionIsNotKept();
     void editsSavesReopensAndPrintsWhereDrawn();
     void dropsDataSourceEntries();
+    void geometryEditorShowsTheItemAsItNowIs();
+    void handleOfSelectedItemWinsOverTheItemUnderIt_data();
+    void handleOfSelectedItemWinsOverTheItemUnderIt();
+    void geometryEditorFollowsTheActiveDocument();
+    void lineEndWinsOverTheItemUnderIt();
 
 private:
+    /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
+    VedadoItem *openCrowdedTitle(const QString &fileName);
+    VedadoItem *itemById(DIZSectionScene *scene, const QString &id) const;
+    QString editorText(int row) const;
+    /// Where the geometry editor says the item stands, in whole pixels as the surface places it.
+    QPointF editorPosition() const;
+    QSizeF editorSize() const;
+    void clickOn(DIZSectionScene *scene, const QPointF &point);
     DIZSectionScene *scene(VedadoSection::Type type) const;
     QPoint globalOf(DIZSectionScene *scene, const QPointF &point) const;
     void drag(const QPoint &from, const QPoint &to);
@@ -459,6 +521,276 @@ void TestDesignSurface::dropsDataSourceEntries()
     // Each row shows its price and the running total; the page header its number.
     const QString text = PdfFile(pdfPath).text().simplified();
     QVERIFY2(text.startsWith(QLatin1String("1 2 2 3 5")), qPrintable(text));
+}
+
+VedadoItem *TestDesignSurface::itemById(DIZSectionScene *scene, const QString &id) const
+{
+    for (VedadoItem *item : reportItems(scene)) {
+        if (item->id() == id)
+            return item;
+    }
+    return nullptr;
+}
+
+QString TestDesignSurface::editorText(int row) const
+{
+    const auto *table = m_window->propertyEditor()->findChild<QTableView *>(QStringLiteral("tableView"));
+    return table ? table->model()->index(row, 1).data().toString() : QString();
+}
+
+QPointF TestDesignSurface::editorPosition() const
+{
+    return VedadoScale().mmToPoint(QPointF(editorText(DIZPropertyEditor::XPosition).toDouble(),
+                                           editorText(DIZPropertyEditor::YPosition).toDouble()));
+}
+
+QSizeF TestDesignSurface::editorSize() const
+{
+    return VedadoScale().mmToSize(
+        QSizeF(editorText(DIZPropertyEditor::Width).toDouble(), editorText(DIZPropertyEditor::Height).toDouble()));
+}
+
+void TestDesignSurface::clickOn(DIZSectionScene *scene, const QPointF &point)
+{
+    RealInput::moveTo(globalOf(scene, point));
+    QTest::qWait(50);
+    RealInput::click();
+}
+
+VedadoItem *TestDesignSurface::openCrowdedTitle(const QString &fileName)
+{
+    m_window->propertyEditor()->show();
+    if (!m_window->load(writeFile(m_folder->filePath(fileName), crowdedReport)))
+        return nullptr;
+    m_document = m_window->activeDocument();
+    m_document->updateGrid();
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    VedadoItem *title = itemById(header, QStringLiteral("title"));
+    if (!title)
+        return nullptr;
+    clickOn(header, title->scenePos() + QPointF(20, 10));
+    if (!QTest::qWaitFor([title] { return title->isSelected(); }))
+        return nullptr;
+    // The next press is no double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    return title;
+}
+
+void TestDesignSurface::geometryEditorShowsTheItemAsItNowIs()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("moves.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    QTRY_COMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("label"));
+    QCOMPARE(editorPosition(), title->scenePos());
+
+    // Dragged by its body about 150 px, in steps as a hand moves.
+    const QPointF from = title->scenePos() + QPointF(20, 10);
+    drag(globalOf(header, from), globalOf(header, from + QPointF(150, 60)));
+    QTRY_COMPARE(m_document->undoStack()->count(), 1);
+    QVERIFY(title->scenePos().x() > 150);
+    QCOMPARE(editorPosition(), title->scenePos());
+    const QPointF dropped = title->scenePos();
+
+    m_document->undoStack()->undo();
+    QCOMPARE(editorPosition(), title->scenePos());
+    m_document->undoStack()->redo();
+    QCOMPARE(title->scenePos(), dropped);
+    QCOMPARE(editorPosition(), dropped);
+
+    // The arrow keys, and Shift with them, on the focused surface.
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    QTest::keyClick(area, Qt::Key_Right);
+    QCOMPARE(title->scenePos(), dropped + QPointF(header->gridX(), 0));
+    QCOMPARE(editorPosition(), title->scenePos());
+    QTest::keyClick(area, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(editorSize(), title->currentSize());
+    const QSizeF taller = title->currentSize();
+    m_document->undoStack()->undo();
+    QCOMPARE(editorSize(), title->currentSize());
+    m_document->undoStack()->redo();
+    QCOMPARE(title->currentSize(), taller);
+    QCOMPARE(editorSize(), taller);
+
+    // Aligned with another item, the editor keeps to the first of the selection as it now stands.
+    VedadoItem *under = itemById(header, QStringLiteral("under"));
+    RealInput::keyDown(QStringLiteral("ctrl"));
+    clickOn(header, under->scenePos() + QPointF(20, 8));
+    RealInput::keyUp(QStringLiteral("ctrl"));
+    QTRY_VERIFY(under->isSelected() && title->isSelected());
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignSameWidth"));
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignLeft"));
+    QCOMPARE(under->scenePos().x(), title->scenePos().x());
+    const auto *shown = dynamic_cast<VedadoItem *>(header->selectedItems().first());
+    QCOMPARE(editorPosition(), shown->scenePos());
+    QCOMPARE(editorSize(), shown->currentSize());
+    m_document->undoStack()->undo();
+    QCOMPARE(editorPosition(), shown->scenePos());
+    m_document->undoStack()->undo();
+    QCOMPARE(editorSize(), shown->currentSize());
+    m_document->undoStack()->redo();
+    QCOMPARE(editorSize(), shown->currentSize());
+    m_document->undoStack()->redo();
+    QCOMPARE(editorPosition(), shown->scenePos());
+
+    if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
+        QTest::qWait(200);
+        m_window->grab().save(folder + QStringLiteral("/geometry-after-drag.png"));
+    }
+}
+
+void TestDesignSurface::handleOfSelectedItemWinsOverTheItemUnderIt_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QString>("neighbour");
+    QTest::newRow("bottom-right over the label under it") << int(VedadoItem::BottomRight) << QStringLiteral("under");
+    QTest::newRow("right-middle over the label beside it") << int(VedadoItem::RightMiddle) << QStringLiteral("beside");
+    QTest::newRow("bottom-middle over the label under it") << int(VedadoItem::BottomMiddle) << QStringLiteral("under");
+}
+
+void TestDesignSurface::handleOfSelectedItemWinsOverTheItemUnderIt()
+{
+    QFETCH(int, handle);
+    QFETCH(QString, neighbour);
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("handles.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    VedadoItem *other = itemById(header, neighbour);
+    QVERIFY(other && other->zValue() > title->zValue());
+    const QPointF otherPos = other->scenePos();
+    const QPointF titlePos = title->scenePos();
+    const QSizeF size = title->currentSize();
+    // Just outside the title's edge, on the part of the handle that lies over its neighbour.
+    const QPointF handlePoint = titlePos
+                                + QPointF(handle == VedadoItem::BottomMiddle ? size.width() / 2 : size.width() + 1,
+                                          handle == VedadoItem::RightMiddle ? size.height() / 2 : size.height() + 1);
+    QVERIFY(other->contains(other->mapFromScene(handlePoint)));
+    RealInput::glideTo(globalOf(header, handlePoint), 4);
+    QTRY_COMPARE(int(title->selectionHoverState()), handle);
+    QTRY_COMPARE(m_document->designSection(header)->designArea()->viewport()->cursor().shape(),
+                 handle == VedadoItem::BottomRight   ? Qt::SizeFDiagCursor
+                 : handle == VedadoItem::RightMiddle ? Qt::SizeHorCursor
+                                                     : Qt::SizeVerCursor);
+
+    drag(globalOf(header, handlePoint), globalOf(header, handlePoint + QPointF(36, 18)));
+    QTRY_COMPARE(m_document->undoStack()->count(), 1);
+    QCOMPARE(other->scenePos(), otherPos);
+    QCOMPARE(title->scenePos(), titlePos);
+    const QSizeF grown = title->currentSize();
+    QCOMPARE(grown.width() > size.width(), handle != VedadoItem::BottomMiddle);
+    QCOMPARE(grown.height() > size.height(), handle != VedadoItem::RightMiddle);
+    QVERIFY(title->isSelected() && !other->isSelected());
+    QCOMPARE(editorSize(), grown);
+    m_document->undoStack()->undo();
+    QCOMPARE(title->currentSize(), size);
+    m_document->undoStack()->redo();
+    QCOMPARE(title->currentSize(), grown);
+
+    // A double click on the handle, and the context menu's "Item properties...", open the handle's item's dialog.
+    m_document->undoStack()->undo();
+    m_propertyDialogs.stop();
+    QString shown;
+    const auto readNextDialog = [this, &shown] {
+        shown.clear();
+        answerNext<QDialog>(this, [&shown](QDialog *dialog) {
+            for (const QTextEdit *edit : dialog->findChildren<QTextEdit *>())
+                shown += edit->toPlainText();
+            for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+                shown += edit->text();
+            dialog->reject();
+        });
+    };
+    readNextDialog();
+    RealInput::moveTo(globalOf(header, handlePoint));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    RealInput::doubleClick();
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY2(shown.contains(QLatin1String("Title")) && !shown.contains(other->id(), Qt::CaseInsensitive),
+             qPrintable(shown));
+
+    readNextDialog();
+    chooseFromNextMenu(this, QStringLiteral("Item properties..."));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    RealInput::click(RealInput::Right);
+    QTRY_VERIFY(!shown.isEmpty());
+    QVERIFY2(shown.contains(QLatin1String("Title")) && !shown.contains(other->id(), Qt::CaseInsensitive),
+             qPrintable(shown));
+}
+
+void TestDesignSurface::geometryEditorFollowsTheActiveDocument()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("first.rdx"));
+    QVERIFY(title);
+    DIZDocument *first = m_document;
+    QTRY_COMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("label"));
+    const QPointF titlePos = title->scenePos();
+
+    // Another report opened: nothing of it is selected, so the editor shows no item.
+    QVERIFY(m_window->load(writeFile(m_folder->filePath(QStringLiteral("second.rdx")), dataReport)));
+    m_document = m_window->activeDocument();
+    QVERIFY(m_document != first);
+    // The second window is placed whole inside the workspace, which has room for it.
+    const QWidget *workspace = m_document->subWindow()->mdiArea()->viewport();
+    QVERIFY(workspace->width() > m_document->subWindow()->width());
+    QVERIFY2(workspace->rect().contains(m_document->subWindow()->geometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(m_document->subWindow()->x()).arg(m_document->subWindow()->y())));
+    QTRY_COMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
+    // Typing into X where the other report's title was shown moves nothing and marks nothing modified.
+    auto *table = m_window->propertyEditor()->findChild<QTableView *>(QStringLiteral("tableView"));
+    const QModelIndex x = table->model()->index(DIZPropertyEditor::XPosition, 1);
+    QVERIFY(!(table->model()->flags(x) & Qt::ItemIsEnabled));
+    const QRect cell = table->visualRect(x);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("70"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(title->scenePos(), titlePos);
+    QVERIFY(!m_document->isModified());
+    QVERIFY(!first->isModified());
+
+    // Back to the first report: its selection is shown again.
+    first->subWindow()->mdiArea()->setActiveSubWindow(first->subWindow());
+    QTRY_COMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("label"));
+    QCOMPARE(editorPosition(), titlePos);
+
+    // Hidden while the other report is activated, and shown again through its menu entry.
+    m_window->propertyEditor()->hide();
+    m_document->subWindow()->mdiArea()->setActiveSubWindow(m_document->subWindow());
+    QTRY_VERIFY(m_window->activeDocument() == m_document);
+    QAction *toggle = m_window->propertyEditor()->toggleViewAction();
+    toggle->trigger();
+    QTRY_VERIFY(m_window->isPropEditor());
+    QCOMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("-"));
+    QVERIFY(!(table->model()->flags(x) & Qt::ItemIsEnabled));
+    m_document = first;
+}
+
+void TestDesignSurface::lineEndWinsOverTheItemUnderIt()
+{
+    QVERIFY(openCrowdedTitle(QStringLiteral("line.rdx")));
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    auto *rule = static_cast<VedadoLineItem *>(itemById(header, QStringLiteral("rule")));
+    VedadoItem *caption = itemById(header, QStringLiteral("caption"));
+    QVERIFY(rule && caption && caption->zValue() > rule->zValue());
+    const QLineF drawn = rule->line();
+    const QPointF captionPos = caption->scenePos();
+    clickOn(header, rule->mapToScene(drawn.pointAt(0.5)));
+    QTRY_VERIFY(rule->isSelected() && !caption->isSelected());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+
+    // The end point lies inside the caption, which is on top.
+    const QPointF end = rule->mapToScene(drawn.p2()) + QPointF(1, 1);
+    QVERIFY(caption->contains(caption->mapFromScene(end)));
+    RealInput::glideTo(globalOf(header, end), 4);
+    QTRY_COMPARE(int(rule->selectionHoverState()), int(VedadoItem::LineEnd));
+    drag(globalOf(header, end), globalOf(header, end + QPointF(60, 24)));
+    QTRY_COMPARE(m_document->undoStack()->count(), 1);
+    QCOMPARE(caption->scenePos(), captionPos);
+    QCOMPARE(rule->line().p1(), drawn.p1());
+    QVERIFY(rule->line().p2().x() > drawn.p2().x() + 40);
+    QCOMPARE(editorText(DIZPropertyEditor::ObjectName), QStringLiteral("line"));
+    m_document->undoStack()->undo();
+    QCOMPARE(rule->line(), drawn);
 }
 
 QTEST_MAIN(TestDesignSurface)

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double pointsPerMillimetre = 2.8346;
@@ -44,6 +47,16 @@ double VedadoScale::fontPixelSizeToPoint(double pixels) const
 double VedadoScale::screenFontFactor() const
 {
     return m_dpi / desktopDpi();
+}
+
+double VedadoScale::boundedLength(double mm)
+{
+    return std::isnan(mm) ? 0 : std::clamp(mm, -LargestLength, LargestLength);
+}
+
+double VedadoScale::boundedFontSize(double points)
+{
+    return std::isnan(points) ? 0 : std::min(points, LargestFontSize);
 }
 
 int VedadoScale::desktopDpi()

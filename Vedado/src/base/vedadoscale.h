@@ -47,6 +47,20 @@ public:
     /// What a point size is multiplied by for text drawn on the screen to match this scale.
     double screenFontFactor() const;
 
+    /// The longest length a report holds, in millimetres: a hundred metres. At the highest resolution an output takes
+    /// and at the designer's largest zoom it is still a number of pixels that an int, a widget and a painter hold.
+    static constexpr double LargestLength = 100000;
+    /// The largest font size a report holds, in points.
+    static constexpr double LargestFontSize = 1000;
+
+    /// Every coordinate, size and line width read from a document, typed or computed passes here: a length beyond
+    /// LargestLength is bounded to it and NaN reads as 0, while a length in range is kept as it is.
+    static double boundedLength(double mm);
+    static QPointF boundedPoint(const QPointF &mm) { return {boundedLength(mm.x()), boundedLength(mm.y())}; }
+    static QSizeF boundedSize(const QSizeF &mm) { return {boundedLength(mm.width()), boundedLength(mm.height())}; }
+    /// A font size of at most LargestFontSize points; what is not above 0 stays, for the caller to refuse.
+    static double boundedFontSize(double points);
+
     static int desktopDpi();
     /// A value above 0 replaces the desktop's resolution everywhere.
     static void setOverrideScreenDpi(int dpi);

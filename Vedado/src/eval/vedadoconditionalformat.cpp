@@ -1,6 +1,7 @@
 #include "vedadoconditionalformat.h"
 
 #include "vedadoevaluator.h"
+#include "vedadoscale.h"
 
 #include <QObject>
 
@@ -20,7 +21,11 @@ constexpr FontTag fontTags[] = {
     {"font-bold", [](QFont &font, const QVariant &value) { font.setBold(value.toBool()); }},
     {"font-italic", [](QFont &font, const QVariant &value) { font.setItalic(value.toBool()); }},
     {"font-underline", [](QFont &font, const QVariant &value) { font.setUnderline(value.toBool()); }},
-    {"font-size", [](QFont &font, const QVariant &value) { font.setPointSize(value.toInt()); }, true},
+    {"font-size",
+     [](QFont &font, const QVariant &value) {
+         font.setPointSize(qMin(value.toInt(), static_cast<int>(VedadoScale::LargestFontSize)));
+     },
+     true},
     {"font-weight", [](QFont &font, const QVariant &value) { font.setWeight(qMin(value.toInt(), MaxFontWeight)); },
      true},
     {"font-strikeout", [](QFont &font, const QVariant &value) { font.setStrikeOut(value.toBool()); }},

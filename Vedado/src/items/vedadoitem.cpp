@@ -103,8 +103,8 @@ bool VedadoItem::read(VedadoXMLReader *reader)
     readIfPresent(reader, "funcID", m_data->functionId);
     readIfPresent(reader, "clickable", m_data->clickable);
     if (hasSizeAndPosition()) {
-        m_data->position = reader->readPos();
-        m_data->size = reader->readSize();
+        setMetricPosition(reader->readPos());
+        setMetricSize(reader->readSize());
     }
     return true;
 }
@@ -215,7 +215,7 @@ void VedadoItem::updateValue(VedadoOutput *output, VedadoEvaluator *evaluator)
     const auto refresh = [this, evaluator](const QString &expression, double &value) {
         QString result;
         if (evaluateProperty(evaluator, expression, result))
-            value = result.toDouble();
+            value = VedadoScale::boundedLength(result.toDouble());
     };
     if (hasDynamicPosition()) {
         refresh(m_data->dynamicX, m_data->dynamicPosition.rx());

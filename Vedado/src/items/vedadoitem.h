@@ -141,9 +141,10 @@ public:
 
     /// The designed place inside the section.
     QPointF metricPosition() const { return m_data->position; }
-    void setMetricPosition(const QPointF &position) { m_data->position = position; }
+    /// Bounded by VedadoScale::boundedLength(), as everything that sets the position and size is.
+    void setMetricPosition(const QPointF &position);
     QSizeF metricSize() const { return m_data->size; }
-    void setMetricSize(const QSizeF &size) { m_data->size = size; }
+    void setMetricSize(const QSizeF &size);
     /// 0 is no zone.
     int zoneId() const { return m_data->zoneId; }
     void setZoneId(int id) { m_data->zoneId = id; }

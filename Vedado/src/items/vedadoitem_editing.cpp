@@ -50,6 +50,16 @@ double draggedExtent(Anchor anchor, double extent, double mouse)
 
 } // namespace
 
+void VedadoItem::setMetricPosition(const QPointF &position)
+{
+    m_data->position = VedadoScale::boundedPoint(position);
+}
+
+void VedadoItem::setMetricSize(const QSizeF &size)
+{
+    m_data->size = VedadoScale::boundedSize(size);
+}
+
 void VedadoItem::updateForEditor()
 {
     updateSize();
@@ -71,8 +81,8 @@ void VedadoItem::updateForSave()
     // Each coordinate keeps its millimetres while they still give the shown pixels, so that an item moved down keeps
     // its stored X.
     const VedadoScale screen;
-    m_data->size = screen.sizeToMM(currentSize(), m_data->size);
-    m_data->position = screen.pointToMM(scenePos(), m_data->position);
+    setMetricSize(screen.sizeToMM(currentSize(), m_data->size));
+    setMetricPosition(screen.pointToMM(scenePos(), m_data->position));
 }
 
 bool VedadoItem::Placement::operator==(const Placement &other) const
@@ -99,8 +109,8 @@ void VedadoItem::setPlacement(const Placement &placement)
         update();
     }
     setExactPos(placement.position);
-    m_data->position = placement.metricPosition;
-    m_data->size = placement.metricSize;
+    setMetricPosition(placement.metricPosition);
+    setMetricSize(placement.metricSize);
 }
 
 void VedadoItem::setExactPos(const QPointF &position)
@@ -133,8 +143,10 @@ void VedadoItem::resize(const QSizeF &pixels)
         return;
     prepareGeometryChange();
     // A dimension the resize left alone keeps its millimetres.
-    m_data->size = VedadoScale().sizeToMM(pixels, m_data->size);
-    m_data->currentSize = pixels.expandedTo(sizeHint());
+    const VedadoScale screen;
+    setMetricSize(screen.sizeToMM(pixels, m_data->size));
+    const double largest = screen.mmToPixel(VedadoScale::LargestLength);
+    m_data->currentSize = pixels.expandedTo(sizeHint()).boundedTo({largest, largest});
     update();
 }
 
@@ -143,7 +155,7 @@ void VedadoItem::resizeInMM(const QSizeF &mm)
     if (!m_data)
         return;
     prepareGeometryChange();
-    m_data->currentSize = VedadoScale().mmToSize(mm);
+    m_data->currentSize = VedadoScale().mmToSize(VedadoScale::boundedSize(mm));
     update();
 }
 
@@ -190,14 +202,12 @@ QRectF VedadoItem::selectionRect(SelectionDirection direction, const QSizeF &siz
 
 QRectF VedadoItem::boundingRect() const
 {
-    // The scene asks for it at every paint and every move: no path is built for it.
-    // The handles sit on the corners and the middles of the edges, half a handle out: their union with the item
-    // reaches half a handle beyond its corners, whichever way its extents point.
+    // The scene asks for it at every paint and every move: no path is built for it. The handles are centred on the
+    // corners and the middles of the sides, so they stand out by half their side all round.
     const QSizeF size = currentSize();
-    constexpr double half = handleSide / 2;
-    const double left = std::min(0.0, size.width()) - half;
-    const double top = std::min(0.0, size.height()) - half;
-    return {left, top, std::max(0.0, size.width()) + half - left, std::max(0.0, size.height()) + half - top};
+    constexpr double margin = handleSide / 2;
+    return {QPointF(std::min(0.0, size.width()) - margin, std::min(0.0, size.height()) - margin),
+            QPointF(std::max(0.0, size.width()) + margin, std::max(0.0, size.height()) + margin)};
 }
 
 QPainterPath VedadoItem::shape() const
@@ -250,16 +260,21 @@ QVariant VedadoItem::itemChange(GraphicsItemChange change, const QVariant &value
     if (change == ItemSelectedChange && scene())
         m_selectPos = scenePos();
 
-    VedadoSection *section = change == ItemPositionChange ? sectionScene() : nullptr;
+    VedadoSection *section =
+        change == ItemPositionChange || change == ItemPositionHasChanged ? sectionScene() : nullptr;
     if (!section)
         return QGraphicsItem::itemChange(change, value);
+    // Those who hear of the move read the item's geometry, so they hear of it once the item stands there.
+    if (change == ItemPositionHasChanged) {
+        section->emitItemChanged(this);
+        return QGraphicsItem::itemChange(change, value);
+    }
     if (isLocked() && !m_placingExactly)
         return pos();
 
     QPointF position = m_placingExactly ? value.toPointF() : section->snapToPoint(value.toPointF());
     itemPositionChange(position);
     section->emitContentChanged();
-    section->emitItemChanged(this);
     return position;
 }
 

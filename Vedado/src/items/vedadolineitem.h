@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vedadoscale.h"
 #include "vedadoshapeitem.h"
 
 #include <QLineF>
@@ -26,9 +27,9 @@ public:
     const VedadoLineData *lineData() const { return static_cast<const VedadoLineData *>(itemData()); }
 
     QPointF metricPos2() const { return lineData()->position2; }
-    void setMetricPos2(const QPointF &position) { lineData()->position2 = position; }
-    void setMetricX2(double x) { lineData()->position2.setX(x); }
-    void setMetricY2(double y) { lineData()->position2.setY(y); }
+    void setMetricPos2(const QPointF &position) { lineData()->position2 = VedadoScale::boundedPoint(position); }
+    void setMetricX2(double x) { lineData()->position2.setX(VedadoScale::boundedLength(x)); }
+    void setMetricY2(double y) { lineData()->position2.setY(VedadoScale::boundedLength(y)); }
 
     /// In item coordinates.
     QLineF line() const { return lineData()->line; }

@@ -51,7 +51,7 @@ bool VedadoShapeItem::read(VedadoXMLReader *reader)
     reader->readPen(data->pen);
     if (!isLine())
         reader->readBrush(data->brush);
-    data->lineWidth = reader->readLineWidth();
+    setLineWidth(reader->readLineWidth());
 
     const FitTarget target = fitTargets.value(reader->attrib(QStringLiteral("fitTo")), FitNone);
     if (target != FitNone)
@@ -92,7 +92,7 @@ void VedadoShapeItem::updateValue(VedadoOutput *output, VedadoEvaluator *evaluat
     if (evaluateProperty(evaluator, data->dynamicFillColor, result))
         data->brush.setColor(QColor(result));
     if (evaluateProperty(evaluator, data->dynamicLineWidth, result))
-        data->lineWidth = result.toDouble();
+        setLineWidth(result.toDouble());
 }
 
 QPainterPath VedadoShapeItem::shapeFromPath(const QPainterPath &path, const QPen &pen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vedadoitem.h"
+#include "vedadoscale.h"
 
 #include <QBrush>
 #include <QPen>
@@ -40,7 +41,7 @@ public:
     virtual void setBrush(const QBrush &brush);
     /// In millimetres. A line narrower than a pixel of the output is painted one pixel wide.
     double lineWidth() const { return shapeData()->lineWidth; }
-    void setLineWidth(double width) { shapeData()->lineWidth = width; }
+    void setLineWidth(double width) { shapeData()->lineWidth = VedadoScale::boundedLength(width); }
 
     /// The results of these expressions replace the designed values at every update.
     QString dynamicFillColor() const { return shapeData()->dynamicFillColor; }

@@ -137,7 +137,9 @@ void VedadoTextItem::adjustFontF2(QString &html, VedadoOutput *output)
         return;
     static const QRegularExpression pattern(QStringLiteral(R"(font-size:([0-9]+)\.[0-9][0-9])"));
     const double factor = (output ? *output->scale() : VedadoScale()).screenFontFactor();
-    rewriteSizes(html, pattern, [factor](double size) { return QStringLiteral("font-size:%1").arg(size * factor); });
+    rewriteSizes(html, pattern, [factor](double size) {
+        return QStringLiteral("font-size:%1").arg(VedadoScale::boundedFontSize(size) * factor);
+    });
 }
 
 void VedadoTextItem::adjustFontF3(QString &html, VedadoOutput *output)

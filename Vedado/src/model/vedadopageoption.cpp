@@ -116,7 +116,7 @@ void VedadoPageOption::setPaperSize(const QString &name, const QSizeF &size)
     QSizeF tableSize;
     m_paperSize = VedadoPrinter::Custom;
     setPaperSizeByName(name, m_orientation, m_paperSize, tableSize);
-    m_pageSize = tableSize.isValid() ? tableSize : size;
+    setPageSizeMM(tableSize.isValid() ? tableSize : size);
 }
 
 void VedadoPageOption::setPaperSize(VedadoPrinter::PageSize id)

@@ -2,6 +2,7 @@
 
 #include "vedado.h"
 #include "vedadoprinter.h"
+#include "vedadoscale.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QVector>
+
+#include <algorithm>
 
 class VedadoXMLReader;
 class VedadoXMLWriter;
@@ -70,38 +73,41 @@ public:
 
     /// Setting the size directly changes neither the paper nor the orientation.
     QSizeF pageSizeMM() const { return m_pageSize; }
-    void setPageSizeMM(const QSizeF &size) { m_pageSize = size; }
+    void setPageSizeMM(const QSizeF &size) { m_pageSize = VedadoScale::boundedSize(size); }
     double pageWidthMM() const { return m_pageSize.width(); }
-    void setPageWidthMM(double width) { m_pageSize.setWidth(width); }
+    void setPageWidthMM(double width) { m_pageSize.setWidth(VedadoScale::boundedLength(width)); }
     double pageHeightMM() const { return m_pageSize.height(); }
-    void setPageHeightMM(double height) { m_pageSize.setHeight(height); }
+    void setPageHeightMM(double height) { m_pageSize.setHeight(VedadoScale::boundedLength(height)); }
     /// The page less its margins.
     QSizeF purePageSize() const;
 
     double topMarginMM() const { return m_topMargin; }
-    void setTopMarginMM(double margin) { m_topMargin = margin; }
+    void setTopMarginMM(double margin) { m_topMargin = VedadoScale::boundedLength(margin); }
     double bottomMarginMM() const { return m_bottomMargin; }
-    void setBottomMarginMM(double margin) { m_bottomMargin = margin; }
+    void setBottomMarginMM(double margin) { m_bottomMargin = VedadoScale::boundedLength(margin); }
     double leftMarginMM() const { return m_leftMargin; }
-    void setLeftMarginMM(double margin) { m_leftMargin = margin; }
+    void setLeftMarginMM(double margin) { m_leftMargin = VedadoScale::boundedLength(margin); }
     double rightMarginMM() const { return m_rightMargin; }
-    void setRightMarginMM(double margin) { m_rightMargin = margin; }
+    void setRightMarginMM(double margin) { m_rightMargin = VedadoScale::boundedLength(margin); }
 
     int columnCount() const { return m_columnCount; }
     void setColumnCount(int count) { m_columnCount = count; }
     double columnWidth() const { return m_columnWidth; }
     void setColumnWidth(double width) { m_columnWidth = width; }
     double columnSpacing() const { return m_columnSpacing; }
-    void setColumnSpacing(double spacing) { m_columnSpacing = spacing; }
+    void setColumnSpacing(double spacing) { m_columnSpacing = VedadoScale::boundedLength(spacing); }
     double zoneSpacing() const { return m_zoneSpacing; }
-    void setZoneSpacing(double spacing) { m_zoneSpacing = spacing; }
+    void setZoneSpacing(double spacing) { m_zoneSpacing = VedadoScale::boundedLength(spacing); }
     double sectionSpacing() const { return m_sectionSpacing; }
-    void setSectionSpacing(double spacing) { m_sectionSpacing = spacing; }
+    void setSectionSpacing(double spacing) { m_sectionSpacing = VedadoScale::boundedLength(spacing); }
 
     QFont defaultFont() const { return m_defaultFont; }
     void setDefaultFont(const QFont &font) { m_defaultFont = font; }
     void setDefaultFontFamily(const QString &family) { m_defaultFont.setFamily(family); }
-    void setDefaultFontSize(int points) { m_defaultFont.setPointSize(points); }
+    void setDefaultFontSize(int points)
+    {
+        m_defaultFont.setPointSize(std::min(points, static_cast<int>(VedadoScale::LargestFontSize)));
+    }
     /// The letters B (bold), I (italic), U (underline) and S (strike-out).
     QString defaultFontStyle() const;
     void setDefaultFontStyle(const QString &style);
@@ -172,11 +178,11 @@ public:
     int labelColumnCount() const { return m_labelColumnCount; }
     void setLabelColumnCount(int count) { m_labelColumnCount = count; }
     double labelHorizontalGap() const { return m_labelHorizontalGap; }
-    void setLabelHorizontalGap(double gap) { m_labelHorizontalGap = gap; }
+    void setLabelHorizontalGap(double gap) { m_labelHorizontalGap = VedadoScale::boundedLength(gap); }
     double labelVerticalGap() const { return m_labelVerticalGap; }
-    void setLabelVerticalGap(double gap) { m_labelVerticalGap = gap; }
+    void setLabelVerticalGap(double gap) { m_labelVerticalGap = VedadoScale::boundedLength(gap); }
     QSizeF labelSize() const { return m_labelSize; }
-    void setLabelSize(const QSizeF &size) { m_labelSize = size; }
+    void setLabelSize(const QSizeF &size) { m_labelSize = VedadoScale::boundedSize(size); }
 
 private:
     QString m_reportName;

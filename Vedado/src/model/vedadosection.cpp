@@ -5,6 +5,7 @@
 #include "vedadogroup.h"
 #include "vedadoitem.h"
 #include "vedadonumbers_p.h"
+#include "vedadoscale.h"
 #include "vedadoxmlattributes_p.h"
 
 #include <utility>
@@ -20,6 +21,12 @@ constexpr NameTable<VedadoSection::BreakRole> breakRoles = {{VedadoSection::Sect
 constexpr NameTable<VedadoSection::AlternateRowMode> alternateRowModes = {
     {VedadoSection::NoAlternateRows, "disabled"}, {VedadoSection::OddRows, "odd"}, {VedadoSection::EvenRows, "even"}};
 
+/// A grid step in pixels: a step beyond the longest length would snap every item to the section's corner.
+int boundedGridStep(int step)
+{
+    return std::clamp(step, 0, VedadoScale().mmToPixel(VedadoScale::LargestLength));
+}
+
 } // namespace
 
 VedadoSection::VedadoSection(QObject *parent) : QGraphicsScene(parent) {}
@@ -34,12 +41,12 @@ VedadoSection::~VedadoSection()
 
 void VedadoSection::read(VedadoXMLReader *reader)
 {
-    m_height = reader->attribToReal("height");
+    setHeight(reader->attribToReal("height"));
     readIfPresent(reader, "id", m_id);
     readIfPresent(reader, "autoHeight", m_autoHeight);
     readIfPresent(reader, "hideIfBlank", m_hideIfBlank);
     m_breakRole = breakRoles.value(reader->attrib("breakRole"), m_breakRole);
-    if (readIfPresent(reader, "orphanedTolerance", m_orphanedTolerance) && m_orphanedTolerance > 0)
+    if (readLengthIfPresent(reader, "orphanedTolerance", m_orphanedTolerance) && m_orphanedTolerance > 0)
         m_breakRole = OrphanTolerance;
     readIfPresent(reader, "printWhen", m_printWhen);
     readIfPresent(reader, "startsOnNewPage", m_startsOnNewPage);
@@ -143,6 +150,21 @@ void VedadoSection::addChildSection(VedadoSection *section)
     // A document may name a section as its own parent, whose list is gone by the time it says it is destroyed.
     if (section != this)
         connect(section, &QObject::destroyed, this, [this, section] { m_childSections.removeAll(section); });
+}
+
+void VedadoSection::setHeight(double mm)
+{
+    m_height = VedadoScale::boundedLength(mm);
+}
+
+void VedadoSection::setGridX(int step)
+{
+    m_gridX = boundedGridStep(step);
+}
+
+void VedadoSection::setGridY(int step)
+{
+    m_gridY = boundedGridStep(step);
 }
 
 int VedadoSection::snapValue(int value, int step) const

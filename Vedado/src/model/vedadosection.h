@@ -65,7 +65,7 @@ public:
     void setLayoutIndex(int index) { m_layoutIndex = index; }
     /// The designed height in millimetres. Hides QGraphicsScene::height(), which is in pixels.
     double height() const { return m_height; }
-    void setHeight(double mm) { m_height = mm; }
+    void setHeight(double mm);
     bool autoHeight() const { return m_autoHeight; }
     void setAutoHeight(bool on) { m_autoHeight = on; }
     bool hideIfBlank() const { return m_hideIfBlank; }
@@ -136,9 +136,9 @@ public:
     bool snapY() const { return m_snapY; }
     void setSnapY(bool on) { m_snapY = on; }
     int gridX() const { return m_gridX; }
-    void setGridX(int step) { m_gridX = step; }
+    void setGridX(int step);
     int gridY() const { return m_gridY; }
-    void setGridY(int step) { m_gridY = step; }
+    void setGridY(int step);
     /// The nearest multiple of the step; of two equally near, the one nearer to zero.
     int snapValue(int value, int step) const;
     /// These three give whole pixels even with snapping off.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vedadoscale.h"
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
 
@@ -22,6 +23,15 @@ bool readIfPresent(const VedadoXMLReader *reader, const QString &name, Value &va
         value = reader->attribToReal(name);
     else
         value = reader->attribToString(name);
+    return true;
+}
+
+/// For a length in millimetres or pixels, bounded as every length a report holds.
+inline bool readLengthIfPresent(const VedadoXMLReader *reader, const QString &name, double &length)
+{
+    if (!reader->isAttrib(name))
+        return false;
+    length = VedadoScale::boundedLength(reader->attribToReal(name));
     return true;
 }
 

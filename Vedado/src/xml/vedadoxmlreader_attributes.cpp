@@ -1,3 +1,4 @@
+#include "vedadoscale.h"
 #include "vedadoxmlnames_p.h"
 #include "vedadoxmlreader.h"
 
@@ -105,7 +106,7 @@ void VedadoXMLReader::readFont(QFont &font)
     else
         setDefaultFont(font);
 
-    if (const double size = attribToReal("fontSize"); size > 0)
+    if (const double size = VedadoScale::boundedFontSize(attribToReal("fontSize")); size > 0)
         font.setPointSizeF(size);
     if (isAttrib("fontWeight"))
         font.setWeight(VedadoXMLNames::fontWeights.value(attrib("fontWeight"), QFont::Normal));
@@ -116,7 +117,7 @@ void VedadoXMLReader::readFont(QFont &font)
     if (isAttrib("fontStrikeOut"))
         font.setStrikeOut(attribToBool("fontStrikeOut"));
     if (isAttrib("letterSpacing"))
-        font.setLetterSpacing(QFont::AbsoluteSpacing, attribToReal("letterSpacing"));
+        font.setLetterSpacing(QFont::AbsoluteSpacing, VedadoScale::boundedLength(attribToReal("letterSpacing")));
     if (isAttrib("capital")) {
         const int code = attribToInt("capital");
         const bool known = code >= QFont::MixedCase && code <= QFont::Capitalize;
@@ -144,27 +145,27 @@ Qt::Alignment VedadoXMLReader::readAlignment() const
 
 double VedadoXMLReader::readLineWidth() const
 {
-    return attribToReal("lineWidth");
+    return VedadoScale::boundedLength(attribToReal("lineWidth"));
 }
 
 QPointF VedadoXMLReader::readPos() const
 {
-    return {attribToReal("posX"), attribToReal("posY")};
+    return VedadoScale::boundedPoint({attribToReal("posX"), attribToReal("posY")});
 }
 
 QPointF VedadoXMLReader::readPosFrom() const
 {
-    return {attribToReal("fromX"), attribToReal("fromY")};
+    return VedadoScale::boundedPoint({attribToReal("fromX"), attribToReal("fromY")});
 }
 
 QPointF VedadoXMLReader::readPosTo() const
 {
-    return {attribToReal("toX"), attribToReal("toY")};
+    return VedadoScale::boundedPoint({attribToReal("toX"), attribToReal("toY")});
 }
 
 QSizeF VedadoXMLReader::readSize() const
 {
-    return {attribToReal("width"), attribToReal("height")};
+    return VedadoScale::boundedSize({attribToReal("width"), attribToReal("height")});
 }
 
 void VedadoXMLReader::readParameters(QHash<QString, QVariant> &parameters)

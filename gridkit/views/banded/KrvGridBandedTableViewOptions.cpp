@@ -67,8 +67,11 @@ void GridBandedTableViewOptions::fontChanged()
     GridTableViewOptions::fontChanged();
     QFont bold = columnFont();
     bold.setWeight(BandFontWeight);
-    // What was set on the band font itself stays; the rest follows the column font.
-    m_bandFont = m_bandFont.resolve(bold);
+    // What was set on the band font itself stays; the rest follows the column font. The weight is marked as set,
+    // or a painter would take its own device's weight in its place.
+    QFont resolved = m_bandFont.resolve(bold);
+    resolved.resolve(m_bandFont.resolve() | bold.resolve());
+    m_bandFont = resolved;
 }
 
 } // namespace Korvan

@@ -78,8 +78,11 @@ QRect GridTableColumnFilterButton::popupGeometry(const QPoint &anchor, const QSi
     return {left, top, width, height};
 }
 
-void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *)
+void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *event)
 {
+    // The right button opens the header's context menu, and only that.
+    if (event && event->button() != Qt::LeftButton)
+        return;
     control()->unsetCursor();
     AutoOverrideCursor waiting(Qt::WaitCursor);
     // The column keeps its popup, so a later press shows the ticks of an earlier one.
@@ -90,9 +93,15 @@ void GridTableColumnFilterButton::mousePressEvent(const QPoint &, QMouseEvent *)
         popup->adjustSize();
     }
     const QPoint anchor = mapViewportToGlobal(QPoint(0, height()));
-    const QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->heightHint());
+    QSize size(qMax(popup->minimumWidth(), MinFilterPopupWidth), popup->heightHint());
     const int frame = popup->style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, popup);
-    popup->setGeometry(popupGeometry(anchor, size, krv_availableGeometry(control()), frame));
+    const QRect available = krv_availableGeometry(control());
+    popup->setGeometry(popupGeometry(anchor, size, available, frame));
+    // Laid out at that width, the list tells how much more its values need; it gets that, within the screen.
+    if (const int lack = popup->valuesWidthLack(); lack > 0) {
+        size.setWidth(qMin(size.width() + lack, available.width() - 2 * frame));
+        popup->setGeometry(popupGeometry(anchor, size, available, frame));
+    }
     if (QApplication::isEffectEnabled(Qt::UI_AnimateMenu) && QApplication::isEffectEnabled(Qt::UI_FadeMenu))
         qFadeEffect(popup);
     else
@@ -130,8 +139,10 @@ void GridTableColumnMenuButton::paintEvent(QPainter &painter)
     painter.restore();
 }
 
-void GridTableColumnMenuButton::mousePressEvent(const QPoint &point, QMouseEvent *)
+void GridTableColumnMenuButton::mousePressEvent(const QPoint &point, QMouseEvent *event)
 {
+    if (event && event->button() != Qt::LeftButton)
+        return;
     auto *column = qobject_cast<GridColumn *>(m_column);
     if (!column)
         return;

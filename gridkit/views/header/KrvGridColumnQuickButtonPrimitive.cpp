@@ -206,9 +206,11 @@ void GridColumnQuickButtonPrimitive::paintEvent(QPainter &painter)
     painter.drawPixmap(mark, krv_theme_icon(GridThemeManager::QuickButtonIcon, mark.size(), view()->grid()));
 }
 
-void GridColumnQuickButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *)
+void GridColumnQuickButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *event)
 {
-    if (isCustomizationOn() && isQuickMenuVisible()) {
+    // The right button opens the context menu, and only that.
+    const bool left = !event || event->button() == Qt::LeftButton;
+    if (left && isCustomizationOn() && isQuickMenuVisible()) {
         m_popup->move(mapViewportToGlobal(QPoint(0, height())));
         m_popup->show();
     }

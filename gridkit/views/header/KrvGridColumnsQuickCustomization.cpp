@@ -108,6 +108,8 @@ void GridColumnsQuickCustomization::updateLayout()
     }
     m_bar->updateItemsLayout();
     m_bar->updateLayout();
+    // New captions change the bar's measure, which the popup's layout would otherwise keep from an earlier pass.
+    m_bar->updateGeometry();
     resize(layout()->sizeHint() + QSize(2, 2));
 }
 

@@ -29,6 +29,9 @@ struct GlassTexture
 constexpr GlassTexture ShadeGlass{":res/grid_glass_bg.png", 6, 6, 5, 5};
 constexpr GlassTexture PushGlass{":res/glass_background.png", 2, 2, 2, 2};
 
+// Lightness apart below which a caption no longer reads against its glass.
+constexpr int MinCaptionContrast = 96;
+
 void paintGlass(QPainter &painter, const GlassTexture &glass, const QColor &color, const QRect &rect)
 {
     krv_draw_pixmap_texture(&painter, rect, krv_tinted_texture(QString::fromLatin1(glass.path), color), glass.left,
@@ -108,6 +111,13 @@ void GridShadeButtonPrimitive::paintTexture(QPainter &painter, const QColor &col
     paintGlass(painter, ShadeGlass, color, rect);
 }
 
+QColor GridShadeButtonPrimitive::readableCaption(const QColor &caption, const QColor &glass)
+{
+    if (glass.alpha() == 0 || qAbs(caption.lightness() - glass.lightness()) >= MinCaptionContrast)
+        return caption;
+    return glass.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void GridShadeButtonPrimitive::paintEvent(QPainter &painter)
 {
     painter.save();
@@ -128,7 +138,7 @@ void GridShadeButtonPrimitive::paintEvent(QPainter &painter)
     const int margin = krv_getPixelMetric(QStyle::PM_HeaderMargin, control());
     const QRect content = own.adjusted(margin, 0, -margin, 0);
     painter.setFont(control()->font());
-    painter.setPen(palette.color(QPalette::Text));
+    painter.setPen(readableCaption(palette.color(QPalette::Text), background));
     if (isPressed() && isMouseOver())
         painter.translate(1, 1);
 

@@ -42,6 +42,9 @@ public:
     virtual void doClick(QMouseEvent *event);
     virtual void paintTexture(QPainter &painter, const QColor &color, const QRect &rect);
     virtual QPalette getButtonPalette() const;
+    /// The caption's colour, or black or white where the glass is too near it: the push button's white caption would
+    /// vanish in its lit glass, which the default shade makes white.
+    static QColor readableCaption(const QColor &caption, const QColor &glass);
 
 Q_SIGNALS:
     void clicked();

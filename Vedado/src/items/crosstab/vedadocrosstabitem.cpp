@@ -44,6 +44,12 @@ constexpr Attribute<QString> pivotAttributes[] = {
 constexpr const char *regionAttributes[VedadoCrossTabItem::RegionCount] = {
     "headerColumnWidth", "dataColumnWidth", "totalColumnWidth", "headerRowHeight", "dataRowHeight", "totalRowHeight"};
 
+void readLengths(VedadoXMLReader *reader, Settings *settings)
+{
+    for (const Attribute<double> &attribute : lengthAttributes)
+        readLengthIfPresent(reader, QLatin1String(attribute.name), settings->*attribute.member);
+}
+
 template <typename T, size_t Count>
 void readAttributes(VedadoXMLReader *reader, const Attribute<T> (&attributes)[Count], Settings *settings)
 {
@@ -176,7 +182,7 @@ bool VedadoCrossTabItem::read(VedadoXMLReader *reader)
     VedadoCrossTabItemData *data = crossTabData();
     if (reader->isAttrib("datasource"))
         setDataSourceByID(reader->attribToString("datasource"));
-    readAttributes(reader, lengthAttributes, data);
+    readLengths(reader, data);
     if (data->colWidth == 0)
         data->colWidth = Settings::DefaultColumnWidth;
     if (data->rowHeight == 0)
@@ -215,7 +221,7 @@ void VedadoCrossTabItem::readCell(VedadoXMLReader *reader)
 void VedadoCrossTabItem::readRegionSizes(VedadoXMLReader *reader)
 {
     for (size_t region = 0; region < RegionCount; ++region)
-        readIfPresent(reader, QLatin1String(regionAttributes[region]), m_regionSizes[region]);
+        readLengthIfPresent(reader, QLatin1String(regionAttributes[region]), m_regionSizes[region]);
 }
 
 bool VedadoCrossTabItem::write(VedadoXMLWriter *writer)

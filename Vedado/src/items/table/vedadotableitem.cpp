@@ -10,7 +10,16 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <algorithm>
+
 using namespace VedadoXMLAttributes;
+
+namespace {
+
+/// A tree's rows are laid out in the view's pixels, which a widget bounds.
+constexpr int largestRowHeight = QWIDGETSIZE_MAX;
+
+} // namespace
 
 VedadoTableItem::VedadoTableItem(VedadoDef *def, QGraphicsItem *parent) : VedadoItem(parent)
 {
@@ -24,13 +33,13 @@ bool VedadoTableItem::read(VedadoXMLReader *reader)
     const VedadoDef *def = reportDef();
     if (reader->isAttrib("datasource"))
         setDataSourceByID(reader->attribToString("datasource"));
-    readIfPresent(reader, "tableSpacing", data->tableSpacing);
-    readIfPresent(reader, "cellPadding", data->cellPadding);
-    readIfPresent(reader, "cellSpacing", data->cellSpacing);
-    readIfPresent(reader, "leftMargin", data->leftMargin);
-    readIfPresent(reader, "rightMargin", data->rightMargin);
-    readIfPresent(reader, "topMargin", data->topMargin);
-    readIfPresent(reader, "bottomMargin", data->bottomMargin);
+    readLengthIfPresent(reader, "tableSpacing", data->tableSpacing);
+    readLengthIfPresent(reader, "cellPadding", data->cellPadding);
+    readLengthIfPresent(reader, "cellSpacing", data->cellSpacing);
+    readLengthIfPresent(reader, "leftMargin", data->leftMargin);
+    readLengthIfPresent(reader, "rightMargin", data->rightMargin);
+    readLengthIfPresent(reader, "topMargin", data->topMargin);
+    readLengthIfPresent(reader, "bottomMargin", data->bottomMargin);
     if (readIfPresent(reader, "model", data->modelID))
         data->model = def ? def->itemModels().value(data->modelID) : nullptr;
     if (readIfPresent(reader, "tableView", data->tableViewID))
@@ -43,7 +52,8 @@ bool VedadoTableItem::read(VedadoXMLReader *reader)
         setHiddenRows(reader->attribToString("hiddenRows"));
     if (reader->isAttrib("hiddenCols"))
         setHiddenColumns(reader->attribToString("hiddenCols"));
-    readIfPresent(reader, "defaultPixelRowHeight", data->defaultPixelRowHeight);
+    if (readIfPresent(reader, "defaultPixelRowHeight", data->defaultPixelRowHeight))
+        data->defaultPixelRowHeight = std::clamp(data->defaultPixelRowHeight, 0, largestRowHeight);
     readIfPresent(reader, "forcedAspectRatio", data->forcedAspectRatio);
     if (reader->isAttrib("precision"))
         data->precision = short(reader->attribToInt("precision"));

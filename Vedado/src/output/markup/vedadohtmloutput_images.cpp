@@ -35,14 +35,15 @@ void VedadoHtmlOutput::writeImage(VedadoImageItem *item)
     const QSize size = roundedSize(item->paintRect().size());
     const bool isDrawing = item->imageFormat() == VedadoImageItem::Svg;
     const QPixmap pixmap =
-        isDrawing ? svgPixmap(item->svgData(), affordableRaster(size), item->aspectRatioMode()) : item->image();
+        isDrawing ? svgPixmap(item->svgData(), affordableRaster(size, EmbeddedPicturePixels), item->aspectRatioMode())
+                  : item->image();
     *contentStream() << imageToHtml(pixmap, size, m_imageMode);
 }
 
 void VedadoHtmlOutput::writeBarcode(VedadoBarcodeItem *item)
 {
     const QSize size = roundedSize(item->paintRect().size());
-    const QSize raster = affordableRaster(size);
+    const QSize raster = affordableRaster(size, EmbeddedPicturePixels);
     *contentStream() << imageToHtml(item->toPixmap(raster), raster == size ? QSize() : size, m_imageMode);
 }
 

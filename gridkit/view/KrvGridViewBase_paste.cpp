@@ -1,0 +1,267 @@
+#include "KrvGridViewBase.h"
+
+#include "KrvGridEditorRepository.h"
+#include "KrvGridModelDataBinding.h"
+#include "KrvGridTexts.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDataStream>
+#include <QMimeData>
+
+#include <algorithm>
+#include <map>
+
+// Pasting into the model: the model's own drop where it keeps what it is given, else the text, a new row for each
+// line. A paste either lands whole or leaves the model as it was and says why.
+
+namespace Korvan {
+
+namespace {
+
+const QString itemDataFormat = QStringLiteral("application/x-qabstractitemmodeldatalist");
+
+/// The lines of pasted text: a carriage return before a line feed belongs to the line end, and a final line end
+/// starts no further line.
+QStringList pastedLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).endsWith(QLatin1Char('\r')) && (i + 1 < lines.size() || text.endsWith(QLatin1Char('\n'))))
+            lines[i].chop(1);
+    }
+    return lines;
+}
+
+/// One cell of a model's item-data list.
+struct DroppedCell
+{
+    int row;
+    int column;
+    QVariant value;
+};
+
+/// The cells of the item-data list that the data carries, with the value an edit of each would show; empty for
+/// data in another form.
+std::vector<DroppedCell> droppedCells(const QMimeData &data)
+{
+    std::vector<DroppedCell> cells;
+    if (!data.hasFormat(itemDataFormat))
+        return cells;
+    QByteArray bytes = data.data(itemDataFormat);
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    while (!stream.atEnd()) {
+        int row = -1;
+        int column = -1;
+        QMap<int, QVariant> roles;
+        stream >> row >> column >> roles;
+        if (stream.status() != QDataStream::Ok || row < 0 || column < 0)
+            return {};
+        cells.push_back({row, column, roles.value(Qt::EditRole, roles.value(Qt::DisplayRole))});
+    }
+    return cells;
+}
+
+/// Each copied row's place among the dropped rows, as a model's drop lays them out: in order, without gaps.
+std::map<int, int> droppedLines(const std::vector<DroppedCell> &cells)
+{
+    std::map<int, int> lines;
+    for (const DroppedCell &cell : cells)
+        lines.emplace(cell.row, 0);
+    int line = 0;
+    for (auto &entry : lines)
+        entry.second = line++;
+    return lines;
+}
+
+} // namespace
+
+std::vector<int> GridViewBase::columnPlaces() const
+{
+    std::vector<int> places(size_t(m_columns.size()), -1);
+    int place = 0;
+    for (GridColumn *column = getFirstColumn(); column; column = getNextColumn(column)) {
+        const int index = getColumnIndex(column);
+        if (index >= 0 && places[size_t(index)] < 0)
+            places[size_t(index)] = place++;
+    }
+    return places;
+}
+
+QList<GridColumn *> GridViewBase::pasteColumns() const
+{
+    QList<GridColumn *> shown;
+    for (GridColumn *column = getFirstColumn(); column; column = getNextColumn(column)) {
+        if (column->dataBinding() && !shown.contains(column))
+            shown.append(column);
+    }
+    return shown;
+}
+
+void GridViewBase::paste()
+{
+    QAbstractItemModel *target = model();
+    if (!target)
+        return;
+    const GridRow focused = focusedRow();
+    const int row = focused.isValid() ? focused.modelRowIndex() + 1 : 0;
+
+    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return;
+    const QString text = data->text();
+    if (target->supportedDropActions().testFlag(Qt::CopyAction)) {
+        const DropOutcome dropped = dropIntoModel(target, data, row);
+        if (dropped == DropSaved)
+            return;
+        // The text holds the same cells as they show, and is pasted as they are edited.
+        if (dropped == DropLost && text.isEmpty()) {
+            raiseError(Grid::tr_compatible(KrvGridDataErrorString),
+                       Grid::tr_compatible(KrvGridDataErrorDescription_004_String));
+            return;
+        }
+    }
+    if (text.isEmpty())
+        return;
+    pasteText(target, pastedLines(text), row);
+}
+
+GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *data, int row)
+{
+    const std::vector<DroppedCell> cells = droppedCells(*data);
+    // A model's drop lays the cells out from the column it is given: from the first copied one, each goes back to
+    // the model column it came from, also when the columns before it were not copied.
+    int column = 0;
+    if (!cells.empty()) {
+        column = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
+                     return a.column < b.column;
+                 })->column;
+    }
+    if (!target->canDropMimeData(data, Qt::CopyAction, row, column, QModelIndex()))
+        return DropNotTaken;
+    const std::map<int, int> lines = droppedLines(cells);
+    // A model's drop that inserts no rows writes the cells over the rows standing where they were to go: what those
+    // hold is kept to be put back.
+    std::vector<std::pair<QPersistentModelIndex, QMap<int, QVariant>>> standing;
+    for (const DroppedCell &cell : cells) {
+        const QModelIndex index = target->index(row + lines.at(cell.row), cell.column);
+        if (index.isValid())
+            standing.emplace_back(index, target->itemData(index));
+    }
+    const int before = target->rowCount();
+    bool saved = target->dropMimeData(data, Qt::CopyAction, row, column, QModelIndex()) && target->submit();
+    // A model may also take the rows and drop their values, as one whose cells take no display role does.
+    if (saved && !cells.empty() && target->rowCount() == before)
+        saved = false;
+    if (saved && !cells.empty() && target->rowCount() == before + int(lines.size())) {
+        saved = std::all_of(cells.begin(), cells.end(), [&](const DroppedCell &cell) {
+            return cell.value.isNull()
+                   || !target->index(row + lines.at(cell.row), cell.column).data(Qt::EditRole).isNull();
+        });
+    }
+    if (saved)
+        return DropSaved;
+    undoPaste(target, row, before);
+    if (target->rowCount() == before) {
+        for (const auto &[index, roles] : standing) {
+            if (index.isValid() && target->itemData(index) != roles)
+                target->setData(index, roles.value(Qt::EditRole, roles.value(Qt::DisplayRole)), Qt::EditRole);
+        }
+        target->submit();
+    }
+    return DropLost;
+}
+
+bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &lines, int row)
+{
+    const QList<GridColumn *> columns = pasteColumns();
+    if (columns.isEmpty())
+        return false;
+    const auto report = [&](const char *description, const QString &detail) {
+        QString text = Grid::tr_compatible(description);
+        if (!detail.isEmpty())
+            text += QLatin1String("\r\n") + detail;
+        raiseError(Grid::tr_compatible(KrvGridDataErrorString), text);
+        return false;
+    };
+
+    // Every text becomes its cell's value first, so that one which is none refuses the paste before the model
+    // changes.
+    std::vector<std::vector<QVariant>> values(size_t(lines.size()));
+    for (int line = 0; line < lines.size(); ++line) {
+        const QStringList cells = lines.at(line).split(QLatin1Char('\t'));
+        std::vector<QVariant> &read = values[size_t(line)];
+        read.resize(size_t(qMin(cells.size(), columns.size())));
+        for (int i = 0; i < int(read.size()); ++i) {
+            GridColumn *column = columns.at(i);
+            if (column->dataBinding()->isAutoValue())
+                continue;
+            GridEditorRepository *repository = column->editorRepository();
+            QVariant value = cells.at(i);
+            // Nothing is in the model yet.
+            if (repository && !repository->textToValue(cells.at(i), value))
+                return report(KrvGridDataErrorDescription_001_String,
+                              QStringLiteral("%1: %2").arg(column->caption(), cells.at(i)));
+            read[size_t(i)] = value;
+        }
+    }
+
+    const int before = target->rowCount();
+    const auto failAt = [&](int line, const char *description, const QString &detail = QString()) {
+        undoPaste(target, row + line, before + line);
+        return report(description, detail);
+    };
+    const auto write = [&](int line) {
+        const std::vector<QVariant> &read = values[size_t(line)];
+        for (int i = 0; i < int(read.size()); ++i) {
+            if (!read[size_t(i)].isValid())
+                continue;
+            GridModelDataBinding *binding = columns.at(i)->dataBinding();
+            if (!binding->setValue(row + line, binding->editRole(), read[size_t(i)]))
+                return false;
+        }
+        return true;
+    };
+
+    if (target->insertRows(row, lines.size(), QModelIndex())) {
+        for (int line = 0; line < lines.size(); ++line) {
+            if (!write(line))
+                return failAt(0, KrvGridDataErrorDescription_001_String);
+        }
+        if (!target->submit())
+            return failAt(0, KrvGridDataErrorDescription_004_String);
+        return true;
+    }
+    // Rows that the model did not insert must not be written over.
+    if (lines.size() == 1 || target->rowCount() != before)
+        return failAt(0, KrvGridDataErrorDescription_002_String);
+    // A model that saves each row as it is left takes one new row at a time. Saving may order its rows anew, so
+    // that the lines saved before a failing one cannot be told from the others: they stay, and the message names
+    // the line that failed.
+    for (int line = 0; line < lines.size(); ++line) {
+        if (!target->insertRows(row + line, 1, QModelIndex()))
+            return failAt(line, KrvGridDataErrorDescription_002_String, lines.at(line));
+        if (!write(line))
+            return failAt(line, KrvGridDataErrorDescription_001_String, lines.at(line));
+        if (!target->submit())
+            return failAt(line, KrvGridDataErrorDescription_004_String, lines.at(line));
+    }
+    return true;
+}
+
+void GridViewBase::undoPaste(QAbstractItemModel *target, int row, int rowCount)
+{
+    target->revert();
+    // What the revert left of the rows inserted there, one at a time, as models that save each row at once remove
+    // them. Nothing was saved since they were inserted, so they still stand where they were put.
+    for (int extra = target->rowCount() - rowCount; extra > 0; --extra) {
+        if (!target->removeRows(row + extra - 1, 1, QModelIndex()))
+            break;
+    }
+    target->submit();
+}
+
+} // namespace Korvan

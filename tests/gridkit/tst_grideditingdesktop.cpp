@@ -1,0 +1,180 @@
+#include "ActiveWindow.h"
+#include "RealInput.h"
+
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridDateTimeEditor.h>
+#include <KrvGridModelDataBinding.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridTableCellPrimitive.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewOptions.h>
+
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+namespace {
+
+/// How an edit is ended.
+enum Commit { ByEnter, ByTab, ByClickElsewhere };
+
+/// The first row of every column kind, and the edit typed into each.
+struct Kind
+{
+    const char *name;
+    QVariant value;
+    GridEditor::Type editor;
+    const char *typed;
+    QVariant stored;
+};
+
+const Kind kinds[] = {
+    {"text", QString("tea"), GridEditor::String, "coffee", QString("coffee")},
+    {"integer", 12, GridEditor::Auto, "345", 345},
+    {"real", 1.5, GridEditor::Numeric, "2.25", 2.25},
+    // A date or time edit takes typed digits from its second section on, as Qt's own does.
+    {"date", QDate(2024, 3, 1), GridEditor::Date, "2024-07-09", QDate(2024, 7, 9)},
+    {"time", QTime(8, 30), GridEditor::Time, "08:45", QTime(8, 45)},
+    {"memo", QString("one"), GridEditor::Memo, "two", QString("two")},
+};
+
+} // namespace
+
+/// Every typed editor kind in a table, edited as a user does: a double click, the keys, and one of the three ways to
+/// end the edit, each through the X server's own pointer and keyboard.
+class GridEditingDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void editEndsAndReachesTheModel_data();
+    void editEndsAndReachesTheModel();
+    void copiedTextPastesBackAsTheSameValues();
+
+private:
+    GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
+    QRect cellRect(int rowIndex, int column) const;
+
+    std::unique_ptr<QStandardItemModel> m_model;
+    std::unique_ptr<Grid> m_grid;
+};
+
+void GridEditingDesktopTest::init()
+{
+    m_model = std::make_unique<QStandardItemModel>(3, int(std::size(kinds)));
+    for (int column = 0; column < int(std::size(kinds)); ++column) {
+        for (int row = 0; row < 3; ++row)
+            m_model->setData(m_model->index(row, column), kinds[column].value, Qt::EditRole);
+    }
+    m_grid = std::make_unique<Grid>();
+    m_grid->resize(900, 300);
+    m_grid->setViewType(Grid::TableView);
+    view()->setModel(m_model.get());
+    view()->beginUpdate();
+    for (int column = 0; column < int(std::size(kinds)); ++column) {
+        auto *gridColumn = static_cast<GridColumn *>(view()->getColumn(column));
+        gridColumn->setEditorType(kinds[column].editor);
+        gridColumn->setWidth(140);
+        if (auto *dates = qobject_cast<GridDateTimeEditorRepository *>(gridColumn->editorRepository()))
+            dates->setDisplayFormat(kinds[column].editor == GridEditor::Date ? "yyyy-MM-dd" : "HH:mm");
+    }
+    view()->endUpdate();
+    QVERIFY(showActive(*m_grid));
+}
+
+void GridEditingDesktopTest::cleanup()
+{
+    m_grid.reset();
+    m_model.reset();
+}
+
+QRect GridEditingDesktopTest::cellRect(int rowIndex, int column) const
+{
+    GridRowsLayoutEngine *engine = view()->layout()->rowsLayoutEngine();
+    for (GridRowLayoutItem *item = engine->firstRowLayoutItem(); item; item = item->nextRowLayoutItem()) {
+        if (item->type() != GridRowLayoutItem::DataRowItem || item->rowIndex() != rowIndex || !item->dataRowGP())
+            continue;
+        const GraphicPrimitive *cell =
+            item->dataRowGP()->dataCells().value(static_cast<GridColumn *>(view()->getColumn(column)));
+        if (cell)
+            return QRect(cell->mapViewportToSite(QPoint()), cell->rect().size());
+    }
+    return {};
+}
+
+void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("commit");
+    for (int column = 0; column < int(std::size(kinds)); ++column) {
+        QTest::addRow("%s by enter", kinds[column].name) << column << int(ByEnter);
+        // A memo types its tabs, unless its repository lets Tab change the focus.
+        if (kinds[column].editor != GridEditor::Memo)
+            QTest::addRow("%s by tab", kinds[column].name) << column << int(ByTab);
+        QTest::addRow("%s by a click elsewhere", kinds[column].name) << column << int(ByClickElsewhere);
+    }
+}
+
+void GridEditingDesktopTest::editEndsAndReachesTheModel()
+{
+    QFETCH(int, column);
+    QFETCH(int, commit);
+    const Kind &kind = kinds[column];
+    const QRect cell = cellRect(1, column);
+    QVERIFY(!cell.isEmpty());
+    RealInput::moveTo(m_grid.get(), cell.center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    // A memo takes Enter as a line break and ends its edit by Ctrl+Enter.
+    RealInput::key("ctrl+a");
+    RealInput::type(kind.typed);
+    switch (commit) {
+    case ByEnter:
+        RealInput::key(kind.editor == GridEditor::Memo ? "ctrl+Return" : "Return");
+        break;
+    case ByTab:
+        RealInput::key("Tab");
+        break;
+    case ByClickElsewhere:
+        RealInput::moveTo(m_grid.get(), cellRect(0, (column + 1) % int(std::size(kinds))).center());
+        RealInput::click();
+        break;
+    }
+    QTRY_COMPARE(m_model->index(1, column).data(Qt::EditRole), kind.stored);
+    // The others rows keep their values.
+    QCOMPARE(m_model->index(0, column).data(Qt::EditRole), kind.value);
+    QCOMPARE(m_model->index(2, column).data(Qt::EditRole), kind.value);
+    if (commit == ByTab)
+        QTRY_COMPARE(view()->focusedColumnIndex(), column + 1 < int(std::size(kinds)) ? column + 1 : column);
+}
+
+void GridEditingDesktopTest::copiedTextPastesBackAsTheSameValues()
+{
+    // Only the text of a copy, as another program hands it back: each cell is read as its edit reads it.
+    const QRect cell = cellRect(0, 0);
+    RealInput::moveTo(m_grid.get(), cell.center());
+    RealInput::click();
+    QTRY_COMPARE(view()->focusedRowIndex(), 0);
+    view()->selectRow(0, Clear | Select);
+    RealInput::key("ctrl+c");
+    QTRY_VERIFY(QApplication::clipboard()->text().contains("2024-03-01"));
+    const QString text = QApplication::clipboard()->text();
+    QApplication::clipboard()->setText(text);
+    RealInput::key("ctrl+v");
+    QTRY_COMPARE(m_model->rowCount(), 4);
+    for (int column = 0; column < int(std::size(kinds)); ++column) {
+        const QVariant pasted = m_model->index(1, column).data(Qt::EditRole);
+        QCOMPARE(pasted, kinds[column].value);
+        QCOMPARE(pasted.userType(), kinds[column].value.userType());
+    }
+}
+
+QTEST_MAIN(GridEditingDesktopTest)
+#include "tst_grideditingdesktop.moc"

@@ -1,0 +1,268 @@
+#include "ActiveWindow.h"
+#include "EventCount.h"
+#include "Pictures.h"
+#include "RealInput.h"
+
+#include <KrvAbstractScrollWidgetBar.h>
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridColumnFilterPopup.h>
+#include <KrvGridColumnHeaderButtons.h>
+#include <KrvGridColumnPrimitive.h>
+#include <KrvGridColumnQuickButtonPrimitive.h>
+#include <KrvGridColumnsQuickCustomization.h>
+#include <KrvGridContextMenu.h>
+#include <KrvGridModelController.h>
+#include <KrvGridTableHeaderGraphic.h>
+#include <KrvGridTableView.h>
+#include <KrvGridTableViewPrimitive.h>
+#include <KrvGridViewOptions.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QMenu>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Korvan;
+
+namespace {
+
+/// A shown table view over names, dates and amounts, driven by the X server's own pointer.
+struct MenuGrid
+{
+    MenuGrid()
+    {
+        for (int row = 0; row < 12; ++row) {
+            auto *amount = new QStandardItem;
+            amount->setData(row * 12.5, Qt::DisplayRole);
+            auto *issued = new QStandardItem;
+            issued->setData(QDate(2025, 1 + row, 28 - row), Qt::DisplayRole);
+            model.appendRow({new QStandardItem(QString("Name %1").arg(11 - row)), issued, amount});
+        }
+        model.setHorizontalHeaderLabels({"Name", "Issued", "Amount"});
+        grid.resize(640, 420);
+        grid.setViewType(Grid::TableView);
+        view()->setModel(&model);
+    }
+
+    GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    GridColumn *column(int index) const { return qobject_cast<GridColumn *>(view()->getColumn(index)); }
+    GridColumnPrimitive *header(int index) const
+    {
+        return view()->layout()->columnHeader()->getPrimitiveByColumn(column(index));
+    }
+    static QPoint middle(const GraphicPrimitive *primitive)
+    {
+        return primitive->mapViewportToSite(QPoint(primitive->width() / 2, primitive->height() / 2));
+    }
+    /// Puts the pointer on the header, where its filter button shows, and then on the button.
+    GridTableColumnFilterButton *pointAtFunnel(int index)
+    {
+        RealInput::moveTo(&grid, middle(header(index)));
+        (void)QTest::qWaitFor([&] { return header(index)->isMouseOverRecursive(); });
+        GridTableColumnFilterButton *funnel = header(index)->filterButton();
+        RealInput::moveTo(&grid, middle(funnel));
+        (void)QTest::qWaitFor([&] { return funnel->isMouseOver(); });
+        return funnel;
+    }
+    /// Right-clicks there and runs `answer` on the menu that opens, from inside the menu's own loop; the menu is
+    /// closed afterwards unless the answer closed it. False when no menu opened.
+    bool rightClick(const QPoint &point, const std::function<void(GridContextMenu *)> &answer)
+    {
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QPointer<GridContextMenu> open = menu();
+            if (!open || !open->isVisible())
+                return;
+            poll.stop();
+            answer(open);
+            answered = true;
+            if (open && open->isVisible())
+                open->close();
+        });
+        poll.start(5);
+        RealInput::moveTo(&grid, point);
+        RealInput::click(RealInput::Right);
+        return QTest::qWaitFor([&] { return answered; });
+    }
+    static GridContextMenu *menu() { return dynamic_cast<GridContextMenu *>(QApplication::activePopupWidget()); }
+    GridColumnFilterPopup *popup(int index) const
+    {
+        return qobject_cast<GridColumnFilterPopup *>(column(index)->filterPopup());
+    }
+
+    QStandardItemModel model;
+    Grid grid;
+};
+
+QAction *entry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+/// Closes the menu by a click on an entry, as a hand does.
+void clickEntry(QMenu *menu, const QString &text)
+{
+    QAction *action = entry(menu, text);
+    QVERIFY2(action, qPrintable(text));
+    RealInput::glideTo(menu->mapToGlobal(menu->actionGeometry(action).center()));
+    QTRY_COMPARE(menu->activeAction(), action);
+    RealInput::click();
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+int shownArrows(const QMenu *menu)
+{
+    int shown = 0;
+    for (const ScrollWidgetBarButton *button : menu->findChildren<ScrollWidgetBarButton *>())
+        shown += button->isVisible() ? 1 : 0;
+    return shown;
+}
+
+/// Whether every visible entry lies inside the menu, where a click reaches it.
+bool wholeMenu(const QMenu *menu)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator()
+            && (!menu->rect().contains(menu->actionGeometry(action))
+                || menu->actionAt(menu->actionGeometry(action).center()) != action))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/// The grid's popups and menus as a user opens them, by the pointer.
+class tst_GridMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void funnelOpensOnePopupForEachButton();
+    void rightClickOnTheColumnsButtonOnlyOpensTheMenu();
+    void contextMenuShowsEveryEntry_data();
+    void contextMenuShowsEveryEntry();
+    void footerEntriesShowTheirState();
+};
+
+void tst_GridMenus::funnelOpensOnePopupForEachButton()
+{
+    MenuGrid g;
+    QVERIFY(showActive(g.grid));
+
+    // The right button gives the header's menu, and its entries act on the funnel's column.
+    g.pointAtFunnel(0);
+    bool popupOpen = true;
+    QVERIFY(g.rightClick(g.grid.mapFromGlobal(QCursor::pos()), [&](GridContextMenu *menu) {
+        popupOpen = g.popup(0) && g.popup(0)->isVisible();
+        QVERIFY(entry(menu, "Sort Descending")->isEnabled());
+        QVERIFY(entry(menu, "Hide This Column")->isEnabled());
+        QVERIFY(entry(menu, "Group By This Column")->isEnabled());
+        clickEntry(menu, "Sort Descending");
+    }));
+    QVERIFY(!popupOpen);
+    QCOMPARE(g.column(0)->sortOrder(), SortDescending);
+    QVERIFY(!g.popup(0) || !g.popup(0)->isVisible());
+
+    // The left button gives the filter popup alone.
+    g.pointAtFunnel(0);
+    RealInput::click();
+    QTRY_VERIFY(g.popup(0) && g.popup(0)->isVisible());
+    QVERIFY(!MenuGrid::menu());
+    QTest::keyClick(g.popup(0), Qt::Key_Escape);
+    QTRY_VERIFY(!g.popup(0)->isVisible());
+}
+
+void tst_GridMenus::rightClickOnTheColumnsButtonOnlyOpensTheMenu()
+{
+    MenuGrid g;
+    QVERIFY(showActive(g.grid));
+    GridTableHeaderGraphic *header = g.view()->layout()->columnHeader();
+    GridColumnQuickButtonPrimitive *corner = header->quickButton();
+    QVERIFY(corner && corner->visibility());
+
+    bool cornerPopupOpen = true;
+    QVERIFY(g.rightClick(MenuGrid::middle(corner),
+                         [&](GridContextMenu *) { cornerPopupOpen = corner->popup()->isVisible(); }));
+    QVERIFY(!cornerPopupOpen);
+}
+
+void tst_GridMenus::contextMenuShowsEveryEntry_data()
+{
+    QTest::addColumn<bool>("removal");
+    QTest::newRow("row removal on") << true;
+    QTest::newRow("row removal off") << false;
+}
+
+void tst_GridMenus::contextMenuShowsEveryEntry()
+{
+    QFETCH(bool, removal);
+    MenuGrid g;
+    g.view()->optionsref()->setRowRemoveEnabled(removal);
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.rightClick(MenuGrid::middle(g.header(1)), [&](GridContextMenu *menu) {
+        QCOMPARE(entry(menu, "Remove Row")->isVisible(), removal);
+        saveShot(menu->grab().toImage(), removal ? "gridmenus-context-removal" : "gridmenus-context");
+        QCOMPARE(shownArrows(menu), 0);
+        QVERIFY(wholeMenu(menu));
+
+        // A wheel step has nothing to scroll to, and Alignment stays where the pointer reaches it.
+        RealInput::glideTo(menu->mapToGlobal(menu->actionGeometry(entry(menu, "Find")).center()));
+        EventCount wheel(QEvent::Wheel);
+        RealInput::click(RealInput::WheelDown);
+        QTRY_VERIFY(wheel.count() > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownArrows(menu), 0);
+        QVERIFY(wholeMenu(menu));
+        QAction *alignment = entry(menu, "Alignment");
+        RealInput::glideTo(menu->mapToGlobal(menu->actionGeometry(alignment).center()));
+        QTRY_COMPARE(menu->activeAction(), alignment);
+    }));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_GridMenus::footerEntriesShowTheirState()
+{
+    MenuGrid g;
+    QVERIFY(showActive(g.grid));
+    const QPoint onHeader = MenuGrid::middle(g.header(2));
+    GridViewOptions *options = g.view()->optionsref();
+
+    QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
+        QAction *footer = entry(menu, "Footer");
+        QAction *groupFooters = entry(menu, "Group Footers");
+        QVERIFY(footer->isCheckable() && groupFooters->isCheckable());
+        QVERIFY(!footer->isChecked());
+        QVERIFY(!groupFooters->isChecked());
+        clickEntry(menu, "Footer");
+    }));
+    QVERIFY(options->isFooterSummaryVisible());
+
+    QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
+        QVERIFY(entry(menu, "Footer")->isChecked());
+        QVERIFY(!entry(menu, "Group Footers")->isChecked());
+        saveShot(menu->grab().toImage(), "gridmenus-context-footer");
+        clickEntry(menu, "Group Footers");
+    }));
+    QVERIFY(options->groupSummaryPlace() != GridViewOptions::SummaryHidden);
+
+    QVERIFY(g.rightClick(onHeader, [&](GridContextMenu *menu) {
+        QVERIFY(entry(menu, "Footer")->isChecked() && entry(menu, "Group Footers")->isChecked());
+        clickEntry(menu, "Footer");
+    }));
+    QVERIFY(!options->isFooterSummaryVisible());
+}
+
+QTEST_MAIN(tst_GridMenus)
+#include "tst_gridmenus.moc"
