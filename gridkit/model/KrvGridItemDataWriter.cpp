@@ -7,7 +7,13 @@
 #include <QVariant>
 #include <QtEndian>
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace Korvan {
 
@@ -95,6 +101,29 @@ void writeCellHead(char *at, const QModelIndex &index, int role, bool twoRoles)
 
 } // namespace
 
+void AheadMapping::mapFor(char *data, qint64 needed, qint64 size)
+{
+    if (data != m_data) {
+        m_data = data;
+        m_mapped = 0;
+    }
+    if (needed <= m_mapped)
+        return;
+    // So much is mapped at a time; a smaller buffer is left to its faults, which cost it little.
+    constexpr qint64 stretch = 4 * 1024 * 1024;
+    const qint64 end = qMin(size, needed + stretch);
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    if (size >= stretch) {
+        static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto first = (std::uintptr_t(data + m_mapped) + page - 1) & ~(page - 1);
+        const auto last = std::uintptr_t(data + end) & ~(page - 1);
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE);
+    }
+#endif
+    m_mapped = end;
+}
+
 void GridItemDataWriter::reserve(int cells)
 {
     if (m_size < m_used + cells * typicalCellBytes)
@@ -105,8 +134,17 @@ QByteArray GridItemDataWriter::take()
 {
     m_bytes.resize(m_used);
     m_data = nullptr;
-    m_size = m_used = 0;
+    m_size = m_used = m_ready = 0;
+    m_mapping.reset();
     return std::move(m_bytes);
+}
+
+void GridItemDataWriter::makeRoom(int size)
+{
+    if (m_used + size > m_size)
+        grow(size);
+    m_mapping.mapFor(m_data, m_used + size, m_size);
+    m_ready = int(m_mapping.limit(m_size));
 }
 
 void GridItemDataWriter::grow(int size)

@@ -21,6 +21,24 @@ inline const void *variantData(const QVariant &value)
 
 class GridModelDataBinding;
 
+/// How far a large buffer that is written from its start on has its pages mapped. The system maps a page at its
+/// first write, a fault for each; asked for a few megabytes at once ahead of the writing, it maps them for less. Only
+/// what is about to be written is mapped, so a buffer reserved larger than it is filled costs no more.
+class AheadMapping
+{
+public:
+    /// Where the writer must ask again: the end of the mapped part, or `size` when that comes first.
+    qint64 limit(qint64 size) const { return qMin(m_mapped, size); }
+    /// Maps a stretch of the buffer `data` of `size` bytes beyond `needed`, when that passes the mapped part.
+    void mapFor(char *data, qint64 needed, qint64 size);
+    /// For a buffer moved or begun again.
+    void reset() { m_mapped = 0; }
+
+private:
+    qint64 m_mapped = 0;
+    const char *m_data = nullptr;
+};
+
 /// Writes the model's item-data list ("application/x-qabstractitemmodeldatalist") a cell at a time: the bytes that a
 /// QDataStream writes for each cell's row, column and role map. The common value types are encoded here directly,
 /// since the stream's device costs more than the values; the rest go through a stream.
@@ -38,12 +56,13 @@ private:
     /// values: it grows by halves instead.
     char *room(int size)
     {
-        if (m_used + size > m_size)
-            grow(size);
+        if (m_used + size > m_ready)
+            makeRoom(size);
         char *at = m_data + m_used;
         m_used += size;
         return at;
     }
+    void makeRoom(int size);
     void grow(int size);
     void addCellHead(const QModelIndex &index, int role, bool twoRoles);
     /// Writes the value written from `start` on again, under the display role.
@@ -58,6 +77,9 @@ private:
     char *m_data = nullptr;
     int m_size = 0;
     int m_used = 0;
+    /// Up to where room() writes without asking.
+    int m_ready = 0;
+    AheadMapping m_mapping;
 };
 
 } // namespace Korvan

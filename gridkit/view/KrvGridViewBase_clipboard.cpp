@@ -103,8 +103,8 @@ public:
     /// Room for `size` more characters at the end.
     QChar *room(int size)
     {
-        if (qint64(m_size) + size > m_capacity)
-            grow(size);
+        if (qint64(m_size) + size > m_ready)
+            makeRoom(size);
         QChar *at = m_data + m_size;
         m_size += size;
         return at;
@@ -129,7 +129,8 @@ public:
         m_text.resize(m_size);
         m_text.squeeze();
         m_data = nullptr;
-        m_size = m_capacity = 0;
+        m_size = m_capacity = m_ready = 0;
+        m_mapping.reset();
         return std::move(m_text);
     }
 
@@ -137,6 +138,14 @@ private:
     /// What a string holds at most.
     static constexpr qint64 largest = (std::numeric_limits<int>::max() - 64) / qint64(sizeof(QChar));
 
+    void makeRoom(int size)
+    {
+        if (qint64(m_size) + size > m_capacity)
+            grow(size);
+        constexpr qint64 bytes = sizeof(QChar);
+        m_mapping.mapFor(reinterpret_cast<char *>(m_data), (qint64(m_size) + size) * bytes, m_capacity * bytes);
+        m_ready = m_mapping.limit(m_capacity * bytes) / bytes;
+    }
     void grow(int size)
     {
         const qint64 needed = qint64(m_size) + size;
@@ -158,6 +167,9 @@ private:
     QChar *m_data = nullptr;
     int m_size = 0;
     qint64 m_capacity = 0;
+    /// Up to where room() writes without asking.
+    qint64 m_ready = 0;
+    AheadMapping m_mapping;
 };
 
 /// The HTML table and the tab-separated text of copied cells, built together.

@@ -178,6 +178,17 @@ private slots:
         QCOMPARE(surface.label->metricSize(), QSizeF(30, 0.5));
     }
 
+    void boundsHoldTheShape()
+    {
+        Surface surface;
+        for (const QSizeF size : {QSizeF(0, 0), QSizeF(1, 40), QSizeF(300, 5), QSizeF(12.5, 7.25)}) {
+            surface.label->resize(size);
+            const QRectF shape = surface.label->shape().boundingRect();
+            QCOMPARE(surface.label->boundingRect(), shape);
+            QCOMPARE(shape, QRectF(QPointF(-3, -3), surface.label->currentSize() + QSizeF(6, 6)));
+        }
+    }
+
     void keepsEachCoordinateThatStayed()
     {
         // A millimetre is ten pixels: 1.04, 2.06, 30.06 and 9.94 mm lie between whole pixels.

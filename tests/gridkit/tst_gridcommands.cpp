@@ -198,6 +198,7 @@ private slots:
     void copyWithoutSelectionKeepsTheClipboard();
     void copyKeepsPasswordsMasked();
     void copiedItemDataReadsBack();
+    void largeCopyKeepsEveryCell();
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
     void pasteIntoAModelThatRefusesRows();
@@ -817,6 +818,46 @@ void GridCommandsTest::copyKeepsPasswordsMasked()
     t.view->layout()->setOrientation(Qt::Vertical);
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("ana\ts3cret\nluis\thunter2"));
+}
+
+void GridCommandsTest::largeCopyKeepsEveryCell()
+{
+    // Enough cells that the copy's buffers are many megabytes and grow while they are written.
+    constexpr int rows = 60000;
+    QList<QVariantList> values;
+    QString expected;
+    for (int row = 0; row < rows; ++row) {
+        const QString text = QString("r%1 <%2>").arg(row).arg(row % 7);
+        values.append({row, text, qlonglong(row) * 1000003});
+        // Numbers are written as their cells show them.
+        expected +=
+            QString("%1\t%2\t%3\n").arg(QLocale().toString(row), text, QLocale().toString(qlonglong(row) * 1000003));
+    }
+    expected.chop(1);
+    Table table("abc", values);
+    TableGrid t(&table);
+    t.view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    t.view->selectAll();
+    t.view->copy();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), expected);
+    const QList<QStringList> cells = parsedTable(data->html());
+    QCOMPARE(cells.size(), rows);
+    QCOMPARE(cells.last(), expected.section('\n', -1).split('\t'));
+    QByteArray bytes = data->data("application/x-qabstractitemmodeldatalist");
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    int read = 0;
+    while (!stream.atEnd()) {
+        int row = -1;
+        int column = -1;
+        QMap<int, QVariant> roles;
+        stream >> row >> column >> roles;
+        if (roles.value(Qt::EditRole) != values.value(row).value(column))
+            QFAIL(qPrintable(QString("cell %1, %2 reads back wrong").arg(row).arg(column)));
+        ++read;
+    }
+    QCOMPARE(stream.status(), QDataStream::Ok);
+    QCOMPARE(read, rows * 3);
 }
 
 void GridCommandsTest::copiedItemDataReadsBack()
