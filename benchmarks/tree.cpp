@@ -99,12 +99,9 @@ int main(int argc, char *argv[])
     Figures figures;
     for (const Nodes nodes : {Nodes::MadeBefore, Nodes::MadeOnTheClock}) {
         for (const Shape shape : {Shape{100, 999}, Shape{50'000, 1}}) {
-            // The two take turns, so that a busy moment slows both.
-            double standard = std::numeric_limits<double>::max();
-            const double lazy = bestOf(11, [&] {
-                standard = std::min(standard, millisecondsToExpandAndWalk<StandardModel>(shape, nodes));
-                return millisecondsToExpandAndWalk<LazyModel>(shape, nodes);
-            });
+            const auto [lazy, standard] = bestByTurns(
+                11, [&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
+                [&] { return millisecondsToExpandAndWalk<StandardModel>(shape, nodes); });
             const QString name = nodes == Nodes::MadeBefore ? "%1 branches, loaded" : "%1 branches, loading included";
             figures.atMost(name.arg(shape.branches), lazy, standard, 1);
         }
