@@ -201,6 +201,8 @@ private slots:
         QCOMPARE(reused->GetData(), &payload);
         QCOMPARE(reused->GetRow(), 0);
         QVERIFY(!reused->GetChildsLoaded());
+        QVERIFY(!reused->GetParent());
+        QVERIFY(!reused->AddChild(nullptr)->EsDescendienteDe(root.get()));
 
         delete reused;
         QCOMPARE(root->GetChildCount(), 1);
