@@ -11,6 +11,19 @@
 
 namespace {
 
+constexpr int minimumChildSlots = 4;
+
+/// Twice as many, as far as an int counts.
+int grown(int capacity)
+{
+    return capacity > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : 2 * capacity;
+}
+
+void moveSlots(ZCTreeItem **to, ZCTreeItem *const *from, int count)
+{
+    std::memmove(to, from, sizeof(ZCTreeItem *) * std::size_t(count));
+}
+
 template <typename Predicate>
 ZCTreeItem *findInPreOrder(ZCTreeItem *item, const Predicate &matches)
 {
@@ -163,24 +176,26 @@ void ZCTreeItem::setRow(int row) const
     m_row = unsigned(row) < 1U << RowBits ? unsigned(row) : 0;
 }
 
+// As with Qt's own lists, an item goes in from the nearer end, and the free slots at one end are used up before the
+// block grows, so that adding or removing at either end costs no more than a few steps each time.
 void ZCTreeItem::insertListed(int row, ZCTreeItem *child)
 {
-    const int count = GetChildCount();
-    if (!m_children || count == m_children->capacity) {
-        if (count == std::numeric_limits<int>::max())
-            qBadAlloc();
-        const int capacity = int(qBound<qint64>(4, 2 * qint64(count), std::numeric_limits<int>::max()));
-        void *block = std::realloc(m_children.get(), sizeof(Children) + sizeof(ZCTreeItem *) * std::size_t(capacity));
-        Q_CHECK_PTR(block);
-        if (!m_children)
-            new (block) Children{0, 0, 0};
-        m_children.release();
-        m_children.reset(static_cast<Children *>(block));
-        m_children->capacity = capacity;
+    if (!m_children)
+        resizeChildren(minimumChildSlots);
+    const int count = m_children->count;
+    if (row < count - row) {
+        if (m_children->begin == 0)
+            makeRoomAtFront();
+        ZCTreeItem **items = m_children->items();
+        moveSlots(items - 1, items, row);
+        --m_children->begin;
+    } else {
+        if (m_children->begin + count == m_children->capacity)
+            makeRoomAtBack();
+        ZCTreeItem **items = m_children->items();
+        moveSlots(items + row + 1, items + row, count - row);
     }
-    ZCTreeItem **items = m_children->items();
-    std::memmove(items + row + 1, items + row, sizeof(ZCTreeItem *) * std::size_t(count - row));
-    items[row] = child;
+    m_children->items()[row] = child;
     ++m_children->count;
     forgetRowsFrom(row);
 }
@@ -188,9 +203,49 @@ void ZCTreeItem::insertListed(int row, ZCTreeItem *child)
 void ZCTreeItem::removeListed(int row)
 {
     ZCTreeItem **items = m_children->items();
-    std::memmove(items + row, items + row + 1, sizeof(ZCTreeItem *) * std::size_t(m_children->count - row - 1));
+    const int count = m_children->count;
+    if (row < count - 1 - row) {
+        moveSlots(items + 1, items, row);
+        ++m_children->begin;
+    } else {
+        moveSlots(items + row, items + row + 1, count - 1 - row);
+    }
     --m_children->count;
     forgetRowsFrom(row);
+}
+
+void ZCTreeItem::makeRoomAtFront()
+{
+    Children &children = *m_children;
+    if (children.capacity - children.count < children.capacity / 2)
+        resizeChildren(grown(children.capacity));
+    const int begin = (m_children->capacity - m_children->count + 1) / 2;
+    moveSlots(m_children->firstSlot() + begin, m_children->items(), m_children->count);
+    m_children->begin = begin;
+}
+
+void ZCTreeItem::makeRoomAtBack()
+{
+    Children &children = *m_children;
+    if (children.begin < children.capacity / 2) {
+        resizeChildren(grown(children.capacity));
+        return;
+    }
+    moveSlots(children.firstSlot(), children.items(), children.count);
+    children.begin = 0;
+}
+
+void ZCTreeItem::resizeChildren(int capacity)
+{
+    if (capacity <= GetChildCount())
+        qBadAlloc(); // Only a parent of as many children as an int counts ends up here.
+    void *block = std::realloc(m_children.get(), sizeof(Children) + sizeof(ZCTreeItem *) * std::size_t(capacity));
+    Q_CHECK_PTR(block);
+    if (!m_children)
+        new (block) Children{0, 0, 0, 0};
+    m_children.release();
+    m_children.reset(static_cast<Children *>(block));
+    m_children->capacity = capacity;
 }
 
 void ZCTreeItem::FreeChildren::operator()(Children *pChildren) const

@@ -57,15 +57,17 @@ private:
     Q_DISABLE_COPY_MOVE(ZCTreeItem)
 
     /// The children, in one heap block after this header. Only a node with children has one, and a child is one step
-    /// away from its parent.
+    /// away from its parent. Free slots lie before and after the items, so that both ends grow and shrink cheaply.
     struct alignas(ZCTreeItem *) Children
     {
+        int begin; ///< The slot of the first item.
         int count;
         int capacity;
         int numbered; ///< So many of the first items are known to have the right m_row.
 
-        ZCTreeItem **items() { return reinterpret_cast<ZCTreeItem **>(this + 1); }
-        ZCTreeItem *const *items() const { return reinterpret_cast<ZCTreeItem *const *>(this + 1); }
+        ZCTreeItem **firstSlot() { return reinterpret_cast<ZCTreeItem **>(this + 1); }
+        ZCTreeItem **items() { return firstSlot() + begin; }
+        ZCTreeItem *const *items() const { return reinterpret_cast<ZCTreeItem *const *>(this + 1) + begin; }
     };
     struct FreeChildren
     {
@@ -79,6 +81,9 @@ private:
     void setRow(int row) const;
     void insertListed(int row, ZCTreeItem *child);
     void removeListed(int row);
+    void makeRoomAtFront();
+    void makeRoomAtBack();
+    void resizeChildren(int capacity);
 
     // A node is small enough for the allocator's 48-byte blocks. Views keep a hash of every expanded node's index,
     // whose key is the row plus the node's address: with nodes made one after another, keys of neighbouring rows
