@@ -66,6 +66,8 @@ private slots:
     void backgroundCacheKeysOnTheBrush();
     void printHeaderTakesAtLeastOneCard();
     void printsEveryCardToPdf();
+    void printsCentredCardsWhole();
+    void titleGrowsWithTheZoom();
 
 private:
     GridCardView *view() const { return static_cast<GridCardView *>(m_grid->rootView()); }
@@ -398,6 +400,75 @@ void GridCardViewTest::printsEveryCardToPdf()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ') + " / " + text.left(300)));
     QVERIFY(text.contains("Lisbon"));
+}
+
+void GridCardViewTest::printsCentredCardsWhole()
+{
+    // On screen the centred cards spread over the whole width; on paper every card stays within its page.
+    m_grid->resize(1200, 600);
+    view()->options()->setItemAlignment(Qt::AlignHCenter);
+    relayout();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("cards.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
+    view()->print(&printer);
+    const PdfFile pdf(path);
+    const qreal pageWidth = pdf.pageSize().width();
+    int people = 0;
+    for (const PdfFile::Word &word : pdf.words()) {
+        if (!word.text.startsWith("Lisbon") && !word.text.startsWith("Porto"))
+            continue;
+        ++people;
+        QVERIFY2(word.box.left() >= 0 && word.box.right() <= pageWidth,
+                 qPrintable(QString("%1 on page %2 at %3..%4 of %5 mm")
+                                .arg(word.text)
+                                .arg(word.page)
+                                .arg(word.box.left())
+                                .arg(word.box.right())
+                                .arg(pageWidth)));
+    }
+    QCOMPARE(people, 20);
+}
+
+namespace {
+
+/// The height of the dark text inside a rectangle of the picture.
+int inkHeight(const QImage &picture, const QRect &rect)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+void GridCardViewTest::titleGrowsWithTheZoom()
+{
+    const auto titleInk = [this] {
+        relayout();
+        const QImage picture = m_grid->grab().toImage();
+        auto *card = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+        // Inside the glass frame of the bar.
+        const QRect title = card->titleRect().adjusted(4, 4, -4, -4);
+        const QPoint origin = m_grid->mapFromGlobal(card->mapToGlobal(title.topLeft()));
+        return inkHeight(picture, QRect(origin, title.size()));
+    };
+    const int plain = titleInk();
+    QVERIFY(plain > 4);
+    view()->optionsref()->setZoomFactor(2.0);
+    const int zoomed = titleInk();
+    QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
 }
 
 QTEST_MAIN(GridCardViewTest)
