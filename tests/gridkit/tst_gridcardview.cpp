@@ -12,6 +12,7 @@
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSelection.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellPrimitive.h>
@@ -68,6 +69,7 @@ private slots:
     void printsEveryCardToPdf();
     void printsCentredCardsWhole();
     void titleGrowsWithTheZoom();
+    void clickedCardCopiesWhole();
 
 private:
     GridCardView *view() const { return static_cast<GridCardView *>(m_grid->rootView()); }
@@ -469,6 +471,20 @@ void GridCardViewTest::titleGrowsWithTheZoom()
     view()->optionsref()->setZoomFactor(2.0);
     const int zoomed = titleInk();
     QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
+}
+
+void GridCardViewTest::clickedCardCopiesWhole()
+{
+    // A click selects the card it lands in, and the copy holds all of its lines.
+    GraphicPrimitive *city = cards().at(1)->getCellGraphic(1);
+    QVERIFY(city);
+    const QPoint point = m_grid->mapFromGlobal(city->mapToGlobal(QPoint(city->width() / 2, city->height() / 2)));
+    QTest::mouseClick(m_grid.get(), Qt::LeftButton, Qt::NoModifier, point);
+    QTRY_COMPARE(view()->focusedRowIndex(), 1);
+    QCOMPARE(view()->selection()->selectedIndexes().size(), 3);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Person 1\tPorto\t21"));
 }
 
 QTEST_MAIN(GridCardViewTest)
