@@ -70,6 +70,7 @@ private slots:
     void printsCentredCardsWhole();
     void titleGrowsWithTheZoom();
     void clickedCardCopiesWhole();
+    void pastedCardGrowsAsItsCopy();
 
 private:
     GridCardView *view() const { return static_cast<GridCardView *>(m_grid->rootView()); }
@@ -485,6 +486,32 @@ void GridCardViewTest::clickedCardCopiesWhole()
     QApplication::clipboard()->clear();
     QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("Person 1\tPorto\t21"));
+}
+
+void GridCardViewTest::pastedCardGrowsAsItsCopy()
+{
+    // With heights that follow the content, a card pasted from a copy is as tall as the copy once its values land.
+    m_model->setData(m_model->index(0, 0), "A name\nthat runs\nover four\nlines");
+    auto *name = static_cast<GridColumn *>(view()->getColumn(0));
+    name->setEditorType(GridEditor::Memo);
+    view()->optionsref()->setRowAutoHeight(true);
+    relayout();
+    const auto nameHeight = [this, name](int rowIndex) {
+        for (GridRowLayoutItem *card : cards()) {
+            if (card->rowIndex() == rowIndex)
+                return static_cast<GridCardDataRowPrimitive *>(card->dataRowGP())->dataCells().value(name)->height();
+        }
+        return -1;
+    };
+    const int copied = nameHeight(0);
+    QVERIFY(copied > krv_get_cell_height(m_grid.get(), view()->optionsref()));
+    QVERIFY(view()->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(m_model->rowCount(), 41);
+    QCOMPARE(m_model->index(1, 0).data().toString(), m_model->index(0, 0).data().toString());
+    relayout();
+    QCOMPARE(nameHeight(1), copied);
 }
 
 QTEST_MAIN(GridCardViewTest)
