@@ -77,6 +77,8 @@ private:
     GridCardViewPrimitive *layout() const { return view()->layout(); }
     QList<GridRowLayoutItem *> cards() const;
     void relayout();
+    /// The file that the view prints into the folder, on A5 pages.
+    QString printOnA5(const QTemporaryDir &folder) const;
 
     std::unique_ptr<QStandardItemModel> m_model;
     std::unique_ptr<Grid> m_grid;
@@ -104,6 +106,15 @@ void GridCardViewTest::relayout()
 {
     QCoreApplication::processEvents();
     m_grid->grab();
+}
+
+QString GridCardViewTest::printOnA5(const QTemporaryDir &folder) const
+{
+    const QString path = folder.filePath("cards.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
+    view()->print(&printer);
+    return path;
 }
 
 QList<GridRowLayoutItem *> GridCardViewTest::cards() const
@@ -389,11 +400,7 @@ void GridCardViewTest::printHeaderTakesAtLeastOneCard()
 void GridCardViewTest::printsEveryCardToPdf()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("cards.pdf");
-    QPrinter printer(QPrinter::ScreenResolution);
-    printToPdf(printer, path, QPageSize(QPageSize::A5));
-    view()->print(&printer);
-    const PdfFile pdf(path);
+    const PdfFile pdf(printOnA5(folder));
     QVERIFY(pdf.pageCount() > 1);
     const QString text = pdf.text();
     QStringList missing;
@@ -412,11 +419,7 @@ void GridCardViewTest::printsCentredCardsWhole()
     view()->options()->setItemAlignment(Qt::AlignHCenter);
     relayout();
     QTemporaryDir folder;
-    const QString path = folder.filePath("cards.pdf");
-    QPrinter printer(QPrinter::ScreenResolution);
-    printToPdf(printer, path, QPageSize(QPageSize::A5));
-    view()->print(&printer);
-    const PdfFile pdf(path);
+    const PdfFile pdf(printOnA5(folder));
     const qreal pageWidth = pdf.pageSize().width();
     int people = 0;
     for (const PdfFile::Word &word : pdf.words()) {
