@@ -1,6 +1,7 @@
 // The find panel over a million rows of twenty columns: a search that matches nothing against one plain pass of
 // QString::contains over the same texts. The column filter popup over a million rows: its value list of ten and of a
-// million distinct texts against one sort of the million texts.
+// million distinct texts, each against the plain way to the same list: the column's million texts read out, sorted
+// and each kept once.
 
 #include "Figures.h"
 
@@ -27,7 +28,10 @@ namespace {
 
 constexpr int rows = 1000000;
 constexpr int columns = 20;
-constexpr int runs = 3;
+// The least number of rounds of each part. A popup's round is short, and its least time is slow to settle, as its work
+// writes much memory.
+constexpr int findRounds = 4;
+constexpr int popupRounds = 10;
 constexpr int distinctTexts = 997;
 const QString missing = QStringLiteral("no such text");
 
@@ -64,16 +68,32 @@ public:
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
-        if (index.column() == 0)
-            return m_distinct[index.row()];
-        return m_distinct[index.row() % fewTexts];
+        return text(index.row(), index.column());
     }
+
+    const QString &text(int row, int column) const { return m_distinct[column == 0 ? row : row % fewTexts]; }
 
     static constexpr int fewTexts = 10;
 
 private:
     const QVector<QString> &m_distinct;
 };
+
+/// How long the plain way takes to the column's distinct texts in order; checks that it finds `texts` of them. The
+/// list is freed off the clock, as the popup is.
+double orderTexts(const DistinctModel &model, int column, int texts)
+{
+    QVector<QString> list;
+    int kept = 0;
+    const double time = millisecondsFor([&] {
+        list.reserve(rows);
+        for (int row = 0; row < rows; ++row)
+            list.append(model.text(row, column));
+        std::sort(list.begin(), list.end());
+        kept = int(std::unique(list.begin(), list.end()) - list.begin());
+    });
+    return kept == texts ? time : std::numeric_limits<double>::max();
+}
 
 /// How long the column's popup takes to open, its value list built; checks that the list has `texts` rows.
 double openPopup(GridViewBase *view, int column, int texts)
@@ -112,7 +132,7 @@ int main(int argc, char **argv)
 
     int found = 0;
     const auto [plain, search, filtered] = bestByTurns(
-        runs,
+        findRounds,
         [&] {
             return millisecondsFor([&] {
                 for (int row = 0; row < rows; ++row)
@@ -137,18 +157,15 @@ int main(int argc, char **argv)
     std::shuffle(distinct.begin(), distinct.end(), std::mt19937(rows));
     DistinctModel distinctModel(distinct);
     view->setModel(&distinctModel);
-    const auto [sorted, few, many] = bestByTurns(
-        runs,
-        [&] {
-            QVector<QString> copy = distinct;
-            return millisecondsFor([&] { std::sort(copy.begin(), copy.end()); });
-        },
-        [&] { return openPopup(view, 1, DistinctModel::fewTexts); }, [&] { return openPopup(view, 0, rows); });
+    const auto [fewOrdered, manyOrdered, few, many] = bestByTurns(
+        popupRounds, [&] { return orderTexts(distinctModel, 1, DistinctModel::fewTexts); },
+        [&] { return orderTexts(distinctModel, 0, rows); }, [&] { return openPopup(view, 1, DistinctModel::fewTexts); },
+        [&] { return openPopup(view, 0, rows); });
 
     Figures figures;
     figures.atMost("find with no match, 1,000,000 x 20", search, plain, 3);
     figures.atMost("find with no match and Filter on, 1,000,000 x 20", filtered, plain, 3);
-    figures.atMost("filter popup, 10 texts in 1,000,000 rows", few, sorted, 3);
-    figures.atMost("filter popup, 1,000,000 texts", many, sorted, 3);
+    figures.atMost("filter popup, 10 texts in 1,000,000 rows", few, fewOrdered, 3);
+    figures.atMost("filter popup, 1,000,000 texts", many, manyOrdered, 3);
     return narrowed && found == 0 ? figures.exitCode() : 1;
 }

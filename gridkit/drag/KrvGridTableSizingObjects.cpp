@@ -133,8 +133,9 @@ QRect GridTableColumnSizingObject::calculatePaintRect()
     GridViewBase *base = view();
     if (!primitive || !base)
         return {};
-    const QRect header = primitive->translateToSiteRect(primitive->boundedRect());
-    const QRect layout = base->layout()->translateToSiteRect(base->layout()->boundedRect());
+    // A primitive's rectangle is in its parent's coordinates, which is what the site mapping starts from.
+    const QRect header = primitive->translateToSiteRect(primitive->rect());
+    const QRect layout = base->layout()->translateToSiteRect(base->layout()->rect());
     if (m_orientation == Qt::Horizontal) {
         const int x = header.right() + 1 + (m_previewLayout ? m_deltaX : 0);
         return QRect(x, layout.top(), 1, layout.height());

@@ -134,7 +134,8 @@ QString GridNumericEditorRepository::valueToText(const QVariant &value)
 
 bool GridNumericEditorRepository::textToValue(const QString &text, QVariant &value)
 {
-    QStringRef number = text.trimmed().midRef(0);
+    // A reference holds its string by address, so it refers to the caller's, which outlives it.
+    QStringRef number = QStringRef(&text).trimmed();
     if (!m_prefix.isEmpty() && number.startsWith(m_prefix))
         number = number.mid(m_prefix.size());
     if (!m_suffix.isEmpty() && number.endsWith(m_suffix))

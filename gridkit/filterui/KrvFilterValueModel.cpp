@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace Korvan {
 
@@ -38,6 +39,70 @@ void addValue(FilterValueModel::DataItem &item, int itemIndex, const QVariant &v
     item.moreValues.append(value);
 }
 
+/// Where each text stands among the items, in one open table probed in turn: no allocation per text, so that a
+/// million texts cost little more than reading them.
+class TextIndex
+{
+public:
+    explicit TextIndex(const QVector<FilterValueModel::DataItem> &items) : m_items(items) { m_slots.resize(firstSize); }
+
+    /// The item that holds the text, or -1 with `hash` set for `insert`.
+    int find(const QString &text, uint &hash) const
+    {
+        hash = qHash(text, seed);
+        for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+            const Slot &slot = m_slots[at];
+            if (slot.item < 0)
+                return -1;
+            if (slot.hash == hash && m_items.at(slot.item).text == text)
+                return slot.item;
+        }
+    }
+
+    void insert(uint hash, int item)
+    {
+        if (2 * (m_count + 1) > m_slots.size())
+            grow();
+        place({hash, item});
+        ++m_count;
+    }
+
+private:
+    struct Slot
+    {
+        uint hash = 0;
+        int item = -1; ///< -1 for a free slot.
+    };
+
+    static constexpr std::size_t firstSize = 64;
+    // Any seed but none: Qt hashes with the processor's own instructions only when seeded.
+    static constexpr uint seed = 0x9e3779b9;
+
+    std::size_t mask() const { return m_slots.size() - 1; }
+
+    void place(const Slot &slot)
+    {
+        std::size_t at = slot.hash & mask();
+        while (m_slots[at].item >= 0)
+            at = (at + 1) & mask();
+        m_slots[at] = slot;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(2 * m_slots.size());
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (slot.item >= 0)
+                place(slot);
+        }
+    }
+
+    const QVector<FilterValueModel::DataItem> &m_items;
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
 FilterValueModel::FilterValueModel(QObject *parent) : QAbstractItemModel(parent) {}
@@ -51,7 +116,7 @@ void FilterValueModel::build(GridColumn *column)
     GridModelController *controller = binding ? binding->controller() : nullptr;
     if (controller && repository) {
         const Qt::ItemDataRole role = binding->displayRole();
-        QHash<QString, int> byText;
+        TextIndex byText(m_items);
         QHash<int, QSet<QVariant>> several;
         const int records = controller->getRecordCount();
         for (int record = 0; record < records; ++record) {
@@ -60,13 +125,14 @@ void FilterValueModel::build(GridColumn *column)
                 continue;
             // The text the cell shows, so a column that hides its values hides them here too.
             QString text = repository->valueToDisplayText(value);
-            const auto found = byText.constFind(text);
-            if (found != byText.constEnd()) {
-                addValue(m_items[*found], *found, value, several);
+            uint hash = 0;
+            const int found = byText.find(text, hash);
+            if (found >= 0) {
+                addValue(m_items[found], found, value, several);
                 continue;
             }
-            byText.insert(text, m_items.size());
-            m_items.append({false, std::move(text), value, {}});
+            byText.insert(hash, m_items.size());
+            m_items.append({false, std::move(text), std::move(value), {}});
         }
         std::sort(m_items.begin(), m_items.end(),
                   [](const DataItem &left, const DataItem &right) { return left.text < right.text; });

@@ -5,6 +5,7 @@
 #include "KrvGridDragDropObject.h"
 #include "KrvPrimitiveWalk_p.h"
 
+#include <QApplication>
 #include <QGesture>
 #include <QKeyEvent>
 #include <QPainter>
@@ -137,7 +138,9 @@ void GraphicControl::focusInEvent(QFocusEvent *event)
 void GraphicControl::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    // A pop-up that takes the keyboard focus for its list (a combo box's) moves it there with another reason once it
+    // is open, and gives it back with Qt::PopupFocusReason: the primitive keeps its focus meanwhile.
+    if (event->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget())
         return;
     update();
     widgetFocusOut(event);

@@ -46,6 +46,19 @@ public:
             drawArrow();
     }
 
+    /// An icon stands where the check mark would, so a checked item with an icon shows its state by a pressed
+    /// frame around the icon; null when there is none to draw.
+    QRect checkedIconFrame() const
+    {
+        if (m_item->icon.isNull() || !isChecked())
+            return {};
+        // As wide as the icon column, which the text keeps clear of.
+        const QRect column = iconRect();
+        QRect frame(column.left(), 0, column.width(), qMin(column.width() + 2, column.height()));
+        frame.moveCenter(QPoint(frame.center().x(), column.center().y()));
+        return frame;
+    }
+
 private:
     int metric(QStyle::PixelMetric which) const { return m_style->pixelMetric(which, m_item, m_menu); }
     QRect mirrored(const QRect &rect) const { return QStyle::visualRect(m_item->direction, m_rect, rect); }
@@ -171,7 +184,11 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
     }
 
     if (item->menuItemType != QStyleOptionMenuItem::Separator) {
-        MenuItemContents(proxy(), item, painter, widget).draw();
+        const MenuItemContents contents(proxy(), item, painter, widget);
+        if (const QRect frame = contents.checkedIconFrame(); !frame.isNull())
+            drawPanel(painter, frame, buttonHighlightColor(item->palette, true, false, widget),
+                      buttonHighlightColor(item->palette, true, true, widget));
+        contents.draw();
     } else {
         const QStyle::PixelMetric iconSize =
             isSystemMenu(widget) ? QStyle::PM_ToolBarIconSize : QStyle::PM_SmallIconSize;

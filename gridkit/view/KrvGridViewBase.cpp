@@ -9,7 +9,6 @@
 #include "KrvGridGroupPanelPrimitive.h"
 #include "KrvGridPersistentRow.h"
 #include "KrvGridRowsLayoutEngine.h"
-#include "KrvGridTableView.h"
 #include "KrvGridViewInterfaceImpl_p.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -268,8 +267,8 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
     if (engine && (changes & (GridModelController::RowsChanged | GridModelController::DataChanged)))
         engine->resetVirtualRows();
 
-    const bool autoHeightData = changes.testFlag(GridModelController::DataChanged)
-                                && qobject_cast<GridTableView *>(this) && m_options->rowAutoHeight();
+    // Cards measure their lines as table rows do, so changed values change their heights too.
+    const bool autoHeightData = changes.testFlag(GridModelController::DataChanged) && m_options->rowAutoHeight();
     if ((state & (ViewColumnsChanged | ViewLayoutRequested)) || changes.testFlag(GridModelController::RowsChanged)
         || autoHeightData) {
         m_layout->resetAutoHeightMode();

@@ -456,9 +456,12 @@ private:
     /// Hands the data to the model's own drop at that row; a drop that the model cannot save, or that loses the
     /// values it carried, is taken back.
     DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row);
+    /// Pastes the clipboard's data at that row, as the model's own drop or as text; what the user is to be told of a
+    /// paste that failed, empty when it landed or there was nothing to paste.
+    QString pasteData(QAbstractItemModel *model, const QMimeData *data, int row);
     /// Adds a row for each line at that row, its cells converted as edits of the shown columns convert them, and
-    /// saves them; a paste that fails is taken back whole and reported.
-    bool pasteText(QAbstractItemModel *model, const QStringList &lines, int row);
+    /// saves them; a paste that fails is taken back whole, and the reason is returned.
+    QString pasteText(QAbstractItemModel *model, const QStringList &lines, int row);
     /// Takes back the rows that a failed paste inserted from that row on, where the model had `rowCount` rows before.
     void undoPaste(QAbstractItemModel *model, int row, int rowCount);
     /// Each column index's place among the shown columns, -1 for a column not shown.

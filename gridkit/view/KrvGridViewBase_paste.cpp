@@ -112,21 +112,29 @@ void GridViewBase::paste()
     const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data)
         return;
+    // The grid follows what the paste writes only once it has all been written: a layout after each cell would make
+    // a long paste cost the square of its lines. A refused paste is told once the grid shows the table again.
+    beginUpdate();
+    const QString failure = pasteData(target, data, row);
+    endUpdate();
+    if (!failure.isEmpty())
+        raiseError(Grid::tr_compatible(KrvGridDataErrorString), failure);
+}
+
+QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *data, int row)
+{
     const QString text = data->text();
     if (target->supportedDropActions().testFlag(Qt::CopyAction)) {
         const DropOutcome dropped = dropIntoModel(target, data, row);
         if (dropped == DropSaved)
-            return;
+            return {};
         // The text holds the same cells as they show, and is pasted as they are edited.
-        if (dropped == DropLost && text.isEmpty()) {
-            raiseError(Grid::tr_compatible(KrvGridDataErrorString),
-                       Grid::tr_compatible(KrvGridDataErrorDescription_004_String));
-            return;
-        }
+        if (dropped == DropLost && text.isEmpty())
+            return Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
     }
     if (text.isEmpty())
-        return;
-    pasteText(target, pastedLines(text), row);
+        return {};
+    return pasteText(target, pastedLines(text), row);
 }
 
 GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *data, int row)
@@ -175,17 +183,16 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     return DropLost;
 }
 
-bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &lines, int row)
+QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &lines, int row)
 {
     const QList<GridColumn *> columns = pasteColumns();
     if (columns.isEmpty())
-        return false;
+        return {};
     const auto report = [&](const char *description, const QString &detail) {
         QString text = Grid::tr_compatible(description);
         if (!detail.isEmpty())
             text += QLatin1String("\r\n") + detail;
-        raiseError(Grid::tr_compatible(KrvGridDataErrorString), text);
-        return false;
+        return text;
     };
 
     // Every text becomes its cell's value first, so that one which is none refuses the paste before the model
@@ -233,7 +240,7 @@ bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &line
         }
         if (!target->submit())
             return failAt(0, KrvGridDataErrorDescription_004_String);
-        return true;
+        return QString();
     }
     // Rows that the model did not insert must not be written over.
     if (lines.size() == 1 || target->rowCount() != before)
@@ -249,7 +256,7 @@ bool GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &line
         if (!target->submit())
             return failAt(line, KrvGridDataErrorDescription_004_String, lines.at(line));
     }
-    return true;
+    return QString();
 }
 
 void GridViewBase::undoPaste(QAbstractItemModel *target, int row, int rowCount)

@@ -19,7 +19,6 @@ namespace {
 constexpr int rowCount = 2;
 constexpr int columnCount = 3;
 constexpr int groupColumn = 1;
-constexpr int longPasteLines = 16;
 
 QString cellText(int row, int column)
 {
@@ -96,15 +95,7 @@ void Fuzzing::run(const QByteArray &input)
 
     QApplication::clipboard()->setText(QString::fromUtf8(input));
     const int before = pasted->model().rowCount();
-    // The grid lays itself out again after each cell that a paste writes, so a long paste takes time that grows with
-    // the square of its lines. Short ones are pasted as a user does; a long one is no different but for its length,
-    // and is pasted inside one update.
-    const bool longPaste = input.count('\n') > longPasteLines;
-    if (longPaste)
-        view->beginUpdate();
     view->paste();
-    if (longPaste)
-        view->endUpdate();
     require(pasted->model().rowCount() >= before, "a paste removes no row");
     view->selectAll();
     view->copy();

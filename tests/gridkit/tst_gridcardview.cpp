@@ -12,6 +12,7 @@
 #include <KrvGridModelController.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSelection.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellPrimitive.h>
@@ -66,12 +67,18 @@ private slots:
     void backgroundCacheKeysOnTheBrush();
     void printHeaderTakesAtLeastOneCard();
     void printsEveryCardToPdf();
+    void printsCentredCardsWhole();
+    void titleGrowsWithTheZoom();
+    void clickedCardCopiesWhole();
+    void pastedCardGrowsAsItsCopy();
 
 private:
     GridCardView *view() const { return static_cast<GridCardView *>(m_grid->rootView()); }
     GridCardViewPrimitive *layout() const { return view()->layout(); }
     QList<GridRowLayoutItem *> cards() const;
     void relayout();
+    /// The file that the view prints into the folder, on A5 pages.
+    QString printOnA5(const QTemporaryDir &folder) const;
 
     std::unique_ptr<QStandardItemModel> m_model;
     std::unique_ptr<Grid> m_grid;
@@ -99,6 +106,15 @@ void GridCardViewTest::relayout()
 {
     QCoreApplication::processEvents();
     m_grid->grab();
+}
+
+QString GridCardViewTest::printOnA5(const QTemporaryDir &folder) const
+{
+    const QString path = folder.filePath("cards.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
+    view()->print(&printer);
+    return path;
 }
 
 QList<GridRowLayoutItem *> GridCardViewTest::cards() const
@@ -384,11 +400,7 @@ void GridCardViewTest::printHeaderTakesAtLeastOneCard()
 void GridCardViewTest::printsEveryCardToPdf()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("cards.pdf");
-    QPrinter printer(QPrinter::ScreenResolution);
-    printToPdf(printer, path, QPageSize(QPageSize::A5));
-    view()->print(&printer);
-    const PdfFile pdf(path);
+    const PdfFile pdf(printOnA5(folder));
     QVERIFY(pdf.pageCount() > 1);
     const QString text = pdf.text();
     QStringList missing;
@@ -398,6 +410,111 @@ void GridCardViewTest::printsEveryCardToPdf()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ') + " / " + text.left(300)));
     QVERIFY(text.contains("Lisbon"));
+}
+
+void GridCardViewTest::printsCentredCardsWhole()
+{
+    // On screen the centred cards spread over the whole width; on paper every card stays within its page.
+    m_grid->resize(1200, 600);
+    view()->options()->setItemAlignment(Qt::AlignHCenter);
+    relayout();
+    QTemporaryDir folder;
+    const PdfFile pdf(printOnA5(folder));
+    const qreal pageWidth = pdf.pageSize().width();
+    int people = 0;
+    for (const PdfFile::Word &word : pdf.words()) {
+        if (!word.text.startsWith("Lisbon") && !word.text.startsWith("Porto"))
+            continue;
+        ++people;
+        QVERIFY2(word.box.left() >= 0 && word.box.right() <= pageWidth,
+                 qPrintable(QString("%1 on page %2 at %3..%4 of %5 mm")
+                                .arg(word.text)
+                                .arg(word.page)
+                                .arg(word.box.left())
+                                .arg(word.box.right())
+                                .arg(pageWidth)));
+    }
+    QCOMPARE(people, 20);
+}
+
+namespace {
+
+/// The height of the dark text inside a rectangle of the picture.
+int inkHeight(const QImage &picture, const QRect &rect)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+void GridCardViewTest::titleGrowsWithTheZoom()
+{
+    const auto titleInk = [this] {
+        relayout();
+        const QImage picture = m_grid->grab().toImage();
+        auto *card = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+        // Inside the glass frame of the bar.
+        const QRect title = card->titleRect().adjusted(4, 4, -4, -4);
+        const QPoint origin = m_grid->mapFromGlobal(card->mapToGlobal(title.topLeft()));
+        return inkHeight(picture, QRect(origin, title.size()));
+    };
+    const int plain = titleInk();
+    QVERIFY(plain > 4);
+    view()->optionsref()->setZoomFactor(2.0);
+    const int zoomed = titleInk();
+    QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
+}
+
+void GridCardViewTest::clickedCardCopiesWhole()
+{
+    // A click selects the card it lands in, and the copy holds all of its lines.
+    GraphicPrimitive *city = cards().at(1)->getCellGraphic(1);
+    QVERIFY(city);
+    const QPoint point = m_grid->mapFromGlobal(city->mapToGlobal(QPoint(city->width() / 2, city->height() / 2)));
+    QTest::mouseClick(m_grid.get(), Qt::LeftButton, Qt::NoModifier, point);
+    QTRY_COMPARE(view()->focusedRowIndex(), 1);
+    QCOMPARE(view()->selection()->selectedIndexes().size(), 3);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Person 1\tPorto\t21"));
+}
+
+void GridCardViewTest::pastedCardGrowsAsItsCopy()
+{
+    // With heights that follow the content, a card pasted from a copy is as tall as the copy once its values land.
+    m_model->setData(m_model->index(0, 0), "A name\nthat runs\nover four\nlines");
+    auto *name = static_cast<GridColumn *>(view()->getColumn(0));
+    name->setEditorType(GridEditor::Memo);
+    view()->optionsref()->setRowAutoHeight(true);
+    relayout();
+    const auto nameHeight = [this, name](int rowIndex) {
+        for (GridRowLayoutItem *card : cards()) {
+            if (card->rowIndex() == rowIndex)
+                return static_cast<GridCardDataRowPrimitive *>(card->dataRowGP())->dataCells().value(name)->height();
+        }
+        return -1;
+    };
+    const int copied = nameHeight(0);
+    QVERIFY(copied > krv_get_cell_height(m_grid.get(), view()->optionsref()));
+    QVERIFY(view()->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(m_model->rowCount(), 41);
+    QCOMPARE(m_model->index(1, 0).data().toString(), m_model->index(0, 0).data().toString());
+    relayout();
+    QCOMPARE(nameHeight(1), copied);
 }
 
 QTEST_MAIN(GridCardViewTest)

@@ -3,6 +3,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEventArgs.h>
+#include <KrvGridModelController.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridViewBase.h>
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
@@ -205,6 +207,8 @@ private slots:
     void pasteFillsTheShownColumnsOfEveryView_data();
     void pasteFillsTheShownColumnsOfEveryView();
     void pasteDropsDataTheModelTakes();
+    void longPasteLaysTheGridOutOnce_data();
+    void longPasteLaysTheGridOutOnce();
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
 };
@@ -1011,6 +1015,46 @@ void GridCommandsTest::pasteDropsDataTheModelTakes()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(2, 0).data().toString(), QString("a"));
     QCOMPARE(model.index(2, 1).data().toString(), QString("b"));
+}
+
+void GridCommandsTest::longPasteLaysTheGridOutOnce_data()
+{
+    QTest::addColumn<bool>("rowByRow");
+    QTest::newRow("rows at once") << false;
+    // As a model that saves each row as it is left takes them.
+    QTest::newRow("row by row") << true;
+}
+
+void GridCommandsTest::longPasteLaysTheGridOutOnce()
+{
+    QFETCH(bool, rowByRow);
+    struct OneRowAtATime : Table
+    {
+        using Table::Table;
+        bool insertRows(int row, int count, const QModelIndex &parent) override
+        {
+            return (count == 1 || !rowByRow) && Table::insertRows(row, count, parent);
+        }
+        bool rowByRow = false;
+    } table("ab", {{"first", "1"}, {"last", "2"}});
+    table.rowByRow = rowByRow;
+    TableGrid t(&table);
+    QVERIFY(showActive(t.grid));
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    constexpr int lines = 300;
+    QStringList text;
+    for (int line = 0; line < lines; ++line)
+        text.append(QString("p%1\t%1").arg(line));
+    QApplication::clipboard()->setText(text.join('\n'));
+    // Each time the records change, the grid lays out its rows and columns anew.
+    QSignalSpy layouts(t.view->modelController(), &GridModelController::changed);
+    QTest::keyClick(&t.grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(layouts.size(), 1);
+    QCOMPARE(table.rows.size(), lines + 2);
+    QCOMPARE(table.rows.at(1), QVariantList({"p0", "0"}));
+    QCOMPARE(table.rows.at(lines), QVariantList({QString("p%1").arg(lines - 1), QString::number(lines - 1)}));
+    QCOMPARE(t.view->getRowCount(), lines + 2);
+    QCOMPARE(t.view->getRow(lines + 1).modelRowIndex(), lines + 1);
 }
 
 namespace {

@@ -257,6 +257,8 @@ private Q_SLOTS:
     void dropZones_data();
     void dropZones();
     void headerDragsMoveResizeHideAndGroup();
+    void sizingLineStandsAtTheNewEdge_data();
+    void sizingLineStandsAtTheNewEdge();
     void rowEdgeDragSizesTheRow();
     void rowsMoveWholeInsideTheGrid_data();
     void rowsMoveWholeInsideTheGrid();
@@ -349,6 +351,47 @@ void tst_GridDrag::headerDragsMoveResizeHideAndGroup()
     grid.drag(grid.headerOnGrid(3).center(), QPoint(grid.grid.width() / 2, grid.grid.height() + 60));
     QTRY_VERIFY(!grid.column(3)->isVisible());
     QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::sizingLineStandsAtTheNewEdge_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("resizing the columns live") << true;
+    QTest::newRow("a preview of the width") << false;
+}
+
+void tst_GridDrag::sizingLineStandsAtTheNewEdge()
+{
+    QFETCH(bool, live);
+    // Three rows leave the lower part of the rows empty, where only the line is drawn.
+    DragGrid grid(makeModel(3, this));
+    grid.view()->options()->setShowResizeContent(live);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+
+    const int width = grid.column(1)->width();
+    const QRect edge = grid.headerOnGrid(1);
+    const int newEdge = edge.right() + 1 + 40;
+    RealInput::moveTo(&grid.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTest::qWait(50);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(grid.grid.mapToGlobal(QPoint(newEdge - 2, edge.center().y())), 12);
+    if (live)
+        QTRY_COMPARE(grid.column(1)->width(), width + 40);
+    QTest::qWait(100);
+
+    // The dotted line is black on every other pixel: two lines of pixels find every column it covers.
+    const QImage shot = grid.grid.grab().toImage();
+    const int y = grid.grid.height() - 40;
+    QList<int> dotted;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (qGray(shot.pixel(x, y)) < 64 || qGray(shot.pixel(x, y + 1)) < 64)
+            dotted.append(x);
+    }
+    RealInput::release();
+    QTRY_COMPARE(grid.column(1)->width(), width + 40);
+    QCOMPARE(dotted, QList<int>{newEdge});
 }
 
 void tst_GridDrag::rowEdgeDragSizesTheRow()

@@ -3,6 +3,7 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridRowLayoutItem.h>
@@ -57,6 +58,8 @@ private slots:
     void editEndsAndReachesTheModel_data();
     void editEndsAndReachesTheModel();
     void copiedTextPastesBackAsTheSameValues();
+    void pickedFromTheListEndsByTheKeys_data();
+    void pickedFromTheListEndsByTheKeys();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -174,6 +177,48 @@ void GridEditingDesktopTest::copiedTextPastesBackAsTheSameValues()
         QCOMPARE(pasted, kinds[column].value);
         QCOMPARE(pasted.userType(), kinds[column].value.userType());
     }
+}
+
+void GridEditingDesktopTest::pickedFromTheListEndsByTheKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("enter") << "Return";
+    QTest::newRow("tab") << "Tab";
+}
+
+void GridEditingDesktopTest::pickedFromTheListEndsByTheKeys()
+{
+    // The list of a combo box takes the keyboard while it is open; once it has closed, the keys are the grid's again.
+    QFETCH(QString, key);
+    const QStringList fruit{"apple", "banana", "cherry"};
+    QStandardItemModel model(2, 2);
+    for (int row = 0; row < 2; ++row) {
+        model.setData(model.index(row, 0), fruit.first());
+        model.setData(model.index(row, 0), fruit, KrvGridComboBoxItemsRole);
+        model.setData(model.index(row, 1), "note");
+    }
+    view()->setModel(&model);
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::ComboBox);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    const QRect cell = cellRect(1, 0);
+    RealInput::moveTo(m_grid.get(), cell.center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    // The arrow at the cell's end opens the list.
+    RealInput::moveTo(m_grid.get(), QPoint(cell.right() - 6, cell.center().y()));
+    RealInput::click();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    RealInput::key("Down");
+    RealInput::key("Down");
+    RealInput::key("Return");
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(view()->isEditing());
+    RealInput::key(key);
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(model.index(1, 0).data().toString(), QString("cherry"));
+    QCOMPARE(model.index(0, 0).data().toString(), QString("apple"));
+    if (key == "Tab")
+        QCOMPARE(view()->focusedColumnIndex(), 1);
 }
 
 QTEST_MAIN(GridEditingDesktopTest)

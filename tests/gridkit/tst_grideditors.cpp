@@ -88,6 +88,8 @@ private slots:
     void integersAsTheLocaleWritesThem_data();
     void integersAsTheLocaleWritesThem();
     void numericEditorPostsTheColumnType();
+    void numericTextReadsBack_data();
+    void numericTextReadsBack();
 
     void progressBarShowsIdleValuesWithoutModifying();
 
@@ -505,6 +507,33 @@ void GridEditorsTest::numericEditorPostsTheColumnType()
     QVERIFY(site.close());
     QCOMPARE(cell.value().userType(), int(QMetaType::Int));
     QCOMPARE(cell.value().toInt(), 1235);
+}
+
+void GridEditorsTest::numericTextReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("number") << "12.5" << true << QVariant(12.5);
+    QTest::newRow("spaces around") << "  42.25 " << true << QVariant(42.25);
+    QTest::newRow("prefix and suffix") << " $7.5 kg " << true << QVariant(7.5);
+    QTest::newRow("spaces alone") << "   " << true << QVariant();
+    QTest::newRow("above the range") << " 100 " << false << QVariant();
+    QTest::newRow("no number") << " twelve " << false << QVariant();
+}
+
+void GridEditorsTest::numericTextReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QFETCH(QVariant, value);
+    GridNumericEditorRepository repository;
+    repository.setPrefix("$");
+    repository.setSuffix(" kg");
+    QVariant result;
+    QCOMPARE(repository.textToValue(text, result), read);
+    if (read)
+        QCOMPARE(result, value);
 }
 
 void GridEditorsTest::progressBarShowsIdleValuesWithoutModifying()

@@ -138,6 +138,7 @@ class tst_GridFilterPopup : public QObject
 private slots:
     void valueListIsSortedAndMerged();
     void sharedTextFiltersOnEveryValue();
+    void longListKeepsEachTextOnce();
     void hiddenValuesStayHidden();
     void valueModelContract();
     void ticksFollowTheSelection();
@@ -188,6 +189,32 @@ void tst_GridFilterPopup::sharedTextFiltersOnEveryValue()
     QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({"Oslo-1", "Oslo-2"}));
     // Every row that showed the ticked text stays.
     QCOMPARE(shownNames(g), QStringList({"Ann", "Cid", "Dan"}));
+}
+
+void tst_GridFilterPopup::longListKeepsEachTextOnce()
+{
+    // Enough texts for the list's index to grow several times while texts come back: each key shows as one text,
+    // its first value first and its second beside it, in three passes in a scrambled order.
+    constexpr int keys = 150;
+    QList<QStringList> rows;
+    for (const int pass : {1, 2, 1}) {
+        for (int i = 0; i < keys; ++i) {
+            const QString key = QStringLiteral("%1").arg(i * 37 % keys, 3, 10, QLatin1Char('0'));
+            rows.append({QString::number(rows.size()), QStringLiteral("%1-%2").arg(key).arg(pass)});
+        }
+    }
+    FilterGrid g(rows);
+    auto *repository = qobject_cast<GridStringEditorRepository *>(g.column(Town)->editorRepository());
+    QVERIFY(repository);
+    repository->setMaxLength(3);
+    const QVector<FilterValueModel::DataItem> &items = values(g.open(Town))->items();
+    QCOMPARE(items.size(), keys);
+    for (int i = 0; i < keys; ++i) {
+        const QString key = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        QCOMPARE(items[i].text, key);
+        QCOMPARE(items[i].value, QVariant(key + "-1"));
+        QCOMPARE(items[i].moreValues, QVector<QVariant>({key + "-2"}));
+    }
 }
 
 void tst_GridFilterPopup::hiddenValuesStayHidden()

@@ -244,6 +244,9 @@ void tst_GridMenus::toggleEntriesShowTheirState()
     };
     const QStringList entries = {"Group By Box", "Footer", "Group Footers"};
 
+    // "Group By Box" has an icon where the others show their check mark: its state shows around the icon.
+    QHash<bool, QImage> groupBoxIcon;
+
     // Each opening shows the state that the last entry chosen left, and the pictures of it are kept.
     const QStringList chosen = {"Footer", "Group Footers", "Group By Box", "Footer", "Group By Box"};
     for (const QString &choice : chosen) {
@@ -254,6 +257,10 @@ void tst_GridMenus::toggleEntriesShowTheirState()
                 QVERIFY2(action->isCheckable(), qPrintable(entries.at(i)));
                 QVERIFY2(action->isChecked() == before.at(i), qPrintable(entries.at(i)));
             }
+            const QRect item = menu->actionGeometry(entry(menu, "Group By Box"));
+            groupBoxIcon[before.first()] = menu->grab(QRect(item.topLeft(), QSize(item.height(), item.height())))
+                                               .toImage()
+                                               .convertToFormat(QImage::Format_RGB32);
             if (choice == "Group By Box" && !before.first())
                 saveShot(menu->grab().toImage(), "gridmenus-context-no-groupbox");
             if (choice == "Group Footers")
@@ -264,6 +271,8 @@ void tst_GridMenus::toggleEntriesShowTheirState()
         after[entries.indexOf(choice)] = !after.at(entries.indexOf(choice));
         QCOMPARE(states(), after);
     }
+    QCOMPARE(groupBoxIcon.size(), 2);
+    QVERIFY(groupBoxIcon.value(true) != groupBoxIcon.value(false));
 }
 
 QTEST_MAIN(tst_GridMenus)

@@ -5,6 +5,7 @@
 #include <KrvDBGridTableView.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEventArgs.h>
+#include <KrvGridModelController.h>
 #include <KrvGridViewOptions.h>
 
 #include <QtSql>
@@ -57,6 +58,8 @@ private:
     QSqlDatabase m_database;
     std::unique_ptr<DBGrid> m_grid;
     QStringList m_errors;
+    // Whether the grid was still following the paste when it told of a failure.
+    bool m_toldWhileUpdating = false;
 };
 
 void GridSqlPasteTest::initTestCase()
@@ -104,8 +107,10 @@ void GridSqlPasteTest::init()
     view()->getColumnByModelColumnName("category")->setVisualIndex(0);
     view()->endUpdate();
     m_errors.clear();
+    m_toldWhileUpdating = false;
     QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
         m_errors.append(args->description());
+        m_toldWhileUpdating = m_toldWhileUpdating || view()->isUpdating();
         args->setHandled(true);
     });
     QVERIFY(showActive(*m_grid));
@@ -169,8 +174,12 @@ void GridSqlPasteTest::copiedRowPastesBackAgainAndAgain()
     focusRow(1);
     press(Qt::Key_C);
     QCOMPARE(QApplication::clipboard()->text(), QString("Coffee\tC-200\tDark Roast\t250 g\t890\t610"));
+    // However the table saves a row, the grid lays itself out once for each paste.
+    QSignalSpy layouts(view()->modelController(), &GridModelController::changed);
     press(Qt::Key_V);
+    QCOMPARE(layouts.size(), 1);
     press(Qt::Key_V);
+    QCOMPARE(layouts.size(), 2);
     QCOMPARE(m_errors, QStringList());
     // The host saves what waits for it.
     if (strategy == QSqlTableModel::OnManualSubmit)
@@ -201,6 +210,8 @@ void GridSqlPasteTest::refusedPasteLeavesTheTableAsItWas()
     press(Qt::Key_V);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors.first().contains("Driver: "), qPrintable(m_errors.first()));
+    // The user is told once the grid shows the table again.
+    QVERIFY(!m_toldWhileUpdating);
     QCOMPARE(stored(), before);
     QCOMPARE(view()->getRowCount(), 2);
     QCOMPARE(view()->model()->rowCount(), 2);

@@ -9,6 +9,7 @@
 #include <KrvGridCardView.h>
 #include <KrvGridCardViewPrimitive.h>
 #include <KrvGridColumn.h>
+#include <KrvGridEditorRepository.h>
 #include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRow.h>
@@ -279,6 +280,32 @@ private slots:
             QCOMPARE(summary->getFooterSummaryValue(binding).value.toDouble(),
                      ask(QString("SELECT sum(%1) / 100.0 FROM invoice_totals").arg(sql)));
         }
+    }
+
+    void moneyColumnsTakeEveryAmountWhole_data() { groupAndFooterSumsAreTheDatabasesSums_data(); }
+
+    void moneyColumnsTakeEveryAmountWhole()
+    {
+        QFETCH(int, view);
+        GridPage page;
+        GridViewBase *orders = page.view(GridPage::View(view));
+        const QAbstractItemModel *model = orders->model();
+        double largest = 0;
+        for (const int column : {GridPage::Net, GridPage::Vat, GridPage::Total}) {
+            GridEditorRepository *editor = orders->getColumnByModelColumn(column)->editorRepository();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                // An amount and the credit that takes it back read back as they are shown.
+                const double amount = model->index(row, column).data().toDouble();
+                largest = qMax(largest, amount);
+                for (const double value : {amount, -amount}) {
+                    const QString shown = editor->valueToText(value);
+                    QVariant read;
+                    QVERIFY2(editor->textToValue(shown, read), qPrintable(shown));
+                    QCOMPARE(read.toDouble(), value);
+                }
+            }
+        }
+        QCOMPARE(largest, ask("SELECT max(net + vat) / 100.0 FROM invoice_totals"));
     }
 
     void findButtonOpensTheFindPanel()

@@ -76,6 +76,9 @@ const char *const productCaptions[] = {
     QT_TRANSLATE_NOOP("GridPage", "Next price (cents)"),
 };
 
+// Cents are whole numbers, which the euros read from them as doubles keep exactly up to 2^53 cents.
+constexpr double largestAmount = 9007199254740992.0 / 100;
+
 // The width of an amount's and a date's column: the bands' narrower columns still show them whole.
 constexpr int valueWidth = 110;
 
@@ -127,12 +130,15 @@ int widestValue(GridViewBase *view)
     return widest;
 }
 
-/// Two decimals in the cells, and sums in euros in the group rows and the footer.
+/// Two decimals in the cells, and sums in euros in the group rows and the footer. The editor takes every amount that
+/// the database's whole cents can come to, credits too, where its default range would stop at 99.99.
 void showMoney(GridColumn *column)
 {
     column->setEditorType(GridEditor::Numeric);
-    if (auto *numbers = qobject_cast<GridNumericEditorRepository *>(column->editorRepository()))
+    if (auto *numbers = qobject_cast<GridNumericEditorRepository *>(column->editorRepository())) {
         numbers->setDecimals(2);
+        numbers->setRange(-largestAmount, largestAmount);
+    }
     column->setDefaultGroupSummary(GridSummary::SumSummary);
     column->setFooterSummary(GridSummary::SumSummary);
     column->setWidth(valueWidth);

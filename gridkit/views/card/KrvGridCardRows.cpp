@@ -8,6 +8,7 @@
 #include "KrvGridColumnHeaderItem.h"
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridRowConstants_p.h"
+#include "KrvGridScaling.h"
 #include "KrvGridSummaryLayoutEngine.h"
 #include "KrvGridTableCellPrimitive.h"
 #include "KrvGridTablePreviewRowPrimitive.h"
@@ -413,6 +414,10 @@ void GridCardRowsLayoutEngine::alignItems()
                 rows[i].rect.setWidth(tallest);
         }
     }
+    // A printed line is split over pages at whole cards (the view's printHeader), so its cards stay packed from the
+    // start: spread over the screen's breadth they would be cut at the page's edge.
+    if (isPrintLayout())
+        return;
     const int end = vertical ? rows[last].rect.right() : rows[last].rect.bottom();
     const int free = rowLength() - end - 1;
     const int count = last - first + 1;
@@ -558,6 +563,8 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const int margin = krv_getPixelMetric(QStyle::PM_HeaderMargin, control());
     const QString text =
         QStringLiteral("%1 %2").arg(view()->options()->itemTitleText()).arg(rowLayoutItem()->rowIndex());
+    // The title grows with the zoom as its bar does.
+    painter.setFont(krv_font_apply_scale(painter.font(), view()->options()->zoomFactor()));
     painter.drawText(title.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 

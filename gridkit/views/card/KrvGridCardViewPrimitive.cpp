@@ -140,9 +140,20 @@ int GridCardViewPrimitive::rightFixedIndent() const
     return 0;
 }
 
-bool GridCardViewPrimitive::compareColumnOrder(GridColumn *, GridColumn *)
+bool GridCardViewPrimitive::compareColumnOrder(GridColumn *a, GridColumn *b)
 {
-    return true;
+    // A card's lines stand in the header order. Answering true for every pair would turn each range of columns
+    // round, so that selecting a card took its last line alone.
+    int place = 0;
+    int placeOfA = -1;
+    int placeOfB = -1;
+    for (GridColumn *column = view()->getFirstColumn(); column; column = view()->getNextColumn(column), ++place) {
+        if (column == a)
+            placeOfA = place;
+        if (column == b)
+            placeOfB = place;
+    }
+    return placeOfA >= 0 && placeOfB >= 0 && placeOfA > placeOfB;
 }
 
 int GridCardViewPrimitive::itemCellWidth() const
