@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 /// A node of a ZCTreeModel. It owns its children, and carries a payload and a tag that only the host interprets.
