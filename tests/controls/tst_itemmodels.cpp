@@ -186,6 +186,36 @@ private slots:
         }
     }
 
+    // Runs of insertions and deletions at either end, where the children's storage slides and grows.
+    void rowsFollowChangesAtTheEnds()
+    {
+        enum End { Front, Back };
+        struct Run
+        {
+            End end;
+            int change; ///< So many added, or removed when negative.
+        };
+        const Run runs[] = {{Back, 100},  {Front, -80}, {Back, 100}, {Front, 30}, {Front, 150}, {Back, -200},
+                            {Front, -50}, {Back, 3},    {Front, 7},  {Back, -9},  {Front, -1},  {Back, 40}};
+        ZCTreeItem root;
+        QList<ZCTreeItem *> expected;
+        for (const Run &run : runs) {
+            for (int step = 0; step < qAbs(run.change); ++step) {
+                if (run.change > 0) {
+                    const int row = run.end == Front ? 0 : expected.size();
+                    expected.insert(row, root.InsertChild(row, nullptr));
+                } else {
+                    delete (run.end == Front ? expected.takeFirst() : expected.takeLast());
+                }
+            }
+            QCOMPARE(root.GetChildCount(), expected.size());
+            for (int row = 0; row < expected.size(); ++row) {
+                QCOMPARE(root.GetChild(row), expected.at(row));
+                QCOMPARE(expected.at(row)->GetRow(), row);
+            }
+        }
+    }
+
     void itemsApartFromTheirParent()
     {
         auto root = std::make_unique<ZCTreeItem>();
@@ -201,6 +231,8 @@ private slots:
         QCOMPARE(reused->GetData(), &payload);
         QCOMPARE(reused->GetRow(), 0);
         QVERIFY(!reused->GetChildsLoaded());
+        QVERIFY(!reused->GetParent());
+        QVERIFY(!reused->AddChild(nullptr)->EsDescendienteDe(root.get()));
 
         delete reused;
         QCOMPARE(root->GetChildCount(), 1);
