@@ -2,6 +2,8 @@
 
 // Measures whole processes: a benchmark starts its own program again for each job.
 
+#include "Figures.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -27,7 +29,8 @@ class Job
 public:
     explicit Job(const QStringList &arguments) : m_arguments(arguments) {}
 
-    void run()
+    /// Runs the job once and returns the processor time that it took.
+    double run()
     {
         const double before = millisecondsOfChildren();
         QProcess process;
@@ -38,12 +41,15 @@ public:
             qFatal("The job \"%s\" failed: %s", qPrintable(m_arguments.join(u' ')),
                    process.readAllStandardError().constData());
         }
-        m_milliseconds = std::min(m_milliseconds, millisecondsOfChildren() - before);
+        const double milliseconds = millisecondsOfChildren() - before;
+        m_milliseconds = std::min(m_milliseconds, milliseconds);
         m_mebibytes = std::min(m_mebibytes, kibibytes / 1024);
+        return milliseconds;
     }
 
-    /// Processor time from start to exit, the kernel's share included.
+    /// Processor time from start to exit, the kernel's share included: the least of the runs that counted.
     double milliseconds() const { return m_milliseconds; }
+    void setMilliseconds(double milliseconds) { m_milliseconds = milliseconds; }
     /// Peak resident memory.
     double mebibytes() const { return m_mebibytes; }
 
@@ -61,11 +67,12 @@ private:
     double m_mebibytes = std::numeric_limits<double>::max();
 };
 
-/// By turns, so that a busy spell of the machine meets both.
+/// By turns, so that a busy spell of the machine meets both, after a first run of each that does not count, and until
+/// their least times settle (see bestByTurns()).
 inline void runByTurns(Job &first, Job &second, int runs)
 {
-    for (int run = 0; run < runs; ++run) {
-        first.run();
-        second.run();
-    }
+    const auto [firstTime, secondTime] = bestByTurns(
+        runs, [&first] { return first.run(); }, [&second] { return second.run(); });
+    first.setMilliseconds(firstTime);
+    second.setMilliseconds(secondTime);
 }

@@ -188,20 +188,26 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
 {
     const QString database = folder.filePath("sales.sqlite");
     openSales(database);
-    const auto fewAndMany = [&](const QString &job, const QString &format, int runCount) {
+    // Peak memory does not depend on the load of the machine: one run of each tells it.
+    const auto fewAndMany = [&](const QString &job, const QString &format, bool timed) {
         std::pair jobs(Job({job, QString::number(fewRows), folder.filePath("few"), format, database}),
                        Job({job, QString::number(manyRows), folder.filePath("many"), format, database}));
-        runByTurns(jobs.first, jobs.second, runCount);
+        if (timed) {
+            runByTurns(jobs.first, jobs.second, runs);
+        } else {
+            jobs.first.run();
+            jobs.second.run();
+        }
         return jobs;
     };
 
     for (const QString format : {"PDF", "HTML", "spreadsheet", "text", "preview"}) {
-        const auto [few, many] = fewAndMany("buffered", format, runs);
+        const auto [few, many] = fewAndMany("buffered", format, true);
         figures.atMost("100,000 rows against 10,000: " + format, many.milliseconds(), few.milliseconds(), 12);
     }
     // With a forward-only query nothing has to hold the rows: not the run, and not these outputs.
     for (const QString format : {"HTML", "text"}) {
-        const auto [few, many] = fewAndMany("streamed", format, 1);
+        const auto [few, many] = fewAndMany("streamed", format, false);
         figures.atMost("the same, forward only: memory for " + format, many.mebibytes(), few.mebibytes(), 1.2, "MiB");
     }
 }

@@ -105,6 +105,16 @@ void TestReportLayout::pages_data()
                                   + field("$D{col1}", 0, "printWhen='$D{col1}!=1'"),
                               "height='50'"))),
         "AAA", "1 / 2 3");
+    // Plain labels and columns find all their values first and then paint; an item that breaks the page keeps the
+    // order, so that the items after it show the next page's number.
+    const QString column = element("field", box(20) + "ftype='ds'", "col1");
+    const QString pageNumber = element("field", box(40) + "ftype='sys'", "pageno");
+    row("labels, columns and page numbers", report(details(detail(label("L") + column + pageNumber, high))), "AAAA",
+        "L 1 1 L 2 1 L 3 1 / L 4 2");
+    row("page number after an item that breaks the page",
+        report(details(
+            detail(element("field", box(0) + "ftype='ds' pageBreakAfter='true'", "col1") + pageNumber, "height='50'"))),
+        "AA", "1 / 2 2 / 3");
     row("hidden blank details",
         report(details(detail(field("$D{col1}", 0, "printWhen='%2'"), "height='50' hideIfBlank='true'"))), "AAAAAA",
         "2 4 / 6");

@@ -5,14 +5,46 @@
 #include "vedadodirector.h"
 #include "vedadoevaluator.h"
 #include "vedadogroup.h"
+#include "vedadolabelitem.h"
 #include "vedadooutput.h"
 #include "vedadorectitem.h"
 #include "vedadosection.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
 /// Heights that add up to exactly a page must not fail on the rounding of their sum.
 constexpr double roundingMM = 1e-6;
+
+/// Whether the item's value depends on nothing that painting another item changes, and painting it changes nothing
+/// that another item's value depends on: a label, or a field that reads a column, a parameter, a variable or a system
+/// variable, with no code, user function, moving geometry or page break of its own.
+bool paintsIndependently(const VedadoItem *item)
+{
+    if (item->pageBreakAfter() || item->hasDynamicPosition() || item->hasDynamicSize() || !item->functionId().isEmpty())
+        return false;
+    switch (item->objectType()) {
+    case VedadoItem::Label:
+        break;
+    case VedadoItem::Field:
+        switch (item->sourceType()) {
+        case VedadoItem::DataSource:
+        case VedadoItem::Parameter:
+        case VedadoItem::Variable:
+        case VedadoItem::SystemVariable:
+            break;
+        default:
+            return false;
+        }
+        break;
+    default:
+        return false;
+    }
+    return !static_cast<const VedadoLabelItem *>(item)->hasCode();
+}
 
 } // namespace
 
@@ -144,19 +176,41 @@ bool VedadoSectionDirector::renderItems()
 bool VedadoSectionDirector::paintAtDesignedPlaces()
 {
     paintAlternateRowBackground(m_director->paintPosMM(), {});
+    const QList<VedadoItem *> &items = m_section->engineItems();
     const QSizeF sectionSize = staticSectionMetricSize();
+    // Painting a text takes the processor's caches over, so a record costs less when its values are all found first
+    // and then all painted. That order shows the same only while no item depends on what another one paints.
+    if (std::all_of(items.cbegin(), items.cend(), paintsIndependently)) {
+        QVarLengthArray<VedadoItem *, 64> printing;
+        for (VedadoItem *item : items) {
+            if (prepareItem(item, sectionSize))
+                printing.append(item);
+        }
+        for (VedadoItem *item : printing)
+            paintItem(item);
+        return !printing.isEmpty();
+    }
+
     bool printed = false;
-    for (VedadoItem *item : m_section->engineItems()) {
-        item->updateValue(m_output, m_evaluator);
-        if (!m_evaluator->evaluatePrintWhen(item))
+    for (VedadoItem *item : items) {
+        if (!prepareItem(item, sectionSize))
             continue;
-        item->setSectionMetricSize(sectionSize);
-        item->setZoneMetricSize({-1, -1});
-        item->adjustSize(m_output);
         paintItem(item);
         printed = true;
     }
     return printed;
+}
+
+/// Gives the item its value and size; false when it does not print.
+bool VedadoSectionDirector::prepareItem(VedadoItem *item, const QSizeF &sectionSize)
+{
+    item->updateValue(m_output, m_evaluator);
+    if (!m_evaluator->evaluatePrintWhen(item))
+        return false;
+    item->setSectionMetricSize(sectionSize);
+    item->setZoneMetricSize({-1, -1});
+    item->adjustSize(m_output);
+    return true;
 }
 
 void VedadoSectionDirector::paintItem(VedadoItem *item)

@@ -87,6 +87,7 @@ private:
     bool isRepeat() const;
     bool layOutAndPaint();
     bool paintAtDesignedPlaces();
+    bool prepareItem(VedadoItem *item, const QSizeF &sectionSize);
 
     void collectZones();
     bool breakZone(VedadoZone &zone, double space);
