@@ -113,6 +113,28 @@ private slots:
 
     void cleanup() { m_page.reset(); }
 
+    /// The grid takes Tab and the page keys with every modifier, so the views are reached by their letters.
+    void keysReachEveryViewFromInsideAGrid()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        const struct
+        {
+            Qt::Key letter;
+            GridPage::View view;
+        } keys[] = {{Qt::Key_B, GridPage::OrdersInBands},
+                    {Qt::Key_C, GridPage::Customers},
+                    {Qt::Key_R, GridPage::Products},
+                    {Qt::Key_O, GridPage::Orders}};
+        m_page->grid(GridPage::Orders)->setFocus();
+        QTRY_VERIFY(m_page->grid(GridPage::Orders)->hasFocus());
+        for (const auto &key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key.letter, Qt::AltModifier);
+            QCOMPARE(m_page->currentView(), key.view);
+            // The focus follows into the view shown, so that its cells answer the next keys.
+            QTRY_COMPARE(QApplication::focusWidget(), m_page->grid(key.view));
+        }
+    }
+
     void rowsAreRemovedOnlyWhereTheModelCan_data()
     {
         QTest::addColumn<int>("view");
