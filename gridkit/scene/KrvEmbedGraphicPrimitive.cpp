@@ -283,7 +283,8 @@ void EmbedGraphicPrimitive::shortcutOverrideEvent(QKeyEvent *event)
 
 QVariant EmbedGraphicPrimitive::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    return m_host ? movedInputMethodAnswer(m_host->inputMethodQuery(query), mapToSite(QPoint())) : QVariant();
+    return m_host ? movedInputMethodAnswer(m_host->inputMethodQuery(query), mapToSite(QPoint()))
+                  : GraphicPrimitive::inputMethodQuery(query);
 }
 
 void EmbedGraphicPrimitive::inputMethodEvent(QInputMethodEvent *event)

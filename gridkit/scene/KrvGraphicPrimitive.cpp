@@ -487,8 +487,12 @@ void GraphicPrimitive::showContextMenuEvent(const QPoint &point, QContextMenuEve
         m_parent->showContextMenuEvent(point, event);
 }
 
-QVariant GraphicPrimitive::inputMethodQuery(Qt::InputMethodQuery) const
+QVariant GraphicPrimitive::inputMethodQuery(Qt::InputMethodQuery query) const
 {
+    // Qt opens a menu asked for by the keyboard in the middle of this rectangle: on the focus, not the control's
+    // corner.
+    if (query == Qt::ImCursorRectangle)
+        return QRect(siteOffset() + m_rect.topLeft(), m_rect.size());
     return {};
 }
 

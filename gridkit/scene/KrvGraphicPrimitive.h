@@ -239,6 +239,7 @@ public:
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);
     virtual void shortcutOverrideEvent(QKeyEvent *event);
+    /// The cursor rectangle is the primitive's own rectangle in the control, where a keyboard menu opens.
     virtual QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
     virtual void inputMethodEvent(QInputMethodEvent *event);
     /// For the pressed primitive, when a modal window opens or closes.

@@ -445,9 +445,8 @@ void GridViewBase::stepColumn(Qt::KeyboardModifiers modifiers, bool backward)
         return;
     }
     auto *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
-    if (!current)
-        return;
-    GridColumn *next = backward ? getPrevColumn(current) : getNextColumn(current);
+    // Without a focused column the keys start at the row's first or last, so that they never get stuck.
+    GridColumn *next = current ? (backward ? getPrevColumn(current) : getNextColumn(current)) : nullptr;
     if (!next)
         next = backward ? getLastColumn() : getFirstColumn();
     if (next)
@@ -471,10 +470,11 @@ void GridViewBase::tabTo(Qt::KeyboardModifiers modifiers, bool backward)
     const GridRow row = focusedRow();
     auto *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
     const int count = getRowCount();
-    if (!row.isValid() || row.rowIndex() < 0 || !current || count == 0)
+    if (!row.isValid() || row.rowIndex() < 0 || count == 0)
         return;
     if (row.type() == GridRow::DataRowType) {
-        GridColumn *next = backward ? getPrevColumn(current) : getNextColumn(current);
+        GridColumn *next = !current ? (backward ? getLastColumn() : getFirstColumn())
+                                    : (backward ? getPrevColumn(current) : getNextColumn(current));
         if (next) {
             setCellFocus(row.rowIndex(), getColumnIndex(next), modifiers, GridEditor::TabNavigation);
             return;

@@ -54,6 +54,7 @@ private slots:
     void onlyAutoKeysAreAutoValues();
     void errorsWithoutModelErrorKeepTheirText();
     void otherViewTypesAreThePlainGrids();
+    void deleteKeyTakesTheRowOffTheScreen();
 
 private:
     DBGridTableView *view() const { return qobject_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -286,6 +287,27 @@ void GridDBGridTest::otherViewTypesAreThePlainGrids()
         if (m_grid->rootView())
             QCOMPARE(m_grid->rootView()->metaObject(), plain.rootView()->metaObject());
     }
+}
+
+void GridDBGridTest::deleteKeyTakesTheRowOffTheScreen()
+{
+    sqlite(m_file, "create table shelf (id integer primary key, name text);"
+                   "insert into shelf (name) values ('one'), ('two'), ('three'), ('four');");
+    view()->setTableName("shelf");
+    QVERIFY(view()->connect());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    QVERIFY(showActive(*m_grid));
+    m_grid->setFocus();
+    const int name = columnOf("name");
+    QVERIFY(view()->setCellFocus(1, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from shelf"), QString("one,three,four"));
+    // The grid shows the rows that are left, with no blank row where the deleted one stood.
+    QStringList shown;
+    for (int row = 0; row < view()->getRowCount(); ++row)
+        shown << view()->model()->index(view()->getRow(row).modelRowIndex(), name).data().toString();
+    QCOMPARE(shown, QStringList({"one", "three", "four"}));
 }
 
 QTEST_MAIN(GridDBGridTest)

@@ -12,6 +12,7 @@
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
 #include <KrvGridContextMenu.h>
+#include <KrvGridEditor.h>
 #include <KrvGridModelController.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
@@ -154,6 +155,7 @@ private slots:
     void contextMenuShowsEveryEntry_data();
     void contextMenuShowsEveryEntry();
     void toggleEntriesShowTheirState();
+    void menuKeyOpensTheMenuAtTheFocus();
 };
 
 void tst_GridMenus::funnelOpensOnePopupForEachButton()
@@ -273,6 +275,37 @@ void tst_GridMenus::toggleEntriesShowTheirState()
     }
     QCOMPARE(groupBoxIcon.size(), 2);
     QVERIFY(groupBoxIcon.value(true) != groupBoxIcon.value(false));
+}
+
+void tst_GridMenus::menuKeyOpensTheMenuAtTheFocus()
+{
+    MenuGrid g;
+    QVERIFY(showActive(g.grid));
+    g.grid.setFocus();
+    QVERIFY(g.view()->setCellFocus(7, 2, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    const GraphicPrimitive *cell = g.grid.focusGP();
+    QVERIFY(cell && cell != g.view()->layout());
+    const QPoint focus = g.grid.mapToGlobal(MenuGrid::middle(cell));
+
+    QPoint opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QPointer<GridContextMenu> open = MenuGrid::menu();
+        if (!open || !open->isVisible())
+            return;
+        poll.stop();
+        opened = open->pos();
+        open->close();
+    });
+    poll.start(5);
+    RealInput::key("Menu");
+    QTRY_VERIFY(!opened.isNull());
+    // The menu opens by the focused cell, as it does under the pointer, not at the grid's corner.
+    QVERIFY2(
+        (opened - focus).manhattanLength() <= 2,
+        qPrintable(
+            QString("menu at %1,%2, focus at %3,%4").arg(opened.x()).arg(opened.y()).arg(focus.x()).arg(focus.y())));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(tst_GridMenus)

@@ -113,6 +113,55 @@ private slots:
 
     void cleanup() { m_page.reset(); }
 
+    void arrowsAndTabFindACellWhereNoColumnIsFocused_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("backward");
+        QTest::newRow("right") << int(Qt::Key_Right) << false;
+        QTest::newRow("left") << int(Qt::Key_Left) << true;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << false;
+        QTest::newRow("backtab") << int(Qt::Key_Backtab) << true;
+    }
+
+    /// The products hide their key, the column that the grid would focus first; the keys still find a cell.
+    void arrowsAndTabFindACellWhereNoColumnIsFocused()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, backward);
+        m_page->setCurrentView(GridPage::Products);
+        GridViewBase *view = m_page->view(GridPage::Products);
+        Grid *grid = m_page->grid(GridPage::Products);
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        grid->setFocus();
+        QCOMPARE(view->focusedColumnIndex(), -1);
+        QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(view->focusedColumnIndex(),
+                 view->getColumnIndex(backward ? view->getLastColumn() : view->getFirstColumn()));
+        QCOMPARE(view->focusedRowIndex(), 0);
+    }
+
+    /// The grid takes Tab and the page keys with every modifier, so the views are reached by their letters.
+    void keysReachEveryViewFromInsideAGrid()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        const struct
+        {
+            Qt::Key letter;
+            GridPage::View view;
+        } keys[] = {{Qt::Key_B, GridPage::OrdersInBands},
+                    {Qt::Key_C, GridPage::Customers},
+                    {Qt::Key_R, GridPage::Products},
+                    {Qt::Key_O, GridPage::Orders}};
+        m_page->grid(GridPage::Orders)->setFocus();
+        QTRY_VERIFY(m_page->grid(GridPage::Orders)->hasFocus());
+        for (const auto &key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key.letter, Qt::AltModifier);
+            QCOMPARE(m_page->currentView(), key.view);
+            // The focus follows into the view shown, so that its cells answer the next keys.
+            QTRY_COMPARE(QApplication::focusWidget(), m_page->grid(key.view));
+        }
+    }
+
     void rowsAreRemovedOnlyWhereTheModelCan_data()
     {
         QTest::addColumn<int>("view");

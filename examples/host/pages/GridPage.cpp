@@ -293,7 +293,7 @@ void GridPage::loadFilter()
 void GridPage::print()
 {
     QPrintDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(tr("Print %1").arg(m_tabs->tabText(m_tabs->currentIndex())));
+    dialog.setWindowTitle(tr("Print %1").arg(m_tabs->tabText(m_tabs->currentIndex()).remove(QLatin1Char('&'))));
     if (dialog.exec() == QDialog::Accepted)
         view(currentView())->print(m_printer.get());
 }
@@ -306,6 +306,7 @@ void GridPage::printPreview()
 Grid *GridPage::addGrid(Grid *grid, const QString &name, const QString &title)
 {
     grid->setObjectName(name);
+    // The grid keeps Tab and Ctrl+Tab for its own cells, so each view has its letter, as the tools above have theirs.
     m_tabs->addTab(grid, title);
     m_grids.push_back(grid);
     return grid;
@@ -313,7 +314,7 @@ Grid *GridPage::addGrid(Grid *grid, const QString &name, const QString &title)
 
 void GridPage::addOrdersView()
 {
-    Grid *grid = addGrid(new Grid, "orders", tr("Orders by customer"));
+    Grid *grid = addGrid(new Grid, "orders", tr("&Orders by customer"));
     grid->setViewType(Grid::TableView);
     auto *view = static_cast<GridTableView *>(grid->rootView());
     view->beginUpdate();
@@ -330,7 +331,7 @@ void GridPage::addOrdersView()
 
 void GridPage::addBandedOrdersView()
 {
-    Grid *grid = addGrid(new Grid, "orders-banded", tr("Orders in bands"));
+    Grid *grid = addGrid(new Grid, "orders-banded", tr("Orders in &bands"));
     grid->setViewType(Grid::BandedTableView);
     auto *view = static_cast<GridBandedTableView *>(grid->rootView());
     view->beginUpdate();
@@ -352,7 +353,7 @@ void GridPage::addBandedOrdersView()
 
 void GridPage::addCustomersView()
 {
-    Grid *grid = addGrid(new Grid, "customers", tr("Customers"));
+    Grid *grid = addGrid(new Grid, "customers", tr("&Customers"));
     grid->setViewType(Grid::CardView);
     auto *view = static_cast<GridCardView *>(grid->rootView());
     view->beginUpdate();
@@ -374,7 +375,7 @@ void GridPage::addCustomersView()
 void GridPage::addProductsView()
 {
     auto *grid = new DBGrid;
-    addGrid(grid, "products", tr("Products"));
+    addGrid(grid, "products", tr("P&roducts"));
     grid->setViewType(Grid::TableView);
     auto *view = static_cast<DBGridTableView *>(grid->rootView());
     view->setDatabase(QSqlDatabase::database(sampleConnection));

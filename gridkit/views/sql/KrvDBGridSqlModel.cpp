@@ -13,13 +13,35 @@
 
 namespace Korvan {
 
+namespace {
+
+/// A table model whose removed rows leave the view once the database has deleted them.
+class GridSqlTableModel : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+
+    bool removeRows(int row, int count, const QModelIndex &parent) override
+    {
+        if (!QSqlTableModel::removeRows(row, count, parent))
+            return false;
+        // Unless changes wait for a submit, the rows are gone from the table already, yet the model keeps a blank
+        // row in place of each until it selects again.
+        if (editStrategy() != OnManualSubmit)
+            select();
+        return true;
+    }
+};
+
+} // namespace
+
 QSqlTableModel *krv_createSQLModel(QObject *parent, QSqlDatabase &database, const QString &table)
 {
     if (table.isEmpty() || !database.isValid())
         return nullptr;
     if (!database.isOpen() && !database.open())
         return nullptr;
-    auto *model = new QSqlTableModel(parent, database);
+    auto *model = new GridSqlTableModel(parent, database);
     model->setTable(table);
     // A driver hands the rows over in batches; the grid shows, sorts and sums the whole table.
     if (model->select()) {
