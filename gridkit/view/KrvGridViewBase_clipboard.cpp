@@ -49,25 +49,25 @@ bool needsEscaping(QChar c)
     return c.unicode() < escapeMaskSize && (escapedCharacters >> c.unicode() & 1);
 }
 
+#ifdef __SSE2__
+constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
+
+/// Eight characters compared together: the lanes of those that need escaping are set.
+__m128i escapedLanes(__m128i c)
+{
+    const auto is = [c](char escaped) { return _mm_cmpeq_epi16(c, _mm_set1_epi16(escaped)); };
+    return _mm_or_si128(_mm_or_si128(is('<'), is('>')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\n')));
+}
+#endif
+
 /// Whether any of the characters needs escaping. Every cell's text is searched, eight characters at a time where the
 /// processor compares them together.
 bool needsEscaping(const QChar *text, int length)
 {
     int i = 0;
 #ifdef __SSE2__
-    constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
-    const __m128i lessThan = _mm_set1_epi16('<');
-    const __m128i greaterThan = _mm_set1_epi16('>');
-    const __m128i ampersand = _mm_set1_epi16('&');
-    const __m128i quote = _mm_set1_epi16('"');
-    const __m128i lineFeed = _mm_set1_epi16('\n');
     for (; i + lanes <= length; i += lanes) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lessThan), _mm_cmpeq_epi16(c, greaterThan)),
-                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, ampersand), _mm_cmpeq_epi16(c, quote)),
-                                      _mm_cmpeq_epi16(c, lineFeed)));
-        if (_mm_movemask_epi8(found))
+        if (_mm_movemask_epi8(escapedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i)))))
             return true;
     }
 #endif
@@ -75,27 +75,18 @@ bool needsEscaping(const QChar *text, int length)
 }
 
 /// Copies the characters to `text` and to `html`, and tells whether any of them needs escaping in the HTML: the two
-/// copies and the search are one pass, eight characters at a time where the processor compares them together.
+/// copies and the search are one pass.
 bool copyNeedsEscaping(const QChar *from, int length, QChar *text, QChar *html)
 {
     int i = 0;
     bool found = false;
 #ifdef __SSE2__
-    constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
-    const __m128i lessThan = _mm_set1_epi16('<');
-    const __m128i greaterThan = _mm_set1_epi16('>');
-    const __m128i ampersand = _mm_set1_epi16('&');
-    const __m128i quote = _mm_set1_epi16('"');
-    const __m128i lineFeed = _mm_set1_epi16('\n');
     __m128i any = _mm_setzero_si128();
     for (; i + lanes <= length; i += lanes) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(text + i), c);
         _mm_storeu_si128(reinterpret_cast<__m128i *>(html + i), c);
-        any = _mm_or_si128(
-            any, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lessThan), _mm_cmpeq_epi16(c, greaterThan)),
-                              _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, ampersand), _mm_cmpeq_epi16(c, quote)),
-                                           _mm_cmpeq_epi16(c, lineFeed))));
+        any = _mm_or_si128(any, escapedLanes(c));
     }
     found = _mm_movemask_epi8(any) != 0;
 #endif
