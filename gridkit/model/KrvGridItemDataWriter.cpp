@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -51,6 +55,26 @@ int encodedValueSize(int type, const void *data)
     }
     default:
         return -1;
+    }
+}
+
+/// Writes the characters big-endian at `at`, and at `again` too, eight at a time where the processor swaps them
+/// together.
+void writeText(const QChar *text, int length, char *at, char *again)
+{
+    int i = 0;
+#ifdef __SSE2__
+    constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
+    for (; i + lanes <= length; i += lanes) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        const __m128i swapped = _mm_or_si128(_mm_slli_epi16(c, 8), _mm_srli_epi16(c, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at + i * sizeof(QChar)), swapped);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(again + i * sizeof(QChar)), swapped);
+    }
+#endif
+    for (; i < length; ++i) {
+        qToBigEndian(text[i].unicode(), at + i * sizeof(QChar));
+        qToBigEndian(text[i].unicode(), again + i * sizeof(QChar));
     }
 }
 
@@ -193,11 +217,26 @@ void GridItemDataWriter::addCell(const QModelIndex &index, const GridModelDataBi
     char *variant = at + 4 * sizeof(qint32);
     qToBigEndian(qint32(type), variant);
     variant[sizeof(qint32)] = char(isNullVariant(value));
-    writeValue(variant + variantHead, type, data);
-    if (twoRoles) {
-        qToBigEndian(qint32(Qt::DisplayRole), variant + variantSize);
-        std::memcpy(variant + variantSize + sizeof(qint32), variant, size_t(variantSize));
+    if (!twoRoles) {
+        writeValue(variant + variantHead, type, data);
+        return;
     }
+    // The value again under the display role, written from the value itself rather than copied back: a text is
+    // swapped once for both.
+    qToBigEndian(qint32(Qt::DisplayRole), variant + variantSize);
+    char *again = variant + variantSize + sizeof(qint32);
+    std::memcpy(again, variant, variantHead);
+    if (type != QMetaType::QString) {
+        writeValue(variant + variantHead, type, data);
+        writeValue(again + variantHead, type, data);
+        return;
+    }
+    const QString &text = *static_cast<const QString *>(data);
+    const auto bytes = quint32(text.size() * int(sizeof(QChar)));
+    qToBigEndian(bytes, variant + variantHead);
+    qToBigEndian(bytes, again + variantHead);
+    constexpr int textHead = variantHead + int(sizeof(quint32));
+    writeText(text.constData(), text.size(), variant + textHead, again + textHead);
 }
 
 void GridItemDataWriter::addCellHead(const QModelIndex &index, int role, bool twoRoles)

@@ -49,29 +49,52 @@ bool needsEscaping(QChar c)
     return c.unicode() < escapeMaskSize && (escapedCharacters >> c.unicode() & 1);
 }
 
+#ifdef __SSE2__
+constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
+
+/// Eight characters compared together: the lanes of those that need escaping are set.
+__m128i escapedLanes(__m128i c)
+{
+    const auto is = [c](char escaped) { return _mm_cmpeq_epi16(c, _mm_set1_epi16(escaped)); };
+    return _mm_or_si128(_mm_or_si128(is('<'), is('>')), _mm_or_si128(_mm_or_si128(is('&'), is('"')), is('\n')));
+}
+#endif
+
 /// Whether any of the characters needs escaping. Every cell's text is searched, eight characters at a time where the
 /// processor compares them together.
 bool needsEscaping(const QChar *text, int length)
 {
     int i = 0;
 #ifdef __SSE2__
-    constexpr int lanes = int(sizeof(__m128i) / sizeof(QChar));
-    const __m128i lessThan = _mm_set1_epi16('<');
-    const __m128i greaterThan = _mm_set1_epi16('>');
-    const __m128i ampersand = _mm_set1_epi16('&');
-    const __m128i quote = _mm_set1_epi16('"');
-    const __m128i lineFeed = _mm_set1_epi16('\n');
     for (; i + lanes <= length; i += lanes) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lessThan), _mm_cmpeq_epi16(c, greaterThan)),
-                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, ampersand), _mm_cmpeq_epi16(c, quote)),
-                                      _mm_cmpeq_epi16(c, lineFeed)));
-        if (_mm_movemask_epi8(found))
+        if (_mm_movemask_epi8(escapedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i)))))
             return true;
     }
 #endif
     return std::any_of(text + i, text + length, [](QChar c) { return needsEscaping(c); });
+}
+
+/// Copies the characters to `text` and to `html`, and tells whether any of them needs escaping in the HTML: the two
+/// copies and the search are one pass.
+bool copyNeedsEscaping(const QChar *from, int length, QChar *text, QChar *html)
+{
+    int i = 0;
+    bool found = false;
+#ifdef __SSE2__
+    __m128i any = _mm_setzero_si128();
+    for (; i + lanes <= length; i += lanes) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(text + i), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(html + i), c);
+        any = _mm_or_si128(any, escapedLanes(c));
+    }
+    found = _mm_movemask_epi8(any) != 0;
+#endif
+    for (; i < length; ++i) {
+        text[i] = html[i] = from[i];
+        found = found || needsEscaping(from[i]);
+    }
+    return found;
 }
 
 /// Escaped first, so that the line breaks are the only markup a cell brings.
@@ -101,7 +124,7 @@ public:
             resize(qMin(length, largest));
     }
     /// Room for `size` more characters at the end.
-    QChar *room(int size)
+    Q_ALWAYS_INLINE QChar *room(int size)
     {
         if (qint64(m_size) + size > m_ready)
             makeRoom(size);
@@ -199,7 +222,17 @@ public:
         *m_text.room(1) = QLatin1Char('\t');
     }
     void add(const QString &cell) { add(cell.constData(), cell.size()); }
-    void add(const QChar *cell, int length) { endCell(std::copy(cell, cell + length, beginCell(length))); }
+    void add(const QChar *cell, int length)
+    {
+        if (length == 0)
+            return;
+        QChar *text = m_text.room(length);
+        QChar *html = m_html.room(length);
+        if (copyNeedsEscaping(cell, length, text, html)) {
+            m_html.shrinkTo(html);
+            m_html.append(escapedHtml(QString(cell, length)));
+        }
+    }
     /// Room for a cell of at most `length` characters in the text; endCell() takes the end of what was written there.
     QChar *beginCell(int length)
     {

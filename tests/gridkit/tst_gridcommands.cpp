@@ -4,6 +4,8 @@
 #include <KrvGridColumn.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelController.h>
+#include <KrvGridModelDataBinding.h>
+#include <KrvGridNumericEditor.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridViewBase.h>
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDate>
 #include <QJsonArray>
@@ -200,6 +203,7 @@ private slots:
     void copyWithoutSelectionKeepsTheClipboard();
     void copyKeepsPasswordsMasked();
     void copiedItemDataReadsBack();
+    void copyWritesTheSameBytes();
     void largeCopyKeepsEveryCell();
     void pasteAddsARowForEachLine_data();
     void pasteAddsARowForEachLine();
@@ -906,6 +910,94 @@ void GridCommandsTest::copiedItemDataReadsBack()
             QCOMPARE(read.at(i).isNull(), values.at(i).isNull());
             QCOMPARE(read.at(i), values.at(i));
         }
+    }
+}
+
+void GridCommandsTest::copyWritesTheSameBytes()
+{
+    // Every form, byte for byte, over values of many kinds: texts that need escaping, numbers with affixes, dates,
+    // empty and null values, a looked-up column, a masked one, a hidden one and a moved one.
+    QStandardItemModel cities(0, 2);
+    cities.setHorizontalHeaderLabels({"id", "name"});
+    cities.appendRow({new QStandardItem("1"), new QStandardItem("Lima & Co")});
+    cities.appendRow({new QStandardItem("2"), new QStandardItem("<Quito>")});
+    Table table(
+        "abcdefghij",
+        {{"tab\there", 0, 2.5, QDate(2024, 2, 29), "1", "s3cret", QVariant(), qlonglong(1) << 40, "hidden", 7},
+         {"line\nbreak", -1234567, -0.125, QDate(), "2", "", QString(), qlonglong(-5), "x", -70},
+         {"say \"hi\"", 2147483647, 1e20, QDate(1999, 12, 31), "9", "pw", QString(""), qlonglong(0), "y", 0},
+         {"a<b & c>d", 42, 3.0, QDateTime(QDate(2010, 11, 9), QTime(8, 30)), QVariant(), "p", true, 3u, "z", 123456}});
+    TableGrid t(&table);
+    GridColumn *lookup = columnAt(t.view, 4);
+    lookup->dataBinding()->setRelationModel(&cities);
+    lookup->dataBinding()->setForeignKey("id");
+    lookup->dataBinding()->setRoleMapping(Qt::DisplayRole, "name", Qt::DisplayRole);
+    auto *secret = dynamic_cast<GridStringEditorRepository *>(columnAt(t.view, 5)->editorRepository());
+    QVERIFY(secret);
+    secret->setEchoMode(QLineEdit::Password);
+    auto *money = dynamic_cast<GridNumericEditorRepository *>(columnAt(t.view, 9)->editorRepository());
+    QVERIFY(money);
+    money->setPrefix("<");
+    money->setSuffix(" &c");
+    t.view->beginUpdate();
+    columnAt(t.view, 8)->setVisible(false);
+    columnAt(t.view, 9)->setVisualIndex(1);
+    t.view->endUpdate();
+
+    // As the grid has always written them. In the horizontal layout a line is a model column, in the model's order.
+    struct Expected
+    {
+        QString text;
+        QString html;
+        QByteArray items;
+    };
+    const Expected expected[] = {
+        {QString::fromUtf16(u"tab\there\t<7 &c\t0\t2.50\t29 Feb 2024\tLima & "
+                            u"Co\t\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\t\t1,099,511,627,776\nline\nbreak\t<-70 "
+                            u"&c\t-1,234,567\t-0.13\t\t<Quito>\t\t\t-5\nsay \"hi\"\t<0 "
+                            u"&c\t2,147,483,647\t100,000,000,000,000,000,000.00\t31 Dec 1999\t\t\u25CF\u25CF\t\t0\na<b "
+                            u"& c>d\t<123,456 &c\t42\t3.00\t9 Nov 2010\t\t\u25CF\ttrue\t3"),
+         QString::fromUtf16(u"<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>tab\there</"
+                            u"td><td>&lt;7 &amp;c</td><td>0</td><td>2.50</td><td>29 Feb 2024</td><td>Lima &amp; "
+                            u"Co</td><td>\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF</td><td></td><td>1,099,511,627,776</td></"
+                            u"tr><tr><td>line<br>break</td><td>&lt;-70 "
+                            u"&amp;c</td><td>-1,234,567</td><td>-0.13</td><td></td><td>&lt;Quito&gt;</td><td></"
+                            u"td><td></td><td>-5</td></tr><tr><td>say &quot;hi&quot;</td><td>&lt;0 "
+                            u"&amp;c</td><td>2,147,483,647</td><td>100,000,000,000,000,000,000.00</td><td>31 Dec "
+                            u"1999</td><td></td><td>\u25CF\u25CF</td><td></td><td>0</td></tr><tr><td>a&lt;b &amp; "
+                            u"c&gt;d</td><td>&lt;123,456 &amp;c</td><td>42</td><td>3.00</td><td>9 Nov "
+                            u"2010</td><td></td><td>\u25CF</td><td>true</td><td>3</td></tr>"),
+         "43b0ad1b86b4a361f4f151892b681b9ef13b3bdfa4197912c62edd4fd549d300"},
+        {QString::fromUtf16(
+             u"tab\there\tline\nbreak\tsay \"hi\"\ta<b & "
+             u"c>d\n0\t-1,234,567\t2,147,483,647\t42\n2.50\t-0.13\t100,000,000,000,000,000,000.00\t3.00\n29 Feb "
+             u"2024\t\t31 Dec 1999\t9 Nov 2010\nLima & "
+             u"Co\t<Quito>\t\t\n\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\t\t\u25CF\u25CF\t\u25CF\n\t\t\ttrue\n1,099,511,"
+             u"627,776\t-5\t0\t3\n<7 &c\t<-70 &c\t<0 &c\t<123,456 &c"),
+         QString::fromUtf16(
+             u"<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>tab\there</td><td>line<br>break</"
+             u"td><td>say &quot;hi&quot;</td><td>a&lt;b &amp; "
+             u"c&gt;d</td></tr><tr><td>0</td><td>-1,234,567</td><td>2,147,483,647</td><td>42</td></tr><tr><td>2.50</"
+             u"td><td>-0.13</td><td>100,000,000,000,000,000,000.00</td><td>3.00</td></tr><tr><td>29 Feb "
+             u"2024</td><td></td><td>31 Dec 1999</td><td>9 Nov 2010</td></tr><tr><td>Lima &amp; "
+             u"Co</td><td>&lt;Quito&gt;</td><td></td><td></td></tr><tr><td>\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF</"
+             u"td><td></td><td>\u25CF\u25CF</td><td>\u25CF</td></tr><tr><td></td><td></td><td></td><td>true</td></"
+             u"tr><tr><td>1,099,511,627,776</td><td>-5</td><td>0</td><td>3</td></tr><tr><td>&lt;7 "
+             u"&amp;c</td><td>&lt;-70 &amp;c</td><td>&lt;0 &amp;c</td><td>&lt;123,456 &amp;c</td></tr>"),
+         "43b0ad1b86b4a361f4f151892b681b9ef13b3bdfa4197912c62edd4fd549d300"},
+    };
+    for (bool horizontal : {false, true}) {
+        t.view->layout()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
+        t.view->deselectAll();
+        t.view->selectAll();
+        t.view->copy();
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        const QByteArray items =
+            QCryptographicHash::hash(data->data("application/x-qabstractitemmodeldatalist"), QCryptographicHash::Sha256)
+                .toHex();
+        QCOMPARE(data->text(), expected[horizontal].text);
+        QCOMPARE(data->html(), expected[horizontal].html);
+        QCOMPARE(items, expected[horizontal].items);
     }
 }
 
