@@ -415,12 +415,37 @@ void GridFindPanelPrimitive::findNext(const QString &text, bool forward)
     }
     const int startRow = rowIndex;
     const int startIndex = index;
+    const std::vector<SearchCell> cells = searchCells();
+    QVariant value;
+    const auto displayValue = [&value](const SearchCell &cell, int modelRow) -> const QVariant & {
+        if (!cell.binding->getValue(modelRow, cell.binding->displayRole(), value))
+            value = QVariant();
+        return value;
+    };
     for (;;) {
         const GridRow row = controller->getGridRow(rowIndex);
-        GridColumn *column = getOrderColumn(row, index);
-        if (column && isSearchable(column) && checkValue(column, cellValue(row, column))) {
-            m_view->setCellFocus(rowIndex, column->index(), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
-            return;
+        if (row.type() == GridRow::DataRowType && index >= 0 && index < int(cells.size())) {
+            // The cells of a data row are visited in turn with the row looked up once; the cursor leaves the row
+            // only through getNextCell.
+            const int modelRow = row.modelRowIndex();
+            const int step = forward ? 1 : -1;
+            for (; index >= 0 && index < int(cells.size()); index += step) {
+                const SearchCell &cell = cells[index];
+                if (cell.column && cell.searchable && matchesValue(cell, displayValue(cell, modelRow))) {
+                    m_view->setCellFocus(rowIndex, cell.column->index(), Qt::NoModifier,
+                                         GridEditor::ActivationPolicyFlag(0));
+                    return;
+                }
+                if (rowIndex == startRow && index + step == startIndex)
+                    return;
+            }
+            index -= step;
+        } else {
+            GridColumn *column = getOrderColumn(row, index);
+            if (column && isSearchable(column) && checkValue(column, cellValue(row, column))) {
+                m_view->setCellFocus(rowIndex, column->index(), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+                return;
+            }
         }
         if (!getNextCell(rowIndex, index, forward))
             return;
@@ -430,6 +455,24 @@ void GridFindPanelPrimitive::findNext(const QString &text, bool forward)
             && (controller->getGridRow(rowIndex).type() == GridRow::GroupRowType || index == startIndex))
             return;
     }
+}
+
+std::vector<GridFindPanelPrimitive::SearchCell> GridFindPanelPrimitive::searchCells() const
+{
+    std::vector<SearchCell> cells;
+    cells.reserve(m_columnOrder.size());
+    for (const QPointer<GridColumn> &column : m_columnOrder) {
+        if (column)
+            cells.push_back({column, column->dataBinding(), column->editorRepository(), isSearchable(column)});
+        else
+            cells.push_back({});
+    }
+    return cells;
+}
+
+bool GridFindPanelPrimitive::matchesValue(const SearchCell &cell, const QVariant &value) const
+{
+    return matches(cell.repository ? cell.repository->valueToText(value) : value.toString());
 }
 
 // The find filter
@@ -451,24 +494,15 @@ void FindFilterCondition::keepTrueRows(std::vector<int> &modelRows) const
         return;
     // The columns are taken afresh: those of an earlier search may have gone with a model reset.
     m_panel->creatColumnOrderList();
-    struct Cell
-    {
-        GridModelDataBinding *binding;
-        GridEditorRepository *repository;
-    };
-    std::vector<Cell> cells;
-    for (const QPointer<GridColumn> &column : m_panel->columnOrder())
-        if (column)
-            cells.push_back({column->dataBinding(), column->editorRepository()});
-
+    std::vector<GridFindPanelPrimitive::SearchCell> cells = m_panel->searchCells();
+    // Every column of the order counts here, searchable or not.
+    cells.erase(std::remove_if(cells.begin(), cells.end(), [](const auto &cell) { return !cell.column; }), cells.end());
     QVariant value;
     const auto holds = [&](int modelRow) {
-        for (const Cell &cell : cells) {
-            if (!cell.binding->getValue(modelRow, cell.binding->displayRole(), value))
-                continue;
-            if (m_panel->matches(cell.repository ? cell.repository->valueToText(value) : value.toString()))
+        for (const auto &cell : cells)
+            if (cell.binding->getValue(modelRow, cell.binding->displayRole(), value)
+                && m_panel->matchesValue(cell, value))
                 return true;
-        }
         return false;
     };
     modelRows.erase(std::remove_if(modelRows.begin(), modelRows.end(), [&](int row) { return !holds(row); }),

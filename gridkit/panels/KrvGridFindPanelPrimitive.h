@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -20,7 +21,9 @@ namespace Korvan {
 class GridCheckBoxPrimitive;
 class GridCloseButtonPrimitive;
 class GridColumn;
+class GridEditorRepository;
 class GridLineEditPrimitive;
+class GridModelDataBinding;
 class GridPushButtonPrimitive;
 class GridRow;
 class GridViewBase;
@@ -76,6 +79,18 @@ public:
     bool checkValue(GridColumn *column, const QVariant &value) const;
     /// The search text compared with a text already made.
     bool matches(const QString &text) const;
+    /// A column of the order with what its cells are read and shown through, taken once for a whole search.
+    struct SearchCell
+    {
+        GridColumn *column = nullptr;
+        GridModelDataBinding *binding = nullptr;
+        GridEditorRepository *repository = nullptr;
+        bool searchable = false;
+    };
+    /// One entry for each entry of the column order, empty where its column is gone.
+    std::vector<SearchCell> searchCells() const;
+    /// The search text compared with the text the cell's column shows for a value, as checkValue() does.
+    bool matchesValue(const SearchCell &cell, const QVariant &value) const;
 
     QSize sizeHint() override { return {0, m_height}; }
     void paintEvent(QPainter &painter) override;

@@ -123,6 +123,7 @@ private slots:
     void findSlidesInAndOut();
     void findMovesThroughTheMatches();
     void findWrapsPastAGroupRowToTheStartRow();
+    void findVisitsTheSearchableCellsRowByRow();
     void findFilterNarrowsTheRows();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
@@ -402,6 +403,44 @@ void tst_GridPanels::findWrapsPastAGroupRowToTheStartRow()
     find->forwardClicked();
     QCOMPARE(view->focusedRowIndex(), 1);
     QCOMPARE(view->focusedColumnIndex(), 0);
+}
+
+void tst_GridPanels::findVisitsTheSearchableCellsRowByRow()
+{
+    // Every cell shows the text; the town is left out of the search, so Forward and Back step over it within a row
+    // and across rows, and wrap at both ends of the grid.
+    PanelGrid g;
+    for (int row = 0; row < g.model.rowCount(); ++row)
+        g.model.setItem(row, 2, new QStandardItem("x"));
+    g.model.setHorizontalHeaderLabels({"Name", "Town", "Note"});
+    for (int row = 0; row < g.model.rowCount(); ++row)
+        for (int column = 0; column < 2; ++column)
+            g.model.item(row, column)->setText(g.model.item(row, column)->text() + "x");
+    g.view()->optionsref()->setFindColumnList({"Name", "Note"});
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    using Cell = QPair<int, int>;
+
+    g.type("x");
+    QCOMPARE(g.focus(), Cell(0, 0));
+    const QVector<Cell> forward = {{0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 2}, {0, 0}};
+    for (const Cell &cell : forward) {
+        g.find()->forwardClicked();
+        QCOMPARE(g.focus(), cell);
+    }
+    const QVector<Cell> back = {{3, 2}, {3, 0}, {2, 2}};
+    for (const Cell &cell : back) {
+        g.find()->backClicked();
+        QCOMPARE(g.focus(), cell);
+    }
+
+    // From a cell left out of the search, the next match in either direction lies in the same row.
+    g.view()->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    g.find()->forwardClicked();
+    QCOMPARE(g.focus(), Cell(1, 2));
+    g.view()->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    g.find()->backClicked();
+    QCOMPARE(g.focus(), Cell(1, 0));
 }
 
 void tst_GridPanels::findFilterNarrowsTheRows()
