@@ -173,6 +173,30 @@ private slots:
         QCOMPARE(shown->getColumn(shown->focusedColumnIndex()), first);
     }
 
+    /// Inside the host's window the page's Find button keeps clear of the File menu's letter.
+    void altFOpensTheFileMenuAndAltIFinds()
+    {
+        QMainWindow window;
+        QMenu *file = window.menuBar()->addMenu("&File");
+        file->addAction("&Quit");
+        auto *page = new GridPage;
+        window.setCentralWidget(page);
+        window.resize(920, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        page->setCurrentView(GridPage::Products);
+        page->grid(GridPage::Products)->setFocus();
+        QTRY_VERIFY(page->grid(GridPage::Products)->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QVERIFY(!page->view(GridPage::Products)->isFindPanelVisible());
+        file->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(page->view(GridPage::Products)->isFindPanelVisible());
+    }
+
     /// The grid takes Tab and the page keys with every modifier, so the views are reached by their letters.
     void keysReachEveryViewFromInsideAGrid()
     {
