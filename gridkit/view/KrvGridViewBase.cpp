@@ -289,6 +289,22 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
     if (changes.testFlag(GridModelController::FocusChanged))
         applyFocusChange();
     m_applyingState = GridViewState();
+    if (state & (ViewColumnsChanged | ViewLayoutRequested))
+        focusShownColumn();
+}
+
+void GridViewBase::focusShownColumn()
+{
+    const GridRow row = focusedRow();
+    if (!row.isValid() || m_controller->isDataUpdating())
+        return;
+    const GridColumnBase *current = getColumn(focusedColumnIndex());
+    if (current && isColumnVisible(current)
+        && m_layout->headerLayout()->columnsOrdered().contains(const_cast<GridColumnBase *>(current)))
+        return;
+    GridColumn *first = getFirstColumn();
+    if (first && first != current)
+        m_controller->setCellFocus(row, getColumnIndex(first));
 }
 
 void GridViewBase::applyFocusChange()

@@ -488,6 +488,9 @@ private:
     /// Sets one of the three horizontal alignments on the column under the context-menu hit primitive.
     void alignContextMenuColumn(Qt::Alignment flag);
     void applyFocusChange();
+    /// Gives the focused row a shown column once the header order is laid out: the controller picks the first column
+    /// before the columns it was handed are in order, and a hidden or removed focused column leaves none.
+    void focusShownColumn();
     void repaintRowsPanel();
     /// Submits the row being edited, reporting a refusal.
     bool submitRow();

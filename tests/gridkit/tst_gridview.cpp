@@ -178,6 +178,7 @@ private slots:
     void errorsShowUnlessHandled();
     void groupingOrdersColumns();
     void focusSignals();
+    void theFocusKeepsAShownColumn();
     void keyboardMovesTheFocus();
     void focusMovesSubmitByTheEditStrategy();
     void activationPolicyOfTheFocusedColumn();
@@ -1109,6 +1110,40 @@ void GridViewTest::focusSignals()
     // Showing a column gives the focus to it when no column has it.
     columnAt(view, 2)->setVisible(true);
     QCOMPARE(view->focusedColumnIndex(), 2);
+}
+
+/// The first column is known only once the header is laid out, and the columns around the focus may hide or go.
+void GridViewTest::theFocusKeepsAShownColumn()
+{
+    Table table("abcde", numbers(3, 5));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    QSignalSpy columns(view, &GridViewBase::focusColumnChanged);
+
+    // Bound, with its first column hidden before the view is ever laid out: the focus lands on the first one shown.
+    view->beginUpdate();
+    view->setModel(&table);
+    columnAt(view, 0)->setVisible(false);
+    view->endUpdate();
+    QCOMPARE(view->focusedRowIndex(), 0);
+    QCOMPARE(view->focusedColumnIndex(), 1);
+    QCOMPARE(columns.last(), QVariantList({-1, 1}));
+
+    // Hidden along with the first one shown, in one update, the focused column leaves the focus to the next one.
+    view->setCellFocus(1, 2, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view->beginUpdate();
+    columnAt(view, 2)->setVisible(false);
+    columnAt(view, 1)->setVisible(false);
+    view->endUpdate();
+    QCOMPARE(view->focusedColumnIndex(), 3);
+    QCOMPARE(view->focusedRowIndex(), 1);
+
+    // The focused column removed, the focus goes to the first one shown.
+    view->setCellFocus(2, 4, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QVERIFY(view->removeColumn(4));
+    QCOMPARE(view->focusedColumnIndex(), 3);
+    QCOMPARE(view->focusedRowIndex(), 0);
 }
 
 void GridViewTest::keyboardMovesTheFocus()

@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("backtab") << int(Qt::Key_Backtab) << true;
     }
 
-    /// The products hide their key, the column that the grid would focus first; the keys still find a cell.
+    /// Where a program has taken the focus off every column, the keys still find a cell.
     void arrowsAndTabFindACellWhereNoColumnIsFocused()
     {
         QFETCH(int, key);
@@ -133,11 +133,68 @@ private slots:
         Grid *grid = m_page->grid(GridPage::Products);
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
         grid->setFocus();
+        view->setFocusedColumnIndex(-1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
         QCOMPARE(view->focusedColumnIndex(), -1);
         QTest::keyClick(grid, Qt::Key(key));
         QCOMPARE(view->focusedColumnIndex(),
                  view->getColumnIndex(backward ? view->getLastColumn() : view->getFirstColumn()));
         QCOMPARE(view->focusedRowIndex(), 0);
+    }
+
+    void everyViewOpensOnACurrentCell_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("key");
+        QTest::newRow("orders") << int(GridPage::Orders) << int(Qt::Key_Down);
+        QTest::newRow("orders in bands") << int(GridPage::OrdersInBands) << int(Qt::Key_Down);
+        // Down walks the fields of a card, Right goes to the next card.
+        QTest::newRow("customers") << int(GridPage::Customers) << int(Qt::Key_Right);
+        // Its first column, the key, is hidden while the view is set up.
+        QTest::newRow("products") << int(GridPage::Products) << int(Qt::Key_Down);
+    }
+
+    /// Each view opens with its current cell on the first row and the first column shown, and a key moves on from it.
+    void everyViewOpensOnACurrentCell()
+    {
+        QFETCH(int, view);
+        QFETCH(int, key);
+        m_page->setCurrentView(GridPage::View(view));
+        GridViewBase *shown = m_page->view(GridPage::View(view));
+        Grid *grid = m_page->grid(GridPage::View(view));
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        grid->setFocus();
+        GridColumn *first = shown->getFirstColumn();
+        QVERIFY(first);
+        QVERIFY(shown->isColumnVisible(first));
+        QCOMPARE(shown->focusedRowIndex(), 0);
+        QCOMPARE(shown->getColumn(shown->focusedColumnIndex()), first);
+        QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(shown->focusedRowIndex(), 1);
+        QCOMPARE(shown->getColumn(shown->focusedColumnIndex()), first);
+    }
+
+    /// Inside the host's window the page's Find button keeps clear of the File menu's letter.
+    void altFOpensTheFileMenuAndAltIFinds()
+    {
+        QMainWindow window;
+        QMenu *file = window.menuBar()->addMenu("&File");
+        file->addAction("&Quit");
+        auto *page = new GridPage;
+        window.setCentralWidget(page);
+        window.resize(920, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        page->setCurrentView(GridPage::Products);
+        page->grid(GridPage::Products)->setFocus();
+        QTRY_VERIFY(page->grid(GridPage::Products)->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QVERIFY(!page->view(GridPage::Products)->isFindPanelVisible());
+        file->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(page->view(GridPage::Products)->isFindPanelVisible());
     }
 
     /// The grid takes Tab and the page keys with every modifier, so the views are reached by their letters.

@@ -315,7 +315,7 @@ private slots:
         page.show();
         page.setCurrentView(GridPage::Customers);
         auto *find = page.findChild<QToolButton *>();
-        QVERIFY(find && find->text() == "&Find");
+        QVERIFY(find && find->text() == "F&ind");
         find->click();
         QVERIFY(page.view(GridPage::Customers)->isFindPanelVisible());
         QVERIFY(!page.view(GridPage::Orders)->isFindPanelVisible());

@@ -229,7 +229,7 @@ GridPage::GridPage() : m_tabs(new QTabWidget), m_printer(std::make_unique<QPrint
         connect(button, &QToolButton::clicked, this, act);
         tools->addWidget(button);
     };
-    addTool(tr("&Find"), tr("Shows the find panel above the rows"), &GridPage::showFindPanel);
+    addTool(tr("F&ind"), tr("Shows the find panel above the rows"), &GridPage::showFindPanel);
     addTool(tr("Filter &editor..."), tr("Builds a filter of several conditions"), &GridPage::showFilterEditor);
     addTool(tr("&Save filter..."), tr("Keeps the filter of the rows in a file"), &GridPage::saveFilter);
     addTool(tr("&Load filter..."), tr("Filters the rows as a saved filter does"), &GridPage::loadFilter);
