@@ -87,6 +87,20 @@ QHash<QString, bool> contextMenuOverACell(Grid *grid)
     return entries;
 }
 
+/// Puts a grid page into `window`, shows it and gives the Products grid the keyboard; null if it never gets it.
+GridPage *showWithProductsFocused(QMainWindow &window)
+{
+    auto *page = new GridPage;
+    window.setCentralWidget(page);
+    window.resize(920, 640);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    page->setCurrentView(GridPage::Products);
+    page->grid(GridPage::Products)->setFocus();
+    return QTest::qWaitFor([&] { return page->grid(GridPage::Products)->hasFocus(); }) ? page : nullptr;
+}
+
 } // namespace
 
 /// The grid page of the host, through its tool buttons and the grids' own menus.
@@ -179,14 +193,8 @@ private slots:
         QMainWindow window;
         QMenu *file = window.menuBar()->addMenu("&File");
         file->addAction("&Quit");
-        auto *page = new GridPage;
-        window.setCentralWidget(page);
-        window.resize(920, 640);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        page->setCurrentView(GridPage::Products);
-        page->grid(GridPage::Products)->setFocus();
-        QTRY_VERIFY(page->grid(GridPage::Products)->hasFocus());
+        GridPage *page = showWithProductsFocused(window);
+        QVERIFY(page);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), file);
@@ -195,6 +203,20 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
         QTRY_VERIFY(page->view(GridPage::Products)->isFindPanelVisible());
+    }
+
+    void altVOpensTheViewMenu()
+    {
+        QMainWindow window;
+        // The host's window has a View menu of this letter.
+        QMenu *viewMenu = window.menuBar()->addMenu("&View");
+        viewMenu->addAction("&Notes");
+        GridPage *page = showWithProductsFocused(window);
+        QVERIFY(page);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), viewMenu);
+        viewMenu->close();
     }
 
     /// The grid takes Tab and the page keys with every modifier, so the views are reached by their letters.
@@ -319,7 +341,7 @@ private slots:
             pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
             dialog->reject();
         });
-        QTest::mouseClick(tool(*m_page, "Print pre&view..."), Qt::LeftButton);
+        QTest::mouseClick(tool(*m_page, "Print previe&w..."), Qt::LeftButton);
         // A hundred orders in groups with their sums take more than a page.
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     }

@@ -235,7 +235,7 @@ GridPage::GridPage() : m_tabs(new QTabWidget), m_printer(std::make_unique<QPrint
     addTool(tr("&Load filter..."), tr("Filters the rows as a saved filter does"), &GridPage::loadFilter);
     tools->addSpacing(style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent) * 2);
     addTool(tr("&Print..."), tr("Prints the rows as they are shown"), &GridPage::print);
-    addTool(tr("Print pre&view..."), tr("Shows the printed pages"), &GridPage::printPreview);
+    addTool(tr("Print previe&w..."), tr("Shows the printed pages"), &GridPage::printPreview);
     tools->addStretch();
 
     auto *layout = new QVBoxLayout(this);
