@@ -1,6 +1,7 @@
 #include "KrvGridViewBase.h"
 
 #include "KrvGridGroupPanelPrimitive.h"
+#include "KrvGridSelection.h"
 #include "KrvGridTexts.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -15,6 +16,28 @@ GridModelDataBinding *bindingOf(const GridColumnBase *column)
 {
     const auto *data = qobject_cast<const GridColumn *>(column);
     return data ? data->dataBinding() : nullptr;
+}
+
+/// A hidden column's cells cannot be seen as selected, so they leave the selection: a copy, a drag or a removal of
+/// the selected rows would otherwise take cells that the user cannot see.
+void deselectColumn(GridViewBase *view, int index)
+{
+    const GridSelection *current = index == -1 ? nullptr : view->selection();
+    const int rows = view->getRowCount();
+    if (!current || rows == 0)
+        return;
+    const QList<GridCellSelectionRange> &ranges = current->ranges();
+    const bool selected = std::any_of(ranges.begin(), ranges.end(), [index](const GridCellSelectionRange &range) {
+        return range.isValid() && range.rect().left() <= index && index <= range.rect().right();
+    });
+    if (!selected)
+        return;
+    GridModelController *controller = view->modelController();
+    view->selectCurrentRanges(
+        {GridCellSelectionRange(controller, GridCell(controller, 0, index), GridCell(controller, rows - 1, index))},
+        Deselect);
+    // Committed at once: left pending, the column's range would read as taking its rows out of a row selection.
+    controller->commitCurrentSelect();
 }
 
 } // namespace
@@ -254,6 +277,7 @@ void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
             hideEditor();
     }
     const int index = getColumnIndex(column);
+    deselectColumn(this, index);
     if (index != -1 && index == focusedColumnIndex()) {
         // The header order is laid out anew only when the update ends, so it may still hold hidden columns.
         GridColumn *first = getFirstColumn();

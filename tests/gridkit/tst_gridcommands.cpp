@@ -2,12 +2,14 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridNumericEditor.h>
 #include <KrvGridStringEditor.h>
 #include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridTableCellPrimitive.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
@@ -106,6 +108,23 @@ constexpr int CellId = 8;
 constexpr int GroupSummaryId = 12;
 constexpr int FooterSummaryId = 13;
 
+/// A point of the grid widget over the header or a cell of that column, searched from the top left.
+QPoint pointOverColumn(Grid &grid, int id, const GridColumnBase *column)
+{
+    for (int y = 1; y < grid.height(); y += 3) {
+        for (int x = 1; x < grid.width(); x += 7) {
+            const GraphicPrimitive *hit = grid.hitTest(QPoint(x, y));
+            if (!hit || hit->id() != id)
+                continue;
+            const GridColumnBase *under = id == CellId ? static_cast<const GridTableCellPrimitive *>(hit)->column()
+                                                       : static_cast<const GridColumnPrimitive *>(hit)->column();
+            if (under == column)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
 /// Runs `answer` on the next menu that pops up, once it shows; the menu is closed afterwards unless the answer
 /// chose an action.
 class MenuDriver : public QObject
@@ -201,6 +220,8 @@ private slots:
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
+    void copyLeavesOutAHiddenColumn_data();
+    void copyLeavesOutAHiddenColumn();
     void copyKeepsPasswordsMasked();
     void copiedItemDataReadsBack();
     void copyWritesTheSameBytes();
@@ -794,6 +815,73 @@ void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
     QApplication::clipboard()->setText("kept");
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+}
+
+void GridCommandsTest::copyLeavesOutAHiddenColumn_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("cells, from the menu") << true << int(GridViewOptions::MultiCellSelection) << "a0\tc0\na1\tc1";
+    QTest::newRow("cells, by a program") << false << int(GridViewOptions::MultiCellSelection) << "a0\tc0\na1\tc1";
+    // One row at a time: select all does nothing, and the first row is copied.
+    QTest::newRow("a row, from the menu") << true << int(GridViewOptions::RowSelection) << "a0\tc0";
+}
+
+void GridCommandsTest::copyLeavesOutAHiddenColumn()
+{
+    // The grid starts with the cells of its first row selected. Once a column is hidden, select all and copy write
+    // the shown columns alone: a cell the user cannot see would be pasted back into another column.
+    QFETCH(bool, byMenu);
+    QFETCH(int, policy);
+    QFETCH(QString, copied);
+    Table table("abc", {{"a0", "b0", "c0"}, {"a1", "b1", "c1"}});
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->optionsref()->setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+    view->setModel(&table);
+    QVERIFY(showActive(grid));
+    GridColumn *hidden = columnAt(view, 1);
+    GridModelController *controller = view->modelController();
+    const auto selected = [&](int row, int column) {
+        return controller->isCellSelected(GridCell(controller, row, column));
+    };
+    QVERIFY(selected(0, 1));
+    int changes = 0;
+    connect(view, &GridViewBase::selectionChanged, this, [&changes] { ++changes; });
+    if (byMenu) {
+        MenuDriver hideMenu([](QMenu *menu) { choose(menu, "Hide This Column"); });
+        rightClick(grid, pointOverColumn(grid, HeaderId, hidden));
+        QCOMPARE(hideMenu.shown(), 1);
+        // The keys go to the grid again once the menu has closed.
+        QVERIFY(showActive(grid));
+    } else {
+        hidden->setVisible(false);
+    }
+    QVERIFY(!hidden->isVisible());
+    QVERIFY(!selected(0, 1));
+    QVERIFY(selected(0, 0) && selected(0, 2));
+    QVERIFY(controller->isRowSelected(view->getRow(0)));
+    QCOMPARE(changes, 1);
+
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    // As the copy key does.
+    view->action(GridViewBase::CopyAction)->trigger();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), copied);
+    QList<QStringList> cells;
+    for (const QString &line : copied.split('\n'))
+        cells.append(line.split('\t'));
+    QCOMPARE(parsedTable(data->html()), cells);
+
+    // Shown again, the column's cells are selected by the next select all.
+    hidden->setVisible(true);
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    view->action(GridViewBase::CopyAction)->trigger();
+    if (policy == GridViewOptions::MultiCellSelection)
+        QCOMPARE(QApplication::clipboard()->text(), QString("a0\tb0\tc0\na1\tb1\tc1"));
 }
 
 void GridCommandsTest::copyKeepsPasswordsMasked()
