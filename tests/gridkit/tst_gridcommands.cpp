@@ -830,8 +830,8 @@ void GridCommandsTest::copyLeavesOutAHiddenColumn_data()
 
 void GridCommandsTest::copyLeavesOutAHiddenColumn()
 {
-    // The grid starts with the cells of its first row selected. Once a column is hidden, select all and copy write
-    // the shown columns alone: a cell the user cannot see would be pasted back into another column.
+    // With the cells of the first row selected, a column is hidden. Select all and copy then write the shown columns
+    // alone: a cell the user cannot see would be pasted back into another column.
     QFETCH(bool, byMenu);
     QFETCH(int, policy);
     QFETCH(QString, copied);
@@ -843,6 +843,7 @@ void GridCommandsTest::copyLeavesOutAHiddenColumn()
     view->optionsref()->setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
     view->setModel(&table);
     QVERIFY(showActive(grid));
+    view->selectRange(0, 0, 0, 2, Clear | Select);
     GridColumn *hidden = columnAt(view, 1);
     GridModelController *controller = view->modelController();
     const auto selected = [&](int row, int column) {
