@@ -330,6 +330,9 @@ public:
     virtual void setColumnFixedPosition(GridColumnBase *column, ItemPosition position);
     virtual int getColumnRowIndex(const GridColumn *column) const;
     virtual void setColumnVisible(GridColumnBase *column, bool visible);
+    /// The focus, the selection and the editor follow a data column that was shown or hidden: a hidden column's
+    /// cells leave the selection, its editor closes and the focus moves to the first shown column.
+    void followColumnVisibility(GridColumnBase *column, bool visible);
     virtual void raiseError(const QString &error, const QString &description);
     virtual void columnCreated(GridColumnBase *column);
     virtual void columnDestroying(GridColumnBase *column);

@@ -267,6 +267,11 @@ void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
     if (m_layout)
         m_layout->columnVisibleChanged(column, visible);
     markColumnsChanged();
+    followColumnVisibility(column, visible);
+}
+
+void GridViewBase::followColumnVisibility(GridColumnBase *column, bool visible)
+{
     if (visible) {
         if (focusedColumnIndex() == -1)
             setFocusedColumnIndex(getColumnIndex(column), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QPrinter>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -77,6 +78,7 @@ private slots:
     void bandHeaderOptionNamesTheBandAndItsState();
     void twoLineRowsStandUnderTheirBands();
     void bandsSpreadAndCloseUpOverAHiddenColumn();
+    void hidingABandTakesItsCellsOutOfTheSelection();
     void hitInfoNamesTheBand();
     void savedLayoutListsBandsThenColumns();
     void layoutSurvivesARestartOfTheProcess();
@@ -439,6 +441,50 @@ void GridBandedViewTest::bandsSpreadAndCloseUpOverAHiddenColumn()
     QVERIFY(cell);
     QCOMPARE(cell->width(), column(4)->columnGP()->width());
     QCOMPARE(cell->mapToSite(QPoint()).x(), column(4)->columnGP()->mapToSite(QPoint()).x());
+}
+
+void GridBandedViewTest::hidingABandTakesItsCellsOutOfTheSelection()
+{
+    // With the first row's cells selected, "Order" is hidden: its columns stay shown themselves, yet the user sees
+    // none of them, so a copy writes the "Who" columns alone.
+    buildNestedBands();
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    GridTableBand *order = view()->getBand(2);
+    QCOMPARE(order->caption(), QString("Order"));
+    GridModelController *controller = view()->modelController();
+    const auto selected = [&](int row, int column) {
+        return controller->isCellSelected(GridCell(controller, row, column));
+    };
+    view()->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    view()->selectRange(0, 1, 0, 5, Clear | Select);
+    relayout();
+    QVERIFY(selected(0, 3) && selected(1, 3));
+
+    order->setVisible(false);
+    relayout();
+    QVERIFY(column(3)->isVisible() && !view()->isColumnVisible(column(3)));
+    for (int i = 2; i < 6; ++i)
+        QVERIFY2(!selected(0, i) && !selected(1, i), qPrintable(QString::number(i)));
+    QVERIFY(selected(0, 0) && selected(1, 1));
+    QCOMPARE(view()->focusedColumnIndex(), 0);
+    // As the copy key does.
+    view()->action(GridViewBase::CopyAction)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("Cusr0\tCitr0\nCusr1\tCitr1"));
+
+    // Shown again, the band's cells are selected by the next select all.
+    order->setVisible(true);
+    relayout();
+    QTest::keyClick(m_grid.get(), Qt::Key_A, Qt::ControlModifier);
+    view()->action(GridViewBase::CopyAction)->trigger();
+    QCOMPARE(QApplication::clipboard()->text().split('\n').first().split('\t').size(), 6);
+
+    // A focused cell under a hidden band gives the focus to the first shown column.
+    view()->setCellFocus(2, 3, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QCOMPARE(view()->focusedColumnIndex(), 3);
+    order->setVisible(false);
+    relayout();
+    QCOMPARE(view()->focusedRowIndex(), 2);
+    QCOMPARE(view()->focusedColumnIndex(), 0);
 }
 
 void GridBandedViewTest::hitInfoNamesTheBand()

@@ -328,6 +328,16 @@ void GridBandedTableView::setColumnVisible(GridColumnBase *column, bool visible)
     GridViewUpdateScope scope(this);
     layout()->columnVisibleChanged(column, visible);
     markColumnsChanged();
+    // The band's columns keep their own visibility, yet the user sees them only while every band over them is shown.
+    QList<GridTableBand *> bands{static_cast<GridTableBand *>(column)};
+    while (!bands.isEmpty()) {
+        GridTableBand *band = bands.takeFirst();
+        bands += band->bands();
+        for (GridColumn *data : band->columns()) {
+            if (data->isVisible() && (!visible || isColumnVisible(data)))
+                followColumnVisibility(data, visible);
+        }
+    }
 }
 
 ItemPosition GridBandedTableView::getColumnFixedPosition(const GridColumnBase *column) const
