@@ -17,6 +17,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvPlatform.h"
 
 #include <QLayout>
 #include <QPainter>
@@ -215,14 +216,31 @@ void GridColumnFilterPopup::paintEvent(QPaintEvent *)
 void GridColumnFilterPopup::resizeEvent(QResizeEvent *event)
 {
     EditorPopup::resizeEvent(event);
-    if (isVisible())
+    if (isVisible()) {
         updateMask(event->size());
+        keepOnScreen();
+    }
 }
 
 void GridColumnFilterPopup::showEvent(QShowEvent *event)
 {
     EditorPopup::showEvent(event);
     updateMask(size());
+    keepOnScreen();
+}
+
+void GridColumnFilterPopup::keepOnScreen()
+{
+    if (!isWindow())
+        return;
+    const QRect available = krv_availableGeometry(this);
+    QPoint place = pos();
+    if (x() + width() > available.x() + available.width())
+        place.setX(qMax(available.x(), available.x() + available.width() - width()));
+    if (y() + height() > available.y() + available.height())
+        place.setY(qMax(available.y(), available.y() + available.height() - height()));
+    if (place != pos())
+        move(place);
 }
 
 } // namespace Korvan

@@ -58,6 +58,9 @@ private:
     void setBlanksCondition(GridFilterCondition::ValueOperator valueOperator);
     /// The column's condition, made when it has none, emptied and set to the operator.
     void prepareCondition(GridFilterCondition::ValueOperator valueOperator);
+    /// The popup grows to the right and down as its list takes a scroll bar once shown; it moves back onto the
+    /// screen where that takes it past the edge.
+    void keepOnScreen();
 
     GridViewBase *m_view;
     GridColumn *m_column;

@@ -22,6 +22,7 @@
 #include <KrvGridStringEditor.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
 #include <KrvTextLink.h>
@@ -149,6 +150,7 @@ private slots:
     void balloonShape();
     void filterByPopupsWithThePointer();
     void valueListIsAsWideAsItsValues();
+    void popupAtTheScreensEdgeStaysWhole();
 };
 
 void tst_GridFilterPopup::valueListIsSortedAndMerged()
@@ -535,6 +537,43 @@ void tst_GridFilterPopup::valueListIsAsWideAsItsValues()
         layout->headerLayout()->getItem(values)->width() >= needed,
         qPrintable(QString("%1 given, %2 needed").arg(layout->headerLayout()->getItem(values)->width()).arg(needed)));
     QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_GridFilterPopup::popupAtTheScreensEdgeStaysWhole()
+{
+    // More codes than the list shows at once, in the last column of a grid that ends at the screen's right edge.
+    QList<QStringList> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append({QString::number(i), QStringLiteral("Town %1").arg(i), QString::number(i)});
+    FilterGrid g(rows);
+    g.view()->options()->setColumnAutoWidth(true);
+    const QRect screen = g.grid.screen()->availableGeometry();
+    QVERIFY(showActive(g.grid));
+    g.grid.move(screen.right() - g.grid.frameGeometry().width() + 1, screen.top() + 100);
+    QTRY_COMPARE(g.grid.frameGeometry().right(), screen.right());
+    g.settle();
+    GridTableColumnFilterButton *funnel = g.button(Code);
+    RealInput::moveTo(&g.grid, funnel->parentGP()->mapViewportToSite(QPoint(funnel->parentGP()->width() / 2, 2)));
+    QTRY_VERIFY(funnel->parentGP()->isMouseOverRecursive());
+    RealInput::moveTo(&g.grid, funnel->mapViewportToSite(QPoint(funnel->width() / 2, funnel->height() / 2)));
+    RealInput::click();
+    QTRY_VERIFY(g.popup(Code) && g.popup(Code)->isVisible());
+    GridColumnFilterPopup *popup = g.popup(Code);
+    g.settle();
+    saveShot(popup->grab().toImage(), "filterpopup-edge");
+    QVERIFY2(screen.contains(popup->geometry()), qPrintable(QString("%1,%2 %3x%4 on a screen to x %5")
+                                                                .arg(popup->x())
+                                                                .arg(popup->y())
+                                                                .arg(popup->width())
+                                                                .arg(popup->height())
+                                                                .arg(screen.right())));
+    // The list shows its texts whole beside its scroll bar.
+    auto *list = static_cast<GridTableView *>(popup->popupWidget()->getGridView());
+    const GridColumnBase *values = list->getColumn(1);
+    QVERIFY(list->layout()->headerLayout()->getItem(values)->width()
+            >= list->layout()->calculateColumnBestSizeHint(values, BestFitVisibleRows).width());
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
 }
