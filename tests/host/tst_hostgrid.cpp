@@ -379,6 +379,10 @@ private slots:
         QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
         QCOMPARE(mode, QFileDialog::AcceptOpen);
         QCOMPARE(cards->getRowCount(), spanish.value(1).toInt());
+        // The rows are filtered where the user sees it, and the panel's cross takes the filter off again.
+        QVERIFY(cards->isFilterPanelVisible());
+        cards->hideFilterPanel();
+        QCOMPARE(cards->getRowCount(), all);
 
         // A file that holds no filter is reported, and the rows stay as they are.
         QFile broken(QDir(GridPage::filterFolder()).filePath("broken.xml"));

@@ -286,8 +286,20 @@ void GridPage::saveFilter()
 void GridPage::loadFilter()
 {
     const QString file = askForFilterFile(false);
-    if (!file.isEmpty() && !view(currentView())->filter()->loadFromFile(file))
+    if (file.isEmpty())
+        return;
+    GridViewBase *grid = view(currentView());
+    if (!grid->filter()->loadFromFile(file)) {
         QMessageBox::warning(this, tr("Load filter"), tr("%1 holds no filter that this grid can read.").arg(file));
+        return;
+    }
+    // The filter read takes the place of the columns' own; the panel shows it, and its cross takes it off.
+    if (grid->filter()->isActive()) {
+        grid->destroyColumnFilters();
+        grid->showFilterPanel();
+    } else {
+        grid->hideFilterPanel();
+    }
 }
 
 void GridPage::print()
