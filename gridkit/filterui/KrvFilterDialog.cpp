@@ -101,6 +101,8 @@ FilterDialog::FilterDialog(GridViewBase *view, GridFilterGroupCondition *conditi
     setEnabledSecondField(false);
     krv_fillColumns(view, m_column1, true);
     krv_fillColumns(view, m_column2, true);
+    // The dialog opens on its first field, not on the tab above it.
+    m_column1->setFocus();
 }
 
 FilterDialog::~FilterDialog()

@@ -649,7 +649,7 @@ void GridFilterDialogsTest::keysFillEveryField()
                  if (list->count() == 8 && !operators)
                      operators = list;
              }
-             column->setFocus();
+             // The form starts on its first field.
              QTRY_COMPARE(focused(), column);
              QTest::keyClick(column, Qt::Key_Down);
              QCOMPARE(column->currentText(), QString("b"));
