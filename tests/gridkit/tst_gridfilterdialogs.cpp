@@ -672,6 +672,11 @@ void GridFilterDialogsTest::keysFillEveryField()
              QWidget *widget = focused();
              while (widget != row->columnList())
                  widget = tab();
+             // Each column the keys choose gets a value field of its own, which Tab still reaches.
+             QTest::keyClick(widget, Qt::Key_Down);
+             QCOMPARE(row->valueEditor()->column(), t.view->getColumn(1));
+             QTest::keyClick(widget, Qt::Key_Up);
+             QCOMPARE(row->valueEditor()->column(), t.view->getColumn(0));
              QCOMPARE(tab(), row->operatorList());
              QWidget *field = tab();
              QVERIFY2(row->valueEditor()->isAncestorOf(field), field ? field->metaObject()->className() : "none");
