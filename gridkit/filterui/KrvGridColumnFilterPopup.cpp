@@ -118,6 +118,7 @@ void GridColumnFilterPopup::prepareCondition(GridFilterCondition::ValueOperator 
 
 void GridColumnFilterPopup::setBlanksCondition(GridFilterCondition::ValueOperator valueOperator)
 {
+    m_written = true;
     GridViewUpdateScope update(m_view);
     m_view->filter()->clear();
     prepareCondition(valueOperator);
@@ -138,6 +139,7 @@ void GridColumnFilterPopup::setNoBlanksFilter()
 
 void GridColumnFilterPopup::setCustomFilter()
 {
+    m_written = true;
     GridViewUpdateScope update(m_view);
     bool any = false;
     for (const FilterValueModel::DataItem &item : popupWidget()->valueModel()->items()) {
@@ -227,6 +229,27 @@ void GridColumnFilterPopup::showEvent(QShowEvent *event)
     EditorPopup::showEvent(event);
     updateMask(size());
     keepOnScreen();
+    m_shownTicks.clear();
+    for (const FilterValueModel::DataItem &item : popupWidget()->valueModel()->items())
+        m_shownTicks.append(item.checked);
+    m_written = false;
+}
+
+void GridColumnFilterPopup::hideEvent(QHideEvent *event)
+{
+    EditorPopup::hideEvent(event);
+    if (!m_written)
+        restoreShownTicks();
+}
+
+void GridColumnFilterPopup::restoreShownTicks()
+{
+    FilterValueModel *model = popupWidget()->valueModel();
+    const QVector<FilterValueModel::DataItem> &items = model->items();
+    for (int row = 0; row < qMin(items.size(), m_shownTicks.size()); ++row) {
+        if (items[row].checked != m_shownTicks[row])
+            model->setData(model->index(row, 0), m_shownTicks[row]);
+    }
 }
 
 void GridColumnFilterPopup::keepOnScreen()

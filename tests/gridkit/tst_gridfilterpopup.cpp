@@ -151,6 +151,8 @@ private slots:
     void filterByPopupsWithThePointer();
     void valueListIsAsWideAsItsValues();
     void popupAtTheScreensEdgeStaysWhole();
+    void cancelledTicksAreUndone_data();
+    void cancelledTicksAreUndone();
 };
 
 void tst_GridFilterPopup::valueListIsSortedAndMerged()
@@ -576,6 +578,47 @@ void tst_GridFilterPopup::popupAtTheScreensEdgeStaysWhole()
             >= list->layout()->calculateColumnBestSizeHint(values, BestFitVisibleRows).width());
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_GridFilterPopup::cancelledTicksAreUndone_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("escape") << true;
+}
+
+/// A popup left without OK keeps the ticks of the filter it was opened with: what it shows next time is what filters.
+void tst_GridFilterPopup::cancelledTicksAreUndone()
+{
+    QFETCH(bool, byKey);
+    FilterGrid g;
+    QVERIFY(showActive(g.grid));
+    GridColumnFilterPopup *popup = g.open(Town);
+    QVERIFY(popup && popup->isVisible());
+    tick(popup, "Oslo");
+    popup->okButton()->click();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
+
+    QCOMPARE(g.open(Town), popup);
+    QVERIFY(popup->isVisible());
+    tick(popup, "Oslo", false);
+    tick(popup, "Rome");
+    if (byKey)
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else
+        popup->cancelButton()->click();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
+
+    QCOMPARE(g.open(Town), popup);
+    QVERIFY(ticked(popup, "Oslo"));
+    QVERIFY(!ticked(popup, "Rome"));
+    QCOMPARE(popup->popupWidget()->getGridView()->modelController()->selection()->isEmpty(), false);
+    // OK now applies what is shown.
+    popup->okButton()->click();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({"Oslo"}));
 }
 
 QTEST_MAIN(tst_GridFilterPopup)
