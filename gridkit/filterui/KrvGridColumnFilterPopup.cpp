@@ -9,6 +9,7 @@
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridFilter.h"
 #include "KrvGridFilterValueCondition.h"
+#include "KrvGridModelController.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSelection.h"
 #include "KrvGridTableView.h"
@@ -246,7 +247,21 @@ void GridColumnFilterPopup::restoreShownTicks()
 {
     FilterValueModel *model = popupWidget()->valueModel();
     const QVector<FilterValueModel::DataItem> &items = model->items();
-    for (int row = 0; row < qMin(items.size(), m_shownTicks.size()); ++row) {
+    if (m_shownTicks.size() != items.size())
+        return;
+    // A long list that had all or none ticked goes back at once, as its links tick it.
+    const bool all = !m_shownTicks.contains(false);
+    if (all || !m_shownTicks.contains(true)) {
+        GridViewBase *list = popupWidget()->getGridView();
+        model->setAllChecked(all);
+        if (all)
+            list->selectAll();
+        else
+            list->deselectAll();
+        list->modelController()->refresh();
+        return;
+    }
+    for (int row = 0; row < items.size(); ++row) {
         if (items[row].checked != m_shownTicks[row])
             model->setData(model->index(row, 0), m_shownTicks[row]);
     }

@@ -619,6 +619,17 @@ void tst_GridFilterPopup::cancelledTicksAreUndone()
     popup->okButton()->click();
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({"Oslo"}));
+
+    // Every name ticked by the link, then left: none is ticked or selected again.
+    GridColumnFilterPopup *names = g.open(Name);
+    names->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly).at(2)->click();
+    QVERIFY(ticked(names, "Ann") && ticked(names, "Cid"));
+    QTest::keyClick(names, Qt::Key_Escape);
+    QTRY_VERIFY(!names->isVisible());
+    for (const FilterValueModel::DataItem &item : values(names)->items())
+        QVERIFY(!item.checked);
+    QVERIFY(names->popupWidget()->getGridView()->modelController()->selection()->isEmpty());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
 }
 
 QTEST_MAIN(tst_GridFilterPopup)
