@@ -683,12 +683,26 @@ void GridFilterDialogsTest::keysFillEveryField()
              QTest::keyClicks(field, "ann");
              QCOMPARE(tab(), row->findChild<RemoveButton *>());
              QTest::keyClick(focused(), Qt::Key_Return);
+         },
+         [&](QDialog *dialog) {
+             // A condition goes by the keys too, and the focus stays in the dialog.
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             QCOMPARE(root->rows().size(), 2);
+             RemoveButton *remove = root->rows().at(1)->findChild<RemoveButton *>();
+             remove->setFocus();
+             QTRY_COMPARE(focused(), remove);
+             QTest::keyClick(remove, Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 1);
+             QVERIFY(focused() && focused()->isVisible() && dialog->isAncestorOf(focused()));
+             QTest::keyClick(focused(), Qt::Key_Return);
          }});
     t.view->executeFilterDialog();
     QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
     t.view->showFilterEditor();
-    QCOMPARE(driver.pending(), 0);
     QCOMPARE(t.shown(), QStringList({"ann"}));
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
