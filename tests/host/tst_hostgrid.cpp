@@ -415,6 +415,35 @@ private slots:
         QVERIFY(!fresh.view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->isVisible());
     }
 
+    void aRestartShowsTheBandsAsTheyWereLeft()
+    {
+        // The user narrows the VAT column of the banded orders and ends the host.
+        m_page->setCurrentView(GridPage::OrdersInBands);
+        QApplication::processEvents();
+        GridViewBase *bands = m_page->view(GridPage::OrdersInBands);
+        bands->getColumnByModelColumn(GridPage::Vat)->setWidth(50);
+        m_page->grab();
+        QHash<int, int> widths;
+        for (int column = GridPage::Issued; column <= GridPage::Total; ++column)
+            widths.insert(column, bands->getColumnByModelColumn(column)->width());
+        QVERIFY(widths[GridPage::Vat] < widths[GridPage::Net] / 2);
+        QVERIFY(m_page->saveLayouts());
+
+        // The next run restores the layouts before its window is shown, as the host does.
+        GridPage next;
+        next.restoreLayouts();
+        next.resize(m_page->size());
+        next.show();
+        next.setCurrentView(GridPage::OrdersInBands);
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        next.grab();
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            const int shown = next.view(GridPage::OrdersInBands)->getColumnByModelColumn(it.key())->width();
+            QVERIFY2(qAbs(shown - it.value()) <= 1,
+                     qPrintable(QString("column %1: %2 instead of %3").arg(it.key()).arg(shown).arg(it.value())));
+        }
+    }
+
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<GridPage> m_page;
