@@ -337,6 +337,9 @@ void BackstageWidget::send_keyPressEvent(QKeyEvent *event)
 {
     if (!canForward(event))
         return;
+    // A key reaches the widget as the window system hands it one: accepted until the widget ignores it. Widgets act
+    // on some keys and leave them so (a combo box opens its list on Alt+Down); those keys are done with.
+    event->accept();
     // A key can open a pop-up too, and carries no position.
     if (m_view && m_paintedAt)
         setGlobalPos(m_view->mapToGlobal(*m_paintedAt));

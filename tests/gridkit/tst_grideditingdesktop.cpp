@@ -60,6 +60,7 @@ private slots:
     void copiedTextPastesBackAsTheSameValues();
     void pickedFromTheListEndsByTheKeys_data();
     void pickedFromTheListEndsByTheKeys();
+    void altDownOpensTheListOfAnOpenComboBox();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -219,6 +220,36 @@ void GridEditingDesktopTest::pickedFromTheListEndsByTheKeys()
     QCOMPARE(model.index(0, 0).data().toString(), QString("apple"));
     if (key == "Tab")
         QCOMPARE(view()->focusedColumnIndex(), 1);
+}
+
+void GridEditingDesktopTest::altDownOpensTheListOfAnOpenComboBox()
+{
+    // Qt's combo box opens its list on Alt+Down and leaves the key accepted, as it comes from the window system: the
+    // grid does not take it as well to move the focus down, which would close the editor and the list with it.
+    QStandardItemModel model(3, 1);
+    for (int row = 0; row < 3; ++row) {
+        model.setData(model.index(row, 0), "apple");
+        model.setData(model.index(row, 0), QStringList{"apple", "banana"}, KrvGridComboBoxItemsRole);
+    }
+    view()->setModel(&model);
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::ComboBox);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    RealInput::moveTo(m_grid.get(), cellRect(1, 0).center());
+    RealInput::click();
+    QTRY_COMPARE(view()->focusedRowIndex(), 1);
+    RealInput::key("Return");
+    QTRY_VERIFY(view()->isEditing());
+    RealInput::key("alt+Down");
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedRowIndex(), 1);
+    RealInput::key("Down");
+    RealInput::key("Return");
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(model.index(1, 0).data().toString(), QString("banana"));
+    QCOMPARE(view()->focusedRowIndex(), 1);
 }
 
 QTEST_MAIN(GridEditingDesktopTest)
