@@ -6,9 +6,11 @@
 #include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridModelDataBinding.h>
+#include <KrvGridProgressBar.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridScaling.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
@@ -61,6 +63,7 @@ private slots:
     void pickedFromTheListEndsByTheKeys_data();
     void pickedFromTheListEndsByTheKeys();
     void altDownOpensTheListOfAnOpenComboBox();
+    void idleWidgetsShowTheZoomedFont();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -250,6 +253,31 @@ void GridEditingDesktopTest::altDownOpensTheListOfAnOpenComboBox()
     QTRY_VERIFY(!view()->isEditing());
     QCOMPARE(model.index(1, 0).data().toString(), QString("banana"));
     QCOMPARE(view()->focusedRowIndex(), 1);
+}
+
+void GridEditingDesktopTest::idleWidgetsShowTheZoomedFont()
+{
+    // A progress bar stays in its cell while idle; it is made when the cell is first painted, after the row's layout.
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row)
+        model.setData(model.index(row, 0), 40);
+    view()->beginUpdate();
+    view()->setModel(&model);
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::Progress);
+    view()->optionsref()->setZoomFactor(2);
+    view()->endUpdate();
+    const auto bars = [] {
+        QList<const GridProgressBar *> found;
+        for (const QWidget *widget : QApplication::allWidgets()) {
+            if (const auto *bar = qobject_cast<const GridProgressBar *>(widget))
+                found << bar;
+        }
+        return found;
+    };
+    QTRY_COMPARE(bars().size(), 2);
+    const QFont zoomed = krv_font_apply_scale(view()->getColumnFont(view()->getColumn(0)), 2);
+    for (const GridProgressBar *bar : bars())
+        QCOMPARE(bar->font().pointSizeF(), zoomed.pointSizeF());
 }
 
 QTEST_MAIN(GridEditingDesktopTest)
