@@ -64,6 +64,7 @@ private slots:
     void pickedFromTheListEndsByTheKeys();
     void altDownOpensTheListOfAnOpenComboBox();
     void idleWidgetsShowTheZoomedFont();
+    void pictureEditorTakesItsOwnShortcuts();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -278,6 +279,41 @@ void GridEditingDesktopTest::idleWidgetsShowTheZoomedFont()
     const QFont zoomed = krv_font_apply_scale(view()->getColumnFont(view()->getColumn(0)), 2);
     for (const GridProgressBar *bar : bars())
         QCOMPARE(bar->font().pointSizeF(), zoomed.pointSizeF());
+}
+
+void GridEditingDesktopTest::pictureEditorTakesItsOwnShortcuts()
+{
+    // The picture editor's menu offers Paste on Ctrl+V: in a cell that key is the editor's, not the grid's, which
+    // would paste the clipboard's text as a new row.
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row)
+        model.setData(model.index(row, 0), red);
+    view()->setModel(&model);
+    auto *pictures = static_cast<GridColumn *>(view()->getColumn(0));
+    pictures->setEditorType(GridEditor::Picture);
+    pictures->setWidth(140);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    auto *clip = new QMimeData;
+    clip->setImageData(blue);
+    clip->setText("a row");
+    QApplication::clipboard()->setMimeData(clip);
+    RealInput::moveTo(m_grid.get(), cellRect(1, 0).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    RealInput::key("ctrl+v");
+    QTRY_VERIFY(view()->isModified());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(model.rowCount(), 2);
+    const QVariant stored = model.index(1, 0).data(Qt::EditRole);
+    const QImage picture =
+        stored.canConvert<QPixmap>() ? stored.value<QPixmap>().toImage() : QImage::fromData(stored.toByteArray());
+    QCOMPARE(picture.size(), QSize(20, 20));
+    QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::blue));
 }
 
 QTEST_MAIN(GridEditingDesktopTest)
