@@ -10,6 +10,7 @@
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridRowsPrimitive.h>
 #include <KrvGridScaling.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableView.h>
@@ -65,6 +66,7 @@ private slots:
     void altDownOpensTheListOfAnOpenComboBox();
     void idleWidgetsShowTheZoomedFont();
     void pictureEditorTakesItsOwnShortcuts();
+    void newRowIsTypedWhereItWasClicked();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -314,6 +316,34 @@ void GridEditingDesktopTest::pictureEditorTakesItsOwnShortcuts()
         stored.canConvert<QPixmap>() ? stored.value<QPixmap>().toImage() : QImage::fromData(stored.toByteArray());
     QCOMPARE(picture.size(), QSize(20, 20));
     QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::blue));
+}
+
+void GridEditingDesktopTest::newRowIsTypedWhereItWasClicked()
+{
+    // The row being added also stands at the end of the list: its editor opens in the new-row panel, under the
+    // pointer, and what is typed there reaches the model.
+    view()->optionsref()->setNewRowPlace(ItemPosition(2));
+    const GraphicPrimitive *panel = view()->rowsGraphic()->newRowPanel();
+    QTRY_VERIFY(panel && !panel->rect().isEmpty());
+    const QRect panelOnGrid(panel->mapViewportToSite(QPoint()), panel->rect().size());
+    RealInput::moveTo(m_grid.get(), panelOnGrid.center());
+    RealInput::click();
+    QTRY_VERIFY(view()->isNewRowEditing());
+    QTRY_COMPARE(view()->focusedColumnIndex(), 0);
+    RealInput::key("Return");
+    QTRY_VERIFY(view()->isEditing());
+    GridRowsLayoutEngine *engine = view()->layout()->rowsLayoutEngine();
+    QCOMPARE(view()->editCell(), engine->newRowLayoutItem()->getCellGraphic(0));
+    const QRect editor(view()->editCell()->mapViewportToSite(QPoint()), view()->editCell()->rect().size());
+    QVERIFY2(panelOnGrid.contains(editor.center()), qPrintable(QString("%1,%2").arg(editor.x()).arg(editor.y())));
+    RealInput::type("milk");
+    RealInput::key("Tab");
+    QTRY_COMPARE(m_model->index(3, 0).data().toString(), QString("milk"));
+    RealInput::moveTo(m_grid.get(), cellRect(0, 1).center());
+    RealInput::click();
+    QTRY_VERIFY(!view()->isNewRowEditing());
+    QCOMPARE(m_model->rowCount(), 4);
+    QCOMPARE(m_model->index(3, 0).data().toString(), QString("milk"));
 }
 
 QTEST_MAIN(GridEditingDesktopTest)
