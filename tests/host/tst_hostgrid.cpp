@@ -155,6 +155,33 @@ private slots:
         QCOMPARE(view->focusedRowIndex(), 0);
     }
 
+    /// What is left typed in a cell when the page goes, as the host's window closes, reaches the table.
+    void aValueLeftInItsEditorIsKeptWhenThePageGoes()
+    {
+        m_page->setCurrentView(GridPage::Products);
+        GridViewBase *view = m_page->view(GridPage::Products);
+        Grid *grid = m_page->grid(GridPage::Products);
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        // The first shown column is the code; the name is next to it, on the second row.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid, "Assam Second Flush");
+        QVERIFY(view->isModified());
+        QVERIFY(m_page->finishEdits());
+        QVERIFY(!view->isEditing());
+        m_page.reset();
+        QSqlDatabase database = QSqlDatabase::database(sampleConnection);
+        QSqlQuery query("SELECT name FROM products WHERE code = 'T-104'", database);
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), "Assam Second Flush");
+        QVERIFY(QSqlQuery(database).exec("UPDATE products SET name = 'Assam Golden Tip' WHERE code = 'T-104'"));
+    }
+
     void everyViewOpensOnACurrentCell_data()
     {
         QTest::addColumn<int>("view");
