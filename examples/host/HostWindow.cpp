@@ -81,7 +81,13 @@ void HostWindow::restoreLayouts()
 
 void HostWindow::closeEvent(QCloseEvent *event)
 {
-    if (auto *grids = findChild<GridPage *>(); grids && m_saveLayouts)
+    auto *grids = findChild<GridPage *>();
+    // A value left in an open editor is the user's last edit: it is kept, or the window stays to say why not.
+    if (grids && !grids->finishEdits()) {
+        event->ignore();
+        return;
+    }
+    if (grids && m_saveLayouts)
         grids->saveLayouts();
     GetApplication()->SaveSettings();
     SaveSettings();

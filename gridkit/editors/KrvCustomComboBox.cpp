@@ -210,6 +210,16 @@ void CustomComboBoxPopup::cancelClick()
     close();
 }
 
+void CustomComboBoxPopup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel) && cancelButton()->isVisibleTo(this)) {
+        event->accept();
+        cancelClick();
+        return;
+    }
+    EditorPopup::keyPressEvent(event);
+}
+
 void CustomComboBoxPopup::hideEvent(QHideEvent *event)
 {
     EditorPopup::hideEvent(event);

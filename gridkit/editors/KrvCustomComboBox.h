@@ -91,6 +91,9 @@ public:
 protected:
     void cancelClick() override;
     void hideEvent(QHideEvent *event) override;
+    /// Escape is the Cancel button's key where the popup offers that button: a popup would otherwise close on it as
+    /// on a click outside, which keeps what was picked.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     CustomComboBox *m_comboBox;

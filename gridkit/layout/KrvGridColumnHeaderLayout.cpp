@@ -33,6 +33,15 @@ GridColumnHeaderItem *showingEnd(const QList<GridColumnHeaderItem *> &list, int 
     return found;
 }
 
+/// Whether the grid's area is one it was given: a grid built and loaded before anything placed or showed it has only
+/// the default size of a new widget, and columns spread over that would be squeezed to their minimum widths and keep
+/// them once the grid has its real width.
+bool hasAreaToFill(const GridViewBase *view)
+{
+    const Grid *grid = view->grid();
+    return !grid || grid->isVisible() || grid->testAttribute(Qt::WA_Resized);
+}
+
 } // namespace
 
 GridColumnHeaderLayout::GridColumnHeaderLayout(GridViewBase *view) : m_view(view)
@@ -249,7 +258,7 @@ int GridColumnHeaderLayout::calculateRowWidth(const QList<GridColumnHeaderItem *
 
 int GridColumnHeaderLayout::adjustHorizontaly(int available)
 {
-    if (krv_table_column_auto_width(m_view))
+    if (krv_table_column_auto_width(m_view) && hasAreaToFill(m_view))
         return adjustHorizontaly(m_items, available, calculateRowWidth(m_items, 0), 0, m_vertical);
     adjustHorizontaly(m_items, available, calculateRowWidth(m_items, 0), 0, true);
     return 0;

@@ -213,7 +213,9 @@ void GridFieldChooserPanel::columnsUpdated()
 
 bool GridFieldChooserPanel::isTabShown(GridColumnBase *column) const
 {
-    return fieldChooser()->isVisualOrderControlEnabled() || !fieldChooser()->view()->isColumnVisible(column);
+    // A column that is out of view only because its band is hidden comes back with the band, from the band's own
+    // entry: a cross of its own would show what is shown already, and nothing would change.
+    return fieldChooser()->isVisualOrderControlEnabled() || !column->isVisible();
 }
 
 QSize GridFieldChooserPanel::updateColumnViewLayout(const QSize &buttonSize)

@@ -476,6 +476,9 @@ private:
     /// Prints the footer summary under what the band printed; false when it does not fit.
     bool printFooterSummary(QPainter &painter, int rowLength, int pageLength, int &printedLength);
     void applyLoadedGroupIndexes();
+    void applyLoadedSortPlaces();
+    /// The column's place among the sort rules (group rules not counted); -1 when it sorts nothing.
+    int sortRulePlace(const GridColumn *column) const;
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridViewInterfaceImpl;
@@ -507,6 +510,8 @@ private:
     QList<GridColumnBase *> m_columns;
     /// The group indexes read with the columns of a layout, applied once all columns are read.
     QVector<QPair<int, QPointer<GridColumn>>> m_loadedGroupIndexes;
+    /// Likewise the places of the sorted columns among the sort rules.
+    QVector<QPair<int, QPointer<GridColumn>>> m_loadedSortPlaces;
     /// The length of the printed rows across, for a footer summary printed on a page of its own.
     int m_printRowLength = 0;
     /// The positions in m_columns, rebuilt on the first look-up after the list changed.

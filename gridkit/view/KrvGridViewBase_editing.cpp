@@ -61,8 +61,10 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag policy)
         || !repository->isEditable() || !flags.testFlag(Qt::ItemIsEditable))
         return false;
     GridRowsLayoutEngine *engine = m_layout ? m_layout->rowsLayoutEngine() : nullptr;
+    // The edit item's own cell: while a new row is edited that is the new-row panel's, not the cell of the same row in
+    // the list.
     GridRowLayoutItem *item = engine ? engine->editLayoutItem() : nullptr;
-    GridTableCellPrimitive *cell = item ? engine->getCellGraphic(item->rowIndex(), getColumnIndex(column)) : nullptr;
+    GridTableCellPrimitive *cell = item && item->isDataType() ? item->getCellGraphic(getColumnIndex(column)) : nullptr;
     if (!cell)
         return false;
 
@@ -163,7 +165,7 @@ void GridViewBase::updateFocusedGP()
     if (!item)
         return;
     if (item->isDataType()) {
-        if (GridTableCellPrimitive *cell = engine->getCellGraphic(item->rowIndex(), focusedColumnIndex())) {
+        if (GridTableCellPrimitive *cell = item->getCellGraphic(focusedColumnIndex())) {
             cell->setFocus();
             return;
         }

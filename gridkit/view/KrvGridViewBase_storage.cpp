@@ -121,6 +121,9 @@ bool GridViewBase::saveTableColumnLayout(const GridColumn *column, QXmlStreamWri
         m_layout && m_layout->headerLayout() ? m_layout->headerLayout()->getItem(column) : nullptr;
     writer->writeAttribute(QStringLiteral("width"), realText(item ? item->widthF() : column->width()));
     writer->writeAttribute(QStringLiteral("sortOrder"), QString::number(int(column->sortOrder())));
+    // The place among the sorted columns, so that a layout sorted by several of them sorts the same way again.
+    if (const int sortPlace = sortRulePlace(column); sortPlace >= 0)
+        writer->writeAttribute(QStringLiteral("sortIndex"), QString::number(sortPlace));
     writer->writeAttribute(QStringLiteral("group"), QString::number(column->groupIndex()));
     writer->writeEndElement();
     return true;
@@ -222,6 +225,7 @@ bool GridViewBase::loadLayoutFromXML(QXmlStreamReader *reader)
     if (reader->name() != QLatin1String("Columns"))
         return false;
     m_loadedGroupIndexes.clear();
+    m_loadedSortPlaces.clear();
     while (reader->readNextStartElement()) {
         if (reader->name() != QLatin1String("Column"))
             return false;
@@ -237,7 +241,38 @@ bool GridViewBase::loadLayoutFromXML(QXmlStreamReader *reader)
     if (!reader->isEndElement() || reader->hasError())
         return false;
     applyLoadedGroupIndexes();
+    applyLoadedSortPlaces();
     return true;
+}
+
+int GridViewBase::sortRulePlace(const GridColumn *column) const
+{
+    const GridSortColumnRules &rules = m_controller->sortRules();
+    for (int place = 0; place < rules.sortRulesCount(); ++place) {
+        if (rules.sortRule(place)->binding == column->dataBinding())
+            return place;
+    }
+    return -1;
+}
+
+void GridViewBase::applyLoadedSortPlaces()
+{
+    // Each sorted column was added to the sort as it was read, in visual order; taken out and added again in the
+    // order of their saved places, the columns compare in the order the user sorted them.
+    auto loaded = m_loadedSortPlaces;
+    m_loadedSortPlaces.clear();
+    std::stable_sort(loaded.begin(), loaded.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVector<QPair<QPointer<GridColumn>, SortOrder>> orders;
+    for (const auto &[place, column] : qAsConst(loaded)) {
+        if (column && column->groupIndex() == -1 && sortRulePlace(column) >= 0) {
+            orders.append({column, column->sortOrder()});
+            column->setSortOrder(SortNone);
+        }
+    }
+    for (const auto &[column, order] : qAsConst(orders)) {
+        if (column)
+            column->setSortOrder(order);
+    }
 }
 
 void GridViewBase::applyLoadedGroupIndexes()
@@ -293,6 +328,8 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, QXmlStreamReader *r
         const int order = attributes.value(QStringLiteral("sortOrder")).toInt();
         if (order >= SortNone && order <= SortDescending && order != column->sortOrder())
             column->setSortOrder(SortOrder(order));
+        if (order != SortNone && attributes.hasAttribute(QStringLiteral("sortIndex")))
+            m_loadedSortPlaces.append({attributes.value(QStringLiteral("sortIndex")).toInt(), column});
     }
     if (attributes.hasAttribute(QStringLiteral("group"))) {
         const int group = attributes.value(QStringLiteral("group")).toInt();

@@ -40,13 +40,33 @@ bool canBeShortcut(int key)
            && key != Qt::Key_Alt;
 }
 
-QAction *findWindowShortcut(const QWidget *root, const QKeySequence &keys)
+/// Whether a shortcut of `owner`'s action reaches the hosted widget's focus widget: window shortcuts of the hosted
+/// widget's descendants, and those of a widget or its children where the focus is in it, the hosted widget's own
+/// included. Application shortcuts are Qt's own to deliver.
+bool shortcutReaches(const QAction *action, const QWidget *owner, const QWidget *root, const QWidget *focused)
 {
-    const QList<QWidget *> descendants = root->findChildren<QWidget *>();
-    for (const QWidget *descendant : descendants) {
-        const QList<QAction *> actions = descendant->actions();
+    switch (action->shortcutContext()) {
+    case Qt::WindowShortcut:
+        return owner != root;
+    case Qt::WidgetWithChildrenShortcut:
+        return owner == focused || owner->isAncestorOf(focused);
+    case Qt::WidgetShortcut:
+        return owner == focused;
+    case Qt::ApplicationShortcut:
+        break;
+    }
+    return false;
+}
+
+/// The first enabled action of the hosted widget or its descendants whose shortcut is `keys` and reaches the focus.
+QAction *findShortcut(QWidget *root, const QWidget *focused, const QKeySequence &keys)
+{
+    QList<QWidget *> owners = root->findChildren<QWidget *>();
+    owners.prepend(root);
+    for (const QWidget *owner : qAsConst(owners)) {
+        const QList<QAction *> actions = owner->actions();
         for (QAction *action : actions) {
-            if (action->shortcutContext() == Qt::WindowShortcut && action->isEnabled() && action->shortcut() == keys)
+            if (action->isEnabled() && action->shortcut() == keys && shortcutReaches(action, owner, root, focused))
                 return action;
         }
     }
@@ -337,6 +357,9 @@ void BackstageWidget::send_keyPressEvent(QKeyEvent *event)
 {
     if (!canForward(event))
         return;
+    // A key reaches the widget as the window system hands it one: accepted until the widget ignores it. Widgets act
+    // on some keys and leave them so (a combo box opens its list on Alt+Down); those keys are done with.
+    event->accept();
     // A key can open a pop-up too, and carries no position.
     if (m_view && m_paintedAt)
         setGlobalPos(m_view->mapToGlobal(*m_paintedAt));
@@ -378,7 +401,8 @@ bool BackstageWidget::tryShortcut(QKeyEvent *event)
 {
     if (!canBeShortcut(event->key()) || !canForward(event))
         return false;
-    QAction *action = findWindowShortcut(widget(), QKeySequence(event->key() | static_cast<int>(event->modifiers())));
+    QAction *action =
+        findShortcut(widget(), keyTarget(), QKeySequence(event->key() | static_cast<int>(event->modifiers())));
     if (!action)
         return false;
     action->activate(QAction::Trigger);

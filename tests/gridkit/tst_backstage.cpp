@@ -214,6 +214,34 @@ private slots:
         QCOMPARE(triggered, QStringList("first"));
     }
 
+    void shortcutsOfTheFocusedWidgetAreTriggered()
+    {
+        // An editor's menu keys belong to the editor itself: its actions reach it through the widget contexts, since
+        // its window never becomes active.
+        BackstageWidget host(nullptr);
+        auto *field = new QLineEdit;
+        host.setWidget(field);
+        auto *elsewhere = new QWidget(field);
+        QStringList triggered;
+        const auto add = [&](QWidget *owner, const QString &name, Qt::ShortcutContext context, Qt::Key key) {
+            auto *action = new QAction(owner);
+            action->setShortcut(Qt::CTRL | key);
+            action->setShortcutContext(context);
+            connect(action, &QAction::triggered, [&triggered, name] { triggered << name; });
+            owner->addAction(action);
+        };
+        add(field, "with children", Qt::WidgetWithChildrenShortcut, Qt::Key_J);
+        add(field, "widget", Qt::WidgetShortcut, Qt::Key_L);
+        add(elsewhere, "unfocused", Qt::WidgetShortcut, Qt::Key_M);
+        host.send_focusInEvent(Qt::OtherFocusReason);
+        QVERIFY(field->hasFocus());
+        const auto send = &BackstageWidget::send_shortcutOverrideEvent;
+        QVERIFY(accepts(host, send, QEvent::ShortcutOverride, Qt::Key_J, Qt::ControlModifier));
+        QVERIFY(accepts(host, send, QEvent::ShortcutOverride, Qt::Key_L, Qt::ControlModifier));
+        QVERIFY(!accepts(host, send, QEvent::ShortcutOverride, Qt::Key_M, Qt::ControlModifier));
+        QCOMPARE(triggered, QStringList({"with children", "widget"}));
+    }
+
     void contentIsPaintedInsideMarginsAndClip()
     {
         BackstageWidget host(nullptr);

@@ -82,6 +82,7 @@ private slots:
     void hitInfoNamesTheBand();
     void savedLayoutListsBandsThenColumns();
     void layoutSurvivesARestartOfTheProcess();
+    void widthsLoadedBeforeTheGridIsShownStayAsSaved();
     void badLayoutsDoNotLoad_data();
     void badLayoutsDoNotLoad();
     void bandWidthNoBandTakesIsIgnored_data();
@@ -580,6 +581,47 @@ void GridBandedViewTest::layoutSurvivesARestartOfTheProcess()
     QCOMPARE(column(5)->rowIndex(), 2);
     QCOMPARE(column(3)->bandIndex(), 2);
     QVERIFY(order->columnGP()->rect().left() < who->columnGP()->rect().left());
+}
+
+void GridBandedViewTest::widthsLoadedBeforeTheGridIsShownStayAsSaved()
+{
+    // As a user leaves a wide grid whose columns fill it: two bands, and a narrow column among wide ones.
+    m_grid->resize(1500, 500);
+    view()->options()->setColumnAutoWidth(true);
+    GridTableBand *order = view()->addBand("Order");
+    for (int i = 3; i < 6; ++i)
+        column(i)->setBandIndex(view()->getBandIndex(order));
+    relayout();
+    view()->getBand(0)->setWidth(750);
+    relayout();
+    column(3)->setWidth(45);
+    relayout();
+    QVector<int> saved;
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        saved << column(i)->width();
+    QVERIFY(saved[3] < saved[4] / 2);
+    const QByteArray xml = saveLayout();
+
+    // The next run builds the grid and loads the layout before the grid has been shown or placed anywhere.
+    Grid fresh;
+    fresh.setViewType(Grid::BandedTableView);
+    auto *restored = static_cast<GridBandedTableView *>(fresh.rootView());
+    restored->setModel(m_model.get());
+    restored->addBand("Order");
+    restored->options()->setColumnAutoWidth(true);
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(fresh.loadLayoutFromDevice(&buffer));
+    fresh.resize(m_grid->size());
+    QVERIFY(showActive(fresh));
+    fresh.grab();
+    QVector<int> shown;
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        shown << restored->getColumn(i)->width();
+    for (int i = 0; i < saved.size(); ++i)
+        QVERIFY2(qAbs(shown[i] - saved[i]) <= 1,
+                 qPrintable(QString("column %1: %2 instead of %3").arg(i).arg(shown[i]).arg(saved[i])));
 }
 
 void GridBandedViewTest::badLayoutsDoNotLoad_data()

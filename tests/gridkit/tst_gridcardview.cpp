@@ -67,6 +67,7 @@ private slots:
     void backgroundCacheKeysOnTheBrush();
     void printHeaderTakesAtLeastOneCard();
     void printsEveryCardToPdf();
+    void printsCardsWiderThanThePage();
     void printsCentredCardsWhole();
     void titleGrowsWithTheZoom();
     void clickedCardCopiesWhole();
@@ -390,11 +391,35 @@ void GridCardViewTest::printHeaderTakesAtLeastOneCard()
     QCOMPARE(column, qMin(2, perLine));
     QCOMPARE(full, column >= perLine);
 
-    // A page narrower than a card still prints one, or the print would never end.
+    // A page narrower than a card still prints one, or the print would never end: on the first page of a line and
+    // on every later one.
     length = size / 2;
     column = -1;
     view()->printHeader(painter, length, column);
     QCOMPARE(column, 1);
+    QVERIFY(perLine >= 2);
+    length = size / 2;
+    view()->printHeader(painter, length, column);
+    QCOMPARE(column, 2);
+}
+
+void GridCardViewTest::printsCardsWiderThanThePage()
+{
+    // Three cards to a line on a wide screen, each wider than the printed page.
+    m_grid->resize(2000, 600);
+    view()->options()->setCellWidth(520);
+    relayout();
+    QVERIFY(layout()->getItemsPerLine() >= 3);
+    QTemporaryDir folder;
+    const PdfFile pdf(printOnA5(folder));
+    QVERIFY(layout()->calculateGridRowSize(GridRow()) > pdf.pageSize().width() / 25.4 * m_grid->logicalDpiX());
+    // Each card is printed cut on a page of its own; none is left out.
+    QStringList missing;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!pdf.text().contains(QRegularExpression(QString("\\bRecord %1\\b").arg(row))))
+            missing << QString::number(row);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
 }
 
 void GridCardViewTest::printsEveryCardToPdf()

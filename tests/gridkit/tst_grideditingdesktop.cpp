@@ -6,9 +6,12 @@
 #include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridModelDataBinding.h>
+#include <KrvGridProgressBar.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridRowsPrimitive.h>
+#include <KrvGridScaling.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
@@ -60,6 +63,10 @@ private slots:
     void copiedTextPastesBackAsTheSameValues();
     void pickedFromTheListEndsByTheKeys_data();
     void pickedFromTheListEndsByTheKeys();
+    void altDownOpensTheListOfAnOpenComboBox();
+    void idleWidgetsShowTheZoomedFont();
+    void pictureEditorTakesItsOwnShortcuts();
+    void newRowIsTypedWhereItWasClicked();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -219,6 +226,124 @@ void GridEditingDesktopTest::pickedFromTheListEndsByTheKeys()
     QCOMPARE(model.index(0, 0).data().toString(), QString("apple"));
     if (key == "Tab")
         QCOMPARE(view()->focusedColumnIndex(), 1);
+}
+
+void GridEditingDesktopTest::altDownOpensTheListOfAnOpenComboBox()
+{
+    // Qt's combo box opens its list on Alt+Down and leaves the key accepted, as it comes from the window system: the
+    // grid does not take it as well to move the focus down, which would close the editor and the list with it.
+    QStandardItemModel model(3, 1);
+    for (int row = 0; row < 3; ++row) {
+        model.setData(model.index(row, 0), "apple");
+        model.setData(model.index(row, 0), QStringList{"apple", "banana"}, KrvGridComboBoxItemsRole);
+    }
+    view()->setModel(&model);
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::ComboBox);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    RealInput::moveTo(m_grid.get(), cellRect(1, 0).center());
+    RealInput::click();
+    QTRY_COMPARE(view()->focusedRowIndex(), 1);
+    RealInput::key("Return");
+    QTRY_VERIFY(view()->isEditing());
+    RealInput::key("alt+Down");
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedRowIndex(), 1);
+    RealInput::key("Down");
+    RealInput::key("Return");
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(model.index(1, 0).data().toString(), QString("banana"));
+    QCOMPARE(view()->focusedRowIndex(), 1);
+}
+
+void GridEditingDesktopTest::idleWidgetsShowTheZoomedFont()
+{
+    // A progress bar stays in its cell while idle; it is made when the cell is first painted, after the row's layout.
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row)
+        model.setData(model.index(row, 0), 40);
+    view()->beginUpdate();
+    view()->setModel(&model);
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::Progress);
+    view()->optionsref()->setZoomFactor(2);
+    view()->endUpdate();
+    const auto bars = [] {
+        QList<const GridProgressBar *> found;
+        for (const QWidget *widget : QApplication::allWidgets()) {
+            if (const auto *bar = qobject_cast<const GridProgressBar *>(widget))
+                found << bar;
+        }
+        return found;
+    };
+    QTRY_COMPARE(bars().size(), 2);
+    const QFont zoomed = krv_font_apply_scale(view()->getColumnFont(view()->getColumn(0)), 2);
+    for (const GridProgressBar *bar : bars())
+        QCOMPARE(bar->font().pointSizeF(), zoomed.pointSizeF());
+}
+
+void GridEditingDesktopTest::pictureEditorTakesItsOwnShortcuts()
+{
+    // The picture editor's menu offers Paste on Ctrl+V: in a cell that key is the editor's, not the grid's, which
+    // would paste the clipboard's text as a new row.
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row)
+        model.setData(model.index(row, 0), red);
+    view()->setModel(&model);
+    auto *pictures = static_cast<GridColumn *>(view()->getColumn(0));
+    pictures->setEditorType(GridEditor::Picture);
+    pictures->setWidth(140);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    auto *clip = new QMimeData;
+    clip->setImageData(blue);
+    clip->setText("a row");
+    QApplication::clipboard()->setMimeData(clip);
+    RealInput::moveTo(m_grid.get(), cellRect(1, 0).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    RealInput::key("ctrl+v");
+    QTRY_VERIFY(view()->isModified());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(model.rowCount(), 2);
+    const QVariant stored = model.index(1, 0).data(Qt::EditRole);
+    const QImage picture =
+        stored.canConvert<QPixmap>() ? stored.value<QPixmap>().toImage() : QImage::fromData(stored.toByteArray());
+    QCOMPARE(picture.size(), QSize(20, 20));
+    QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::blue));
+}
+
+void GridEditingDesktopTest::newRowIsTypedWhereItWasClicked()
+{
+    // The row being added also stands at the end of the list: its editor opens in the new-row panel, under the
+    // pointer, and what is typed there reaches the model.
+    view()->optionsref()->setNewRowPlace(ItemPosition(2));
+    const GraphicPrimitive *panel = view()->rowsGraphic()->newRowPanel();
+    QTRY_VERIFY(panel && !panel->rect().isEmpty());
+    const QRect panelOnGrid(panel->mapViewportToSite(QPoint()), panel->rect().size());
+    RealInput::moveTo(m_grid.get(), panelOnGrid.center());
+    RealInput::click();
+    QTRY_VERIFY(view()->isNewRowEditing());
+    QTRY_COMPARE(view()->focusedColumnIndex(), 0);
+    RealInput::key("Return");
+    QTRY_VERIFY(view()->isEditing());
+    GridRowsLayoutEngine *engine = view()->layout()->rowsLayoutEngine();
+    QCOMPARE(view()->editCell(), engine->newRowLayoutItem()->getCellGraphic(0));
+    const QRect editor(view()->editCell()->mapViewportToSite(QPoint()), view()->editCell()->rect().size());
+    QVERIFY2(panelOnGrid.contains(editor.center()), qPrintable(QString("%1,%2").arg(editor.x()).arg(editor.y())));
+    RealInput::type("milk");
+    RealInput::key("Tab");
+    QTRY_COMPARE(m_model->index(3, 0).data().toString(), QString("milk"));
+    RealInput::moveTo(m_grid.get(), cellRect(0, 1).center());
+    RealInput::click();
+    QTRY_VERIFY(!view()->isNewRowEditing());
+    QCOMPARE(m_model->rowCount(), 4);
+    QCOMPARE(m_model->index(3, 0).data().toString(), QString("milk"));
 }
 
 QTEST_MAIN(GridEditingDesktopTest)

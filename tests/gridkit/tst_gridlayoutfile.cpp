@@ -3,6 +3,7 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridModelController.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
@@ -90,6 +91,7 @@ class GridLayoutFileTest : public QObject
 
 private slots:
     void aNewGridReadsTheSameLayout();
+    void aSortBySeveralColumnsComesBackInItsOrder();
     void widthsAtTheMaximumLoadBack_data();
     void widthsAtTheMaximumLoadBack();
     void unusableDocumentsChangeNothing_data();
@@ -139,6 +141,29 @@ void GridLayoutFileTest::aNewGridReadsTheSameLayout()
     QCOMPARE(fresh.view->optionsref()->zoomFactor(), 1.5);
     QVERIFY(!fresh.view->optionsref()->groupsHeader());
     QCOMPARE(fresh.view->groupColumnCount(), 3);
+}
+
+void GridLayoutFileTest::aSortBySeveralColumnsComesBackInItsOrder()
+{
+    QByteArray saved;
+    {
+        LayoutGrid t;
+        // Sorted by the last column first and then by the first: the reverse of their visual order.
+        columnAt(t.view, 3)->setSortOrder(SortDescending);
+        columnAt(t.view, 0)->setSortOrder(SortAscending);
+        saved = layoutOf(t.grid);
+    }
+    LayoutGrid fresh;
+    columnAt(fresh.view, 1)->setSortOrder(SortAscending);
+    QVERIFY(load(fresh.grid, saved));
+    const GridSortColumnRules &rules = fresh.view->modelController()->sortRules();
+    QCOMPARE(rules.sortRulesCount(), 2);
+    QCOMPARE(rules.sortRule(0)->binding, columnAt(fresh.view, 3)->dataBinding());
+    QCOMPARE(rules.sortRule(0)->order, SortDescending);
+    QCOMPARE(rules.sortRule(1)->binding, columnAt(fresh.view, 0)->dataBinding());
+    QCOMPARE(rules.sortRule(1)->order, SortAscending);
+    // The rows follow: the last column's values downwards.
+    QCOMPARE(fresh.view->modelController()->getGridRow(0).modelRowIndex(), 2);
 }
 
 void GridLayoutFileTest::widthsAtTheMaximumLoadBack_data()

@@ -77,6 +77,7 @@ private slots:
     void cleanup();
 
     void pickedRowWritesItsKeyAndCancelKeepsIt();
+    void escapeInTheDropDownIsItsCancel();
     void detailRowAddedInTheDropDownCarriesTheKey();
     void unknownKeyFocusesNoRow();
     void pastedTextWritesTheKeyItShows();
@@ -239,6 +240,25 @@ void GridLookupTest::pickedRowWritesItsKeyAndCancelKeepsIt()
     RealInput::key("Escape");
     QTRY_VERIFY(!view()->isEditing());
     QCOMPARE(query(m_file, "select city from orders where id = 1"), QStringLiteral("30"));
+}
+
+void GridLookupTest::escapeInTheDropDownIsItsCancel()
+{
+    // The second order's city is 10, the list's first row.
+    TableComboBox *field = openDropDown(1, "city");
+    QVERIFY(field);
+    GridTableView *lookup = field->tableView();
+    QCOMPARE(lookup->focusedRow().modelRowIndex(), 0);
+    RealInput::moveTo(lookup->grid(), cellRect(lookup, 2, m_cities->fieldIndex("name")).center());
+    QTRY_COMPARE(lookup->focusedRow().modelRowIndex(), 2);
+    RealInput::key("Escape");
+    QTRY_VERIFY(!field->popup()->isVisible());
+    QCOMPARE(lookup->focusedRow().modelRowIndex(), 0);
+    QVERIFY(view()->isEditing());
+    QVERIFY(!view()->isModified());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(query(m_file, "select city from orders where id = 2"), QStringLiteral("10"));
 }
 
 void GridLookupTest::detailRowAddedInTheDropDownCarriesTheKey()

@@ -14,8 +14,15 @@
 #include <KrvGridContextMenu.h>
 #include <KrvGridEditor.h>
 #include <KrvGridModelController.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridTableCellButtonGraphic.h>
+#include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableHeaderGraphic.h>
+#include <KrvGridTableQuickRowButtonPrimitive.h>
 #include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
 
@@ -152,6 +159,8 @@ class tst_GridMenus : public QObject
 private slots:
     void funnelOpensOnePopupForEachButton();
     void rightClickOnTheColumnsButtonOnlyOpensTheMenu();
+    void rightClickOnAButtonOfTheRowsOnlyOpensTheMenu_data();
+    void rightClickOnAButtonOfTheRowsOnlyOpensTheMenu();
     void contextMenuShowsEveryEntry_data();
     void contextMenuShowsEveryEntry();
     void toggleEntriesShowTheirState();
@@ -198,6 +207,69 @@ void tst_GridMenus::rightClickOnTheColumnsButtonOnlyOpensTheMenu()
     QVERIFY(g.rightClick(MenuGrid::middle(corner),
                          [&](GridContextMenu *) { cornerPopupOpen = corner->popup()->isVisible(); }));
     QVERIFY(!cornerPopupOpen);
+}
+
+enum RowsButton { RowPin, FrozenPlace, CellButton };
+Q_DECLARE_METATYPE(RowsButton)
+
+void tst_GridMenus::rightClickOnAButtonOfTheRowsOnlyOpensTheMenu_data()
+{
+    QTest::addColumn<RowsButton>("button");
+    QTest::newRow("a row's pin") << RowPin;
+    QTest::newRow("the corner's side for pinned rows") << FrozenPlace;
+    QTest::newRow("a cell's button") << CellButton;
+}
+
+/// The right button gives the context menu alone; the left one then presses the button once.
+void tst_GridMenus::rightClickOnAButtonOfTheRowsOnlyOpensTheMenu()
+{
+    QFETCH(RowsButton, button);
+    MenuGrid g;
+    g.view()->options()->setRowFrozenButtonVisible(true);
+    g.view()->options()->setFrozenPlaceQuickSelection(true);
+    g.column(0)->addButton(GridColumn::SelectButton, RightPosition, GridColumn::ShowAlways);
+    int cellClicks = 0;
+    QObject::connect(g.column(0), &GridColumn::buttonClicked, [&] { ++cellClicks; });
+    QVERIFY(showActive(g.grid));
+    GridModelController *controller = g.view()->modelController();
+    GridRowLayoutItem *item = g.view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QVERIFY(item);
+
+    GraphicPrimitive *target = nullptr;
+    std::function<int()> presses;
+    switch (button) {
+    case RowPin:
+        RealInput::moveTo(&g.grid, MenuGrid::middle(item->quickRowButtonGP()));
+        target = item->quickRowButtonGP()->pinButton();
+        presses = [&] { return controller->getFrozenTopGridRowCount() + controller->getFrozenBottomGridRowCount(); };
+        break;
+    case FrozenPlace:
+        // Each press moves the pinned rows to the other side.
+        target = g.view()->layout()->columnHeader()->quickButton()->frozenPlaceButton();
+        presses = [&] { return controller->defaultFrozenPlace() == TopPosition ? 0 : 1; };
+        break;
+    case CellButton:
+        target = item->dataRowGP()->dataCells().value(g.column(0))->buttons().value(0);
+        presses = [&] { return cellClicks; };
+        break;
+    }
+    QVERIFY(target && target->visibility());
+
+    QVERIFY(g.rightClick(MenuGrid::middle(target), [](GridContextMenu *) {}));
+    QTRY_VERIFY(!MenuGrid::menu());
+    QTest::qWait(100);
+    QCOMPARE(presses(), 0);
+
+    RealInput::moveTo(&g.grid, QPoint(g.grid.width() / 2, g.grid.height() - 20));
+    if (button == RowPin)
+        RealInput::moveTo(&g.grid, MenuGrid::middle(item->quickRowButtonGP()));
+    RealInput::moveTo(&g.grid, MenuGrid::middle(target));
+    QTRY_VERIFY(target->isMouseOver());
+    RealInput::press();
+    QTRY_VERIFY(target->isPressed());
+    RealInput::release();
+    QTRY_VERIFY(!target->isPressed());
+    QCOMPARE(presses(), 1);
 }
 
 void tst_GridMenus::contextMenuShowsEveryEntry_data()

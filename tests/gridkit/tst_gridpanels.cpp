@@ -4,6 +4,8 @@
 
 #include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvGrid.h>
+#include <KrvGridBandedTableColumn.h>
+#include <KrvGridBandedTableView.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEditorRepository.h>
@@ -17,6 +19,7 @@
 #include <KrvGridModelController.h>
 #include <KrvGridShadeButtonPrimitive.h>
 #include <KrvGridTabColumnPrimitive.h>
+#include <KrvGridTableBand.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
@@ -136,6 +139,7 @@ private slots:
     void fieldChooserListsHiddenColumns();
     void fieldChooserScrollsWhenTall();
     void fieldChooserListsBandsBesideColumns();
+    void columnsOfAHiddenBandAreListedWithTheBand();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -835,6 +839,53 @@ void tst_GridPanels::fieldChooserListsBandsBesideColumns()
     QCOMPARE(columns->height(), bands->height());
     QCOMPARE(window->sizeHint(), QSize(columns->width() + bands->width(), columns->height()));
     saveShot(grid.grab().toImage(), "gridpanels-fieldchooser-bands");
+}
+
+void tst_GridPanels::columnsOfAHiddenBandAreListedWithTheBand()
+{
+    QStandardItemModel model(3, 3);
+    Grid grid;
+    grid.resize(640, 360);
+    grid.setViewType(Grid::BandedTableView);
+    auto *view = static_cast<GridBandedTableView *>(grid.rootView());
+    view->setModel(&model);
+    GridTableBand *amounts = view->addBand("Amounts");
+    for (int i = 1; i < 3; ++i)
+        static_cast<GridBandedTableColumn *>(view->getColumn(i))->setBandIndex(view->getBandIndex(amounts));
+    QVERIFY(showActive(grid));
+    view->showFieldChooser();
+    GridFieldChooserPrimitive *window = view->layout()->fieldChooser();
+    GridFieldChooserPanel *columns = window->firstPanel();
+    GridFieldChooserPanel *bands = window->secondPanel();
+    const auto listed = [](GridFieldChooserPanel *list, GridColumnBase *column) {
+        QCoreApplication::processEvents();
+        GridTabColumnPrimitiveBase *tab = list->tabOf(column);
+        return tab && tab->visibility();
+    };
+    const auto clickCross = [&grid](GridFieldChooserPanel *list, GridColumnBase *column) {
+        GraphicPrimitive *cross = static_cast<GridTabColumnPrimitive *>(list->tabOf(column))->closeButtonGP();
+        const QPoint point = QRect(cross->mapViewportToSite(QPoint()), cross->rect().size()).center();
+        QTest::mouseMove(&grid, point);
+        QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, point, QApplication::doubleClickInterval() + 10);
+    };
+
+    // The band's entry brings back what went with it; its columns have no cross of their own that could not.
+    amounts->setVisible(false);
+    QVERIFY(listed(bands, amounts));
+    QVERIFY(!listed(columns, view->getColumn(1)));
+    QVERIFY(columns->isEmpty());
+
+    // A column hidden on its own is listed, inside a hidden band too, and its cross shows it within its band.
+    GridColumnBase *first = view->getColumn(1);
+    first->setVisible(false);
+    QVERIFY(listed(columns, first));
+    clickCross(columns, first);
+    QVERIFY(first->isVisible());
+    QVERIFY(!listed(columns, first));
+    clickCross(bands, amounts);
+    QVERIFY(view->isColumnVisible(first));
+    QVERIFY(view->isColumnVisible(view->getColumn(2)));
+    QVERIFY(!listed(bands, amounts));
 }
 
 QTEST_MAIN(tst_GridPanels)

@@ -2,8 +2,10 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnHeaderItem.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridEditorRepository.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridRowsPrimitive.h>
@@ -112,6 +114,8 @@ private Q_SLOTS:
     void elidedTextTooltipIsLiteral();
     void textJustTooWideIsElidedInItsCell_data();
     void textJustTooWideIsElidedInItsCell();
+    void sumTooWideIsElidedInItsFrame_data();
+    void sumTooWideIsElidedInItsFrame();
     void previewShowsTheRecordOrTheEmptyText();
     void previewTakesAWidgetOnlyFromAHandler();
     void indicatorClickFocusesTheRow();
@@ -443,6 +447,72 @@ void GridRowsTest::textJustTooWideIsElidedInItsCell()
     // The sweep shows each date both ways.
     QVERIFY(shownWhole > 0);
     QVERIFY(shownWhole < (dates.size() - 1) * (widest / 2 + 21));
+}
+
+enum SumPlace { FooterSum, GroupSummaryRowSum, GroupRowSum };
+Q_DECLARE_METATYPE(SumPlace)
+
+void GridRowsTest::sumTooWideIsElidedInItsFrame_data()
+{
+    QTest::addColumn<SumPlace>("place");
+    QTest::newRow("footer") << FooterSum;
+    QTest::newRow("group summary row") << GroupSummaryRowSum;
+    QTest::newRow("group row") << GroupRowSum;
+}
+
+void GridRowsTest::sumTooWideIsElidedInItsFrame()
+{
+    // A sum as the host writes it, in a column swept across widths narrower than the text: an elided text stands
+    // right-aligned clear of its rectangle's left edge, where a cut one is sliced through its glyphs.
+    QFETCH(SumPlace, place);
+    Table table(QStringLiteral("ab"), {{"x", 1}, {"x", 2}, {"y", 3}});
+    Shown shown(&table, {520, 320});
+    GridViewBase *view = shown.view;
+    GridViewOptions *options = view->optionsref();
+    static_cast<GridTableViewOptions *>(options)->setColumnAutoWidth(false);
+    options->setFooterSummaryVisible(true);
+    options->setGroupSummaryPlace(place == GroupRowSum ? GridViewOptions::SummaryRowCellsPlace
+                                                       : GridViewOptions::SummaryOwnRowPlace);
+    auto *amount = qobject_cast<GridColumn *>(view->getColumn(1));
+    amount->setFooterSummary(GridSummary::SumSummary);
+    amount->setDefaultGroupSummary(GridSummary::SumSummary);
+    view->setColumnGroupIndex(view->getColumn(0), 0, false, false);
+    view->expandAll();
+    const QString wide = QStringLiteral("363,303,303.47");
+    QObject::connect(view, &GridViewBase::summaryFooterTextChanging,
+                     [&](SummaryTextEventArgs *args) { args->setText(wide); });
+    QObject::connect(view, &GridViewBase::summaryGroupTextChanging,
+                     [&](SummaryGroupTextEventArgs *args) { args->setText(wide); });
+    const int textWidth = QFontMetrics(view->getColumnFont(amount)).horizontalAdvance(wide);
+
+    int sliced = 0;
+    for (int width = textWidth / 3; width < textWidth * 2 / 3; ++width) {
+        amount->setWidth(width);
+        QCoreApplication::processEvents();
+        GridSummaryCellPrimitive *cell = nullptr;
+        if (place == FooterSum) {
+            auto *panel = static_cast<GridFooterSummaryPrimitive *>(shown.layout()->summaryPanel());
+            cell = panel->layoutEngine()->cells().value(amount);
+        } else {
+            for (GridRowLayoutItem *item : shown.laidOut()) {
+                const auto kind =
+                    place == GroupRowSum ? GridRowLayoutItem::GroupRowItem : GridRowLayoutItem::GroupSummaryRowItem;
+                if (!cell && item->type() == kind)
+                    cell = item->summarylayoutEngine()->cells().value(amount);
+            }
+        }
+        QVERIFY(cell && cell->visibility());
+        const QImage image = shown.grid.grab().toImage();
+        const QRect bounds(cell->mapToSite(cell->boundedRect().topLeft()), cell->boundedRect().size());
+        // Framed in the footer and in a summary row of its own; plain on the group row.
+        const int border = KrvGridSummaryCellBorder;
+        const QRect frame = place == GroupRowSum ? bounds : bounds.adjusted(border, border, -border, 0);
+        const QRect text = place == GroupRowSum ? bounds.adjusted(1, 1, -5, -1) : frame.adjusted(4, 2, -4, -2);
+        const QRgb ground = image.pixel(text.left(), frame.top() + 1);
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            sliced += image.pixel(text.left(), y) != ground;
+    }
+    QCOMPARE(sliced, 0);
 }
 
 void GridRowsTest::previewShowsTheRecordOrTheEmptyText()

@@ -156,6 +156,33 @@ private slots:
         QCOMPARE(view->focusedRowIndex(), 0);
     }
 
+    /// What is left typed in a cell when the page goes, as the host's window closes, reaches the table.
+    void aValueLeftInItsEditorIsKeptWhenThePageGoes()
+    {
+        m_page->setCurrentView(GridPage::Products);
+        GridViewBase *view = m_page->view(GridPage::Products);
+        Grid *grid = m_page->grid(GridPage::Products);
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        // The first shown column is the code; the name is next to it, on the second row.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid, "Assam Second Flush");
+        QVERIFY(view->isModified());
+        QVERIFY(m_page->finishEdits());
+        QVERIFY(!view->isEditing());
+        m_page.reset();
+        QSqlDatabase database = QSqlDatabase::database(sampleConnection);
+        QSqlQuery query("SELECT name FROM products WHERE code = 'T-104'", database);
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), "Assam Second Flush");
+        QVERIFY(QSqlQuery(database).exec("UPDATE products SET name = 'Assam Golden Tip' WHERE code = 'T-104'"));
+    }
+
     void everyViewOpensOnACurrentCell_data()
     {
         QTest::addColumn<int>("view");
@@ -442,6 +469,35 @@ private slots:
         fresh.restoreLayouts();
         QCoreApplication::setOrganizationName(QString());
         QVERIFY(!fresh.view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->isVisible());
+    }
+
+    void aRestartShowsTheBandsAsTheyWereLeft()
+    {
+        // The user narrows the VAT column of the banded orders and ends the host.
+        m_page->setCurrentView(GridPage::OrdersInBands);
+        QApplication::processEvents();
+        GridViewBase *bands = m_page->view(GridPage::OrdersInBands);
+        bands->getColumnByModelColumn(GridPage::Vat)->setWidth(50);
+        m_page->grab();
+        QHash<int, int> widths;
+        for (int column = GridPage::Issued; column <= GridPage::Total; ++column)
+            widths.insert(column, bands->getColumnByModelColumn(column)->width());
+        QVERIFY(widths[GridPage::Vat] < widths[GridPage::Net] / 2);
+        QVERIFY(m_page->saveLayouts());
+
+        // The next run restores the layouts before its window is shown, as the host does.
+        GridPage next;
+        next.restoreLayouts();
+        next.resize(m_page->size());
+        next.show();
+        next.setCurrentView(GridPage::OrdersInBands);
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        next.grab();
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            const int shown = next.view(GridPage::OrdersInBands)->getColumnByModelColumn(it.key())->width();
+            QVERIFY2(qAbs(shown - it.value()) <= 1,
+                     qPrintable(QString("column %1: %2 instead of %3").arg(it.key()).arg(shown).arg(it.value())));
+        }
     }
 
 private:

@@ -477,6 +477,16 @@ bool GridPage::saveLayouts() const
     return saved;
 }
 
+bool GridPage::finishEdits()
+{
+    bool finished = true;
+    for (Grid *grid : m_grids) {
+        GridViewBase *view = grid->rootView();
+        finished = view->closeEditor() && (!view->isNewRowEditing() || view->closeNewRowEditor()) && finished;
+    }
+    return finished;
+}
+
 QWidget *createGridPage()
 {
     return new GridPage;

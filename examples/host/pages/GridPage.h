@@ -44,6 +44,9 @@ public:
     void restoreLayouts();
     /// Writes every layout; a file that cannot be written keeps what it had.
     bool saveLayouts() const;
+    /// Posts what is being typed into a cell or a new row of any view, before the page goes; false when a value is
+    /// refused, and its editor stays open with the reason.
+    bool finishEdits();
 
     /// The printer that the Print button sets up and prints to; it keeps the user's choices for the next print.
     QPrinter *printer() const { return m_printer.get(); }

@@ -79,8 +79,9 @@ bool GridCardView::printHeader(QPainter &, int &length, int &column)
     const int position = qMax(0, column);
     const int perLine = cards->getItemsPerLine();
     int count = qMin(qMax(0, length) / size, perLine - position);
-    // A card wider than the page still takes a line of its own, or printing would never end.
-    if (count < 1 && position == 0)
+    // A card wider than the page still takes a page of its own, on the first page of a line and on every later one:
+    // a page that took none would end the line there and leave its other cards unprinted.
+    if (count < 1 && position < perLine)
         count = 1;
     count = qMax(0, count);
     length -= count * size;

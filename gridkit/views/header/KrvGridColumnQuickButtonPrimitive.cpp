@@ -267,9 +267,10 @@ void GridTableColumnFrozenPlaceButtonGraphic::mousePressEvent(const QPoint &, QM
     update();
 }
 
-void GridTableColumnFrozenPlaceButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *)
+void GridTableColumnFrozenPlaceButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
 {
-    if (isPressed() && isMouseOver()) {
+    // A right press opens the context menu, and only that.
+    if (event->button() == Qt::LeftButton && isPressed() && isMouseOver()) {
         GridModelController *controller = m_view->modelController();
         controller->setDefaultFrozenPlace(controller->defaultFrozenPlace() == TopPosition ? BottomPosition
                                                                                           : TopPosition);

@@ -166,7 +166,8 @@ void GridSummaryCellPrimitive::paintInGroupRow(QPainter &painter)
         const QString text = metrics.elidedText(grid_group_row_plain_text(item), Qt::ElideRight, caption.width());
         krv_draw_text(painter, text, caption, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    krv_draw_text(painter, m_text, rect, Qt::AlignRight | Qt::AlignVCenter);
+    krv_draw_text(painter, metrics.elidedText(m_text, Qt::ElideRight, rect.width()), rect,
+                  Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QColor GridSummaryCellPrimitive::groupRowTextColor() const
@@ -209,7 +210,9 @@ void GridSummaryCellPrimitive::paintFramed(QPainter &painter)
     const bool styled = pen != QPen();
     const int w = styled ? pen.width() : 1;
     const QRect text = frame.adjusted(w + 3, w + 1, -(w + 3), -(w + 1));
-    krv_draw_text(painter, m_text, text, Qt::AlignRight | Qt::AlignVCenter);
+    // A sum wider than its frame is elided there, as a cell's value is, not cut by the frame's left line.
+    const QString shown = painter.fontMetrics().elidedText(m_text, Qt::ElideRight, text.width());
+    krv_draw_text(painter, shown, text, Qt::AlignRight | Qt::AlignVCenter);
     if (styled)
         painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -108,10 +108,11 @@ void GridTableCellButtonGraphic::mousePressEvent(const QPoint &, QMouseEvent *)
     update();
 }
 
-void GridTableCellButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *)
+void GridTableCellButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
 {
     GraphicPrimitiveGuard guard(this);
-    if (m_enabled && isPressed() && isMouseOver()) {
+    // A right press opens the context menu, and only that.
+    if (m_enabled && event->button() == Qt::LeftButton && isPressed() && isMouseOver()) {
         GridViewBase *view = m_cell->view();
         const int index = m_cell->buttons().indexOf(this);
         auto *column = qobject_cast<GridTableColumn *>(view->getColumn(m_cell->columnIndex()));

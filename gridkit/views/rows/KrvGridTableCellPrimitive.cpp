@@ -385,6 +385,9 @@ GridEditor *GridTableCellPrimitive::createEditor()
     m_editor->initEditor(repository, this);
     m_editor->setEditMode(false);
     setWidget(m_editor->getCellWidget());
+    // An editor is made on the cell's first use, after its row was laid out: a widget that it shows while idle (a
+    // progress bar) takes the cell's font now, zoom included, not at the next layout.
+    updateFont();
     emit view()->editorCreated(m_editor);
     return m_editor;
 }

@@ -181,9 +181,10 @@ void GridTableQuickRowFrozenButtonPrimitive::mousePressEvent(const QPoint &, QMo
     update();
 }
 
-void GridTableQuickRowFrozenButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *)
+void GridTableQuickRowFrozenButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
 {
-    if (isPressed() && isMouseOver()) {
+    // A right press opens the context menu, and only that.
+    if (event->button() == Qt::LeftButton && isPressed() && isMouseOver()) {
         const GridRow row = m_rowLayoutItem->gridRowValue();
         if (row.isValid()) {
             if (m_rowLayoutItem->type() == GridRowLayoutItem::DataRowItem)
