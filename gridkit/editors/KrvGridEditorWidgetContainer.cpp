@@ -36,6 +36,19 @@ private:
     const QHash<Qt::ItemDataRole, QVariant> m_values;
 };
 
+/// A widget made once its window stands joins the end of the window's tab chain. The value is typed where its field
+/// is read, so the editor's widget follows the last widget before the field that Tab stops at.
+void takeTabPlace(QWidget *field, QWidget *widget)
+{
+    for (QWidget *before = field->previousInFocusChain(); before && before != field && before != field->window();
+         before = before->previousInFocusChain()) {
+        if (!field->isAncestorOf(before) && (before->focusPolicy() & Qt::TabFocus)) {
+            QWidget::setTabOrder(before, widget);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 GridEditorWidgetContainer::GridEditorWidgetContainer(QWidget *parent) : QWidget(parent) {}
@@ -95,6 +108,7 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
     widget->setAttribute(Qt::WA_NoSystemBackground, false);
     widget->setEnabled(true);
     widget->show();
+    takeTabPlace(this, widget);
     m_editorWidget = widget;
     widget->setGeometry(0, 0, width(), height());
     setMinimumSize(widget->minimumSize());

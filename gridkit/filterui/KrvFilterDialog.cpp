@@ -101,6 +101,8 @@ FilterDialog::FilterDialog(GridViewBase *view, GridFilterGroupCondition *conditi
     setEnabledSecondField(false);
     krv_fillColumns(view, m_column1, true);
     krv_fillColumns(view, m_column2, true);
+    // The dialog opens on its first field, not on the tab above it.
+    m_column1->setFocus();
 }
 
 FilterDialog::~FilterDialog()
@@ -133,6 +135,32 @@ void FilterDialog::clickedANDNOT(bool)
 void FilterDialog::setEditorColumn(GridEditorWidgetContainer *editor, QComboBox *list, int index)
 {
     editor->setColumn(qobject_cast<GridColumn *>(m_view->getColumn(entryColumn(list, index))));
+    orderTabs();
+}
+
+void FilterDialog::orderTabs()
+{
+    // The lists are filled last, once every widget of the form is there.
+    if (!m_searchInResults)
+        return;
+    QWidget *order[] = {m_column1,
+                        m_operator1,
+                        m_value1->editorWidget(),
+                        m_or,
+                        m_and,
+                        m_andNot,
+                        m_column2,
+                        m_operator2,
+                        m_value2->editorWidget(),
+                        m_searchInResults};
+    QWidget *previous = nullptr;
+    for (QWidget *widget : order) {
+        if (!widget)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void FilterDialog::column1IndexChanged(int index)

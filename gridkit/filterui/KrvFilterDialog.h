@@ -46,6 +46,9 @@ private Q_SLOTS:
 
 private:
     void setEditorColumn(GridEditorWidgetContainer *editor, QComboBox *list, int index);
+    /// Tab goes through the form as it is read: each row's column, operator and value, the joins between the rows,
+    /// then the search box. A value field's widget is made anew for each column.
+    void orderTabs();
 
     GridViewBase *m_view;
     GridFilterGroupCondition *m_condition;
@@ -59,7 +62,7 @@ private:
     GridEditorWidgetContainer *m_value2;
     QHBoxLayout *m_row1;
     QHBoxLayout *m_row2;
-    QCheckBox *m_searchInResults;
+    QCheckBox *m_searchInResults = nullptr;
     QRadioButton *m_or;
     QRadioButton *m_and;
     QRadioButton *m_andNot;

@@ -9,6 +9,7 @@
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridFilter.h"
 #include "KrvGridFilterValueCondition.h"
+#include "KrvGridModelController.h"
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridSelection.h"
 #include "KrvGridTableView.h"
@@ -17,6 +18,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvPlatform.h"
 
 #include <QLayout>
 #include <QPainter>
@@ -117,6 +119,7 @@ void GridColumnFilterPopup::prepareCondition(GridFilterCondition::ValueOperator 
 
 void GridColumnFilterPopup::setBlanksCondition(GridFilterCondition::ValueOperator valueOperator)
 {
+    m_written = true;
     GridViewUpdateScope update(m_view);
     m_view->filter()->clear();
     prepareCondition(valueOperator);
@@ -137,6 +140,7 @@ void GridColumnFilterPopup::setNoBlanksFilter()
 
 void GridColumnFilterPopup::setCustomFilter()
 {
+    m_written = true;
     GridViewUpdateScope update(m_view);
     bool any = false;
     for (const FilterValueModel::DataItem &item : popupWidget()->valueModel()->items()) {
@@ -215,14 +219,66 @@ void GridColumnFilterPopup::paintEvent(QPaintEvent *)
 void GridColumnFilterPopup::resizeEvent(QResizeEvent *event)
 {
     EditorPopup::resizeEvent(event);
-    if (isVisible())
+    if (isVisible()) {
         updateMask(event->size());
+        keepOnScreen();
+    }
 }
 
 void GridColumnFilterPopup::showEvent(QShowEvent *event)
 {
     EditorPopup::showEvent(event);
     updateMask(size());
+    keepOnScreen();
+    m_shownTicks.clear();
+    for (const FilterValueModel::DataItem &item : popupWidget()->valueModel()->items())
+        m_shownTicks.append(item.checked);
+    m_written = false;
+}
+
+void GridColumnFilterPopup::hideEvent(QHideEvent *event)
+{
+    EditorPopup::hideEvent(event);
+    if (!m_written)
+        restoreShownTicks();
+}
+
+void GridColumnFilterPopup::restoreShownTicks()
+{
+    FilterValueModel *model = popupWidget()->valueModel();
+    const QVector<FilterValueModel::DataItem> &items = model->items();
+    if (m_shownTicks.size() != items.size())
+        return;
+    // A long list that had all or none ticked goes back at once, as its links tick it.
+    const bool all = !m_shownTicks.contains(false);
+    if (all || !m_shownTicks.contains(true)) {
+        GridViewBase *list = popupWidget()->getGridView();
+        model->setAllChecked(all);
+        if (all)
+            list->selectAll();
+        else
+            list->deselectAll();
+        list->modelController()->refresh();
+        return;
+    }
+    for (int row = 0; row < items.size(); ++row) {
+        if (items[row].checked != m_shownTicks[row])
+            model->setData(model->index(row, 0), m_shownTicks[row]);
+    }
+}
+
+void GridColumnFilterPopup::keepOnScreen()
+{
+    if (!isWindow())
+        return;
+    const QRect available = krv_availableGeometry(this);
+    QPoint place = pos();
+    if (x() + width() > available.x() + available.width())
+        place.setX(qMax(available.x(), available.x() + available.width() - width()));
+    if (y() + height() > available.y() + available.height())
+        place.setY(qMax(available.y(), available.y() + available.height() - height()));
+    if (place != pos())
+        move(place);
 }
 
 } // namespace Korvan

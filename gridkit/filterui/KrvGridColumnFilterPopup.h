@@ -4,6 +4,7 @@
 #include "KrvGridFilterCondition.h"
 
 #include <QPixmap>
+#include <QVector>
 
 namespace Korvan {
 
@@ -46,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     QIcon getButtonIcon(Buttons button) override;
 
 protected Q_SLOTS:
@@ -58,10 +60,19 @@ private:
     void setBlanksCondition(GridFilterCondition::ValueOperator valueOperator);
     /// The column's condition, made when it has none, emptied and set to the operator.
     void prepareCondition(GridFilterCondition::ValueOperator valueOperator);
+    /// The popup grows to the right and down as its list takes a scroll bar once shown; it moves back onto the
+    /// screen where that takes it past the edge.
+    void keepOnScreen();
+    /// Ticks given by a popup that closes without writing the column's condition are taken back, so that it shows
+    /// again the values that filter.
+    void restoreShownTicks();
 
     GridViewBase *m_view;
     GridColumn *m_column;
     QPixmap m_shape;
+    /// The ticks as the popup was shown, and whether it has written the condition since.
+    QVector<bool> m_shownTicks;
+    bool m_written = false;
 };
 
 } // namespace Korvan

@@ -238,10 +238,20 @@ void GridFindPanelPrimitive::forwardClicked()
 
 void GridFindPanelPrimitive::textEdited(const QString &text)
 {
+    GridModelController *controller = m_view->modelController();
+    const bool filtering = controller->findFilter()->isActive();
+    if (filtering && m_panelVisible) {
+        // The rows are filtered by the new text before they are searched: searched first, the rows of the old
+        // text would hide the first match among those that a shorter text brings back.
+        const QString searched = std::exchange(m_selectedText, text);
+        m_matcher.setPattern(text);
+        controller->refresh();
+        m_selectedText = searched;
+        m_matcher.setPattern(searched);
+    }
     findNext(text, true);
-    GridFilter *findFilter = m_view->modelController()->findFilter();
-    if (findFilter->isActive())
-        m_view->modelController()->refresh();
+    if (filtering && !m_panelVisible)
+        controller->refresh();
     if (GridViewPrimitiveBase *layout = m_view->layout())
         if (GridRowsPrimitiveAbstract *rows = layout->rowsPanel())
             rows->update();

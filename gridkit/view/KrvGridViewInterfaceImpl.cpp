@@ -75,7 +75,10 @@ const QString &GridViewInterfaceImpl::getCaptionForModelColumn(int modelColumn)
 
 void GridViewInterfaceImpl::modelAboutToBeUpdated(bool removeColumns)
 {
-    m_view->hideFilterPanel();
+    // Another model ends the filter. A reset of the same model keeps it: the controller finds its columns again by
+    // name, and an SQL table resets on every row it removes, which would show again the rows filtered away.
+    if (removeColumns)
+        m_view->hideFilterPanel();
     m_view->hideEditor();
     if (removeColumns)
         m_view->removeColumns();

@@ -6,6 +6,8 @@
 #include <KrvDBGridTableView.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEventArgs.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterGroupCondition.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridRowLayoutItem.h>
@@ -55,6 +57,7 @@ private slots:
     void errorsWithoutModelErrorKeepTheirText();
     void otherViewTypesAreThePlainGrids();
     void deleteKeyTakesTheRowOffTheScreen();
+    void deleteKeyKeepsTheFilter();
 
 private:
     DBGridTableView *view() const { return qobject_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -308,6 +311,41 @@ void GridDBGridTest::deleteKeyTakesTheRowOffTheScreen()
     for (int row = 0; row < view()->getRowCount(); ++row)
         shown << view()->model()->index(view()->getRow(row).modelRowIndex(), name).data().toString();
     QCOMPARE(shown, QStringList({"one", "three", "four"}));
+}
+
+/// The table is read again after a row goes; the rows the user filtered away stay away, and so the next Delete
+/// can only take a row that the user sees.
+void GridDBGridTest::deleteKeyKeepsTheFilter()
+{
+    sqlite(m_file, "create table jars (id integer primary key, name text, kind text);"
+                   "insert into jars (name, kind) values ('fig', 'jam'), ('oat', 'dry'), ('plum', 'jam'),"
+                   " ('rye', 'dry'), ('lime', 'jam');");
+    view()->setTableName("jars");
+    QVERIFY(view()->connect());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    QVERIFY(showActive(*m_grid));
+    m_grid->setFocus();
+    const int name = columnOf("name");
+    auto *jam = new GridFilterGroupCondition(view()->filter());
+    jam->addValue(view()->getDataBinding(view()->getColumn(columnOf("kind")))->column(), Qt::DisplayRole, "jam");
+    view()->filter()->setCondition(jam, true);
+    view()->showFilterPanel();
+    const auto shown = [this, name] {
+        QStringList names;
+        for (int row = 0; row < view()->getRowCount(); ++row)
+            names << view()->model()->index(view()->getRow(row).modelRowIndex(), name).data().toString();
+        return names;
+    };
+    QCOMPARE(shown(), QStringList({"fig", "plum", "lime"}));
+    QVERIFY(view()->setCellFocus(0, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from jars"), QString("oat,plum,rye,lime"));
+    QTRY_COMPARE(shown(), QStringList({"plum", "lime"}));
+    QVERIFY(view()->isFilterPanelVisible());
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from jars"), QString("oat,rye,lime"));
+    QCOMPARE(shown(), QStringList({"lime"}));
 }
 
 QTEST_MAIN(GridDBGridTest)

@@ -196,6 +196,7 @@ private slots:
     void editorLaysOutOnceForManyValues();
     void editorMenuChangesTheTree();
     void editorDialogAppliesEachTime();
+    void keysFillEveryField();
 };
 
 void GridFilterDialogsTest::listsOfOperatorsAndColumns()
@@ -626,6 +627,81 @@ void GridFilterDialogsTest::editorDialogAppliesEachTime()
     QCOMPARE(t.view->filter()->history()->count(), 3);
     QVERIFY(t.view->filter()->condition() != start);
     QVERIFY(t.view->isFilterPanelVisible());
+    QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
+}
+
+/// Both filter windows are filled by the keyboard alone: Tab goes from each list to the value beside it, in the order
+/// they are read, and what is typed there filters the rows.
+void GridFilterDialogsTest::keysFillEveryField()
+{
+    FilterGrid t;
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto tab = [&focused] {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        return focused();
+    };
+    DialogDriver driver(
+        {[&](QDialog *dialog) {
+             QComboBox *column = columnList(dialog, 0);
+             GridEditorWidgetContainer *value = valueFields(dialog).at(0);
+             QComboBox *operators = nullptr;
+             for (QComboBox *list : dialog->findChildren<QComboBox *>()) {
+                 if (list->count() == 8 && !operators)
+                     operators = list;
+             }
+             // The form starts on its first field.
+             QTRY_COMPARE(focused(), column);
+             QTest::keyClick(column, Qt::Key_Down);
+             QCOMPARE(column->currentText(), QString("b"));
+             QCOMPARE(tab(), operators);
+             QWidget *field = tab();
+             QVERIFY2(value->isAncestorOf(field), field ? field->metaObject()->className() : "no widget");
+             QTest::keyClicks(field, "rome");
+             QCOMPARE(tab(), radio(dialog, "OR"));
+             QTest::keyClick(radio(dialog, "OR"), Qt::Key_Return);
+         },
+         [&](QDialog *dialog) {
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             auto *add = root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly);
+             add->setFocus();
+             QTRY_COMPARE(focused(), add);
+             QTest::keyClick(add, Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 2);
+             auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().at(1));
+             QVERIFY(row);
+             QWidget *widget = focused();
+             while (widget != row->columnList())
+                 widget = tab();
+             // Each column the keys choose gets a value field of its own, which Tab still reaches.
+             QTest::keyClick(widget, Qt::Key_Down);
+             QCOMPARE(row->valueEditor()->column(), t.view->getColumn(1));
+             QTest::keyClick(widget, Qt::Key_Up);
+             QCOMPARE(row->valueEditor()->column(), t.view->getColumn(0));
+             QCOMPARE(tab(), row->operatorList());
+             QWidget *field = tab();
+             QVERIFY2(row->valueEditor()->isAncestorOf(field), field ? field->metaObject()->className() : "none");
+             QTest::keyClicks(field, "ann");
+             QCOMPARE(tab(), row->findChild<RemoveButton *>());
+             QTest::keyClick(focused(), Qt::Key_Return);
+         },
+         [&](QDialog *dialog) {
+             // A condition goes by the keys too, and the focus stays in the dialog.
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             QCOMPARE(root->rows().size(), 2);
+             RemoveButton *remove = root->rows().at(1)->findChild<RemoveButton *>();
+             remove->setFocus();
+             QTRY_COMPARE(focused(), remove);
+             QTest::keyClick(remove, Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 1);
+             QVERIFY(focused() && focused()->isVisible() && dialog->isAncestorOf(focused()));
+             QTest::keyClick(focused(), Qt::Key_Return);
+         }});
+    t.view->executeFilterDialog();
+    QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
+    t.view->showFilterEditor();
+    QCOMPARE(t.shown(), QStringList({"ann"}));
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
     QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
 }
 

@@ -22,6 +22,7 @@
 #include <KrvGridStringEditor.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
+#include <KrvGridTableViewOptions.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
 #include <KrvTextLink.h>
@@ -149,6 +150,9 @@ private slots:
     void balloonShape();
     void filterByPopupsWithThePointer();
     void valueListIsAsWideAsItsValues();
+    void popupAtTheScreensEdgeStaysWhole();
+    void cancelledTicksAreUndone_data();
+    void cancelledTicksAreUndone();
 };
 
 void tst_GridFilterPopup::valueListIsSortedAndMerged()
@@ -537,6 +541,95 @@ void tst_GridFilterPopup::valueListIsAsWideAsItsValues()
     QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_GridFilterPopup::popupAtTheScreensEdgeStaysWhole()
+{
+    // More codes than the list shows at once, in the last column of a grid that ends at the screen's right edge.
+    QList<QStringList> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append({QString::number(i), QStringLiteral("Town %1").arg(i), QString::number(i)});
+    FilterGrid g(rows);
+    g.view()->options()->setColumnAutoWidth(true);
+    const QRect screen = g.grid.screen()->availableGeometry();
+    QVERIFY(showActive(g.grid));
+    g.grid.move(screen.right() - g.grid.frameGeometry().width() + 1, screen.top() + 100);
+    QTRY_COMPARE(g.grid.frameGeometry().right(), screen.right());
+    g.settle();
+    GridTableColumnFilterButton *funnel = g.button(Code);
+    RealInput::moveTo(&g.grid, funnel->parentGP()->mapViewportToSite(QPoint(funnel->parentGP()->width() / 2, 2)));
+    QTRY_VERIFY(funnel->parentGP()->isMouseOverRecursive());
+    RealInput::moveTo(&g.grid, funnel->mapViewportToSite(QPoint(funnel->width() / 2, funnel->height() / 2)));
+    RealInput::click();
+    QTRY_VERIFY(g.popup(Code) && g.popup(Code)->isVisible());
+    GridColumnFilterPopup *popup = g.popup(Code);
+    g.settle();
+    saveShot(popup->grab().toImage(), "filterpopup-edge");
+    QVERIFY2(screen.contains(popup->geometry()), qPrintable(QString("%1,%2 %3x%4 on a screen to x %5")
+                                                                .arg(popup->x())
+                                                                .arg(popup->y())
+                                                                .arg(popup->width())
+                                                                .arg(popup->height())
+                                                                .arg(screen.right())));
+    // The list shows its texts whole beside its scroll bar.
+    auto *list = static_cast<GridTableView *>(popup->popupWidget()->getGridView());
+    const GridColumnBase *values = list->getColumn(1);
+    QVERIFY(list->layout()->headerLayout()->getItem(values)->width()
+            >= list->layout()->calculateColumnBestSizeHint(values, BestFitVisibleRows).width());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_GridFilterPopup::cancelledTicksAreUndone_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("escape") << true;
+}
+
+/// A popup left without OK keeps the ticks of the filter it was opened with: what it shows next time is what filters.
+void tst_GridFilterPopup::cancelledTicksAreUndone()
+{
+    QFETCH(bool, byKey);
+    FilterGrid g;
+    QVERIFY(showActive(g.grid));
+    GridColumnFilterPopup *popup = g.open(Town);
+    QVERIFY(popup && popup->isVisible());
+    tick(popup, "Oslo");
+    popup->okButton()->click();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
+
+    QCOMPARE(g.open(Town), popup);
+    QVERIFY(popup->isVisible());
+    tick(popup, "Oslo", false);
+    tick(popup, "Rome");
+    if (byKey)
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else
+        popup->cancelButton()->click();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
+
+    QCOMPARE(g.open(Town), popup);
+    QVERIFY(ticked(popup, "Oslo"));
+    QVERIFY(!ticked(popup, "Rome"));
+    QCOMPARE(popup->popupWidget()->getGridView()->modelController()->selection()->isEmpty(), false);
+    // OK now applies what is shown.
+    popup->okButton()->click();
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(conditionValues(g.column(Town)), QSet<QVariant>({"Oslo"}));
+
+    // Every name ticked by the link, then left: none is ticked or selected again.
+    GridColumnFilterPopup *names = g.open(Name);
+    names->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly).at(2)->click();
+    QVERIFY(ticked(names, "Ann") && ticked(names, "Cid"));
+    QTest::keyClick(names, Qt::Key_Escape);
+    QTRY_VERIFY(!names->isVisible());
+    for (const FilterValueModel::DataItem &item : values(names)->items())
+        QVERIFY(!item.checked);
+    QVERIFY(names->popupWidget()->getGridView()->modelController()->selection()->isEmpty());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
 }
 
 QTEST_MAIN(tst_GridFilterPopup)

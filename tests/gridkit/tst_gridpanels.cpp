@@ -128,6 +128,7 @@ private slots:
     void findWrapsPastAGroupRowToTheStartRow();
     void findVisitsTheSearchableCellsRowByRow();
     void findFilterNarrowsTheRows();
+    void findFilterSearchesTheRowsOfTheNewText();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
     void groupTabKeepsItsCaptionUnderThePointer();
@@ -473,6 +474,28 @@ void tst_GridPanels::findFilterNarrowsTheRows()
     g.find()->setFilterActive(false);
     QVERIFY(!controller->findFilter()->isActive());
     QVERIFY(!controller->findFilter()->condition());
+}
+
+/// With Filter on, a shorter text brings rows back before the search, which starts at the first of them.
+void tst_GridPanels::findFilterSearchesTheRowsOfTheNewText()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridModelController *controller = g.view()->modelController();
+    g.find()->setFilterActive(true);
+    g.type("rome");
+    QCOMPARE(controller->getRecordCount(), 1);
+    g.type("o");
+    QCOMPARE(controller->getRecordCount(), 3);
+    QCOMPARE(g.focus(), qMakePair(0, 1)); // Oslo, in Ann's row
+    g.type("dan");
+    QCOMPARE(g.focus(), qMakePair(0, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(g.find()->lineEdit()->lineEdit(), Qt::Key_Backspace);
+    g.settle();
+    QCOMPARE(controller->getRecordCount(), 4);
+    QCOMPARE(g.view()->getRow(g.focus().first).modelRowIndex(), 0); // the first cell: Ann
 }
 
 void tst_GridPanels::findRespectsTheOptions()

@@ -7,6 +7,7 @@
 #include <KrvGridColumn.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridFilter.h>
+#include <KrvGridFilterValueCondition.h>
 #include <KrvGridHitInfo.h>
 #include <KrvGridModelController.h>
 #include <KrvGridTableColumn.h>
@@ -406,6 +407,34 @@ private slots:
         QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
         QCOMPARE(mode, QFileDialog::AcceptOpen);
         QCOMPARE(cards->getRowCount(), spanish.value(1).toInt());
+        // The rows are filtered where the user sees it, and the panel's cross takes the filter off again.
+        QVERIFY(cards->isFilterPanelVisible());
+        cards->hideFilterPanel();
+        QCOMPARE(cards->getRowCount(), all);
+
+        // A file kept with no filter in the grid leaves the grid's filter, and the columns' own conditions, as
+        // they are.
+        GridViewBase *products = m_page->view(GridPage::Products);
+        m_page->setCurrentView(GridPage::Products);
+        auto *ownCondition = new GridFilterValueCondition(products->filter());
+        ownCondition->setModelColumn(4);
+        ownCondition->addValue(QStringLiteral("Coffee"));
+        auto *category = qobject_cast<GridColumn *>(products->getColumnByModelColumn(4));
+        category->setFilterCondition(ownCondition);
+        QVERIFY(products->buildColumnFilters());
+        products->showFilterPanel();
+        const int coffees = products->getRowCount();
+        QFile none(QDir(GridPage::filterFolder()).filePath("none.xml"));
+        QVERIFY(none.open(QIODevice::WriteOnly)
+                && none.write("<Korvan:Filter xmlns:Korvan=\"urn:korvan:grid\" version=\"1.0\"/>") > 0);
+        none.close();
+        whenOpens<QFileDialog>([&](QFileDialog *dialog) { answer(dialog, none.fileName()); });
+        QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
+        QCOMPARE(products->getRowCount(), coffees);
+        QCOMPARE(category->filterCondition(), ownCondition);
+        QVERIFY(products->isFilterPanelVisible());
+        products->hideFilterPanel();
+        m_page->setCurrentView(GridPage::Customers);
 
         // A file that holds no filter is reported, and the rows stay as they are.
         QFile broken(QDir(GridPage::filterFolder()).filePath("broken.xml"));

@@ -11,6 +11,7 @@
 #include <KrvGridCardView.h>
 #include <KrvGridCardViewOptions.h>
 #include <KrvGridFilter.h>
+#include <KrvGridFilterGroupCondition.h>
 #include <KrvGridNumericEditor.h>
 #include <KrvGridTableBand.h>
 #include <KrvGridTableColumn.h>
@@ -286,8 +287,24 @@ void GridPage::saveFilter()
 void GridPage::loadFilter()
 {
     const QString file = askForFilterFile(false);
-    if (!file.isEmpty() && !view(currentView())->filter()->loadFromFile(file))
+    if (file.isEmpty())
+        return;
+    GridViewBase *grid = view(currentView());
+    const GridFilterGroupCondition *before = grid->filter()->condition();
+    if (!grid->filter()->loadFromFile(file)) {
         QMessageBox::warning(this, tr("Load filter"), tr("%1 holds no filter that this grid can read.").arg(file));
+        return;
+    }
+    // A file kept while the grid had no filter leaves the filter as it is.
+    if (grid->filter()->condition() == before)
+        return;
+    // The filter read takes the place of the columns' own; the panel shows it, and its cross takes it off.
+    if (grid->filter()->isActive()) {
+        grid->destroyColumnFilters();
+        grid->showFilterPanel();
+    } else {
+        grid->hideFilterPanel();
+    }
 }
 
 void GridPage::print()
