@@ -30,6 +30,7 @@
 #include <QSqlQueryModel>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -246,6 +247,13 @@ GridPage::GridPage() : m_tabs(new QTabWidget), m_printer(std::make_unique<QPrint
     addBandedOrdersView();
     addCustomersView();
     addProductsView();
+    // A view's letter means "take me there", wherever the keyboard was: Qt carries the focus over only from inside
+    // the view left. The tab bar keeps it, so that its arrows go on choosing views.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *shown = m_tabs->widget(index);
+        if (shown && shown->isVisible() && !m_tabs->tabBar()->hasFocus())
+            shown->setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 GridPage::~GridPage() = default;
