@@ -256,6 +256,11 @@ private slots:
         const int row = products->focusedRowIndex();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(products->focusedRowIndex(), row + 1);
+        // The letter of the view already shown, too.
+        find->setFocus();
+        QTRY_VERIFY(find->hasFocus());
+        QTest::keyClick(find, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), m_page->grid(GridPage::Products));
 
         // The tab bar keeps the keys that change the view on it, so that its arrows go on choosing.
         QTabBar *tabs = m_page->findChild<QTabBar *>();

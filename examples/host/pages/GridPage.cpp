@@ -248,15 +248,20 @@ GridPage::GridPage() : m_tabs(new QTabWidget), m_printer(std::make_unique<QPrint
     addCustomersView();
     addProductsView();
     // A view's letter means "take me there", wherever the keyboard was: Qt carries the focus over only from inside
-    // the view left. The tab bar keeps it, so that its arrows go on choosing views.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        QWidget *shown = m_tabs->widget(index);
-        if (shown && shown->isVisible() && !m_tabs->tabBar()->hasFocus())
-            shown->setFocus(Qt::ShortcutFocusReason);
-    });
+    // the view left, and not at all when the view is already shown.
+    m_tabs->tabBar()->installEventFilter(this);
 }
 
 GridPage::~GridPage() = default;
+
+bool GridPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the letters: the tab bar keeps the arrows that go on choosing views on it.
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::Shortcut)
+        QMetaObject::invokeMethod(
+            this, [this] { grid(currentView())->setFocus(Qt::ShortcutFocusReason); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
 
 void GridPage::showFindPanel()
 {
