@@ -5,9 +5,12 @@
 #include "KrvGridSummaryCellPrimitive.h"
 #include "KrvGridViewPrimitiveBase.h"
 
+#include "KrvGrid.h"
+
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include <memory>
 
@@ -21,6 +24,17 @@ namespace {
 QRect pageRectOf(const QPrinter *printer)
 {
     return QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
+}
+
+/// The size that a preview of one page of `printer` takes on the screen of `widget`: the page, within two thirds of
+/// the screen, as Qt bounds a preview that has pages.
+QSize previewPageSize(const QPrinter &printer, const QWidget *widget)
+{
+    const QSize page = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    const QScreen *screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return page;
+    return page.boundedTo(screen->availableGeometry().size() * 2 / 3);
 }
 
 } // namespace
@@ -37,6 +51,9 @@ void GridViewBase::printPreview()
     printer.setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintPreviewDialog dialog(&printer);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &GridViewBase::printAreaRequested);
+    // The dialog takes its size from the pages it shows; without rows there is none, and it would open as a bare
+    // tool bar.
+    dialog.resize(dialog.sizeHint().expandedTo(previewPageSize(printer, m_grid)));
     dialog.exec();
 }
 

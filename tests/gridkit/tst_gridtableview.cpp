@@ -20,10 +20,13 @@
 #include <KrvGridZoomIndicatorGraphic.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -140,6 +143,7 @@ private Q_SLOTS:
     void navigationFollowsTheOrientation();
     void headerPrintsPageByPage_data();
     void headerPrintsPageByPage();
+    void previewOfNoRowsOpensAsLargeAsAPage();
     void cellsFollowTheirHeaderAfterAWideColumn();
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
@@ -370,6 +374,37 @@ void tst_GridTableView::headerPrintsPageByPage()
         pageOrigin = nextStart;
     }
     QCOMPARE(starts, pageStarts);
+}
+
+void tst_GridTableView::previewOfNoRowsOpensAsLargeAsAPage()
+{
+    // The size and page count of the preview that the view opens, closed as soon as it has its pages.
+    const auto preview = [](GridTableView *view) {
+        QSize size;
+        int pages = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            size = dialog->size();
+            pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+            dialog->reject();
+        });
+        poll.start(20);
+        view->printPreview();
+        return qMakePair(size, pages);
+    };
+    TableGrid rows(6, 40);
+    TableGrid none(6, 0);
+    const QPair<QSize, int> withRows = preview(rows.view());
+    const QPair<QSize, int> without = preview(none.view());
+    QCOMPARE(withRows.second, 1);
+    // Nothing is printed without rows, but the window still shows where the page would be.
+    QCOMPARE(without.second, 0);
+    QVERIFY2(without.first.height() >= withRows.first.height() * 9 / 10,
+             qPrintable(QString("%1 against %2").arg(without.first.height()).arg(withRows.first.height())));
+    QVERIFY(without.first.width() >= withRows.first.width() * 9 / 10);
 }
 
 void tst_GridTableView::cellsFollowTheirHeaderAfterAWideColumn()

@@ -269,6 +269,36 @@ private slots:
         }
     }
 
+    /// A view's letter pressed outside any grid, on a tool of the page, also takes the keyboard into that view.
+    void aViewsLetterTakesTheKeysIntoItsGrid()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        QToolButton *find = tool(*m_page, "F&ind");
+        QVERIFY(find);
+        find->setFocus();
+        QTRY_VERIFY(find->hasFocus());
+        QTest::keyClick(find, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(m_page->currentView(), GridPage::Products);
+        QTRY_COMPARE(QApplication::focusWidget(), m_page->grid(GridPage::Products));
+        GridViewBase *products = m_page->view(GridPage::Products);
+        const int row = products->focusedRowIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(products->focusedRowIndex(), row + 1);
+        // The letter of the view already shown, too.
+        find->setFocus();
+        QTRY_VERIFY(find->hasFocus());
+        QTest::keyClick(find, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), m_page->grid(GridPage::Products));
+
+        // The tab bar keeps the keys that change the view on it, so that its arrows go on choosing.
+        QTabBar *tabs = m_page->findChild<QTabBar *>();
+        tabs->setFocus();
+        QTRY_VERIFY(tabs->hasFocus());
+        QTest::keyClick(tabs, Qt::Key_Left);
+        QCOMPARE(m_page->currentView(), GridPage::Customers);
+        QVERIFY(tabs->hasFocus());
+    }
+
     void rowsAreRemovedOnlyWhereTheModelCan_data()
     {
         QTest::addColumn<int>("view");

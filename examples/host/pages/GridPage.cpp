@@ -31,6 +31,7 @@
 #include <QSqlQueryModel>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -247,9 +248,21 @@ GridPage::GridPage() : m_tabs(new QTabWidget), m_printer(std::make_unique<QPrint
     addBandedOrdersView();
     addCustomersView();
     addProductsView();
+    // A view's letter means "take me there", wherever the keyboard was: Qt carries the focus over only from inside
+    // the view left, and not at all when the view is already shown.
+    m_tabs->tabBar()->installEventFilter(this);
 }
 
 GridPage::~GridPage() = default;
+
+bool GridPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the letters: the tab bar keeps the arrows that go on choosing views on it.
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::Shortcut)
+        QMetaObject::invokeMethod(
+            this, [this] { grid(currentView())->setFocus(Qt::ShortcutFocusReason); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
 
 void GridPage::showFindPanel()
 {

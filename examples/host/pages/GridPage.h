@@ -60,6 +60,9 @@ public:
     void print();
     void printPreview();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void addOrdersView();
     void addBandedOrdersView();
