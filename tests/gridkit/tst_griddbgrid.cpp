@@ -312,7 +312,6 @@ void GridDBGridTest::deleteKeyTakesTheRowOffTheScreen()
     QCOMPARE(shown, QStringList({"one", "three", "four"}));
 }
 
-
 void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
 {
     // A row pinned above groups stays pinned when a row before it in the table is deleted: the table is selected
@@ -327,8 +326,9 @@ void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
     m_grid->setFocus();
     const int name = columnOf("name");
     const auto nameOf = [&](const GridRow &row) {
-        return row.type() == GridRow::GroupRowType ? '[' + row.groupValue().toString() + ']'
-                                                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
+        return row.type() == GridRow::GroupRowType
+                   ? '[' + row.groupValue().toString() + ']'
+                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
     };
     const auto shown = [&] {
         QStringList texts;
@@ -369,8 +369,9 @@ void GridDBGridTest::editedRowMovesToItsNewGroup()
     const int name = columnOf("name");
     const int kind = columnOf("kind");
     const auto nameOf = [&](const GridRow &row) {
-        return row.type() == GridRow::GroupRowType ? '[' + row.groupValue().toString() + ']'
-                                                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
+        return row.type() == GridRow::GroupRowType
+                   ? '[' + row.groupValue().toString() + ']'
+                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
     };
     const auto shown = [&] {
         QStringList texts;

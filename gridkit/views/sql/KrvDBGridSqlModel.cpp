@@ -5,11 +5,11 @@
 #include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
-#include <QSignalBlocker>
 #include <QSqlTableModel>
 
 namespace Korvan {
