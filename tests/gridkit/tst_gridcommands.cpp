@@ -232,6 +232,8 @@ private slots:
     void pasteFillsTheShownColumnsOfEveryView_data();
     void pasteFillsTheShownColumnsOfEveryView();
     void pasteDropsDataTheModelTakes();
+    void groupedCopyPastesBackWhole_data();
+    void groupedCopyPastesBackWhole();
     void longPasteLaysTheGridOutOnce_data();
     void longPasteLaysTheGridOutOnce();
     void printsEveryCellAndTheFooter();
@@ -1196,6 +1198,40 @@ void GridCommandsTest::pasteDropsDataTheModelTakes()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(2, 0).data().toString(), QString("a"));
     QCOMPARE(model.index(2, 1).data().toString(), QString("b"));
+}
+
+void GridCommandsTest::groupedCopyPastesBackWhole_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("item data") << false;
+    QTest::newRow("text alone") << true;
+}
+
+void GridCommandsTest::groupedCopyPastesBackWhole()
+{
+    // Select all over expanded groups takes the data rows in the order shown and no group row; pasted back, each
+    // line is a whole row again, its grouped value included.
+    QFETCH(bool, asText);
+    Table table("abc", {{"g1", "x", "1"}, {"g2", "y", "2"}, {"g1", "z", "3"}});
+    TableGrid t(&table);
+    t.view->optionsref()->setColumnHidingOnGroupingEnabled(true);
+    QVERIFY(showActive(t.grid));
+    columnAt(t.view, 0)->setGroupIndex(0);
+    t.view->expandAll();
+    QTest::keyClick(&t.grid, Qt::Key_A, Qt::ControlModifier);
+    t.view->action(GridViewBase::CopyAction)->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString("g1\tx\t1\ng1\tz\t3\ng2\ty\t2"));
+    if (asText)
+        QApplication::clipboard()->setText(copied);
+    t.view->setFocusedRowIndex(t.view->getRowCount() - 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    t.view->action(GridViewBase::PasteAction)->trigger();
+    // Each row twice, wherever the paste put them.
+    QStringList rows;
+    for (const QVariantList &row : table.rows)
+        rows.append(row.value(0).toString() + row.value(1).toString() + row.value(2).toString());
+    rows.sort();
+    QCOMPARE(rows, QStringList({"g1x1", "g1x1", "g1z3", "g1z3", "g2y2", "g2y2"}));
 }
 
 void GridCommandsTest::longPasteLaysTheGridOutOnce_data()

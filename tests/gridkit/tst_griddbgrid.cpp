@@ -58,6 +58,8 @@ private slots:
     void otherViewTypesAreThePlainGrids();
     void deleteKeyTakesTheRowOffTheScreen();
     void deleteKeyKeepsTheFilter();
+    void groupedDeleteKeepsPinsAndFocusOnTheirRows();
+    void editedRowMovesToItsNewGroup();
 
 private:
     DBGridTableView *view() const { return qobject_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -346,6 +348,88 @@ void GridDBGridTest::deleteKeyKeepsTheFilter()
     QTest::keyClick(m_grid.get(), Qt::Key_Delete);
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from jars"), QString("oat,rye,lime"));
     QCOMPARE(shown(), QStringList({"lime"}));
+}
+
+void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
+{
+    // A row pinned above groups stays pinned when a row before it in the table is deleted: the table is selected
+    // again, and the grid must learn which row went rather than find its rows again by number.
+    sqlite(m_file, "create table stock (id integer primary key, name text, kind text);"
+                   "insert into stock (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
+                   "('five', 'a');");
+    view()->setTableName("stock");
+    QVERIFY(view()->connect());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    QVERIFY(showActive(*m_grid));
+    m_grid->setFocus();
+    const int name = columnOf("name");
+    const auto nameOf = [&](const GridRow &row) {
+        return row.type() == GridRow::GroupRowType
+                   ? '[' + row.groupValue().toString() + ']'
+                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < view()->getRowCount(); ++row)
+            texts << nameOf(view()->getRow(row));
+        return texts.join(' ');
+    };
+    view()->getRow(3).setFrozen(true);
+    static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
+    view()->expandAll();
+    QCOMPARE(shown(), QString("four [a] one three five [b] two"));
+
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QCOMPARE(nameOf(view()->focusedRow()), QString("one"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from stock"), QString("two,three,four,five"));
+    QCOMPARE(shown(), QString("four [a] three five [b] two"));
+    QCOMPARE(view()->modelController()->frozenPlace(0), TopPosition);
+
+    QVERIFY(view()->setCellFocus(5, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QCOMPARE(nameOf(view()->focusedRow()), QString("two"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from stock"), QString("three,four,five"));
+    QCOMPARE(shown(), QString("four [a] three five"));
+    QCOMPARE(view()->modelController()->getFrozenTopGridRowCount(), 1);
+}
+
+void GridDBGridTest::editedRowMovesToItsNewGroup()
+{
+    // A row whose grouped value is edited moves to its new group, the focus with it, and the table holds the value
+    // once the row is left.
+    sqlite(m_file, "create table goods (id integer primary key, name text, kind text);"
+                   "insert into goods (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a');");
+    view()->setTableName("goods");
+    QVERIFY(view()->connect());
+    QVERIFY(showActive(*m_grid));
+    m_grid->setFocus();
+    const int name = columnOf("name");
+    const int kind = columnOf("kind");
+    const auto nameOf = [&](const GridRow &row) {
+        return row.type() == GridRow::GroupRowType
+                   ? '[' + row.groupValue().toString() + ']'
+                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < view()->getRowCount(); ++row)
+            texts << nameOf(view()->getRow(row));
+        return texts.join(' ');
+    };
+    static_cast<GridColumn *>(view()->getColumn(kind))->setGroupIndex(0);
+    view()->expandAll();
+    QCOMPARE(shown(), QString("[a] one three [b] two"));
+    QVERIFY(view()->setCellFocus(1, kind, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(shown(), QString("[a] three [b] one two"));
+    QCOMPARE(nameOf(view()->focusedRow()), QString("one"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Down);
+    QCOMPARE(nameOf(view()->focusedRow()), QString("two"));
+    QCOMPARE(sqlite(m_file, "select group_concat(name || kind, ',') from goods"), QString("oneb,twob,threea"));
 }
 
 QTEST_MAIN(GridDBGridTest)

@@ -9,11 +9,13 @@
 #include <KrvGridCardView.h>
 #include <KrvGridCardViewPrimitive.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRow.h>
 #include <KrvGridSummary.h>
+#include <KrvGridTabColumnPrimitive.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewPrimitiveBase.h>
 #include <ZCVedadoDialog.h>
@@ -306,6 +308,62 @@ private slots:
             }
         }
         QCOMPARE(largest, ask("SELECT max(net + vat) / 100.0 FROM invoice_totals"));
+    }
+
+    void ungroupedCustomersReadWhole_data() { groupAndFooterSumsAreTheDatabasesSums_data(); }
+
+    void ungroupedCustomersReadWhole()
+    {
+        // The customer column stands hidden while the orders are grouped by it; the cross of its tab shows it again,
+        // sized for the names and reading from the left, as the other words of the page do.
+        QFETCH(int, view);
+        GridPage page;
+        // Wide enough for every column at the width it asks for.
+        page.resize(1400, 700);
+        page.show();
+        page.setCurrentView(GridPage::View(view));
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Grid *grid = page.grid(GridPage::View(view));
+        GridViewBase *orders = page.view(GridPage::View(view));
+        GridColumnBase *customer = orders->getColumnByModelColumn(GridPage::Customer);
+        QVERIFY(!customer->isVisible());
+        const auto find = [grid](const std::function<bool(const GraphicPrimitive *)> &wanted) {
+            for (int y = 1; y < grid->height(); y += 2) {
+                for (int x = 1; x < grid->width(); x += 2) {
+                    if (const GraphicPrimitive *hit = grid->hitTest(QPoint(x, y)); hit && wanted(hit))
+                        return QPoint(x, y);
+                }
+            }
+            return QPoint(-1, -1);
+        };
+        const QPoint cross = find(
+            [](const GraphicPrimitive *hit) { return dynamic_cast<const GridTabColumnCloseButtonPrimitive *>(hit); });
+        QVERIFY(cross.x() >= 0);
+        QTest::mouseMove(grid, cross);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cross);
+        QTRY_VERIFY(customer->isVisible());
+        QVERIFY(customer->textAlignment() & Qt::AlignLeft);
+
+        const auto isCustomer = [customer](const GraphicPrimitive *hit) {
+            const auto *header = dynamic_cast<const GridColumnPrimitive *>(hit);
+            return header && header->column() == customer;
+        };
+        const QPoint header = find(isCustomer);
+        QVERIFY(header.x() >= 0);
+        // The column fits its width to the page, as every column of it does: the names get a share as large as
+        // they ask for, wider than a date's.
+        const auto widthOf = [&](GridColumnBase *column) {
+            const auto is = [column](const GraphicPrimitive *hit) {
+                const auto *primitive = dynamic_cast<const GridColumnPrimitive *>(hit);
+                return primitive && primitive->column() == column;
+            };
+            int width = 0;
+            for (int x = 0; x < grid->width(); ++x)
+                width += is(grid->hitTest(QPoint(x, header.y())));
+            return width;
+        };
+        const int width = widthOf(customer);
+        QVERIFY(width > widthOf(orders->getColumnByModelColumn(GridPage::Issued)));
     }
 
     void findButtonOpensTheFindPanel()

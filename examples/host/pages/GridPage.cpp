@@ -120,15 +120,21 @@ QString euros(double value)
     return QLocale().toString(value, 'f', 2);
 }
 
-int widestValue(GridViewBase *view)
+int widestValueOf(GridViewBase *view, GridColumnBase *column, int modelColumn)
 {
     int widest = 0;
     const QAbstractItemModel *model = view->model();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const QFontMetrics metrics(view->getColumnFont(view->getColumnByModelColumn(column)));
-        for (int row = 0; row < model->rowCount(); ++row)
-            widest = qMax(widest, metrics.horizontalAdvance(model->index(row, column).data().toString()));
-    }
+    const QFontMetrics metrics(view->getColumnFont(column));
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(model->index(row, modelColumn).data().toString()));
+    return widest;
+}
+
+int widestValue(GridViewBase *view)
+{
+    int widest = 0;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        widest = qMax(widest, widestValueOf(view, view->getColumnByModelColumn(column), column));
     return widest;
 }
 
@@ -162,6 +168,11 @@ void styleOrderColumn(GridColumn *column, int modelColumn)
         numberColumn(column);
     else if (modelColumn == GridPage::Issued || modelColumn == GridPage::Due)
         column->setWidth(valueWidth);
+    else if (modelColumn == GridPage::Customer) {
+        // The group rows name the customer; once the user ungroups them, the column shows every name whole.
+        alignLeft(column);
+        column->setWidth(widestValueOf(column->view(), column, modelColumn) + valueCellMargins);
+    }
 }
 
 /// The summaries read "SUM=1234.5" by default; a ledger shows the sum alone, in euros.

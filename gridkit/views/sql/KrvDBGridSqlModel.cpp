@@ -5,6 +5,7 @@
 #include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
@@ -23,12 +24,28 @@ public:
 
     bool removeRows(int row, int count, const QModelIndex &parent) override
     {
+        const int before = rowCount(parent);
         if (!QSqlTableModel::removeRows(row, count, parent))
             return false;
         // Unless changes wait for a submit, the rows are gone from the table already, yet the model keeps a blank
         // row in place of each until it selects again.
-        if (editStrategy() != OnManualSubmit)
+        if (editStrategy() == OnManualSubmit)
+            return true;
+        // Selecting again resets the model, and a reset tells the views nothing of which rows went: those they
+        // follow by number (the focused row, the pinned rows) would land on the rows after. They are told of the
+        // removal instead, and of a reset only when the table changed in other ways meanwhile.
+        beginRemoveRows(parent, row, row + count - 1);
+        {
+            const QSignalBlocker quiet(this);
             select();
+            while (canFetchMore())
+                fetchMore();
+        }
+        endRemoveRows();
+        if (rowCount(parent) != before - count) {
+            beginResetModel();
+            endResetModel();
+        }
         return true;
     }
 };
