@@ -348,6 +348,12 @@ void GridDBGridTest::deleteKeyKeepsTheFilter()
     QTest::keyClick(m_grid.get(), Qt::Key_Delete);
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from jars"), QString("oat,rye,lime"));
     QCOMPARE(shown(), QStringList({"lime"}));
+
+    // A table read again as a whole resets its model, and the filter stays too.
+    auto *table = qobject_cast<QSqlTableModel *>(view()->model());
+    QVERIFY(table && table->select());
+    QCOMPARE(shown(), QStringList({"lime"}));
+    QVERIFY(view()->isFilterPanelVisible());
 }
 
 void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
