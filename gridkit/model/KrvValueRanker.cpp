@@ -15,6 +15,9 @@ constexpr quint64 signBit = quint64(1) << 63;
 constexpr int unitsPerKey = 4;
 constexpr quint32 textContinues = unitsPerKey + 1;
 constexpr int smallestRadixSort = 128;
+constexpr int largeRadixSort = 1 << 14;
+constexpr int narrowDigitBits = 8;
+constexpr int wideDigitBits = 11;
 /// Runs of texts this short are ordered by comparing them whole: loading keys for them would cost more.
 constexpr int largestComparedRun = 16;
 constexpr int mostSeenValues = 4096;
@@ -39,12 +42,17 @@ quint32 roundingKey(ExactNumber number)
     return quint32(largestRounding + (std::isnan(rounding) ? 0 : int(rounding)));
 }
 
+constexpr char16_t foldedAscii(ushort unit)
+{
+    return unit + (uint(unit - 'A') <= 'Z' - 'A') * ('a' - 'A');
+}
+
 /// The UTF-16 unit that a QString::compare() which ignores case uses at this position.
 char16_t foldedUnit(const QString &text, int position)
 {
     const QChar unit = text.at(position);
     if (unit.unicode() < 0x80)
-        return unit.unicode() + (uint(unit.unicode() - 'A') <= 'Z' - 'A') * ('a' - 'A');
+        return foldedAscii(unit.unicode());
     if (unit.isLowSurrogate() && position > 0 && text.at(position - 1).isHighSurrogate())
         return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(position - 1), unit)));
     return unit.toCaseFolded().unicode();
@@ -52,22 +60,80 @@ char16_t foldedUnit(const QString &text, int position)
 
 void appendSortUnits(std::vector<char16_t> &units, const QString &text, int from, bool caseSensitive)
 {
-    for (int position = from; position < text.size(); ++position)
-        units.push_back(caseSensitive ? char16_t(text.at(position).unicode()) : foldedUnit(text, position));
+    const ushort *const begin = text.utf16() + from;
+    const ushort *const end = text.utf16() + text.size();
+    const size_t start = units.size();
+    units.resize(start + size_t(end - begin));
+    char16_t *const to = units.data() + start;
+    if (caseSensitive)
+        std::copy(begin, end, to);
+    else if (std::all_of(begin, end, [](ushort unit) { return unit < 0x80; }))
+        std::transform(begin, end, to, foldedAscii);
+    else
+        std::transform(begin, end, to, [&](const ushort &unit) { return foldedUnit(text, int(&unit - text.utf16())); });
 }
 
-/// One stable counting pass over a byte of the items.
-template <typename T, typename Digit>
-void distribute(const T *from, T *to, size_t count, Digit digit)
+/// Where a counting pass finds its digit in a key: the bits that vary, gathered from a few stretches of the key.
+/// The bits that every key shares are left out, so a text of letters needs a pass for about two of its units.
+struct Digit
 {
-    std::array<size_t, 256> next = {};
-    for (size_t i = 0; i < count; ++i)
-        ++next[digit(from[i])];
-    size_t start = 0;
-    for (size_t &slot : next)
-        start += std::exchange(slot, start);
-    for (size_t i = 0; i < count; ++i)
-        to[next[digit(from[i])]++] = from[i];
+    static constexpr int mostStretches = 4;
+    std::array<quint64, mostStretches> masks = {};
+    std::array<int, mostStretches> shifts = {};
+    int stretches = 0;
+    int bits = 0;
+
+    uint of(quint64 key) const
+    {
+        uint digit = 0;
+        for (int i = 0; i < mostStretches; ++i)
+            digit |= uint((key & masks[i]) >> shifts[i]);
+        return digit;
+    }
+};
+
+/// The digits of the passes that sort by the varying bits, least significant first, each of at most \a digitBits.
+std::vector<Digit> digitsOf(quint64 varyingBits, int digitBits)
+{
+    std::vector<Digit> digits;
+    while (varyingBits != 0) {
+        if (digits.empty() || digits.back().bits == digitBits || digits.back().stretches == Digit::mostStretches)
+            digits.emplace_back();
+        Digit &digit = digits.back();
+        const int start = int(qCountTrailingZeroBits(varyingBits));
+        const int length = std::min(int(qCountTrailingZeroBits(~(varyingBits >> start))), digitBits - digit.bits);
+        const quint64 mask = ((quint64(1) << length) - 1) << start;
+        digit.masks[digit.stretches] = mask;
+        digit.shifts[digit.stretches] = start - digit.bits;
+        ++digit.stretches;
+        digit.bits += length;
+        varyingBits &= ~mask;
+    }
+    return digits;
+}
+
+/// Stable counting passes over the digits of a field of the items, least significant first, between the two
+/// buffers. The digits are all counted in one reading. \a from ends on the buffer that holds the result.
+template <typename T, typename Field>
+void distribute(T *&from, T *&to, size_t count, const std::vector<Digit> &digits, Field field)
+{
+    std::vector<std::vector<size_t>> next;
+    for (const Digit &digit : digits)
+        next.emplace_back(size_t(1) << digit.bits);
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t pass = 0; pass < digits.size(); ++pass)
+            ++next[pass][digits[pass].of(from[i].*field)];
+    }
+    for (size_t pass = 0; pass < digits.size(); ++pass) {
+        size_t start = 0;
+        for (size_t &slot : next[pass])
+            start += std::exchange(slot, start);
+        const Digit &digit = digits[pass];
+        std::vector<size_t> &places = next[pass];
+        for (size_t i = 0; i < count; ++i)
+            to[places[digit.of(from[i].*field)]++] = from[i];
+        std::swap(from, to);
+    }
 }
 
 } // namespace
@@ -126,9 +192,13 @@ void ValueRanker::add(const QVariant &value)
         entries.push_back(entry);
     };
     if (kind == ValueKind::Text && !isCompared(kind)) {
-        if (m_textEntries.size() == mostSeenValues)
+        if (m_textEntries.size() == mostSeenValues) {
+            // Grown a unit at a time, the units would be copied again and again. A quarter more than the texts so far
+            // foretell is kept; pages that are never written cost nothing.
             m_texts.reserve(m_count);
-        append(m_textEntries, TextEntry{entry});
+            m_units.reserve(size_t(quint64(m_units.size()) * quint64(m_count) * 5 / 4 / mostSeenValues));
+        }
+        append(m_textEntries, TextEntry{entry, 0});
     } else {
         append(m_entries[int(kind)], entry);
     }
@@ -159,6 +229,17 @@ std::vector<int> ValueRanker::takeRanks()
 }
 
 template <typename E>
+E *ValueRanker::Scratch<E>::atLeast(size_t count)
+{
+    static_assert(std::is_trivially_default_constructible_v<E>);
+    if (size < count) {
+        entries.reset(new E[count]);
+        size = count;
+    }
+    return entries.get();
+}
+
+template <typename E>
 void ValueRanker::sortByKey(E *begin, E *end)
 {
     const size_t count = end - begin;
@@ -176,22 +257,12 @@ void ValueRanker::sortByKey(E *begin, E *end)
         varyingSubkeyBits |= entry->subkey ^ begin->subkey;
     }
 
-    std::vector<E> &spare = scratch(begin);
-    if (spare.size() < count)
-        spare.resize(count);
     E *from = begin;
-    E *to = spare.data();
-    const auto sortVaryingBytes = [&](quint64 varyingBits, auto field) {
-        for (int shift = 0; varyingBits != 0; shift += 8, varyingBits >>= 8) {
-            const uint constantBits = qCountTrailingZeroBits(varyingBits);
-            shift += int(constantBits);
-            varyingBits >>= constantBits;
-            distribute(from, to, count, [=](const E &entry) { return quint8(entry.*field >> shift); });
-            std::swap(from, to);
-        }
-    };
-    sortVaryingBytes(varyingSubkeyBits, &Entry::subkey);
-    sortVaryingBytes(varyingKeyBits, &Entry::key);
+    E *to = scratch(begin).atLeast(count);
+    // Wider digits take fewer passes, but their counts only pay for themselves over many entries.
+    const int digitBits = count < largeRadixSort ? narrowDigitBits : wideDigitBits;
+    distribute(from, to, count, digitsOf(varyingSubkeyBits, digitBits), &Entry::subkey);
+    distribute(from, to, count, digitsOf(varyingKeyBits, digitBits), &Entry::key);
     if (from != begin)
         std::copy_n(from, count, begin);
 }
@@ -251,11 +322,16 @@ void ValueRanker::rankTexts(TextEntries &entries, int firstRank)
         const int depth = commonPrefix(entries, run);
         for (int i = run.begin; i < run.end; ++i)
             loadTextKey(entries[i], depth);
+        // Short runs are ranked at once: most runs are, and keeping them all pending would take as much memory as
+        // the entries.
         forEachRun(entries, run.begin, run.end, [&](int begin, int end) {
-            if (end - begin > 1 && entries[begin].subkey == textContinues)
-                pending.push_back({begin, end, depth + unitsPerKey, true});
-            else
+            const TextRun next = {begin, end, depth + unitsPerKey, true};
+            if (end - begin == 1 || entries[begin].subkey != textContinues)
                 setRank(entries, begin, end, firstRank + begin);
+            else if (end - begin <= largestComparedRun)
+                rankTextsByComparison(entries, next, firstRank);
+            else
+                pending.push_back(next);
         });
     }
 }
@@ -328,6 +404,18 @@ void ValueRanker::loadTextKey(TextEntry &entry, int depth) const
     const int remaining = text.length - depth;
     quint64 key = 0;
     quint64 next = 0;
+    if (depth >= text.shared && remaining >= 2 * unitsPerKey) {
+        // Most keys lie whole in the text's own units.
+        const char16_t *units = m_units.data() + text.offset + (depth - text.shared);
+        for (int i = 0; i < unitsPerKey; ++i) {
+            key = key << 16 | units[i];
+            next = next << 16 | units[unitsPerKey + i];
+        }
+        entry.key = key;
+        entry.next = next;
+        entry.subkey = textContinues;
+        return;
+    }
     for (int i = 0; i < unitsPerKey; ++i) {
         key = key << 16 | (i < remaining ? unitAt(text, depth + i) : 0);
         next = next << 16 | (i + unitsPerKey < remaining ? unitAt(text, depth + unitsPerKey + i) : 0);
