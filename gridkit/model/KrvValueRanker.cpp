@@ -21,6 +21,7 @@ constexpr int wideDigitBits = 11;
 /// Runs of texts this short are ordered by comparing them whole: loading keys for them would cost more.
 constexpr int largestComparedRun = 16;
 constexpr int mostSeenValues = 4096;
+constexpr size_t mostReservedUnits = size_t(1) << 28;
 
 /// An integer that orders as the double does, with NaN last.
 quint64 doubleKey(double number)
@@ -60,17 +61,12 @@ char16_t foldedUnit(const QString &text, int position)
 
 void appendSortUnits(std::vector<char16_t> &units, const QString &text, int from, bool caseSensitive)
 {
-    const ushort *const begin = text.utf16() + from;
-    const ushort *const end = text.utf16() + text.size();
-    const size_t start = units.size();
-    units.resize(start + size_t(end - begin));
-    char16_t *const to = units.data() + start;
-    if (caseSensitive)
-        std::copy(begin, end, to);
-    else if (std::all_of(begin, end, [](ushort unit) { return unit < 0x80; }))
-        std::transform(begin, end, to, foldedAscii);
-    else
-        std::transform(begin, end, to, [&](const ushort &unit) { return foldedUnit(text, int(&unit - text.utf16())); });
+    const ushort *const source = text.utf16();
+    const int size = text.size();
+    for (int position = from; position < size; ++position) {
+        const ushort unit = source[position];
+        units.push_back(caseSensitive ? unit : unit < 0x80 ? foldedAscii(unit) : foldedUnit(text, position));
+    }
 }
 
 /// Where a counting pass finds its digit in a key: the bits that vary, gathered from a few stretches of the key.
@@ -112,28 +108,29 @@ std::vector<Digit> digitsOf(quint64 varyingBits, int digitBits)
     return digits;
 }
 
-/// Stable counting passes over the digits of a field of the items, least significant first, between the two
-/// buffers. The digits are all counted in one reading. \a from ends on the buffer that holds the result.
+/// Puts the items in the order of a digit of a field, in place, and returns where the items of each digit end. The
+/// items of one digit are left in no particular order.
 template <typename T, typename Field>
-void distribute(T *&from, T *&to, size_t count, const std::vector<Digit> &digits, Field field)
+std::vector<size_t> distribute(T *items, size_t count, const Digit &digit, Field field)
 {
-    std::vector<std::vector<size_t>> next;
-    for (const Digit &digit : digits)
-        next.emplace_back(size_t(1) << digit.bits);
-    for (size_t i = 0; i < count; ++i) {
-        for (size_t pass = 0; pass < digits.size(); ++pass)
-            ++next[pass][digits[pass].of(from[i].*field)];
+    std::vector<size_t> next(size_t(1) << digit.bits);
+    for (size_t i = 0; i < count; ++i)
+        ++next[digit.of(items[i].*field)];
+    std::vector<size_t> ends(next.size());
+    size_t start = 0;
+    for (size_t value = 0; value < next.size(); ++value) {
+        start += std::exchange(next[value], start);
+        ends[value] = start;
     }
-    for (size_t pass = 0; pass < digits.size(); ++pass) {
-        size_t start = 0;
-        for (size_t &slot : next[pass])
-            start += std::exchange(slot, start);
-        const Digit &digit = digits[pass];
-        std::vector<size_t> &places = next[pass];
-        for (size_t i = 0; i < count; ++i)
-            to[places[digit.of(from[i].*field)]++] = from[i];
-        std::swap(from, to);
+    for (uint value = 0; value < next.size(); ++value) {
+        while (next[value] < ends[value]) {
+            T item = items[next[value]];
+            for (uint other = digit.of(item.*field); other != value; other = digit.of(item.*field))
+                std::swap(item, items[next[other]++]);
+            items[next[value]++] = item;
+        }
     }
+    return ends;
 }
 
 } // namespace
@@ -194,11 +191,11 @@ void ValueRanker::add(const QVariant &value)
     if (kind == ValueKind::Text && !isCompared(kind)) {
         if (m_textEntries.size() == mostSeenValues) {
             // Grown a unit at a time, the units would be copied again and again. A quarter more than the texts so far
-            // foretell is kept; pages that are never written cost nothing.
+            // foretell is kept, within a bound in case they were unusually long; pages never written cost nothing.
             m_texts.reserve(m_count);
-            m_units.reserve(size_t(quint64(m_units.size()) * quint64(m_count) * 5 / 4 / mostSeenValues));
+            m_units.reserve(std::min(mostReservedUnits, m_units.size() * size_t(m_count) * 5 / 4 / mostSeenValues));
         }
-        append(m_textEntries, TextEntry{entry, 0});
+        append(m_textEntries, TextEntry{entry});
     } else {
         append(m_entries[int(kind)], entry);
     }
@@ -229,17 +226,6 @@ std::vector<int> ValueRanker::takeRanks()
 }
 
 template <typename E>
-E *ValueRanker::Scratch<E>::atLeast(size_t count)
-{
-    static_assert(std::is_trivially_default_constructible_v<E>);
-    if (size < count) {
-        entries.reset(new E[count]);
-        size = count;
-    }
-    return entries.get();
-}
-
-template <typename E>
 void ValueRanker::sortByKey(E *begin, E *end)
 {
     const size_t count = end - begin;
@@ -257,14 +243,19 @@ void ValueRanker::sortByKey(E *begin, E *end)
         varyingSubkeyBits |= entry->subkey ^ begin->subkey;
     }
 
-    E *from = begin;
-    E *to = scratch(begin).atLeast(count);
-    // Wider digits take fewer passes, but their counts only pay for themselves over many entries.
+    if (varyingKeyBits == 0 && varyingSubkeyBits == 0)
+        return;
+    // The most significant digit first, in place; the entries that agree in it are then sorted by themselves, mostly
+    // within the processor's cache. Wider digits take fewer passes, but their counts only pay over many entries.
     const int digitBits = count < largeRadixSort ? narrowDigitBits : wideDigitBits;
-    distribute(from, to, count, digitsOf(varyingSubkeyBits, digitBits), &Entry::subkey);
-    distribute(from, to, count, digitsOf(varyingKeyBits, digitBits), &Entry::key);
-    if (from != begin)
-        std::copy_n(from, count, begin);
+    const std::vector<size_t> ends =
+        varyingKeyBits != 0 ? distribute(begin, count, digitsOf(varyingKeyBits, digitBits).back(), &Entry::key)
+                            : distribute(begin, count, digitsOf(varyingSubkeyBits, digitBits).back(), &Entry::subkey);
+    size_t start = 0;
+    for (const size_t groupEnd : ends) {
+        sortByKey(begin + start, begin + groupEnd);
+        start = groupEnd;
+    }
 }
 
 /// Sorts a stretch of the entries and visits each run of equal keys in it.

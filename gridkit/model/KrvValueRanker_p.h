@@ -5,7 +5,6 @@
 #include <QHash>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace Korvan {
@@ -35,18 +34,9 @@ private:
     /// Carries the units that follow those in the key, so that short runs need not read their texts.
     struct TextEntry : Entry
     {
-        quint64 next;
+        quint64 next = 0;
     };
     using TextEntries = std::vector<TextEntry>;
-    /// Room for a sort to copy entries into. It is not cleared first, since every entry is written before it is read.
-    template <typename E>
-    struct Scratch
-    {
-        std::unique_ptr<E[]> entries;
-        size_t size = 0;
-
-        E *atLeast(size_t count);
-    };
 
     /// A text as it is compared, folded if case is ignored. What it shares with the first text is not stored again.
     struct Text
@@ -68,8 +58,6 @@ private:
     template <typename Key>
     bool addIfSeen(QHash<Key, int> &seen, const Key &key);
     bool isCompared(ValueKind kind) const;
-    Scratch<Entry> &scratch(const Entry *) { return m_scratch; }
-    Scratch<TextEntry> &scratch(const TextEntry *) { return m_textScratch; }
     template <typename E>
     void sortByKey(E *begin, E *end);
     template <typename E, typename Visit>
@@ -99,8 +87,6 @@ private:
     std::vector<Text> m_texts;
     std::vector<char16_t> m_units;
     std::vector<QVariant> m_compared;
-    Scratch<Entry> m_scratch;
-    Scratch<TextEntry> m_textScratch;
     std::vector<int> m_ranks; ///< By entry.
 };
 
