@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 namespace Korvan {
 
@@ -106,6 +107,20 @@ std::vector<Digit> digitsOf(quint64 varyingBits, int digitBits)
         varyingBits &= ~mask;
     }
     return digits;
+}
+
+/// One stable counting pass over a byte of the items.
+template <typename T, typename Byte>
+void distributeByByte(const T *from, T *to, size_t count, Byte byte)
+{
+    std::array<size_t, 256> next = {};
+    for (size_t i = 0; i < count; ++i)
+        ++next[byte(from[i])];
+    size_t start = 0;
+    for (size_t &slot : next)
+        start += std::exchange(slot, start);
+    for (size_t i = 0; i < count; ++i)
+        to[next[byte(from[i])]++] = from[i];
 }
 
 /// Puts the items in the order of a digit of a field, in place, and returns where the items of each digit end. The
@@ -245,8 +260,12 @@ void ValueRanker::sortByKey(E *begin, E *end)
 
     if (varyingKeyBits == 0 && varyingSubkeyBits == 0)
         return;
-    // The most significant digit first, in place; the entries that agree in it are then sorted by themselves, mostly
-    // within the processor's cache. Wider digits take fewer passes, but their counts only pay over many entries.
+    if constexpr (std::is_same_v<E, Entry>) {
+        sortByBytes(begin, count, varyingKeyBits, varyingSubkeyBits);
+        return;
+    }
+    // Texts: the most significant digit first, in place; the entries that agree in it are then sorted by themselves,
+    // mostly within the processor's cache. Wider digits take fewer passes, but their counts only pay over many entries.
     const int digitBits = count < largeRadixSort ? narrowDigitBits : wideDigitBits;
     const std::vector<size_t> ends =
         varyingKeyBits != 0 ? distribute(begin, count, digitsOf(varyingKeyBits, digitBits).back(), &Entry::key)
@@ -256,6 +275,29 @@ void ValueRanker::sortByKey(E *begin, E *end)
         sortByKey(begin + start, begin + groupEnd);
         start = groupEnd;
     }
+}
+
+/// Numbers, dates and the like: a pass for each byte that varies, least significant first, through a copy. Their
+/// entries are small enough to be copied faster than they are moved about in place.
+void ValueRanker::sortByBytes(Entry *begin, size_t count, quint64 varyingKeyBits, quint32 varyingSubkeyBits)
+{
+    if (m_scratch.size() < count)
+        m_scratch.resize(count);
+    Entry *from = begin;
+    Entry *to = m_scratch.data();
+    const auto sortVaryingBytes = [&](quint64 varyingBits, auto field) {
+        for (int shift = 0; varyingBits != 0; shift += 8, varyingBits >>= 8) {
+            const uint constantBits = qCountTrailingZeroBits(varyingBits);
+            shift += int(constantBits);
+            varyingBits >>= constantBits;
+            distributeByByte(from, to, count, [=](const Entry &entry) { return quint8(entry.*field >> shift); });
+            std::swap(from, to);
+        }
+    };
+    sortVaryingBytes(varyingSubkeyBits, &Entry::subkey);
+    sortVaryingBytes(varyingKeyBits, &Entry::key);
+    if (from != begin)
+        std::copy_n(from, count, begin);
 }
 
 /// Sorts a stretch of the entries and visits each run of equal keys in it.

@@ -60,6 +60,7 @@ private:
     bool isCompared(ValueKind kind) const;
     template <typename E>
     void sortByKey(E *begin, E *end);
+    void sortByBytes(Entry *begin, size_t count, quint64 varyingKeyBits, quint32 varyingSubkeyBits);
     template <typename E, typename Visit>
     void forEachRun(std::vector<E> &entries, int begin, int end, Visit visit);
     template <typename E>
@@ -87,6 +88,7 @@ private:
     std::vector<Text> m_texts;
     std::vector<char16_t> m_units;
     std::vector<QVariant> m_compared;
+    Entries m_scratch;
     std::vector<int> m_ranks; ///< By entry.
 };
 
