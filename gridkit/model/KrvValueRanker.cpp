@@ -71,7 +71,7 @@ void appendSortUnits(std::vector<char16_t> &units, const QString &text, int from
 }
 
 /// Where a counting pass finds its digit in a key: the bits that vary, gathered from a few stretches of the key.
-/// The bits that every key shares are left out, so a text of letters needs a pass for about two of its units.
+/// The bits that every key shares are left out, so that one digit of a text of letters covers about two units.
 struct Digit
 {
     static constexpr int mostStretches = 4;
@@ -89,7 +89,7 @@ struct Digit
     }
 };
 
-/// The digits of the passes that sort by the varying bits, least significant first, each of at most \a digitBits.
+/// The varying bits as digits of at most \a digitBits, least significant first.
 std::vector<Digit> digitsOf(quint64 varyingBits, int digitBits)
 {
     std::vector<Digit> digits;
@@ -265,7 +265,7 @@ void ValueRanker::sortByKey(E *begin, E *end)
         return;
     }
     // Texts: the most significant digit first, in place; the entries that agree in it are then sorted by themselves,
-    // mostly within the processor's cache. Wider digits take fewer passes, but their counts only pay over many entries.
+    // mostly within the processor's cache. Wider digits take fewer rounds, but their counts only pay over many entries.
     const int digitBits = count < largeRadixSort ? narrowDigitBits : wideDigitBits;
     const std::vector<size_t> ends =
         varyingKeyBits != 0 ? distribute(begin, count, digitsOf(varyingKeyBits, digitBits).back(), &Entry::key)
