@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 namespace Korvan {
 
@@ -15,9 +16,13 @@ constexpr quint64 signBit = quint64(1) << 63;
 constexpr int unitsPerKey = 4;
 constexpr quint32 textContinues = unitsPerKey + 1;
 constexpr int smallestRadixSort = 128;
+constexpr int largeRadixSort = 1 << 14;
+constexpr int narrowDigitBits = 8;
+constexpr int wideDigitBits = 11;
 /// Runs of texts this short are ordered by comparing them whole: loading keys for them would cost more.
 constexpr int largestComparedRun = 16;
 constexpr int mostSeenValues = 4096;
+constexpr size_t mostReservedUnits = size_t(1) << 28;
 
 /// An integer that orders as the double does, with NaN last.
 quint64 doubleKey(double number)
@@ -39,12 +44,17 @@ quint32 roundingKey(ExactNumber number)
     return quint32(largestRounding + (std::isnan(rounding) ? 0 : int(rounding)));
 }
 
+constexpr char16_t foldedAscii(ushort unit)
+{
+    return unit + (uint(unit - 'A') <= 'Z' - 'A') * ('a' - 'A');
+}
+
 /// The UTF-16 unit that a QString::compare() which ignores case uses at this position.
 char16_t foldedUnit(const QString &text, int position)
 {
     const QChar unit = text.at(position);
     if (unit.unicode() < 0x80)
-        return unit.unicode() + (uint(unit.unicode() - 'A') <= 'Z' - 'A') * ('a' - 'A');
+        return foldedAscii(unit.unicode());
     if (unit.isLowSurrogate() && position > 0 && text.at(position - 1).isHighSurrogate())
         return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(position - 1), unit)));
     return unit.toCaseFolded().unicode();
@@ -52,22 +62,90 @@ char16_t foldedUnit(const QString &text, int position)
 
 void appendSortUnits(std::vector<char16_t> &units, const QString &text, int from, bool caseSensitive)
 {
-    for (int position = from; position < text.size(); ++position)
-        units.push_back(caseSensitive ? char16_t(text.at(position).unicode()) : foldedUnit(text, position));
+    const ushort *const source = text.utf16();
+    const int size = text.size();
+    for (int position = from; position < size; ++position) {
+        const ushort unit = source[position];
+        units.push_back(caseSensitive ? unit : unit < 0x80 ? foldedAscii(unit) : foldedUnit(text, position));
+    }
+}
+
+/// Where a counting pass finds its digit in a key: the bits that vary, gathered from a few stretches of the key.
+/// The bits that every key shares are left out, so that one digit of a text of letters covers about two units.
+struct Digit
+{
+    static constexpr int mostStretches = 4;
+    std::array<quint64, mostStretches> masks = {};
+    std::array<int, mostStretches> shifts = {};
+    int stretches = 0;
+    int bits = 0;
+
+    uint of(quint64 key) const
+    {
+        uint digit = 0;
+        for (int i = 0; i < mostStretches; ++i)
+            digit |= uint((key & masks[i]) >> shifts[i]);
+        return digit;
+    }
+};
+
+/// The varying bits as digits of at most \a digitBits, least significant first.
+std::vector<Digit> digitsOf(quint64 varyingBits, int digitBits)
+{
+    std::vector<Digit> digits;
+    while (varyingBits != 0) {
+        if (digits.empty() || digits.back().bits == digitBits || digits.back().stretches == Digit::mostStretches)
+            digits.emplace_back();
+        Digit &digit = digits.back();
+        const int start = int(qCountTrailingZeroBits(varyingBits));
+        const int length = std::min(int(qCountTrailingZeroBits(~(varyingBits >> start))), digitBits - digit.bits);
+        const quint64 mask = ((quint64(1) << length) - 1) << start;
+        digit.masks[digit.stretches] = mask;
+        digit.shifts[digit.stretches] = start - digit.bits;
+        ++digit.stretches;
+        digit.bits += length;
+        varyingBits &= ~mask;
+    }
+    return digits;
 }
 
 /// One stable counting pass over a byte of the items.
-template <typename T, typename Digit>
-void distribute(const T *from, T *to, size_t count, Digit digit)
+template <typename T, typename Byte>
+void distributeByByte(const T *from, T *to, size_t count, Byte byte)
 {
     std::array<size_t, 256> next = {};
     for (size_t i = 0; i < count; ++i)
-        ++next[digit(from[i])];
+        ++next[byte(from[i])];
     size_t start = 0;
     for (size_t &slot : next)
         start += std::exchange(slot, start);
     for (size_t i = 0; i < count; ++i)
-        to[next[digit(from[i])]++] = from[i];
+        to[next[byte(from[i])]++] = from[i];
+}
+
+/// Puts the items in the order of a digit of a field, in place, and returns where the items of each digit end. The
+/// items of one digit are left in no particular order.
+template <typename T, typename Field>
+std::vector<size_t> distribute(T *items, size_t count, const Digit &digit, Field field)
+{
+    std::vector<size_t> next(size_t(1) << digit.bits);
+    for (size_t i = 0; i < count; ++i)
+        ++next[digit.of(items[i].*field)];
+    std::vector<size_t> ends(next.size());
+    size_t start = 0;
+    for (size_t value = 0; value < next.size(); ++value) {
+        start += std::exchange(next[value], start);
+        ends[value] = start;
+    }
+    for (uint value = 0; value < next.size(); ++value) {
+        while (next[value] < ends[value]) {
+            T item = items[next[value]];
+            for (uint other = digit.of(item.*field); other != value; other = digit.of(item.*field))
+                std::swap(item, items[next[other]++]);
+            items[next[value]++] = item;
+        }
+    }
+    return ends;
 }
 
 } // namespace
@@ -126,8 +204,12 @@ void ValueRanker::add(const QVariant &value)
         entries.push_back(entry);
     };
     if (kind == ValueKind::Text && !isCompared(kind)) {
-        if (m_textEntries.size() == mostSeenValues)
+        if (m_textEntries.size() == mostSeenValues) {
+            // Grown a unit at a time, the units would be copied again and again. A quarter more than the texts so far
+            // foretell is kept, within a bound in case they were unusually long; pages never written cost nothing.
             m_texts.reserve(m_count);
+            m_units.reserve(std::min(mostReservedUnits, m_units.size() * size_t(m_count) * 5 / 4 / mostSeenValues));
+        }
         append(m_textEntries, TextEntry{entry});
     } else {
         append(m_entries[int(kind)], entry);
@@ -176,17 +258,39 @@ void ValueRanker::sortByKey(E *begin, E *end)
         varyingSubkeyBits |= entry->subkey ^ begin->subkey;
     }
 
-    std::vector<E> &spare = scratch(begin);
-    if (spare.size() < count)
-        spare.resize(count);
-    E *from = begin;
-    E *to = spare.data();
+    if (varyingKeyBits == 0 && varyingSubkeyBits == 0)
+        return;
+    if constexpr (std::is_same_v<E, Entry>) {
+        sortByBytes(begin, count, varyingKeyBits, varyingSubkeyBits);
+        return;
+    }
+    // Texts: the most significant digit first, in place; the entries that agree in it are then sorted by themselves,
+    // mostly within the processor's cache. Wider digits take fewer rounds, but their counts only pay over many entries.
+    const int digitBits = count < largeRadixSort ? narrowDigitBits : wideDigitBits;
+    const std::vector<size_t> ends =
+        varyingKeyBits != 0 ? distribute(begin, count, digitsOf(varyingKeyBits, digitBits).back(), &Entry::key)
+                            : distribute(begin, count, digitsOf(varyingSubkeyBits, digitBits).back(), &Entry::subkey);
+    size_t start = 0;
+    for (const size_t groupEnd : ends) {
+        sortByKey(begin + start, begin + groupEnd);
+        start = groupEnd;
+    }
+}
+
+/// Numbers, dates and the like: a pass for each byte that varies, least significant first, through a copy. Their
+/// entries are small enough to be copied faster than they are moved about in place.
+void ValueRanker::sortByBytes(Entry *begin, size_t count, quint64 varyingKeyBits, quint32 varyingSubkeyBits)
+{
+    if (m_scratch.size() < count)
+        m_scratch.resize(count);
+    Entry *from = begin;
+    Entry *to = m_scratch.data();
     const auto sortVaryingBytes = [&](quint64 varyingBits, auto field) {
         for (int shift = 0; varyingBits != 0; shift += 8, varyingBits >>= 8) {
             const uint constantBits = qCountTrailingZeroBits(varyingBits);
             shift += int(constantBits);
             varyingBits >>= constantBits;
-            distribute(from, to, count, [=](const E &entry) { return quint8(entry.*field >> shift); });
+            distributeByByte(from, to, count, [=](const Entry &entry) { return quint8(entry.*field >> shift); });
             std::swap(from, to);
         }
     };
@@ -251,11 +355,16 @@ void ValueRanker::rankTexts(TextEntries &entries, int firstRank)
         const int depth = commonPrefix(entries, run);
         for (int i = run.begin; i < run.end; ++i)
             loadTextKey(entries[i], depth);
+        // Short runs are ranked at once: most runs are, and keeping them all pending would take as much memory as
+        // the entries.
         forEachRun(entries, run.begin, run.end, [&](int begin, int end) {
-            if (end - begin > 1 && entries[begin].subkey == textContinues)
-                pending.push_back({begin, end, depth + unitsPerKey, true});
-            else
+            const TextRun next = {begin, end, depth + unitsPerKey, true};
+            if (end - begin == 1 || entries[begin].subkey != textContinues)
                 setRank(entries, begin, end, firstRank + begin);
+            else if (end - begin <= largestComparedRun)
+                rankTextsByComparison(entries, next, firstRank);
+            else
+                pending.push_back(next);
         });
     }
 }
@@ -328,6 +437,18 @@ void ValueRanker::loadTextKey(TextEntry &entry, int depth) const
     const int remaining = text.length - depth;
     quint64 key = 0;
     quint64 next = 0;
+    if (depth >= text.shared && remaining >= 2 * unitsPerKey) {
+        // Most keys lie whole in the text's own units.
+        const char16_t *units = m_units.data() + text.offset + (depth - text.shared);
+        for (int i = 0; i < unitsPerKey; ++i) {
+            key = key << 16 | units[i];
+            next = next << 16 | units[unitsPerKey + i];
+        }
+        entry.key = key;
+        entry.next = next;
+        entry.subkey = textContinues;
+        return;
+    }
     for (int i = 0; i < unitsPerKey; ++i) {
         key = key << 16 | (i < remaining ? unitAt(text, depth + i) : 0);
         next = next << 16 | (i + unitsPerKey < remaining ? unitAt(text, depth + unitsPerKey + i) : 0);

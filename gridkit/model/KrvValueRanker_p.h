@@ -58,10 +58,9 @@ private:
     template <typename Key>
     bool addIfSeen(QHash<Key, int> &seen, const Key &key);
     bool isCompared(ValueKind kind) const;
-    Entries &scratch(const Entry *) { return m_scratch; }
-    TextEntries &scratch(const TextEntry *) { return m_textScratch; }
     template <typename E>
     void sortByKey(E *begin, E *end);
+    void sortByBytes(Entry *begin, size_t count, quint64 varyingKeyBits, quint32 varyingSubkeyBits);
     template <typename E, typename Visit>
     void forEachRun(std::vector<E> &entries, int begin, int end, Visit visit);
     template <typename E>
@@ -90,7 +89,6 @@ private:
     std::vector<char16_t> m_units;
     std::vector<QVariant> m_compared;
     Entries m_scratch;
-    TextEntries m_textScratch;
     std::vector<int> m_ranks; ///< By entry.
 };
 

@@ -216,6 +216,49 @@ private slots:
         }
     }
 
+    void manyTextsSortAsQtComparesThem_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        // Texts that differ in a few bits of each unit, and texts that differ in bits spread over whole units.
+        QTest::newRow("letters") << QStringList{"a", "B", "b", "A", "_", "z", "Z"};
+        // Letters whose case folding is not their lower case, pairs of surrogates, a NUL and letters of several
+        // widths.
+        QTest::newRow("every width") << QStringList{"a", "A", "z", "é", "É", "ß", "ẞ", "ſ", "s", "K",
+                                                    "k", "İ", "i", "ς", "σ", "Σ", "ﬀ", "𐐀", "𐐨", QString(QChar(0)),
+                                                    " ", "9", "Ω", "ω", "中"};
+    }
+
+    // So many texts are sorted otherwise than a few.
+    void manyTextsSortAsQtComparesThem()
+    {
+        QFETCH(QStringList, pieces);
+        QStringList texts;
+        for (int i = 0; i < 40000; ++i) {
+            QString text = below(2) ? "a common start " : "";
+            for (int length = below(below(8) == 0 ? 20 : 6); length > 0; --length)
+                text += pieces[below(below(3) == 0 ? pieces.size() : 4)];
+            texts << text;
+        }
+        QVariantList values(texts.begin(), texts.end());
+        Table table("v", column(values));
+        TestGrid grid(&table);
+        for (const SortOrder order : {SortAscending, SortDescending}) {
+            for (const Qt::CaseSensitivity sensitivity : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+                grid.sortBy(0, order, sensitivity == Qt::CaseSensitive);
+                const QVector<int> rows = grid.records();
+                QCOMPARE(rows.size(), texts.size());
+                for (int i = 1; i < rows.size(); ++i) {
+                    const int before = rows[i - 1];
+                    const int after = rows[i];
+                    const int comparison = QString::compare(texts[before], texts[after], sensitivity);
+                    QVERIFY2((order == SortAscending ? comparison < 0 : comparison > 0)
+                                 || (comparison == 0 && before < after),
+                             qPrintable(texts[before] + " | " + texts[after]));
+                }
+            }
+        }
+    }
+
     void sortsAndFiltersAsSql()
     {
         for (int round = 0; round < 150; ++round) {
