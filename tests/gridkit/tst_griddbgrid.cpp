@@ -65,6 +65,10 @@ private:
     DBGridTableView *view() const { return qobject_cast<DBGridTableView *>(m_grid->rootView()); }
     int columnOf(const QString &name) const;
     GridRowLayoutItem *itemOf(int rowIndex) const;
+    /// A data row by its text in `column`, a group row as its value in brackets.
+    QString textOf(const GridRow &row, int column) const;
+    /// The rows shown, top to bottom, each as textOf() gives it.
+    QString shownRows(int column) const;
 
     QTemporaryDir m_dir;
     QString m_file;
@@ -369,17 +373,8 @@ void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
     QVERIFY(showActive(*m_grid));
     m_grid->setFocus();
     const int name = columnOf("name");
-    const auto nameOf = [&](const GridRow &row) {
-        return row.type() == GridRow::GroupRowType
-                   ? '[' + row.groupValue().toString() + ']'
-                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
-    };
-    const auto shown = [&] {
-        QStringList texts;
-        for (int row = 0; row < view()->getRowCount(); ++row)
-            texts << nameOf(view()->getRow(row));
-        return texts.join(' ');
-    };
+    const auto nameOf = [&](const GridRow &row) { return textOf(row, name); };
+    const auto shown = [&] { return shownRows(name); };
     view()->getRow(3).setFrozen(true);
     static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
     view()->expandAll();
@@ -412,17 +407,8 @@ void GridDBGridTest::editedRowMovesToItsNewGroup()
     m_grid->setFocus();
     const int name = columnOf("name");
     const int kind = columnOf("kind");
-    const auto nameOf = [&](const GridRow &row) {
-        return row.type() == GridRow::GroupRowType
-                   ? '[' + row.groupValue().toString() + ']'
-                   : view()->model()->index(row.modelRowIndex(), name).data().toString();
-    };
-    const auto shown = [&] {
-        QStringList texts;
-        for (int row = 0; row < view()->getRowCount(); ++row)
-            texts << nameOf(view()->getRow(row));
-        return texts.join(' ');
-    };
+    const auto nameOf = [&](const GridRow &row) { return textOf(row, name); };
+    const auto shown = [&] { return shownRows(name); };
     static_cast<GridColumn *>(view()->getColumn(kind))->setGroupIndex(0);
     view()->expandAll();
     QCOMPARE(shown(), QString("[a] one three [b] two"));
@@ -436,6 +422,20 @@ void GridDBGridTest::editedRowMovesToItsNewGroup()
     QTest::keyClick(m_grid.get(), Qt::Key_Down);
     QCOMPARE(nameOf(view()->focusedRow()), QString("two"));
     QCOMPARE(sqlite(m_file, "select group_concat(name || kind, ',') from goods"), QString("oneb,twob,threea"));
+}
+
+QString GridDBGridTest::textOf(const GridRow &row, int column) const
+{
+    return row.type() == GridRow::GroupRowType ? '[' + row.groupValue().toString() + ']'
+                                               : view()->model()->index(row.modelRowIndex(), column).data().toString();
+}
+
+QString GridDBGridTest::shownRows(int column) const
+{
+    QStringList texts;
+    for (int row = 0; row < view()->getRowCount(); ++row)
+        texts << textOf(view()->getRow(row), column);
+    return texts.join(' ');
 }
 
 QTEST_MAIN(GridDBGridTest)

@@ -78,6 +78,21 @@ struct FilterGrid
     {
         return qobject_cast<GridColumnFilterPopup *>(column(index)->filterPopup());
     }
+    /// Opens the column's popup by the pointer: over the header first, which shows its filter button, then a click on
+    /// the button. False when the button or the popup does not show.
+    bool clickButton(int index)
+    {
+        GridTableColumnFilterButton *funnel = button(index);
+        RealInput::moveTo(&grid, funnel->parentGP()->mapViewportToSite(QPoint(funnel->parentGP()->width() / 2, 2)));
+        if (!QTest::qWaitFor([&] { return funnel->parentGP()->isMouseOverRecursive(); }))
+            return false;
+        RealInput::moveTo(&grid, funnel->mapViewportToSite(QPoint(funnel->width() / 2, funnel->height() / 2)));
+        RealInput::click();
+        if (!QTest::qWaitFor([&] { return popup(index) && popup(index)->isVisible(); }))
+            return false;
+        settle();
+        return true;
+    }
     void settle()
     {
         QCoreApplication::processEvents();
@@ -520,14 +535,8 @@ void tst_GridFilterPopup::valueListIsAsWideAsItsValues()
         g.model.item(row, Code)->setData(QDateTime(QDate(2025, 1 + row, 20 + row), QTime(10, 30)), Qt::DisplayRole);
     QVERIFY(showActive(g.grid));
     g.settle();
-    GridTableColumnFilterButton *funnel = g.button(Code);
-    RealInput::moveTo(&g.grid, funnel->parentGP()->mapViewportToSite(QPoint(funnel->parentGP()->width() / 2, 2)));
-    QTRY_VERIFY(funnel->parentGP()->isMouseOverRecursive());
-    RealInput::moveTo(&g.grid, funnel->mapViewportToSite(QPoint(funnel->width() / 2, funnel->height() / 2)));
-    RealInput::click();
-    QTRY_VERIFY(g.popup(Code) && g.popup(Code)->isVisible());
+    QVERIFY(g.clickButton(Code));
     GridColumnFilterPopup *popup = g.popup(Code);
-    g.settle();
     saveShot(popup->grab().toImage(), "filterpopup-dates");
 
     auto *list = static_cast<GridTableView *>(popup->popupWidget()->getGridView());
@@ -556,14 +565,8 @@ void tst_GridFilterPopup::popupAtTheScreensEdgeStaysWhole()
     g.grid.move(screen.right() - g.grid.frameGeometry().width() + 1, screen.top() + 100);
     QTRY_COMPARE(g.grid.frameGeometry().right(), screen.right());
     g.settle();
-    GridTableColumnFilterButton *funnel = g.button(Code);
-    RealInput::moveTo(&g.grid, funnel->parentGP()->mapViewportToSite(QPoint(funnel->parentGP()->width() / 2, 2)));
-    QTRY_VERIFY(funnel->parentGP()->isMouseOverRecursive());
-    RealInput::moveTo(&g.grid, funnel->mapViewportToSite(QPoint(funnel->width() / 2, funnel->height() / 2)));
-    RealInput::click();
-    QTRY_VERIFY(g.popup(Code) && g.popup(Code)->isVisible());
+    QVERIFY(g.clickButton(Code));
     GridColumnFilterPopup *popup = g.popup(Code);
-    g.settle();
     saveShot(popup->grab().toImage(), "filterpopup-edge");
     QVERIFY2(screen.contains(popup->geometry()), qPrintable(QString("%1,%2 %3x%4 on a screen to x %5")
                                                                 .arg(popup->x())
