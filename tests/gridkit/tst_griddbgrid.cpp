@@ -69,6 +69,9 @@ private:
     QString textOf(const GridRow &row, int column) const;
     /// The rows shown, top to bottom, each as textOf() gives it.
     QString shownRows(int column) const;
+    enum Removal { RowsKept, RowsRemovable };
+    /// Binds the grid to the table, shows it and gives it the focus.
+    bool openTable(const QString &table, Removal removal);
 
     QTemporaryDir m_dir;
     QString m_file;
@@ -302,11 +305,7 @@ void GridDBGridTest::deleteKeyTakesTheRowOffTheScreen()
 {
     sqlite(m_file, "create table shelf (id integer primary key, name text);"
                    "insert into shelf (name) values ('one'), ('two'), ('three'), ('four');");
-    view()->setTableName("shelf");
-    QVERIFY(view()->connect());
-    view()->optionsref()->setRowRemoveEnabled(true);
-    QVERIFY(showActive(*m_grid));
-    m_grid->setFocus();
+    QVERIFY(openTable("shelf", RowsRemovable));
     const int name = columnOf("name");
     QVERIFY(view()->setCellFocus(1, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
 
@@ -326,11 +325,7 @@ void GridDBGridTest::deleteKeyKeepsTheFilter()
     sqlite(m_file, "create table jars (id integer primary key, name text, kind text);"
                    "insert into jars (name, kind) values ('fig', 'jam'), ('oat', 'dry'), ('plum', 'jam'),"
                    " ('rye', 'dry'), ('lime', 'jam');");
-    view()->setTableName("jars");
-    QVERIFY(view()->connect());
-    view()->optionsref()->setRowRemoveEnabled(true);
-    QVERIFY(showActive(*m_grid));
-    m_grid->setFocus();
+    QVERIFY(openTable("jars", RowsRemovable));
     const int name = columnOf("name");
     auto *jam = new GridFilterGroupCondition(view()->filter());
     jam->addValue(view()->getDataBinding(view()->getColumn(columnOf("kind")))->column(), Qt::DisplayRole, "jam");
@@ -367,11 +362,7 @@ void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
     sqlite(m_file, "create table stock (id integer primary key, name text, kind text);"
                    "insert into stock (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
                    "('five', 'a');");
-    view()->setTableName("stock");
-    QVERIFY(view()->connect());
-    view()->optionsref()->setRowRemoveEnabled(true);
-    QVERIFY(showActive(*m_grid));
-    m_grid->setFocus();
+    QVERIFY(openTable("stock", RowsRemovable));
     const int name = columnOf("name");
     const auto nameOf = [&](const GridRow &row) { return textOf(row, name); };
     const auto shown = [&] { return shownRows(name); };
@@ -401,10 +392,7 @@ void GridDBGridTest::editedRowMovesToItsNewGroup()
     // once the row is left.
     sqlite(m_file, "create table goods (id integer primary key, name text, kind text);"
                    "insert into goods (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a');");
-    view()->setTableName("goods");
-    QVERIFY(view()->connect());
-    QVERIFY(showActive(*m_grid));
-    m_grid->setFocus();
+    QVERIFY(openTable("goods", RowsKept));
     const int name = columnOf("name");
     const int kind = columnOf("kind");
     const auto nameOf = [&](const GridRow &row) { return textOf(row, name); };
@@ -436,6 +424,19 @@ QString GridDBGridTest::shownRows(int column) const
     for (int row = 0; row < view()->getRowCount(); ++row)
         texts << textOf(view()->getRow(row), column);
     return texts.join(' ');
+}
+
+bool GridDBGridTest::openTable(const QString &table, Removal removal)
+{
+    view()->setTableName(table);
+    if (!view()->connect())
+        return false;
+    if (removal == RowsRemovable)
+        view()->optionsref()->setRowRemoveEnabled(true);
+    if (!showActive(*m_grid))
+        return false;
+    m_grid->setFocus();
+    return true;
 }
 
 QTEST_MAIN(GridDBGridTest)
