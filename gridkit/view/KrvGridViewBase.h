@@ -456,15 +456,26 @@ private Q_SLOTS:
 private:
     /// What became of clipboard data handed to the model as a drop.
     enum DropOutcome { DropNotTaken, DropSaved, DropLost };
-    /// Hands the data to the model's own drop at that row; a drop that the model cannot save, or that loses the
-    /// values it carried, is taken back.
-    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row);
-    /// Pastes the clipboard's data at that row, as the model's own drop or as text; what the user is to be told of a
-    /// paste that failed, empty when it landed or there was nothing to paste.
-    QString pasteData(QAbstractItemModel *model, const QMimeData *data, int row);
-    /// Adds a row for each line at that row, its cells converted as edits of the shown columns convert them, and
-    /// saves them; a paste that fails is taken back whole, and the reason is returned.
-    QString pasteText(QAbstractItemModel *model, const QStringList &lines, int row);
+    /// A grouped column's value in the group that a paste goes into.
+    struct PasteGroupValue
+    {
+        GridModelDataBinding *binding;
+        QVariant value;
+    };
+    using PasteGroup = std::vector<PasteGroupValue>;
+    /// The group that rows pasted after this row go into: every grouped column of a data row, those of a group row
+    /// and of the groups around it. Pasted rows take these values where their cells leave the columns empty, as a
+    /// copy leaves out the columns that grouping hides. Columns that the model fills itself are left to it.
+    PasteGroup pasteGroup(const GridRow &focused) const;
+    /// Hands the data to the model's own drop at that row, in the group given; a drop that the model cannot save, or
+    /// that loses the values it carried, is taken back.
+    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row, const PasteGroup &group);
+    /// Pastes the clipboard's data at that row, in the group given, as the model's own drop or as text; what the user
+    /// is to be told of a paste that failed, empty when it landed or there was nothing to paste.
+    QString pasteData(QAbstractItemModel *model, const QMimeData *data, int row, const PasteGroup &group);
+    /// Adds a row for each line at that row, its cells converted as edits of the shown columns convert them, in the
+    /// group given, and saves them; a paste that fails is taken back whole, and the reason is returned.
+    QString pasteText(QAbstractItemModel *model, const QStringList &lines, int row, const PasteGroup &group);
     /// Takes back the rows that a failed paste inserted from that row on, where the model had `rowCount` rows before.
     void undoPaste(QAbstractItemModel *model, int row, int rowCount);
     /// Each column index's place among the shown columns, -1 for a column not shown.

@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 // Pasting into the model: the model's own drop where it keeps what it is given, else the text, a new row for each
-// line. A paste either lands whole or leaves the model as it was and says why.
+// line. A paste either lands whole or leaves the model as it was and says why. Pasted rows go into the group they
+// are pasted in, so that a grouped value the copy left out is not lost.
 
 namespace Korvan {
 
@@ -41,8 +43,15 @@ struct DroppedCell
 {
     int row;
     int column;
+    QMap<int, QVariant> roles;
     QVariant value;
 };
+
+/// Whether a pasted value leaves its cell empty.
+bool isEmptyValue(const QVariant &value)
+{
+    return value.isNull() || (value.type() == QVariant::String && value.toString().isEmpty());
+}
 
 /// The cells of the item-data list that the data carries, with the value an edit of each would show; empty for
 /// data in another form.
@@ -60,7 +69,8 @@ std::vector<DroppedCell> droppedCells(const QMimeData &data)
         stream >> row >> column >> roles;
         if (stream.status() != QDataStream::Ok || row < 0 || column < 0)
             return {};
-        cells.push_back({row, column, roles.value(Qt::EditRole, roles.value(Qt::DisplayRole))});
+        const QVariant value = roles.value(Qt::EditRole, roles.value(Qt::DisplayRole));
+        cells.push_back({row, column, std::move(roles), value});
     }
     return cells;
 }
@@ -75,6 +85,48 @@ std::map<int, int> droppedLines(const std::vector<DroppedCell> &cells)
     for (auto &entry : lines)
         entry.second = line++;
     return lines;
+}
+
+/// Gives every copied row this value in the grouped model column where its cells leave that empty; false when no
+/// cell changed.
+bool putIntoGroup(std::vector<DroppedCell> &cells, const std::map<int, int> &lines, int column, int role,
+                  const QVariant &value)
+{
+    std::map<int, size_t> carried;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].column == column)
+            carried.emplace(cells[i].row, i);
+    }
+    bool changed = false;
+    for (const auto &line : lines) {
+        const auto found = carried.find(line.first);
+        if (found != carried.end() && !isEmptyValue(cells[found->second].value))
+            continue;
+        if (found == carried.end())
+            cells.push_back({line.first, column, {}, {}});
+        DroppedCell &cell = found == carried.end() ? cells.back() : cells[found->second];
+        // As the copy writes each cell.
+        cell.roles.clear();
+        cell.roles.insert(Qt::DisplayRole, value);
+        cell.roles.insert(role, value);
+        cell.value = value;
+        changed = true;
+    }
+    return changed;
+}
+
+/// The data with its item-data list made of these cells; its other forms as they were.
+std::unique_ptr<QMimeData> withCells(const QMimeData &data, const std::vector<DroppedCell> &cells)
+{
+    auto copy = std::make_unique<QMimeData>();
+    for (const QString &format : data.formats())
+        copy->setData(format, data.data(format));
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const DroppedCell &cell : cells)
+        stream << cell.row << cell.column << cell.roles;
+    copy->setData(itemDataFormat, bytes);
+    return copy;
 }
 
 } // namespace
@@ -115,17 +167,38 @@ void GridViewBase::paste()
     // The grid follows what the paste writes only once it has all been written: a layout after each cell would make
     // a long paste cost the square of its lines. A refused paste is told once the grid shows the table again.
     beginUpdate();
-    const QString failure = pasteData(target, data, row);
+    const QString failure = pasteData(target, data, row, pasteGroup(focused));
     endUpdate();
     if (!failure.isEmpty())
         raiseError(Grid::tr_compatible(KrvGridDataErrorString), failure);
 }
 
-QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *data, int row)
+GridViewBase::PasteGroup GridViewBase::pasteGroup(const GridRow &focused) const
+{
+    PasteGroup group;
+    if (!focused.isValid())
+        return group;
+    const int modelRow = focused.modelRowIndex();
+    // A group row stands for its own group and those around it; the groups inside it are the pasted rows' own.
+    const int depth = focused.type() == GridRow::GroupRowType ? focused.depth() : groupColumnCount() - 1;
+    for (int level = 0; level <= depth && level < groupColumnCount(); ++level) {
+        const auto *column = qobject_cast<const GridColumn *>(groupColumnByIndex(level));
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        if (!binding || binding->isAutoValue())
+            continue;
+        QVariant value;
+        // Nothing is to be filled in from the group of rows that left the column empty.
+        if (binding->getValue(modelRow, binding->editRole(), value) && !isEmptyValue(value))
+            group.push_back({binding, value});
+    }
+    return group;
+}
+
+QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *data, int row, const PasteGroup &group)
 {
     const QString text = data->text();
     if (target->supportedDropActions().testFlag(Qt::CopyAction)) {
-        const DropOutcome dropped = dropIntoModel(target, data, row);
+        const DropOutcome dropped = dropIntoModel(target, data, row, group);
         if (dropped == DropSaved)
             return {};
         // The text holds the same cells as they show, and is pasted as they are edited.
@@ -134,12 +207,22 @@ QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *dat
     }
     if (text.isEmpty())
         return {};
-    return pasteText(target, pastedLines(text), row);
+    return pasteText(target, pastedLines(text), row, group);
 }
 
-GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *data, int row)
+GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *given, int row,
+                                                      const PasteGroup &group)
 {
-    const std::vector<DroppedCell> cells = droppedCells(*data);
+    std::vector<DroppedCell> cells = droppedCells(*given);
+    const std::map<int, int> lines = droppedLines(cells);
+    bool regrouped = false;
+    for (const PasteGroupValue &value : group)
+        regrouped =
+            putIntoGroup(cells, lines, value.binding->column(), value.binding->editRole(), value.value) || regrouped;
+    std::unique_ptr<QMimeData> grouped;
+    if (regrouped)
+        grouped = withCells(*given, cells);
+    const QMimeData *data = grouped ? grouped.get() : given;
     // A model's drop lays the cells out from the column it is given: from the first copied one, each goes back to
     // the model column it came from, also when the columns before it were not copied.
     int column = 0;
@@ -150,7 +233,6 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     }
     if (!target->canDropMimeData(data, Qt::CopyAction, row, column, QModelIndex()))
         return DropNotTaken;
-    const std::map<int, int> lines = droppedLines(cells);
     // A model's drop that inserts no rows writes the cells over the rows standing where they were to go: what those
     // hold is kept to be put back.
     std::vector<std::pair<QPersistentModelIndex, QMap<int, QVariant>>> standing;
@@ -183,7 +265,7 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     return DropLost;
 }
 
-QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &lines, int row)
+QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &lines, int row, const PasteGroup &group)
 {
     const QList<GridColumn *> columns = pasteColumns();
     if (columns.isEmpty())
@@ -229,6 +311,15 @@ QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &l
             GridModelDataBinding *binding = columns.at(i)->dataBinding();
             if (!binding->setValue(row + line, binding->editRole(), read[size_t(i)]))
                 return false;
+        }
+        for (const PasteGroupValue &grouped : group) {
+            const auto place = std::find_if(columns.begin(), columns.end(), [&](const GridColumn *column) {
+                return column->dataBinding() == grouped.binding;
+            });
+            const int i = int(place - columns.begin());
+            // A model that refuses the value keeps the row as pasted.
+            if (i >= int(read.size()) || isEmptyValue(read[size_t(i)]))
+                grouped.binding->setValue(row + line, grouped.binding->editRole(), grouped.value);
         }
         return true;
     };

@@ -178,6 +178,17 @@ void rightClick(Grid &grid, const QPoint &point)
     QApplication::sendEvent(&grid, &click);
 }
 
+/// A table that, when asked to, takes one new row at a time, as a model that saves each row as it is left takes them.
+struct OneRowAtATime : Table
+{
+    using Table::Table;
+    bool insertRows(int row, int count, const QModelIndex &parent) override
+    {
+        return (count == 1 || !rowByRow) && Table::insertRows(row, count, parent);
+    }
+    bool rowByRow = false;
+};
+
 /// A table view over the model with every cell selectable.
 struct TableGrid
 {
@@ -234,6 +245,8 @@ private slots:
     void pasteDropsDataTheModelTakes();
     void groupedCopyPastesBackWhole_data();
     void groupedCopyPastesBackWhole();
+    void pastedRowTakesTheGroupItIsPastedIn_data();
+    void pastedRowTakesTheGroupItIsPastedIn();
     void longPasteLaysTheGridOutOnce_data();
     void longPasteLaysTheGridOutOnce();
     void printsEveryCellAndTheFooter();
@@ -1234,6 +1247,87 @@ void GridCommandsTest::groupedCopyPastesBackWhole()
     QCOMPARE(rows, QStringList({"g1x1", "g1x1", "g1z3", "g1z3", "g2y2", "g2y2"}));
 }
 
+void GridCommandsTest::pastedRowTakesTheGroupItIsPastedIn_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::addColumn<bool>("rowByRow");
+    QTest::addColumn<bool>("outerShown"); // the outer grouped column stays shown, so that the copy carries it
+    QTest::addColumn<int>("depth");       // of the group row focused; -1 for the copied row itself
+    QTest::addColumn<bool>("collapsed");
+    QTest::addColumn<QVariantList>("pasted");
+    QTest::newRow("after its row, item data")
+        << false << false << false << -1 << false << QVariantList{"Coffee", "250 g", "c"};
+    QTest::newRow("after its row, text, row by row")
+        << true << true << false << -1 << false << QVariantList{"Coffee", "250 g", "c"};
+    QTest::newRow("outer group row, item data, row by row")
+        << false << true << false << 0 << false << QVariantList{"Tea", QVariant(), "c"};
+    QTest::newRow("collapsed inner group row, item data")
+        << false << false << false << 1 << true << QVariantList{"Tea", "100 g", "c"};
+    QTest::newRow("inner group row, text") << true << false << false << 1 << false << QVariantList{"Tea", "100 g", "c"};
+    // What the pasted cells give stays.
+    QTest::newRow("copied group value, item data")
+        << false << false << true << 1 << false << QVariantList{"Coffee", "100 g", "c"};
+    QTest::newRow("copied group value, text")
+        << true << false << true << 1 << false << QVariantList{"Coffee", "100 g", "c"};
+}
+
+void GridCommandsTest::pastedRowTakesTheGroupItIsPastedIn()
+{
+    QFETCH(bool, asText);
+    QFETCH(bool, rowByRow);
+    QFETCH(bool, outerShown);
+    QFETCH(int, depth);
+    QFETCH(bool, collapsed);
+    QFETCH(QVariantList, pasted);
+    OneRowAtATime table("gpv", {{"Tea", "100 g", "a"}, {"Tea", "250 g", "b"}, {"Coffee", "250 g", "c"}});
+    table.rowByRow = rowByRow;
+    TableGrid t(&table);
+    QVERIFY(showActive(t.grid));
+    // Grouped by the first two columns and, as dragging them to the group panel leaves them, hidden.
+    t.view->beginUpdate();
+    for (int column = 0; column < 2; ++column) {
+        columnAt(t.view, column)->setVisible(column == 0 && outerShown);
+        columnAt(t.view, column)->setGroupIndex(column);
+    }
+    t.view->endUpdate();
+    t.view->expandAll();
+    const auto rowOf = [&](const QString &value, int groupDepth) {
+        for (int rowIndex = 0; rowIndex < t.view->getRowCount(); ++rowIndex) {
+            const GridRow row = t.view->getRow(rowIndex);
+            if (row.depth() == groupDepth
+                && (row.type() == GridRow::GroupRowType ? row.groupValue() : row.cell(2).modelIndex().data()) == value)
+                return rowIndex;
+        }
+        return -1;
+    };
+    const int copied = rowOf("c", 1);
+    QVERIFY(t.view->setFocusedRowIndex(copied, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    t.view->selectRow(copied, Clear | Select);
+    QTest::keyClick(&t.grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString(outerShown ? "Coffee\tc" : "c"));
+    const QString format = "application/x-qabstractitemmodeldatalist";
+    auto *data = new QMimeData;
+    // Either form alone, so that only the one tried can land.
+    if (asText)
+        data->setText(QApplication::clipboard()->text());
+    else
+        data->setData(format, QApplication::clipboard()->mimeData()->data(format));
+    QApplication::clipboard()->setMimeData(data);
+    if (depth >= 0) {
+        const QString group = depth == 0 ? "Tea" : "100 g";
+        if (collapsed)
+            t.view->getRow(rowOf(group, depth)).setExpanded(false);
+        QVERIFY(t.view->setFocusedRowIndex(rowOf(group, depth), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+        QCOMPARE(t.view->focusedRow().type(), GridRow::GroupRowType);
+    }
+    QSignalSpy errors(t.view, &GridViewBase::error);
+    QTest::keyClick(&t.grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(table.rows.size(), 4);
+    // After the copied row, or after the group's first row.
+    QCOMPARE(table.rows.at(depth < 0 ? 3 : 1), pasted);
+}
+
 void GridCommandsTest::longPasteLaysTheGridOutOnce_data()
 {
     QTest::addColumn<bool>("rowByRow");
@@ -1245,15 +1339,7 @@ void GridCommandsTest::longPasteLaysTheGridOutOnce_data()
 void GridCommandsTest::longPasteLaysTheGridOutOnce()
 {
     QFETCH(bool, rowByRow);
-    struct OneRowAtATime : Table
-    {
-        using Table::Table;
-        bool insertRows(int row, int count, const QModelIndex &parent) override
-        {
-            return (count == 1 || !rowByRow) && Table::insertRows(row, count, parent);
-        }
-        bool rowByRow = false;
-    } table("ab", {{"first", "1"}, {"last", "2"}});
+    OneRowAtATime table("ab", {{"first", "1"}, {"last", "2"}});
     table.rowByRow = rowByRow;
     TableGrid t(&table);
     QVERIFY(showActive(t.grid));

@@ -46,12 +46,16 @@ private slots:
     void severalLinesAreSaved();
     void refusedPasteLeavesTheTableAsItWas();
     void textThatIsNoValueIsRefused();
+    void pastedRowsGoIntoTheirGroup_data();
+    void pastedRowsGoIntoTheirGroup();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
     QStringList stored(const QString &where = QString()) const;
     void press(int key);
     void focusRow(int rowIndex);
+    int groupRowIndex(const QString &value, int depth) const;
+    QStringList outerGroups() const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<PostgresServer> m_postgres;
@@ -146,6 +150,28 @@ void GridSqlPasteTest::focusRow(int rowIndex)
     QVERIFY(view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName("name")->index(), Qt::NoModifier,
                                  GridEditor::ActivationPolicyFlag{}));
     view()->selectRow(rowIndex, Clear | Select);
+}
+
+/// The grid row of the group with that value at that depth; -1 when none is shown.
+int GridSqlPasteTest::groupRowIndex(const QString &value, int depth) const
+{
+    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
+        const GridRow row = view()->getRow(rowIndex);
+        if (row.type() == GridRow::GroupRowType && row.depth() == depth && row.groupValue().toString() == value)
+            return rowIndex;
+    }
+    return -1;
+}
+
+/// The values of the outermost groups, as the grid shows them.
+QStringList GridSqlPasteTest::outerGroups() const
+{
+    QStringList values;
+    for (const GridModelGroup &group : view()->modelController()->groups()) {
+        if (group.depth == 0)
+            values.append(group.getGroupValue().toString());
+    }
+    return values;
 }
 
 void GridSqlPasteTest::textLandsInTheShownColumns()
@@ -244,6 +270,100 @@ void GridSqlPasteTest::textThatIsNoValueIsRefused()
     QVERIFY2(m_errors.first().contains("twelve"), qPrintable(m_errors.first()));
     QCOMPARE(stored(), before);
     QCOMPARE(view()->getRowCount(), 2);
+}
+
+void GridSqlPasteTest::pastedRowsGoIntoTheirGroup_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<bool>("asText");
+    QTest::addColumn<int>("copied");   // rows copied from the first Coffee row on
+    QTest::addColumn<QString>("into"); // the group row focused for the paste; "row" for the copied row
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("collapsed");
+    QTest::addColumn<QStringList>("pasted");
+
+    const QString dark = "Coffee|250 g|C-200|Dark Roast|890";
+    const QString mild = "Coffee|250 g|C-201|Mild Roast|790";
+    const int onRowChange = QSqlTableModel::OnRowChange;
+    const int onFieldChange = QSqlTableModel::OnFieldChange;
+    const int onManualSubmit = QSqlTableModel::OnManualSubmit;
+    QTest::newRow("row, item data") << onRowChange << false << 1 << "row" << 0 << false << QStringList{dark};
+    QTest::newRow("row, text") << onFieldChange << true << 1 << "row" << 0 << false << QStringList{dark};
+    // A table that takes one new row at a time gets the text; one that waits for the host gets its own drop.
+    QTest::newRow("two rows, item data, row by row")
+        << onRowChange << false << 2 << "row" << 0 << false << QStringList{dark, mild};
+    QTest::newRow("two rows, item data, at once")
+        << onManualSubmit << false << 2 << "row" << 0 << false << QStringList{dark, mild};
+    QTest::newRow("two rows, text") << onFieldChange << true << 2 << "row" << 0 << false << QStringList{dark, mild};
+    // A group row gives its own value and those around it; the pack, a group inside it, stays as pasted.
+    QTest::newRow("group row, item data")
+        << onRowChange << false << 1 << "Tea" << 0 << false << QStringList{"Tea||C-200|Dark Roast|890"};
+    QTest::newRow("collapsed group row, text")
+        << onRowChange << true << 1 << "Tea" << 0 << true << QStringList{"Tea||C-200|Dark Roast|890"};
+    QTest::newRow("inner group row, item data")
+        << onRowChange << false << 1 << "100 g" << 1 << false << QStringList{"Tea|100 g|C-200|Dark Roast|890"};
+    QTest::newRow("collapsed inner group row, text")
+        << onFieldChange << true << 2 << "100 g" << 1 << true
+        << QStringList{"Tea|100 g|C-200|Dark Roast|890", "Tea|100 g|C-201|Mild Roast|790"};
+}
+
+/// A row copied from a grouped table and pasted goes into the group it was pasted in: the copy leaves out the columns
+/// that grouping hides, and the row is not to be saved without the values the user saw on it.
+void GridSqlPasteTest::pastedRowsGoIntoTheirGroup()
+{
+    QFETCH(int, strategy);
+    QFETCH(bool, asText);
+    QFETCH(int, copied);
+    QFETCH(QString, into);
+    QFETCH(int, depth);
+    QFETCH(bool, collapsed);
+    QFETCH(QStringList, pasted);
+
+    runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
+                        "('T-101', 'White Tea', '100 g', 'Tea', 520, 340), "
+                        "('C-201', 'Mild Roast', '250 g', 'Coffee', 790, 500)"});
+    view()->model()->setEditStrategy(QSqlTableModel::EditStrategy(strategy));
+    QVERIFY(view()->model()->select());
+    // As dragging them to the group panel leaves them: grouped, and hidden.
+    view()->beginUpdate();
+    for (const char *name : {"category", "unit"}) {
+        GridColumn *column = view()->getColumnByModelColumnName(name);
+        column->setVisible(false);
+        column->setGroupIndex(view()->groupColumnCount());
+    }
+    view()->endUpdate();
+    view()->expandAll();
+
+    const int coffee = groupRowIndex("250 g", 1) + 1;
+    focusRow(coffee);
+    for (int row = 1; row < copied; ++row)
+        view()->selectRow(coffee + row, Select);
+    press(Qt::Key_C);
+    QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), copied);
+    QCOMPARE(lines.first(), QString("C-200\tDark Roast\t890\t610"));
+    if (asText)
+        QApplication::clipboard()->setText(QApplication::clipboard()->text());
+
+    if (into != "row") {
+        if (collapsed)
+            view()->getRow(groupRowIndex(into, depth)).setExpanded(false);
+        QVERIFY(
+            view()->setFocusedRowIndex(groupRowIndex(into, depth), Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    }
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    if (strategy == QSqlTableModel::OnManualSubmit)
+        QVERIFY(view()->model()->submitAll());
+    QCOMPARE(sqlRows(m_database, "select category, unit, code, name, price from products where id > 4 order by id"),
+             pasted);
+    QCOMPARE(view()->model()->rowCount(), 4 + copied);
+    // PostgreSQL gives the model no key for a new row, so that the model shows it blank until it reads the table
+    // again.
+    if (m_database.driverName() == "QPSQL")
+        QVERIFY(view()->model()->select());
+    // The grid shows the new rows in their group, and no group of rows without one.
+    QCOMPARE(outerGroups(), QStringList({"Coffee", "Tea"}));
 }
 
 QTEST_MAIN(GridSqlPasteTest)

@@ -20,6 +20,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSqlQuery>
+#include <QSqlTableModel>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -181,6 +182,45 @@ private slots:
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toString(), "Assam Second Flush");
         QVERIFY(QSqlQuery(database).exec("UPDATE products SET name = 'Assam Golden Tip' WHERE code = 'T-104'"));
+    }
+
+    /// A product copied and pasted in Products grouped by category is saved in its category, and shown there.
+    void aPastedProductKeepsTheCategoryItIsGroupedBy()
+    {
+        m_page->setCurrentView(GridPage::Products);
+        GridViewBase *view = m_page->view(GridPage::Products);
+        Grid *grid = m_page->grid(GridPage::Products);
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        // As dragging its header to the group panel leaves it: grouped, and hidden.
+        const int category = static_cast<QSqlTableModel *>(view->model())->fieldIndex("category");
+        GridColumn *column = view->getColumnByModelColumn(category);
+        view->beginUpdate();
+        column->setVisible(false);
+        column->setGroupIndex(0);
+        view->endUpdate();
+        QCOMPARE(view->getRow(0).type(), GridRow::GroupRowType);
+        QCOMPARE(view->getRow(0).groupValue().toString(), "Black tea");
+        // The focus keeps to the first product, now under its group row.
+        QCOMPARE(view->focusedRowIndex(), 1);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(QApplication::clipboard()->text().startsWith("T-101\tQuayside Breakfast\t"),
+                 qPrintable(QApplication::clipboard()->text()));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+
+        QSqlDatabase database = QSqlDatabase::database(sampleConnection);
+        QSqlQuery query("SELECT id, category FROM products WHERE code = 'T-101' ORDER BY id", database);
+        QStringList categories;
+        QVariant pasted;
+        while (query.next()) {
+            categories.append(query.value(1).toString());
+            pasted = query.value(0);
+        }
+        QVERIFY(QSqlQuery(database).exec("DELETE FROM products WHERE id = " + pasted.toString()));
+        QCOMPARE(categories, QStringList({"Black tea", "Black tea"}));
+        // No group of products without a category stands above the first.
+        QCOMPARE(view->getRow(0).groupValue().toString(), "Black tea");
     }
 
     void everyViewOpensOnACurrentCell_data()
