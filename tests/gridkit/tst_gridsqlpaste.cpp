@@ -48,12 +48,14 @@ private slots:
     void textThatIsNoValueIsRefused();
     void pastedRowsGoIntoTheirGroup_data();
     void pastedRowsGoIntoTheirGroup();
+    void refusedPasteLeavesTheGroupsAsTheyWere();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
     QStringList stored(const QString &where = QString()) const;
     void press(int key);
     void focusRow(int rowIndex);
+    void groupByCategoryAndPack(QSqlTableModel::EditStrategy strategy);
     int groupRowIndex(const QString &value, int depth) const;
     QStringList outerGroups() const;
 
@@ -152,6 +154,25 @@ void GridSqlPasteTest::focusRow(int rowIndex)
     view()->selectRow(rowIndex, Clear | Select);
 }
 
+/// Two products more, grouped by category and by pack, both columns hidden as dragging them to the group panel
+/// leaves them.
+void GridSqlPasteTest::groupByCategoryAndPack(QSqlTableModel::EditStrategy strategy)
+{
+    runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
+                        "('T-101', 'White Tea', '100 g', 'Tea', 520, 340), "
+                        "('C-201', 'Mild Roast', '250 g', 'Coffee', 790, 500)"});
+    view()->model()->setEditStrategy(strategy);
+    QVERIFY(view()->model()->select());
+    view()->beginUpdate();
+    for (const char *name : {"category", "unit"}) {
+        GridColumn *column = view()->getColumnByModelColumnName(name);
+        column->setVisible(false);
+        column->setGroupIndex(view()->groupColumnCount());
+    }
+    view()->endUpdate();
+    view()->expandAll();
+}
+
 /// The grid row of the group with that value at that depth; -1 when none is shown.
 int GridSqlPasteTest::groupRowIndex(const QString &value, int depth) const
 {
@@ -166,6 +187,10 @@ int GridSqlPasteTest::groupRowIndex(const QString &value, int depth) const
 /// The values of the outermost groups, as the grid shows them.
 QStringList GridSqlPasteTest::outerGroups() const
 {
+    // PostgreSQL gives the model no key for a new row, so that the model shows the row blank until it reads the
+    // table again.
+    if (m_database.driverName() == "QPSQL" && !view()->model()->select())
+        return {"not read"};
     QStringList values;
     for (const GridModelGroup &group : view()->modelController()->groups()) {
         if (group.depth == 0)
@@ -319,21 +344,7 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup()
     QFETCH(bool, collapsed);
     QFETCH(QStringList, pasted);
 
-    runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
-                        "('T-101', 'White Tea', '100 g', 'Tea', 520, 340), "
-                        "('C-201', 'Mild Roast', '250 g', 'Coffee', 790, 500)"});
-    view()->model()->setEditStrategy(QSqlTableModel::EditStrategy(strategy));
-    QVERIFY(view()->model()->select());
-    // As dragging them to the group panel leaves them: grouped, and hidden.
-    view()->beginUpdate();
-    for (const char *name : {"category", "unit"}) {
-        GridColumn *column = view()->getColumnByModelColumnName(name);
-        column->setVisible(false);
-        column->setGroupIndex(view()->groupColumnCount());
-    }
-    view()->endUpdate();
-    view()->expandAll();
-
+    groupByCategoryAndPack(QSqlTableModel::EditStrategy(strategy));
     const int coffee = groupRowIndex("250 g", 1) + 1;
     focusRow(coffee);
     for (int row = 1; row < copied; ++row)
@@ -358,11 +369,24 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup()
     QCOMPARE(sqlRows(m_database, "select category, unit, code, name, price from products where id > 4 order by id"),
              pasted);
     QCOMPARE(view()->model()->rowCount(), 4 + copied);
-    // PostgreSQL gives the model no key for a new row, so that the model shows it blank until it reads the table
-    // again.
-    if (m_database.driverName() == "QPSQL")
-        QVERIFY(view()->model()->select());
     // The grid shows the new rows in their group, and no group of rows without one.
+    QCOMPARE(outerGroups(), QStringList({"Coffee", "Tea"}));
+}
+
+void GridSqlPasteTest::refusedPasteLeavesTheGroupsAsTheyWere()
+{
+    groupByCategoryAndPack(QSqlTableModel::OnRowChange);
+    const QStringList before = stored();
+    QVERIFY(view()->setFocusedRowIndex(groupRowIndex("100 g", 1), Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    // The table refuses the negative price of the second line.
+    QApplication::clipboard()->setText("X-1\tKept\t5\t1\nX-2\tRefused\t-5\t1");
+    press(Qt::Key_V);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains("X-2\tRefused"), qPrintable(m_errors.first()));
+    // The line before the refused one is saved, in its group, as a table that saves each row at once keeps it.
+    QCOMPARE(stored("where code like 'X-%'"), QStringList({"Tea|X-1|Kept|100 g|5|1|integer"}));
+    QCOMPARE(stored("where code not like 'X-%'"), before);
+    QCOMPARE(view()->model()->rowCount(), 5);
     QCOMPARE(outerGroups(), QStringList({"Coffee", "Tea"}));
 }
 
