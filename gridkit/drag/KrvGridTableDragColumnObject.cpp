@@ -461,7 +461,9 @@ bool GridBandedTableDragColumnObject::checkBandDrop(const QPoint &point, GridCol
         showMoveColumnRowArrows(primitive, position);
         return true;
     }
-    if ((position != ColumnMoveBefore && position != ColumnMoveAfter) || target == band)
+    // A band moves only among the bands of its own pinned or scrolling area, as a column does: a pinned band let go
+    // among the scrolling ones would keep its side and take the others' room.
+    if ((position != ColumnMoveBefore && position != ColumnMoveAfter) || target == band || !sameZone)
         return false;
     const int targetParent = parentBandIndex(target);
     int index = target->visualIndex() + (position == ColumnMoveAfter ? 1 : 0);

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace Korvan {
 
 GridStringEditorRepository::GridStringEditorRepository()
@@ -46,11 +48,22 @@ void GridStringEditorRepository::setHLink(bool hLink)
 
 bool GridStringEditorRepository::textToValue(const QString &text, QVariant &value)
 {
-    if (m_echoMode != QLineEdit::Normal)
+    // A hidden column's cells give out only what they show, its mask or nothing: that text is no value and leaves
+    // the cell as it is. Any other text is a value written in the clear, as the user typed it.
+    if (m_echoMode != QLineEdit::Normal && isMask(text))
         value = QVariant();
     else
         value = m_maxLength > 0 ? text.left(m_maxLength) : text;
     return true;
+}
+
+bool GridStringEditorRepository::isMask(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    // Without echo a cell shows nothing, so that only the empty text is its mask.
+    const QString shown = valueToDisplayText(text.left(1));
+    return !shown.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) { return c == shown.front(); });
 }
 
 QString GridStringEditorRepository::valueToDisplayText(const QVariant &value)

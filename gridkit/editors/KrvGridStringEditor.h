@@ -30,11 +30,14 @@ public:
     /// Masked for the password modes, empty for no echo, and cut at the maximum length.
     QString valueToDisplayText(const QVariant &value) override;
     QString valueToDisplayText(const QVariant &value, const QWidget *widget);
-    /// The text, cut at the maximum length as the line edit cuts it. A masked column takes nothing: its cells only
-    /// ever give out their mask.
+    /// The text, cut at the maximum length as the line edit cuts it. In a masked column the text that its cells show
+    /// (the mask, or nothing without echo) gives no value, so that a copy pasted back keeps its cells as they are.
     bool textToValue(const QString &text, QVariant &value) override;
 
 private:
+    /// Whether the text is what a masked cell shows: nothing, or the mask character alone, however often.
+    bool isMask(const QString &text);
+
     QString m_inputMask;
     QLineEdit::EchoMode m_echoMode = QLineEdit::Normal;
     int m_maxLength = 32767;

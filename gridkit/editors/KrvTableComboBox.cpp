@@ -8,6 +8,7 @@
 #include "KrvGridTableViewOptions.h"
 #include "KrvGridTableViewPrimitive.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 
@@ -22,6 +23,7 @@ constexpr QSize popupSize(400, 320);
 TableComboBox::TableComboBox(QWidget *parent) : CustomComboBox(parent), m_unparentedGrid(new Grid(nullptr))
 {
     m_grid = m_unparentedGrid.get();
+    m_grid->installEventFilter(this);
 }
 
 TableComboBox::~TableComboBox() = default;
@@ -149,6 +151,31 @@ void TableComboBox::initStyleOption(QStyleOptionComboBox *option) const
     if (!row.isValid())
         return;
     option->currentText = view->model()->index(row.modelRowIndex(), m_modelColumn).data(Qt::DisplayRole).toString();
+}
+
+bool TableComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // The lookup grid takes Enter itself, as the key that opens a cell's editor; in a list to pick from there is none
+    // to open, and Enter picks the row as a click does. The type is asked first, since the grid's last events come
+    // while it is being destroyed and is a grid no longer.
+    if (event->type() == QEvent::KeyPress && watched == m_grid && picksRow(*static_cast<QKeyEvent *>(event))) {
+        if (auto *tablePopup = qobject_cast<TableComboBoxPopup *>(popup())) {
+            tablePopup->okClick();
+            return true;
+        }
+    }
+    return CustomComboBox::eventFilter(watched, event);
+}
+
+bool TableComboBox::picksRow(const QKeyEvent &event) const
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !(popupButtons() & EditorPopup::OkButton))
+        return false;
+    // Enter still ends an edit and searches from the find panel.
+    const GridTableView *view = tableView();
+    return view && !view->isEditing() && !view->isFindPanelVisible();
 }
 
 void TableComboBox::grid_focusRowChanged(int oldRowIndex, int rowIndex)

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QAbstractItemModel;
+class QKeyEvent;
 
 namespace Korvan {
 
@@ -14,8 +15,8 @@ class GridViewBase;
 class RowClickEventArgs;
 
 /// A drop-down field whose popup holds a small table grid over a second model. The field shows the text of the
-/// grid's focused row in the model column; moving the focus in the grid modifies the field, and a click on a row
-/// closes the popup at once when the popup offers Ok.
+/// grid's focused row in the model column; moving the focus in the grid modifies the field, and a click on a row, or
+/// Enter, closes the popup at once when the popup offers Ok.
 class TableComboBox : public CustomComboBox
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ protected:
     void createPopup() override;
     void saveDefaultState() override;
     void initStyleOption(QStyleOptionComboBox *option) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void grid_focusRowChanged(int oldRowIndex, int rowIndex);
@@ -50,6 +52,8 @@ private Q_SLOTS:
 private:
     /// Widens the shown list so that its columns show their values whole, within the screen.
     void widenPopupToColumns();
+    /// Whether the key picks the lookup grid's focused row, as Ok does.
+    bool picksRow(const QKeyEvent &event) const;
 
     QPointer<Grid> m_grid;
     // Owned here until the popup is built, then by the popup.

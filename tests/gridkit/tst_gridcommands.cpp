@@ -234,6 +234,9 @@ private slots:
     void copyLeavesOutAHiddenColumn_data();
     void copyLeavesOutAHiddenColumn();
     void copyKeepsPasswordsMasked();
+    void pastedPasswordsComeInOnlyAsTyped_data();
+    void pastedPasswordsComeInOnlyAsTyped();
+    void pastedMaskIntoARequiredPasswordIsRefused();
     void copiedItemDataReadsBack();
     void copyWritesTheSameBytes();
     void largeCopyKeepsEveryCell();
@@ -930,6 +933,95 @@ void GridCommandsTest::copyKeepsPasswordsMasked()
     t.view->layout()->setOrientation(Qt::Vertical);
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("ana\ts3cret\nluis\thunter2"));
+}
+
+void GridCommandsTest::pastedPasswordsComeInOnlyAsTyped_data()
+{
+    // A mask longer than the column's length is a mask too; without echo the column has none but the empty text.
+    const QString dots = QString(10, QChar(0x25CF));
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QVariant>("dotsPasted");
+    QTest::newRow("password") << int(QLineEdit::Password) << QVariant();
+    QTest::newRow("echo on edit") << int(QLineEdit::PasswordEchoOnEdit) << QVariant();
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << QVariant(dots.left(8));
+}
+
+void GridCommandsTest::pastedPasswordsComeInOnlyAsTyped()
+{
+    // A masked column's copy holds only what its cells show: pasted back, that is no password, and the new row's
+    // cell stays empty. A password typed into the pasted text is taken as it stands, cut at the column's length.
+    QFETCH(int, mode);
+    QFETCH(QVariant, dotsPasted);
+    Table table("ab", {{"ana", "s3cret"}});
+    TableGrid t(&table);
+    auto *secret = dynamic_cast<GridStringEditorRepository *>(columnAt(t.view, 1)->editorRepository());
+    QVERIFY(secret);
+    secret->setEchoMode(QLineEdit::EchoMode(mode));
+    secret->setMaxLength(8);
+    QStringList errors;
+    QObject::connect(t.view, &GridViewBase::error, [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
+    QVERIFY(showActive(t.grid));
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    t.view->selectRow(0, Clear | Select);
+    QTest::keyClick(&t.grid, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(!copied.contains("s3cret"));
+    // The model's drop of the copy, then the copy's text alone, as a spreadsheet gives it back.
+    QTest::keyClick(&t.grid, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText(copied);
+    QTest::keyClick(&t.grid, Qt::Key_V, Qt::ControlModifier);
+    QApplication::clipboard()->setText("bob\thunter2 and more\ncid\t\u25CF\u25CF\u25CF!\ndee\t"
+                                       + QString(10, QChar(0x25CF)));
+    QTest::keyClick(&t.grid, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+    QCOMPARE(table.rows.size(), 6);
+    QCOMPARE(table.rows.value(0), QVariantList({"ana", "s3cret"}));
+    QCOMPARE(table.rows.value(1), QVariantList({"bob", "hunter2 "}));
+    QCOMPARE(table.rows.value(2), QVariantList({"cid", QString::fromUtf16(u"\u25CF\u25CF\u25CF!")}));
+    QCOMPARE(table.rows.value(3), QVariantList({"dee", dotsPasted}));
+    for (int row : {4, 5}) {
+        QCOMPARE(table.rows.value(row).value(0), QVariant("ana"));
+        QVERIFY(table.rows.value(row).value(1).isNull());
+    }
+}
+
+void GridCommandsTest::pastedMaskIntoARequiredPasswordIsRefused()
+{
+    // A table that cannot take a row without its password says so, and keeps the rows it had.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("users.db");
+    toolOutput("sqlite3", {file, "create table users (id integer primary key, name text, pw text not null);"
+                                 "insert into users values (1, 'ana', 's3cret');"});
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "users");
+        database.setDatabaseName(file);
+        QVERIFY(database.open());
+        QSqlTableModel model(nullptr, database);
+        model.setTable("users");
+        QVERIFY(model.select());
+        TableGrid t(&model);
+        auto *secret = dynamic_cast<GridStringEditorRepository *>(columnAt(t.view, 2)->editorRepository());
+        QVERIFY(secret);
+        secret->setEchoMode(QLineEdit::Password);
+        QStringList errors;
+        QObject::connect(t.view, &GridViewBase::error, [&](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        t.view->selectRow(0, Clear | Select);
+        t.view->copy();
+        t.view->paste();
+        QApplication::clipboard()->setText(QApplication::clipboard()->text());
+        t.view->paste();
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(model.rowCount(), 1);
+    }
+    QSqlDatabase::removeDatabase("users");
+    QCOMPARE(QString(toolOutput("sqlite3", {file, "select name, pw from users"})).trimmed(), QString("ana|s3cret"));
 }
 
 void GridCommandsTest::largeCopyKeepsEveryCell()

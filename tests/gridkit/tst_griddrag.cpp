@@ -664,21 +664,36 @@ void tst_GridDrag::bandedDrags_data()
     QTest::addColumn<QString>("onto");
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QString>("check");
+    // The band pinned to the right before the drag, if any.
+    QTest::addColumn<QString>("pinned");
     QTest::newRow("band before a band") << "Order"
-                                        << "Who" << QPointF(0.25, 0.5) << "roots Order Who";
+                                        << "Who" << QPointF(0.25, 0.5) << "roots Order Who"
+                                        << "";
     QTest::newRow("band as a level above a band") << "Who"
-                                                  << "Order" << QPointF(0.5, 0.05) << "Order under Who";
+                                                  << "Order" << QPointF(0.5, 0.05) << "Order under Who"
+                                                  << "";
     QTest::newRow("band onto the right half of its left neighbour") << "Order"
-                                                                    << "Who" << QPointF(0.75, 0.5) << "unchanged";
+                                                                    << "Who" << QPointF(0.75, 0.5) << "unchanged"
+                                                                    << "";
+    QTest::newRow("pinned band before a scrolling band") << "Order"
+                                                         << "Who" << QPointF(0.25, 0.5) << "unchanged"
+                                                         << "Order";
+    QTest::newRow("scrolling band after a pinned band") << "Who"
+                                                        << "Order" << QPointF(0.75, 0.5) << "unchanged"
+                                                        << "Order";
     QTest::newRow("column to a new line below a column") << "Price"
-                                                         << "Note" << QPointF(0.5, 0.95) << "Price line 2";
+                                                         << "Note" << QPointF(0.5, 0.95) << "Price line 2"
+                                                         << "";
     QTest::newRow("column into another band") << "City"
-                                              << "Product" << QPointF(0.25, 0.5) << "City first in Order";
+                                              << "Product" << QPointF(0.25, 0.5) << "City first in Order"
+                                              << "";
     QTest::newRow("column to a new line under a band")
         << "Quantity"
-        << "Customer band" << QPointF(0.5, 0.95) << "Quantity line 0 of Customer";
+        << "Customer band" << QPointF(0.5, 0.95) << "Quantity line 0 of Customer"
+        << "";
     QTest::newRow("column onto itself") << "Price"
-                                        << "Price" << QPointF(0.75, 0.5) << "unchanged";
+                                        << "Price" << QPointF(0.75, 0.5) << "unchanged"
+                                        << "";
 }
 
 void tst_GridDrag::bandedDrags()
@@ -687,13 +702,16 @@ void tst_GridDrag::bandedDrags()
     QFETCH(QString, onto);
     QFETCH(QPointF, at);
     QFETCH(QString, check);
+    QFETCH(QString, pinned);
     BandedGrid grid;
-    QVERIFY(showActive(grid.grid));
-    QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
     const QHash<QString, GridColumnBase *> headers = {{"Customer band", grid.band(0)}, {"Who", grid.band(1)},
                                                       {"Order", grid.band(2)},         {"City", grid.column(1)},
                                                       {"Product", grid.column(2)},     {"Quantity", grid.column(3)},
                                                       {"Price", grid.column(4)},       {"Note", grid.column(5)}};
+    if (!pinned.isEmpty())
+        headers.value(pinned)->setFixedKind(RightPosition);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.onGrid(grid.band(2)).width() > 0);
     const QString before = grid.arrangement();
     const QRect target = grid.onGrid(headers.value(onto));
     const QPoint to(target.left() + int(target.width() * at.x()), target.top() + int(target.height() * at.y()));
@@ -724,6 +742,9 @@ void tst_GridDrag::bandedDrags()
         QFAIL("unknown check");
     }
     QVERIFY(grid.column(0)->isVisible() && grid.column(3)->isVisible() && grid.column(4)->isVisible());
+    // Every band still has room on the screen.
+    for (GridTableBand *band : grid.view()->rootBands())
+        QVERIFY2(grid.onGrid(band).width() > 0, qPrintable(band->caption()));
 }
 
 void tst_GridDrag::bandedDragsSurviveARestart()

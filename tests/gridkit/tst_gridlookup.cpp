@@ -78,6 +78,7 @@ private slots:
 
     void pickedRowWritesItsKeyAndCancelKeepsIt();
     void escapeInTheDropDownIsItsCancel();
+    void enterInTheDropDownPicksTheFocusedRow();
     void detailRowAddedInTheDropDownCarriesTheKey();
     void unknownKeyFocusesNoRow();
     void pastedTextWritesTheKeyItShows();
@@ -259,6 +260,32 @@ void GridLookupTest::escapeInTheDropDownIsItsCancel()
     RealInput::key("Return");
     QTRY_VERIFY(!view()->isEditing());
     QCOMPARE(query(m_file, "select city from orders where id = 2"), QStringLiteral("10"));
+}
+
+void GridLookupTest::enterInTheDropDownPicksTheFocusedRow()
+{
+    // The second order's city is 10, the list's first row; the keys go down to Cusco, the third.
+    column("city")->setWidth(160);
+    TableComboBox *field = openDropDown(1, "city");
+    QVERIFY(field);
+    GridTableView *lookup = field->tableView();
+    QCOMPARE(lookup->focusedRow().modelRowIndex(), 0);
+    RealInput::key("Down");
+    RealInput::key("Down");
+    QTRY_COMPARE(lookup->focusedRow().modelRowIndex(), 2);
+    saveShot(field->popup()->grab().toImage(), "gridlookup-enter");
+    RealInput::key("Return");
+    QTRY_VERIFY(!field->popup()->isVisible());
+    // The key picked the row and went no further: the cell is still being edited, with the new city.
+    QCOMPARE(lookup->focusedRow().modelRowIndex(), 2);
+    QVERIFY(view()->isEditing());
+    QTRY_VERIFY(view()->isModified());
+    QCOMPARE(query(m_file, "select city from orders where id = 2"), QStringLiteral("10"));
+    saveShot(m_grid->grab().toImage(), "gridlookup-entered");
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QTRY_COMPARE(query(m_file, "select city from orders where id = 2"), QStringLiteral("30"));
+    query(m_file, "update orders set city = 10 where id = 2");
 }
 
 void GridLookupTest::detailRowAddedInTheDropDownCarriesTheKey()
