@@ -301,7 +301,7 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup_data()
 {
     QTest::addColumn<int>("strategy");
     QTest::addColumn<bool>("asText");
-    QTest::addColumn<int>("copied");   // rows copied from the first Coffee row on
+    QTest::addColumn<QStringList>("copied"); // the codes of the rows copied, the first one focused
     QTest::addColumn<QString>("into"); // the group row focused for the paste; "row" for the copied row
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("collapsed");
@@ -312,23 +312,33 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup_data()
     const int onRowChange = QSqlTableModel::OnRowChange;
     const int onFieldChange = QSqlTableModel::OnFieldChange;
     const int onManualSubmit = QSqlTableModel::OnManualSubmit;
-    QTest::newRow("row, item data") << onRowChange << false << 1 << "row" << 0 << false << QStringList{dark};
-    QTest::newRow("row, text") << onFieldChange << true << 1 << "row" << 0 << false << QStringList{dark};
+    const QStringList one = {"C-200"};
+    const QStringList two = {"C-200", "C-201"};
+    const QStringList twoGroups = {"C-200", "T-100"};
+    QTest::newRow("row, item data") << onRowChange << false << one << "row" << 0 << false << QStringList{dark};
+    QTest::newRow("row, text") << onFieldChange << true << one << "row" << 0 << false << QStringList{dark};
     // A table that takes one new row at a time gets the text; one that waits for the host gets its own drop.
     QTest::newRow("two rows, item data, row by row")
-        << onRowChange << false << 2 << "row" << 0 << false << QStringList{dark, mild};
+        << onRowChange << false << two << "row" << 0 << false << QStringList{dark, mild};
     QTest::newRow("two rows, item data, at once")
-        << onManualSubmit << false << 2 << "row" << 0 << false << QStringList{dark, mild};
-    QTest::newRow("two rows, text") << onFieldChange << true << 2 << "row" << 0 << false << QStringList{dark, mild};
+        << onManualSubmit << false << two << "row" << 0 << false << QStringList{dark, mild};
+    QTest::newRow("two rows, text") << onFieldChange << true << two << "row" << 0 << false << QStringList{dark, mild};
+    // Rows copied from two groups go together into the one they are pasted in.
+    QTest::newRow("rows of two groups, item data, at once")
+        << onManualSubmit << false << twoGroups << "row" << 0 << false
+        << QStringList{dark, "Coffee|250 g|T-100|Green Tea|450"};
+    QTest::newRow("rows of two groups, text")
+        << onRowChange << true << twoGroups << "100 g" << 1 << false
+        << QStringList{"Tea|100 g|C-200|Dark Roast|890", "Tea|100 g|T-100|Green Tea|450"};
     // A group row gives its own value and those around it; the pack, a group inside it, stays as pasted.
     QTest::newRow("group row, item data")
-        << onRowChange << false << 1 << "Tea" << 0 << false << QStringList{"Tea||C-200|Dark Roast|890"};
+        << onRowChange << false << one << "Tea" << 0 << false << QStringList{"Tea||C-200|Dark Roast|890"};
     QTest::newRow("collapsed group row, text")
-        << onRowChange << true << 1 << "Tea" << 0 << true << QStringList{"Tea||C-200|Dark Roast|890"};
+        << onRowChange << true << one << "Tea" << 0 << true << QStringList{"Tea||C-200|Dark Roast|890"};
     QTest::newRow("inner group row, item data")
-        << onRowChange << false << 1 << "100 g" << 1 << false << QStringList{"Tea|100 g|C-200|Dark Roast|890"};
+        << onRowChange << false << one << "100 g" << 1 << false << QStringList{"Tea|100 g|C-200|Dark Roast|890"};
     QTest::newRow("collapsed inner group row, text")
-        << onFieldChange << true << 2 << "100 g" << 1 << true
+        << onFieldChange << true << two << "100 g" << 1 << true
         << QStringList{"Tea|100 g|C-200|Dark Roast|890", "Tea|100 g|C-201|Mild Roast|790"};
 }
 
@@ -338,20 +348,27 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup()
 {
     QFETCH(int, strategy);
     QFETCH(bool, asText);
-    QFETCH(int, copied);
+    QFETCH(QStringList, copied);
     QFETCH(QString, into);
     QFETCH(int, depth);
     QFETCH(bool, collapsed);
     QFETCH(QStringList, pasted);
 
     groupByCategoryAndPack(QSqlTableModel::EditStrategy(strategy));
-    const int coffee = groupRowIndex("250 g", 1) + 1;
-    focusRow(coffee);
-    for (int row = 1; row < copied; ++row)
-        view()->selectRow(coffee + row, Select);
+    const int code = view()->model()->fieldIndex("code");
+    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
+        const GridRow row = view()->getRow(rowIndex);
+        const int place = row.type() == GridRow::GroupRowType
+                              ? -1
+                              : copied.indexOf(view()->model()->index(row.modelRowIndex(), code).data().toString());
+        if (place == 0)
+            focusRow(rowIndex);
+        else if (place > 0)
+            view()->selectRow(rowIndex, Select);
+    }
     press(Qt::Key_C);
     QStringList lines = QApplication::clipboard()->text().split('\n');
-    QCOMPARE(lines.size(), copied);
+    QCOMPARE(lines.size(), copied.size());
     QCOMPARE(lines.first(), QString("C-200\tDark Roast\t890\t610"));
     if (asText)
         QApplication::clipboard()->setText(QApplication::clipboard()->text());
@@ -368,7 +385,7 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup()
         QVERIFY(view()->model()->submitAll());
     QCOMPARE(sqlRows(m_database, "select category, unit, code, name, price from products where id > 4 order by id"),
              pasted);
-    QCOMPARE(view()->model()->rowCount(), 4 + copied);
+    QCOMPARE(view()->model()->rowCount(), 4 + copied.size());
     // The grid shows the new rows in their group, and no group of rows without one.
     QCOMPARE(outerGroups(), QStringList({"Coffee", "Tea"}));
 }
