@@ -302,7 +302,7 @@ void GridSqlPasteTest::pastedRowsGoIntoTheirGroup_data()
     QTest::addColumn<int>("strategy");
     QTest::addColumn<bool>("asText");
     QTest::addColumn<QStringList>("copied"); // the codes of the rows copied, the first one focused
-    QTest::addColumn<QString>("into"); // the group row focused for the paste; "row" for the copied row
+    QTest::addColumn<QString>("into");       // the group row focused for the paste; "row" for the copied row
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("collapsed");
     QTest::addColumn<QStringList>("pasted");
