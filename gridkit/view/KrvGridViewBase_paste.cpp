@@ -298,6 +298,16 @@ QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &l
         }
     }
 
+    // Each grouped value's place among the pasted cells; a column not shown has none.
+    std::vector<int> groupPlaces;
+    groupPlaces.reserve(group.size());
+    for (const PasteGroupValue &grouped : group) {
+        const auto place = std::find_if(columns.begin(), columns.end(), [&](const GridColumn *column) {
+            return column->dataBinding() == grouped.binding;
+        });
+        groupPlaces.push_back(int(place - columns.begin()));
+    }
+
     const int before = target->rowCount();
     const auto failAt = [&](int line, const char *description, const QString &detail = QString()) {
         undoPaste(target, row + line, before + line);
@@ -312,14 +322,11 @@ QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &l
             if (!binding->setValue(row + line, binding->editRole(), read[size_t(i)]))
                 return false;
         }
-        for (const PasteGroupValue &grouped : group) {
-            const auto place = std::find_if(columns.begin(), columns.end(), [&](const GridColumn *column) {
-                return column->dataBinding() == grouped.binding;
-            });
-            const int i = int(place - columns.begin());
+        for (size_t g = 0; g < group.size(); ++g) {
+            const int i = groupPlaces[g];
             // A model that refuses the value keeps the row as pasted.
             if (i >= int(read.size()) || isEmptyValue(read[size_t(i)]))
-                grouped.binding->setValue(row + line, grouped.binding->editRole(), grouped.value);
+                group[g].binding->setValue(row + line, group[g].binding->editRole(), group[g].value);
         }
         return true;
     };
