@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -339,17 +340,46 @@ void GridCellDragObject::acceptEvent()
 
 void GridCellDragObject::dropIntoModel(Qt::DropAction action)
 {
-    QAbstractItemModel *model = m_view->modelController()->model();
-    bool dropped = false;
-    if (model && mimeData()) {
-        const GridViewUpdateScope update(m_view);
-        const QModelIndex parent = m_parentModelIndex.isValid() || m_modelRow < 0
-                                       ? m_parentModelIndex
-                                       : m_view->modelController()->parentIndex();
-        dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent);
+    GridModelController *controller = m_view->modelController();
+    QAbstractItemModel *model = controller->model();
+    if (!model || !mimeData()) {
+        setDefaultDropAction(Qt::IgnoreAction);
+        return;
     }
+    QString failure;
+    bool dropped = false;
+    {
+        const GridViewUpdateScope update(m_view);
+        if (isRowPolicy(m_view->optionsref()->selectionPolicy()) && m_modelRow >= 0
+            && !controller->parentIndex().isValid()) {
+            // Whole rows land as a paste of them does: saved with their values converted, or taken back and told.
+            const int before = model->rowCount();
+            failure = m_view->pasteData(model, mimeData(), m_modelRow);
+            dropped = failure.isEmpty() && model->rowCount() > before;
+        } else {
+            const QModelIndex parent =
+                m_parentModelIndex.isValid() || m_modelRow < 0 ? m_parentModelIndex : controller->parentIndex();
+            dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent);
+            if (!dropped)
+                failure = Grid::tr_compatible(KrvGridDataErrorDescription_001_String);
+        }
+    }
+    if (!m_view)
+        return;
+    if (!failure.isEmpty())
+        tellLater(failure);
     // A refused drop must not tell the source to remove what it sent.
     setDefaultDropAction(dropped ? action : Qt::IgnoreAction);
+}
+
+void GridCellDragObject::tellLater(const QString &failure)
+{
+    // The platform drag is still running: the user is told once it has ended, as a refused paste is told.
+    const QPointer<GridViewBase> view(m_view);
+    QTimer::singleShot(0, view, [view, failure] {
+        if (view)
+            view->raiseError(Grid::tr_compatible(KrvGridDataErrorString), failure);
+    });
 }
 
 void GridCellDragObject::moveRowsInGrid()

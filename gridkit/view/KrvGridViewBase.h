@@ -479,6 +479,8 @@ private:
     void applyLoadedSortPlaces();
     /// The column's place among the sort rules (group rules not counted); -1 when it sorts nothing.
     int sortRulePlace(const GridColumn *column) const;
+    // A drop of rows lands by the paste's rules.
+    friend class GridCellDragObject;
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridViewInterfaceImpl;

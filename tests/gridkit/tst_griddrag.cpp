@@ -1,8 +1,11 @@
 #include "ActiveWindow.h"
 #include "GridRowLookup.h"
 #include "Pictures.h"
+#include "PostgresServer.h"
 #include "RealInput.h"
 
+#include <KrvDBGrid.h>
+#include <KrvDBGridTableView.h>
 #include <KrvGrid.h>
 #include <KrvGridBandedTableColumn.h>
 #include <KrvGridBandedTableHeaderGraphic.h>
@@ -38,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProcess>
+#include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -264,12 +268,17 @@ private Q_SLOTS:
     void rowsMoveWholeInsideTheGrid();
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
+    void rowsDroppedIntoAnSqlTable_data();
+    void rowsDroppedIntoAnSqlTable();
     void deletionsDuringADragLeaveNoGrab();
     void groupByDragCollapseSumAndUngroup();
     void headerIntoTheFieldChooserAndBack();
     void bandedDrags_data();
     void bandedDrags();
     void bandedDragsSurviveARestart();
+
+private:
+    void rowsDroppedInto(const QSqlDatabase &database, const QString &price, bool saved);
 };
 
 void tst_GridDrag::dropZones_data()
@@ -500,6 +509,97 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
     QTRY_COMPARE(contents(model), left);
     // Every column, the hidden one too, and every role arrived.
     QCOMPARE(contents(&target), moved);
+}
+
+void tst_GridDrag::rowsDroppedIntoAnSqlTable_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved") << QStringLiteral("120") << true;
+    QTest::newRow("refused by the table") << QStringLiteral("-5") << false;
+}
+
+void tst_GridDrag::rowsDroppedIntoAnSqlTable()
+{
+    QFETCH(QString, price);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "drops");
+        database.setDatabaseName(folder.filePath("shop.sqlite"));
+        QVERIFY(database.open());
+        runSql(database, {"create table items (id integer primary key autoincrement, code text, name text,"
+                          " price integer check (price >= 0))",
+                          "insert into items (code, name, price) values ('T-1', 'Tea', 450)"});
+    }
+    rowsDroppedInto(QSqlDatabase::database("drops"), price, saved);
+    QSqlDatabase::removeDatabase("drops");
+}
+
+void tst_GridDrag::rowsDroppedInto(const QSqlDatabase &database, const QString &price, bool saved)
+{
+    // Rows of a list on the left, in the table's shown columns.
+    QStandardItemModel source(3, 3);
+    for (int row = 0; row < 3; ++row) {
+        source.setData(source.index(row, 0), QStringLiteral("N-%1").arg(row));
+        source.setData(source.index(row, 1), QStringLiteral("Name %1").arg(row));
+        source.setData(source.index(row, 2), row == 0 ? price : QStringLiteral("%1").arg(row + 10));
+    }
+    QWidget window;
+    window.resize(1200, 400);
+    auto *layout = new QHBoxLayout(&window);
+    DragGrid from(&source);
+    layout->addWidget(&from.grid);
+    GridViewOptions *options = from.view()->optionsref();
+    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    options->setDragDropMode(QAbstractItemView::DragDrop);
+    // A table takes copies only.
+    options->setSupportedDropActions(Qt::CopyAction | Qt::MoveAction);
+    options->setModelItemsDragEnabled(true);
+
+    DBGrid table;
+    {
+        table.setViewType(Grid::TableView);
+        auto *view = static_cast<DBGridTableView *>(table.rootView());
+        view->setDatabase(database);
+        view->setTableName("items");
+        QVERIFY(view->connect());
+        view->getColumnByModelColumnName("id")->setVisible(false);
+        view->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        view->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        layout->addWidget(&table);
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QVERIFY(showActive(window));
+        QTRY_VERIFY(from.itemOf(2));
+        from.view()->selectRowRange(0, 1, SelectionOperators(Clear) | Select);
+
+        // Onto the empty space below the table's one row, where the rows go after it.
+        const QPoint below = from.grid.mapFromGlobal(table.mapToGlobal(QPoint(table.width() / 2, table.height() - 40)));
+        from.platformDrag(from.rowPoint(0), below);
+        QTRY_VERIFY(gestureLeftNothing());
+        QTest::qWait(300);
+        saveShot(window.grab().toImage(), saved ? "griddrag-sql-saved" : "griddrag-sql-refused");
+
+        if (saved) {
+            QCOMPARE(errors, QStringList());
+            QCOMPARE(sqlRows(database, "select code, name, price, typeof(price) from items order by id"),
+                     QStringList({"T-1|Tea|450|integer", "N-0|Name 0|120|integer", "N-1|Name 1|11|integer"}));
+            QCOMPARE(view->getRowCount(), 3);
+        } else {
+            // Told as a refused paste is, and nothing lost on either side.
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().contains("Driver: "), qPrintable(errors.first()));
+            QCOMPARE(sqlRows(database, "select code, name, price from items order by id"),
+                     QStringList({"T-1|Tea|450"}));
+            QCOMPARE(view->getRowCount(), 1);
+            QCOMPARE(view->model()->rowCount(), 1);
+        }
+        QCOMPARE(source.rowCount(), 3);
+    }
 }
 
 void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
