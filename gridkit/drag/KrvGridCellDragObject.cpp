@@ -74,6 +74,26 @@ QByteArray encodeWholeRows(const QAbstractItemModel *model, const QModelIndex &p
     return bytes;
 }
 
+QList<int> consecutiveRows(int first, int count)
+{
+    QList<int> rows;
+    for (int row = first; row < first + count; ++row)
+        rows.append(row);
+    return rows;
+}
+
+/// What an edit of each cell of the rows shows, row by row.
+std::vector<QVariant> editValues(const QAbstractItemModel *model, const QModelIndex &parent, const QList<int> &rows)
+{
+    std::vector<QVariant> values;
+    const int columns = model->columnCount(parent);
+    for (int row : rows) {
+        for (int column = 0; column < columns; ++column)
+            values.push_back(model->index(row, column, parent).data(Qt::EditRole));
+    }
+    return values;
+}
+
 } // namespace
 
 GridCellDragObject::GridCellDragObject(GridViewBase *view, GridTableCellPrimitive *cell, const QPoint &point)
@@ -359,9 +379,8 @@ void GridCellDragObject::dropIntoModel(Qt::DropAction action)
         } else {
             const QModelIndex parent =
                 m_parentModelIndex.isValid() || m_modelRow < 0 ? m_parentModelIndex : controller->parentIndex();
+            // A model that refuses the drop has changed nothing: the drag ends as refused, and nothing is reported.
             dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent);
-            if (!dropped)
-                failure = Grid::tr_compatible(KrvGridDataErrorDescription_001_String);
         }
     }
     if (!m_view)
@@ -401,12 +420,22 @@ void GridCellDragObject::moveRowsInGrid()
     // The copies go in first, so that nothing is lost when the model refuses them or the removal is vetoed.
     QMimeData rows;
     rows.setData(ItemDataFormat, encodeWholeRows(model, parent, moved));
+    const std::vector<QVariant> values = editValues(model, parent, moved);
     bool done = false;
+    bool lost = false;
     {
         const GridViewUpdateScope update(m_view);
         const int rowCount = model->rowCount(parent);
         const bool inserted = model->dropMimeData(&rows, Qt::CopyAction, insertAt, 0, parent);
-        if (inserted && model->rowCount(parent) == rowCount + count) {
+        if (inserted && model->rowCount(parent) == rowCount + count
+            && editValues(model, parent, consecutiveRows(insertAt, count)) != values) {
+            // A model that took the rows but not their values, as one whose cells take no display role does: the
+            // originals stay, the empty copies go, and the user is told, as a paste that lost its values is. A model
+            // that refuses the rows outright has changed nothing, and is not reported.
+            model->removeRows(insertAt, count, parent);
+            model->revert();
+            lost = true;
+        } else if (inserted && model->rowCount(parent) == rowCount + count) {
             QList<int> originals;
             for (int row : moved)
                 originals.append(row < insertAt ? row : row + count);
@@ -422,6 +451,8 @@ void GridCellDragObject::moveRowsInGrid()
     if (!m_view)
         return;
     if (!done) {
+        if (lost)
+            tellLater(Grid::tr_compatible(KrvGridDataErrorDescription_001_String));
         setDefaultDropAction(Qt::IgnoreAction);
         return;
     }

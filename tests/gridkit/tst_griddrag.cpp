@@ -99,6 +99,18 @@ public:
     bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
 };
 
+/// A table whose rows can be dragged and moved, as a host makes one to let its rows be rearranged.
+class DraggableTable : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return QSqlTableModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+};
+
 /// Presses at `from`, glides to `to` and releases, all on the grid widget.
 void pressGlideRelease(Grid &grid, const QPoint &from, const QPoint &to)
 {
@@ -270,6 +282,7 @@ private Q_SLOTS:
     void rowsMovedOutKeepTheirContents();
     void rowsDroppedIntoAnSqlTable_data();
     void rowsDroppedIntoAnSqlTable();
+    void rowsMovedInsideAnSqlTableKeepTheirValues();
     void deletionsDuringADragLeaveNoGrab();
     void groupByDragCollapseSumAndUngroup();
     void headerIntoTheFieldChooserAndBack();
@@ -278,7 +291,11 @@ private Q_SLOTS:
     void bandedDragsSurviveARestart();
 
 private:
-    void rowsDroppedInto(const QSqlDatabase &database, const QString &price, bool saved);
+    static void openItems(const QTemporaryDir &folder, const QStringList &rows);
+    /// Drops two rows of a list onto a table of `database`, whose function `typeOf` names a value's type.
+    void rowsDroppedInto(const QSqlDatabase &database, const QString &typeOf, const QString &price, bool saved);
+
+    std::unique_ptr<PostgresServer> m_postgres;
 };
 
 void tst_GridDrag::dropZones_data()
@@ -511,32 +528,89 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
     QCOMPARE(contents(&target), moved);
 }
 
+void tst_GridDrag::openItems(const QTemporaryDir &folder, const QStringList &rows)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "drops");
+    database.setDatabaseName(folder.filePath("shop.sqlite"));
+    QVERIFY(database.open());
+    runSql(database, {"create table items (id integer primary key autoincrement, code text, name text,"
+                      " price integer check (price >= 0))",
+                      "insert into items (code, name, price) values " + rows.join(", ")});
+}
+
 void tst_GridDrag::rowsDroppedIntoAnSqlTable_data()
 {
+    QTest::addColumn<bool>("postgres");
     QTest::addColumn<QString>("price");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("saved") << QStringLiteral("120") << true;
-    QTest::newRow("refused by the table") << QStringLiteral("-5") << false;
+    for (const bool postgres : {false, true}) {
+        const char *server = postgres ? "PostgreSQL" : "SQLite";
+        QTest::addRow("%s, saved", server) << postgres << QStringLiteral("120") << true;
+        QTest::addRow("%s, refused by the table", server) << postgres << QStringLiteral("-5") << false;
+    }
 }
 
 void tst_GridDrag::rowsDroppedIntoAnSqlTable()
 {
+    QFETCH(bool, postgres);
     QFETCH(QString, price);
     QFETCH(bool, saved);
-    QTemporaryDir folder;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "drops");
-        database.setDatabaseName(folder.filePath("shop.sqlite"));
-        QVERIFY(database.open());
-        runSql(database, {"create table items (id integer primary key autoincrement, code text, name text,"
-                          " price integer check (price >= 0))",
-                          "insert into items (code, name, price) values ('T-1', 'Tea', 450)"});
+    if (!postgres) {
+        QTemporaryDir folder;
+        openItems(folder, {"('T-1', 'Tea', 450)"});
+        rowsDroppedInto(QSqlDatabase::database("drops"), "typeof", price, saved);
+        QSqlDatabase::removeDatabase("drops");
+        return;
     }
-    rowsDroppedInto(QSqlDatabase::database("drops"), price, saved);
+    if (!m_postgres)
+        m_postgres = std::make_unique<PostgresServer>();
+    const QSqlDatabase database = m_postgres->connect(QTest::currentDataTag());
+    runSql(database, {"drop table if exists items",
+                      "create table items (id serial primary key, code text, name text, price integer"
+                      " check (price >= 0))",
+                      "insert into items (code, name, price) values ('T-1', 'Tea', 450)"});
+    rowsDroppedInto(database, "pg_typeof", price, saved);
+}
+
+void tst_GridDrag::rowsMovedInsideAnSqlTableKeepTheirValues()
+{
+    QTemporaryDir folder;
+    openItems(folder, {"('A-1', 'Tea', 1)", "('B-2', 'Coffee', 2)", "('C-3', 'Cocoa', 3)", "('D-4', 'Mate', 4)"});
+    {
+        const QStringList original = {"A-1|Tea|1", "B-2|Coffee|2", "C-3|Cocoa|3", "D-4|Mate|4"};
+        QSqlDatabase database = QSqlDatabase::database("drops");
+        DraggableTable model(nullptr, database);
+        model.setTable("items");
+        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+        QVERIFY(model.select());
+        DragGrid grid(&model);
+        GridViewOptions *options = grid.view()->optionsref();
+        options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        options->setDragDropMode(QAbstractItemView::DragDrop);
+        options->setSupportedDropActions(Qt::MoveAction);
+        grid.column(0)->setVisible(false);
+        QStringList errors;
+        QObject::connect(grid.view(), &GridViewBase::error, grid.view(), [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QVERIFY(showActive(grid.grid));
+        QTRY_VERIFY(grid.itemOf(3));
+        grid.view()->selectRowRange(0, 1, SelectionOperators(Clear) | Select);
+
+        // The table's own drop inserts rows without their values: the move is refused, and said so.
+        grid.platformDrag(grid.rowPoint(0), grid.rowPoint(3, 0.75));
+        QTRY_VERIFY(gestureLeftNothing());
+        QVERIFY(model.submitAll());
+        QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), original);
+        QCOMPARE(grid.view()->getRowCount(), 4);
+        QTRY_COMPARE(errors.size(), 1);
+    }
     QSqlDatabase::removeDatabase("drops");
 }
 
-void tst_GridDrag::rowsDroppedInto(const QSqlDatabase &database, const QString &price, bool saved)
+void tst_GridDrag::rowsDroppedInto(const QSqlDatabase &database, const QString &typeOf, const QString &price,
+                                   bool saved)
 {
     // Rows of a list on the left, in the table's shown columns.
     QStandardItemModel source(3, 3);
@@ -586,7 +660,7 @@ void tst_GridDrag::rowsDroppedInto(const QSqlDatabase &database, const QString &
 
         if (saved) {
             QCOMPARE(errors, QStringList());
-            QCOMPARE(sqlRows(database, "select code, name, price, typeof(price) from items order by id"),
+            QCOMPARE(sqlRows(database, "select code, name, price, " + typeOf + "(price) from items order by id"),
                      QStringList({"T-1|Tea|450|integer", "N-0|Name 0|120|integer", "N-1|Name 1|11|integer"}));
             QCOMPARE(view->getRowCount(), 3);
         } else {
