@@ -376,6 +376,15 @@ void GridCellDragObject::dropIntoModel(Qt::DropAction action)
             const int before = model->rowCount();
             failure = m_view->pasteData(model, mimeData(), m_modelRow);
             dropped = failure.isEmpty() && model->rowCount() > before;
+        } else if (m_modelRow >= 0 && !controller->parentIndex().isValid()) {
+            // Cells between rows make new rows, from the column they were dropped in: kept only when the model saves
+            // them with their values, and told when it loses them. A model that refuses them outright has changed
+            // nothing, and is not reported.
+            const GridViewBase::DropOutcome outcome =
+                m_view->dropIntoModel(model, mimeData(), m_modelRow, m_modelColumn, action);
+            dropped = outcome == GridViewBase::DropSaved;
+            if (outcome == GridViewBase::DropLost)
+                failure = Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
         } else {
             const QModelIndex parent =
                 m_parentModelIndex.isValid() || m_modelRow < 0 ? m_parentModelIndex : controller->parentIndex();

@@ -456,9 +456,11 @@ private Q_SLOTS:
 private:
     /// What became of clipboard data handed to the model as a drop.
     enum DropOutcome { DropNotTaken, DropSaved, DropLost };
-    /// Hands the data to the model's own drop at that row; a drop that the model cannot save, or that loses the
-    /// values it carried, is taken back.
-    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row);
+    /// Hands the data to the model's own drop at that row, from that column on (from the first column copied when
+    /// -1, so that each cell goes back to the column it came from); a drop that the model cannot save, or that loses
+    /// the values it carried, is taken back.
+    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row, int column = -1,
+                              Qt::DropAction action = Qt::CopyAction);
     /// Pastes the clipboard's data at that row, as the model's own drop or as text; what the user is to be told of a
     /// paste that failed, empty when it landed or there was nothing to paste.
     QString pasteData(QAbstractItemModel *model, const QMimeData *data, int row);

@@ -137,37 +137,43 @@ QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *dat
     return pasteText(target, pastedLines(text), row);
 }
 
-GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *data, int row)
+GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *data, int row,
+                                                      int column, Qt::DropAction action)
 {
     const std::vector<DroppedCell> cells = droppedCells(*data);
-    // A model's drop lays the cells out from the column it is given: from the first copied one, each goes back to
-    // the model column it came from, also when the columns before it were not copied.
-    int column = 0;
+    // A model's drop lays the cells out from the column it is given, keeping their distances.
+    int left = 0;
     if (!cells.empty()) {
-        column = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
-                     return a.column < b.column;
-                 })->column;
+        left = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
+                   return a.column < b.column;
+               })->column;
     }
-    if (!target->canDropMimeData(data, Qt::CopyAction, row, column, QModelIndex()))
+    if (column < 0)
+        column = left;
+    if (!target->canDropMimeData(data, action, row, column, QModelIndex()))
         return DropNotTaken;
     const std::map<int, int> lines = droppedLines(cells);
+    const auto landing = [&](const DroppedCell &cell) {
+        return target->index(row + lines.at(cell.row), column + cell.column - left);
+    };
     // A model's drop that inserts no rows writes the cells over the rows standing where they were to go: what those
     // hold is kept to be put back.
     std::vector<std::pair<QPersistentModelIndex, QMap<int, QVariant>>> standing;
     for (const DroppedCell &cell : cells) {
-        const QModelIndex index = target->index(row + lines.at(cell.row), cell.column);
+        const QModelIndex index = landing(cell);
         if (index.isValid())
             standing.emplace_back(index, target->itemData(index));
     }
     const int before = target->rowCount();
-    bool saved = target->dropMimeData(data, Qt::CopyAction, row, column, QModelIndex()) && target->submit();
-    // A model may also take the rows and drop their values, as one whose cells take no display role does.
+    bool saved = target->dropMimeData(data, action, row, column, QModelIndex()) && target->submit();
+    // A model may also take the rows and drop their values, as one whose cells take no display role does. Cells
+    // beyond the model's last column are left out by the model's drop itself.
     if (saved && !cells.empty() && target->rowCount() == before)
         saved = false;
     if (saved && !cells.empty() && target->rowCount() == before + int(lines.size())) {
         saved = std::all_of(cells.begin(), cells.end(), [&](const DroppedCell &cell) {
-            return cell.value.isNull()
-                   || !target->index(row + lines.at(cell.row), cell.column).data(Qt::EditRole).isNull();
+            const int landed = column + cell.column - left;
+            return cell.value.isNull() || landed >= target->columnCount() || !landing(cell).data(Qt::EditRole).isNull();
         });
     }
     if (saved)

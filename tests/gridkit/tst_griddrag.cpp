@@ -283,6 +283,9 @@ private Q_SLOTS:
     void rowsDroppedIntoAnSqlTable_data();
     void rowsDroppedIntoAnSqlTable();
     void rowsMovedInsideAnSqlTableKeepTheirValues();
+    void cellsDroppedBetweenRowsStartAtTheirColumn();
+    void cellsDroppedIntoAnSqlTable_data();
+    void cellsDroppedIntoAnSqlTable();
     void deletionsDuringADragLeaveNoGrab();
     void groupByDragCollapseSumAndUngroup();
     void headerIntoTheFieldChooserAndBack();
@@ -605,6 +608,104 @@ void tst_GridDrag::rowsMovedInsideAnSqlTableKeepTheirValues()
         QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), original);
         QCOMPARE(grid.view()->getRowCount(), 4);
         QTRY_COMPARE(errors.size(), 1);
+    }
+    QSqlDatabase::removeDatabase("drops");
+}
+
+void tst_GridDrag::cellsDroppedBetweenRowsStartAtTheirColumn()
+{
+    QStandardItemModel *model = makeModel(4, this);
+    QStandardItemModel *other = makeModel(3, this);
+    QWidget window;
+    window.resize(1300, 400);
+    auto *layout = new QHBoxLayout(&window);
+    DragGrid from(model);
+    DragGrid to(other);
+    layout->addWidget(&from.grid);
+    layout->addWidget(&to.grid);
+    for (DragGrid *grid : {&from, &to}) {
+        grid->view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        grid->view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+    }
+    QVERIFY(showActive(window));
+    QTRY_VERIFY(from.itemOf(3) && to.itemOf(2));
+    from.view()->selectRange(1, 2, 0, 1, SelectionOperators(Clear) | Select);
+
+    // The first fifth of row 1's third cell: between rows 0 and 1, from the third column on.
+    const QRect cell = to.headerOnGrid(2);
+    const QRect row = to.rowOnGrid(1);
+    const QPoint target = from.grid.mapFromGlobal(to.grid.mapToGlobal(QPoint(cell.center().x(), row.top() + 1)));
+    from.platformDrag(QPoint(from.headerOnGrid(0).center().x(), from.rowOnGrid(1).center().y()), target);
+    QTRY_VERIFY(gestureLeftNothing());
+    QTRY_COMPARE(other->rowCount(), 5);
+    const QList<RowContents> landed = contents(other).mid(1, 2);
+    QCOMPARE(landed.value(0).join(' '), QStringLiteral("/ / A1/ B1/"));
+    QCOMPARE(landed.value(1).join(' '), QStringLiteral("/ / A2/ B2/"));
+    QCOMPARE(model->rowCount(), 4);
+}
+
+void tst_GridDrag::cellsDroppedIntoAnSqlTable_data()
+{
+    QTest::addColumn<int>("rows");
+    // A table that saves each row as it is left takes one new row at a time.
+    QTest::newRow("one row") << 1;
+    QTest::newRow("two rows") << 2;
+}
+
+void tst_GridDrag::cellsDroppedIntoAnSqlTable()
+{
+    QFETCH(int, rows);
+    QTemporaryDir folder;
+    openItems(folder, {"('T-1', 'Tea', 450)"});
+    {
+        const QSqlDatabase database = QSqlDatabase::database("drops");
+        QStandardItemModel source(3, 3);
+        for (int row = 0; row < 3; ++row) {
+            source.setData(source.index(row, 0), QStringLiteral("N-%1").arg(row));
+            source.setData(source.index(row, 1), QStringLiteral("Name %1").arg(row));
+            source.setData(source.index(row, 2), row + 10);
+        }
+        QWidget window;
+        window.resize(1200, 400);
+        auto *layout = new QHBoxLayout(&window);
+        DragGrid from(&source);
+        layout->addWidget(&from.grid);
+        from.view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        from.view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+
+        DBGrid table;
+        table.setViewType(Grid::TableView);
+        auto *view = static_cast<DBGridTableView *>(table.rootView());
+        view->setDatabase(database);
+        view->setTableName("items");
+        QVERIFY(view->connect());
+        view->getColumnByModelColumnName("id")->setVisible(false);
+        view->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        layout->addWidget(&table);
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QVERIFY(showActive(window));
+        QTRY_VERIFY(from.itemOf(2));
+        from.view()->selectRange(0, rows - 1, 0, 2, SelectionOperators(Clear) | Select);
+
+        // The table's own drop takes the rows without their values: nothing lands, the table is as it was, and
+        // the user is told.
+        const QPoint below = from.grid.mapFromGlobal(table.mapToGlobal(QPoint(table.width() / 2, table.height() - 40)));
+        from.platformDrag(from.rowPoint(0), below);
+        QTRY_VERIFY(gestureLeftNothing());
+        QCOMPARE(view->model()->rowCount(), 1);
+        QCOMPARE(view->getRowCount(), 1);
+        QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), QStringList({"T-1|Tea|450"}));
+        QTRY_COMPARE(errors.size(), 1);
+        // Nothing is left pending: an edit of the table is saved as before.
+        QVERIFY(view->model()->setData(view->model()->index(0, 2), "Green tea"));
+        QVERIFY(view->model()->submit());
+        QCOMPARE(sqlRows(database, "select name from items"), QStringList({"Green tea"}));
+        QCOMPARE(source.rowCount(), 3);
     }
     QSqlDatabase::removeDatabase("drops");
 }
