@@ -249,6 +249,58 @@ struct BandedGrid
     Grid grid;
 };
 
+/// A list of three rows on the left and a grid over the table "items" of `database` on the right, its key hidden,
+/// both with the same selection policy; the table's data errors are collected.
+struct ListBesideTable
+{
+    ListBesideTable(const QSqlDatabase &database, GridViewOptions::SelectionPolicy policy, const QString &firstPrice)
+        : source(3, 3), from(&source)
+    {
+        for (int row = 0; row < 3; ++row) {
+            source.setData(source.index(row, 0), QStringLiteral("N-%1").arg(row));
+            source.setData(source.index(row, 1), QStringLiteral("Name %1").arg(row));
+            source.setData(source.index(row, 2), row == 0 ? firstPrice : QString::number(row + 10));
+        }
+        window.resize(1200, 400);
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(&from.grid);
+        layout->addWidget(&table);
+        from.view()->optionsref()->setSelectionPolicy(policy);
+        from.view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+
+        table.setViewType(Grid::TableView);
+        view = static_cast<DBGridTableView *>(table.rootView());
+        view->setDatabase(database);
+        view->setTableName("items");
+        connected = view->connect();
+        if (!connected)
+            return;
+        view->getColumnByModelColumnName("id")->setVisible(false);
+        view->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        view->optionsref()->setSelectionPolicy(policy);
+        QObject::connect(view, &GridViewBase::error, view, [this](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+    }
+
+    /// Drags what is selected from the list's first row onto the empty space below the table's rows, where rows go
+    /// after the last one.
+    void dropBelowTheTable()
+    {
+        const QPoint below = from.grid.mapFromGlobal(table.mapToGlobal(QPoint(table.width() / 2, table.height() - 40)));
+        from.platformDrag(from.rowPoint(0), below);
+    }
+
+    QStandardItemModel source;
+    QWidget window;
+    DragGrid from;
+    DBGrid table;
+    DBGridTableView *view = nullptr;
+    bool connected = false;
+    QStringList errors;
+};
+
 /// Another run of this program: loads a layout into the same bands and prints where everything stands.
 int printLoadedArrangement(const QString &path)
 {
@@ -659,53 +711,26 @@ void tst_GridDrag::cellsDroppedIntoAnSqlTable()
     openItems(folder, {"('T-1', 'Tea', 450)"});
     {
         const QSqlDatabase database = QSqlDatabase::database("drops");
-        QStandardItemModel source(3, 3);
-        for (int row = 0; row < 3; ++row) {
-            source.setData(source.index(row, 0), QStringLiteral("N-%1").arg(row));
-            source.setData(source.index(row, 1), QStringLiteral("Name %1").arg(row));
-            source.setData(source.index(row, 2), row + 10);
-        }
-        QWidget window;
-        window.resize(1200, 400);
-        auto *layout = new QHBoxLayout(&window);
-        DragGrid from(&source);
-        layout->addWidget(&from.grid);
-        from.view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
-        from.view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
-
-        DBGrid table;
-        table.setViewType(Grid::TableView);
-        auto *view = static_cast<DBGridTableView *>(table.rootView());
-        view->setDatabase(database);
-        view->setTableName("items");
-        QVERIFY(view->connect());
-        view->getColumnByModelColumnName("id")->setVisible(false);
-        view->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
-        view->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
-        layout->addWidget(&table);
-        QStringList errors;
-        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
-            errors.append(args->description());
-            args->setHandled(true);
-        });
-        QVERIFY(showActive(window));
-        QTRY_VERIFY(from.itemOf(2));
-        from.view()->selectRange(0, rows - 1, 0, 2, SelectionOperators(Clear) | Select);
+        ListBesideTable drag(database, GridViewOptions::MultiCellSelection, "10");
+        QVERIFY(drag.connected);
+        QVERIFY(showActive(drag.window));
+        QTRY_VERIFY(drag.from.itemOf(2));
+        drag.from.view()->selectRange(0, rows - 1, 0, 2, SelectionOperators(Clear) | Select);
 
         // The table's own drop takes the rows without their values: nothing lands, the table is as it was, and
         // the user is told.
-        const QPoint below = from.grid.mapFromGlobal(table.mapToGlobal(QPoint(table.width() / 2, table.height() - 40)));
-        from.platformDrag(from.rowPoint(0), below);
+        drag.dropBelowTheTable();
         QTRY_VERIFY(gestureLeftNothing());
-        QCOMPARE(view->model()->rowCount(), 1);
-        QCOMPARE(view->getRowCount(), 1);
+        QAbstractItemModel *model = drag.view->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(drag.view->getRowCount(), 1);
         QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), QStringList({"T-1|Tea|450"}));
-        QTRY_COMPARE(errors.size(), 1);
+        QTRY_COMPARE(drag.errors.size(), 1);
         // Nothing is left pending: an edit of the table is saved as before.
-        QVERIFY(view->model()->setData(view->model()->index(0, 2), "Green tea"));
-        QVERIFY(view->model()->submit());
+        QVERIFY(model->setData(model->index(0, 2), "Green tea"));
+        QVERIFY(model->submit());
         QCOMPARE(sqlRows(database, "select name from items"), QStringList({"Green tea"}));
-        QCOMPARE(source.rowCount(), 3);
+        QCOMPARE(drag.source.rowCount(), 3);
     }
     QSqlDatabase::removeDatabase("drops");
 }
@@ -714,67 +739,35 @@ void tst_GridDrag::rowsDroppedInto(const QSqlDatabase &database, const QString &
                                    bool saved)
 {
     // Rows of a list on the left, in the table's shown columns.
-    QStandardItemModel source(3, 3);
-    for (int row = 0; row < 3; ++row) {
-        source.setData(source.index(row, 0), QStringLiteral("N-%1").arg(row));
-        source.setData(source.index(row, 1), QStringLiteral("Name %1").arg(row));
-        source.setData(source.index(row, 2), row == 0 ? price : QStringLiteral("%1").arg(row + 10));
-    }
-    QWidget window;
-    window.resize(1200, 400);
-    auto *layout = new QHBoxLayout(&window);
-    DragGrid from(&source);
-    layout->addWidget(&from.grid);
-    GridViewOptions *options = from.view()->optionsref();
-    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    options->setDragDropMode(QAbstractItemView::DragDrop);
+    ListBesideTable drag(database, GridViewOptions::MultiRowSelection, price);
+    QVERIFY(drag.connected);
+    GridViewOptions *options = drag.from.view()->optionsref();
     // A table takes copies only.
     options->setSupportedDropActions(Qt::CopyAction | Qt::MoveAction);
     options->setModelItemsDragEnabled(true);
+    QVERIFY(showActive(drag.window));
+    QTRY_VERIFY(drag.from.itemOf(2));
+    drag.from.view()->selectRowRange(0, 1, SelectionOperators(Clear) | Select);
 
-    DBGrid table;
-    {
-        table.setViewType(Grid::TableView);
-        auto *view = static_cast<DBGridTableView *>(table.rootView());
-        view->setDatabase(database);
-        view->setTableName("items");
-        QVERIFY(view->connect());
-        view->getColumnByModelColumnName("id")->setVisible(false);
-        view->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
-        view->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-        layout->addWidget(&table);
-        QStringList errors;
-        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
-            errors.append(args->description());
-            args->setHandled(true);
-        });
-        QVERIFY(showActive(window));
-        QTRY_VERIFY(from.itemOf(2));
-        from.view()->selectRowRange(0, 1, SelectionOperators(Clear) | Select);
+    drag.dropBelowTheTable();
+    QTRY_VERIFY(gestureLeftNothing());
+    QTest::qWait(300);
+    saveShot(drag.window.grab().toImage(), saved ? "griddrag-sql-saved" : "griddrag-sql-refused");
 
-        // Onto the empty space below the table's one row, where the rows go after it.
-        const QPoint below = from.grid.mapFromGlobal(table.mapToGlobal(QPoint(table.width() / 2, table.height() - 40)));
-        from.platformDrag(from.rowPoint(0), below);
-        QTRY_VERIFY(gestureLeftNothing());
-        QTest::qWait(300);
-        saveShot(window.grab().toImage(), saved ? "griddrag-sql-saved" : "griddrag-sql-refused");
-
-        if (saved) {
-            QCOMPARE(errors, QStringList());
-            QCOMPARE(sqlRows(database, "select code, name, price, " + typeOf + "(price) from items order by id"),
-                     QStringList({"T-1|Tea|450|integer", "N-0|Name 0|120|integer", "N-1|Name 1|11|integer"}));
-            QCOMPARE(view->getRowCount(), 3);
-        } else {
-            // Told as a refused paste is, and nothing lost on either side.
-            QCOMPARE(errors.size(), 1);
-            QVERIFY2(errors.first().contains("Driver: "), qPrintable(errors.first()));
-            QCOMPARE(sqlRows(database, "select code, name, price from items order by id"),
-                     QStringList({"T-1|Tea|450"}));
-            QCOMPARE(view->getRowCount(), 1);
-            QCOMPARE(view->model()->rowCount(), 1);
-        }
-        QCOMPARE(source.rowCount(), 3);
+    if (saved) {
+        QCOMPARE(drag.errors, QStringList());
+        QCOMPARE(sqlRows(database, "select code, name, price, " + typeOf + "(price) from items order by id"),
+                 QStringList({"T-1|Tea|450|integer", "N-0|Name 0|120|integer", "N-1|Name 1|11|integer"}));
+        QCOMPARE(drag.view->getRowCount(), 3);
+    } else {
+        // Told as a refused paste is, and nothing lost on either side.
+        QCOMPARE(drag.errors.size(), 1);
+        QVERIFY2(drag.errors.first().contains("Driver: "), qPrintable(drag.errors.first()));
+        QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), QStringList({"T-1|Tea|450"}));
+        QCOMPARE(drag.view->getRowCount(), 1);
+        QCOMPARE(drag.view->model()->rowCount(), 1);
     }
+    QCOMPARE(drag.source.rowCount(), 3);
 }
 
 void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
