@@ -372,9 +372,10 @@ void GridCellDragObject::dropIntoModel(Qt::DropAction action)
         const GridViewUpdateScope update(m_view);
         if (isRowPolicy(m_view->optionsref()->selectionPolicy()) && m_modelRow >= 0
             && !controller->parentIndex().isValid()) {
-            // Whole rows land as a paste of them does: saved with their values converted, or taken back and told.
+            // Whole rows land through the model's own drop, or as a paste of them does where the model loses their
+            // values: saved with their values converted, or taken back and told.
             const int before = model->rowCount();
-            failure = m_view->pasteData(model, mimeData(), m_modelRow);
+            failure = m_view->dropRows(model, mimeData(), m_modelRow, action);
             dropped = failure.isEmpty() && model->rowCount() > before;
         } else if (m_modelRow >= 0 && !controller->parentIndex().isValid()) {
             // Cells between rows make new rows, from the column they were dropped in: kept only when the model saves

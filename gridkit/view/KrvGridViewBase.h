@@ -454,8 +454,9 @@ private Q_SLOTS:
     void showHideGroupFooters();
 
 private:
-    /// What became of clipboard data handed to the model as a drop.
-    enum DropOutcome { DropNotTaken, DropSaved, DropLost };
+    /// What became of clipboard data handed to the model as a drop: not offered (the model cannot take it), saved,
+    /// refused by the model's drop with nothing changed, or taken back because the model lost or could not save it.
+    enum DropOutcome { DropNotTaken, DropSaved, DropRefused, DropLost };
     /// Hands the data to the model's own drop at that row, from that column on (from the first column copied when
     /// -1, so that each cell goes back to the column it came from); a drop that the model cannot save, or that loses
     /// the values it carried, is taken back.
@@ -464,6 +465,10 @@ private:
     /// Pastes the clipboard's data at that row, as the model's own drop or as text; what the user is to be told of a
     /// paste that failed, empty when it landed or there was nothing to paste.
     QString pasteData(QAbstractItemModel *model, const QMimeData *data, int row);
+    /// Drops whole rows at that row as the model's own drop; where the model loses their values they are pasted as
+    /// text instead. A model that does not take them, or refuses them outright, keeps them out and nothing is told.
+    /// What the user is to be told, as for a paste.
+    QString dropRows(QAbstractItemModel *model, const QMimeData *data, int row, Qt::DropAction action);
     /// Adds a row for each line at that row, its cells converted as edits of the shown columns convert them, and
     /// saves them; a paste that fails is taken back whole, and the reason is returned.
     QString pasteText(QAbstractItemModel *model, const QStringList &lines, int row);

@@ -129,11 +129,21 @@ QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *dat
         if (dropped == DropSaved)
             return {};
         // The text holds the same cells as they show, and is pasted as they are edited.
-        if (dropped == DropLost && text.isEmpty())
+        if (dropped != DropNotTaken && text.isEmpty())
             return Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
     }
     if (text.isEmpty())
         return {};
+    return pasteText(target, pastedLines(text), row);
+}
+
+QString GridViewBase::dropRows(QAbstractItemModel *target, const QMimeData *data, int row, Qt::DropAction action)
+{
+    if (dropIntoModel(target, data, row, -1, action) != DropLost)
+        return {};
+    const QString text = data->text();
+    if (text.isEmpty())
+        return Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
     return pasteText(target, pastedLines(text), row);
 }
 
@@ -165,7 +175,8 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
             standing.emplace_back(index, target->itemData(index));
     }
     const int before = target->rowCount();
-    bool saved = target->dropMimeData(data, action, row, column, QModelIndex()) && target->submit();
+    const bool taken = target->dropMimeData(data, action, row, column, QModelIndex());
+    bool saved = taken && target->submit();
     // A model may also take the rows and drop their values, as one whose cells take no display role does. Cells
     // beyond the model's last column are left out by the model's drop itself.
     if (saved && !cells.empty() && target->rowCount() == before)
@@ -178,6 +189,12 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     }
     if (saved)
         return DropSaved;
+    const bool unchanged = !taken && target->rowCount() == before
+                           && std::all_of(standing.begin(), standing.end(), [target](const auto &cell) {
+                                  return !cell.first.isValid() || target->itemData(cell.first) == cell.second;
+                              });
+    if (unchanged)
+        return DropRefused;
     undoPaste(target, row, before);
     if (target->rowCount() == before) {
         for (const auto &[index, roles] : standing) {

@@ -332,6 +332,7 @@ private Q_SLOTS:
     void rowsMoveWholeInsideTheGrid();
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
+    void rowsDroppedIntoAGridThatRefusesThem();
     void rowsDroppedIntoAnSqlTable_data();
     void rowsDroppedIntoAnSqlTable();
     void rowsMovedInsideAnSqlTableKeepTheirValues();
@@ -591,6 +592,36 @@ void tst_GridDrag::openItems(const QTemporaryDir &folder, const QStringList &row
     runSql(database, {"create table items (id integer primary key autoincrement, code text, name text,"
                       " price integer check (price >= 0))",
                       "insert into items (code, name, price) values " + rows.join(", ")});
+}
+
+void tst_GridDrag::rowsDroppedIntoAGridThatRefusesThem()
+{
+    QStandardItemModel *model = makeModel(4, this);
+    const QList<RowContents> original = contents(model);
+    auto *refusing = new RefusingModel(0, 4, this);
+    QWidget window;
+    window.resize(1300, 400);
+    auto *layout = new QHBoxLayout(&window);
+    DragGrid from(model);
+    DragGrid to(refusing);
+    layout->addWidget(&from.grid);
+    layout->addWidget(&to.grid);
+    for (DragGrid *grid : {&from, &to}) {
+        grid->view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        grid->view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        grid->view()->optionsref()->setSupportedDropActions(Qt::MoveAction);
+    }
+    QVERIFY(showActive(window));
+    QTRY_VERIFY(from.itemOf(3));
+    from.view()->selectRowRange(1, 2, SelectionOperators(Clear) | Select);
+
+    // The model's own drop says no: nothing is added behind its back, and the rows stay where they were.
+    from.platformDrag(from.rowPoint(1),
+                      from.grid.mapFromGlobal(to.grid.mapToGlobal(QPoint(to.grid.width() / 2, to.grid.height() / 2))));
+    QTRY_VERIFY(gestureLeftNothing());
+    QTest::qWait(200);
+    QCOMPARE(refusing->rowCount(), 0);
+    QCOMPARE(contents(model), original);
 }
 
 void tst_GridDrag::rowsDroppedIntoAnSqlTable_data()
