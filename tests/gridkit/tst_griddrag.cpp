@@ -249,6 +249,27 @@ struct BandedGrid
     Grid grid;
 };
 
+/// Two grids side by side in one window, with one selection policy and drags between them on.
+struct TwoGrids
+{
+    TwoGrids(QAbstractItemModel *left, QAbstractItemModel *right, GridViewOptions::SelectionPolicy policy)
+        : from(left), to(right)
+    {
+        window.resize(1300, 400);
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(&from.grid);
+        layout->addWidget(&to.grid);
+        for (DragGrid *grid : {&from, &to}) {
+            grid->view()->optionsref()->setSelectionPolicy(policy);
+            grid->view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        }
+    }
+
+    QWidget window;
+    DragGrid from;
+    DragGrid to;
+};
+
 /// A list of three rows on the left and a grid over the table "items" of `database` on the right, its key hidden,
 /// both with the same selection policy; the table's data errors are collected.
 struct ListBesideTable
@@ -599,19 +620,12 @@ void tst_GridDrag::rowsDroppedIntoAGridThatRefusesThem()
     QStandardItemModel *model = makeModel(4, this);
     const QList<RowContents> original = contents(model);
     auto *refusing = new RefusingModel(0, 4, this);
-    QWidget window;
-    window.resize(1300, 400);
-    auto *layout = new QHBoxLayout(&window);
-    DragGrid from(model);
-    DragGrid to(refusing);
-    layout->addWidget(&from.grid);
-    layout->addWidget(&to.grid);
-    for (DragGrid *grid : {&from, &to}) {
-        grid->view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-        grid->view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+    TwoGrids grids(model, refusing, GridViewOptions::MultiRowSelection);
+    DragGrid &from = grids.from;
+    DragGrid &to = grids.to;
+    for (DragGrid *grid : {&from, &to})
         grid->view()->optionsref()->setSupportedDropActions(Qt::MoveAction);
-    }
-    QVERIFY(showActive(window));
+    QVERIFY(showActive(grids.window));
     QTRY_VERIFY(from.itemOf(3));
     from.view()->selectRowRange(1, 2, SelectionOperators(Clear) | Select);
 
@@ -699,18 +713,10 @@ void tst_GridDrag::cellsDroppedBetweenRowsStartAtTheirColumn()
 {
     QStandardItemModel *model = makeModel(4, this);
     QStandardItemModel *other = makeModel(3, this);
-    QWidget window;
-    window.resize(1300, 400);
-    auto *layout = new QHBoxLayout(&window);
-    DragGrid from(model);
-    DragGrid to(other);
-    layout->addWidget(&from.grid);
-    layout->addWidget(&to.grid);
-    for (DragGrid *grid : {&from, &to}) {
-        grid->view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
-        grid->view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
-    }
-    QVERIFY(showActive(window));
+    TwoGrids grids(model, other, GridViewOptions::MultiCellSelection);
+    DragGrid &from = grids.from;
+    DragGrid &to = grids.to;
+    QVERIFY(showActive(grids.window));
     QTRY_VERIFY(from.itemOf(3) && to.itemOf(2));
     from.view()->selectRange(1, 2, 0, 1, SelectionOperators(Clear) | Select);
 
