@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -71,6 +72,26 @@ QByteArray encodeWholeRows(const QAbstractItemModel *model, const QModelIndex &p
         }
     }
     return bytes;
+}
+
+QList<int> consecutiveRows(int first, int count)
+{
+    QList<int> rows;
+    for (int row = first; row < first + count; ++row)
+        rows.append(row);
+    return rows;
+}
+
+/// What an edit of each cell of the rows shows, row by row.
+std::vector<QVariant> editValues(const QAbstractItemModel *model, const QModelIndex &parent, const QList<int> &rows)
+{
+    std::vector<QVariant> values;
+    const int columns = model->columnCount(parent);
+    for (int row : rows) {
+        for (int column = 0; column < columns; ++column)
+            values.push_back(model->index(row, column, parent).data(Qt::EditRole));
+    }
+    return values;
 }
 
 } // namespace
@@ -339,17 +360,55 @@ void GridCellDragObject::acceptEvent()
 
 void GridCellDragObject::dropIntoModel(Qt::DropAction action)
 {
-    QAbstractItemModel *model = m_view->modelController()->model();
-    bool dropped = false;
-    if (model && mimeData()) {
-        const GridViewUpdateScope update(m_view);
-        const QModelIndex parent = m_parentModelIndex.isValid() || m_modelRow < 0
-                                       ? m_parentModelIndex
-                                       : m_view->modelController()->parentIndex();
-        dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent);
+    GridModelController *controller = m_view->modelController();
+    QAbstractItemModel *model = controller->model();
+    if (!model || !mimeData()) {
+        setDefaultDropAction(Qt::IgnoreAction);
+        return;
     }
+    QString failure;
+    bool dropped = false;
+    {
+        const GridViewUpdateScope update(m_view);
+        if (isRowPolicy(m_view->optionsref()->selectionPolicy()) && m_modelRow >= 0
+            && !controller->parentIndex().isValid()) {
+            // Whole rows land through the model's own drop, or as a paste of them does where the model loses their
+            // values: saved with their values converted, or taken back and told.
+            const int before = model->rowCount();
+            failure = m_view->dropRows(model, mimeData(), m_modelRow, action);
+            dropped = failure.isEmpty() && model->rowCount() > before;
+        } else if (m_modelRow >= 0 && !controller->parentIndex().isValid()) {
+            // Cells between rows make new rows, from the column they were dropped in: kept only when the model saves
+            // them with their values, and told when it loses them. A model that refuses them outright has changed
+            // nothing, and is not reported.
+            const GridViewBase::DropOutcome outcome =
+                m_view->dropIntoModel(model, mimeData(), m_modelRow, m_modelColumn, action);
+            dropped = outcome == GridViewBase::DropSaved;
+            if (outcome == GridViewBase::DropLost)
+                failure = Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
+        } else {
+            const QModelIndex parent =
+                m_parentModelIndex.isValid() || m_modelRow < 0 ? m_parentModelIndex : controller->parentIndex();
+            // A model that refuses the drop has changed nothing: the drag ends as refused, and nothing is reported.
+            dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent);
+        }
+    }
+    if (!m_view)
+        return;
+    if (!failure.isEmpty())
+        tellLater(failure);
     // A refused drop must not tell the source to remove what it sent.
     setDefaultDropAction(dropped ? action : Qt::IgnoreAction);
+}
+
+void GridCellDragObject::tellLater(const QString &failure)
+{
+    // The platform drag is still running: the user is told once it has ended, as a refused paste is told.
+    const QPointer<GridViewBase> view(m_view);
+    QTimer::singleShot(0, view, [view, failure] {
+        if (view)
+            view->raiseError(Grid::tr_compatible(KrvGridDataErrorString), failure);
+    });
 }
 
 void GridCellDragObject::moveRowsInGrid()
@@ -371,12 +430,22 @@ void GridCellDragObject::moveRowsInGrid()
     // The copies go in first, so that nothing is lost when the model refuses them or the removal is vetoed.
     QMimeData rows;
     rows.setData(ItemDataFormat, encodeWholeRows(model, parent, moved));
+    const std::vector<QVariant> values = editValues(model, parent, moved);
     bool done = false;
+    bool lost = false;
     {
         const GridViewUpdateScope update(m_view);
         const int rowCount = model->rowCount(parent);
         const bool inserted = model->dropMimeData(&rows, Qt::CopyAction, insertAt, 0, parent);
-        if (inserted && model->rowCount(parent) == rowCount + count) {
+        if (inserted && model->rowCount(parent) == rowCount + count
+            && editValues(model, parent, consecutiveRows(insertAt, count)) != values) {
+            // A model that took the rows but not their values, as one whose cells take no display role does: the
+            // originals stay, the empty copies go, and the user is told, as a paste that lost its values is. A model
+            // that refuses the rows outright has changed nothing, and is not reported.
+            model->removeRows(insertAt, count, parent);
+            model->revert();
+            lost = true;
+        } else if (inserted && model->rowCount(parent) == rowCount + count) {
             QList<int> originals;
             for (int row : moved)
                 originals.append(row < insertAt ? row : row + count);
@@ -392,6 +461,8 @@ void GridCellDragObject::moveRowsInGrid()
     if (!m_view)
         return;
     if (!done) {
+        if (lost)
+            tellLater(Grid::tr_compatible(KrvGridDataErrorDescription_001_String));
         setDefaultDropAction(Qt::IgnoreAction);
         return;
     }

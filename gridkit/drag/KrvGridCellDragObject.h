@@ -66,6 +66,8 @@ private:
     /// Moves the dragged rows inside this grid; nothing changes unless the model takes them all.
     void moveRowsInGrid();
     void dropIntoModel(Qt::DropAction action);
+    /// Tells the view's error signal of a refused drop once control is back in the event loop.
+    void tellLater(const QString &failure);
 
     QPointer<GridViewBase> m_view;
     bool m_dragStarted = false;

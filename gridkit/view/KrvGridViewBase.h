@@ -454,8 +454,9 @@ private Q_SLOTS:
     void showHideGroupFooters();
 
 private:
-    /// What became of clipboard data handed to the model as a drop.
-    enum DropOutcome { DropNotTaken, DropSaved, DropLost };
+    /// What became of clipboard data handed to the model as a drop: not offered (the model cannot take it), saved,
+    /// refused by the model's drop with nothing changed, or taken back because the model lost or could not save it.
+    enum DropOutcome { DropNotTaken, DropSaved, DropRefused, DropLost };
     /// A grouped column's value in the group that a paste goes into.
     struct PasteGroupValue
     {
@@ -467,12 +468,18 @@ private:
     /// and of the groups around it. Pasted rows take these values where their cells leave the columns empty, as a
     /// copy leaves out the columns that grouping hides. Columns that the model fills itself are left to it.
     PasteGroup pasteGroup(const GridRow &focused) const;
-    /// Hands the data to the model's own drop at that row, in the group given; a drop that the model cannot save, or
-    /// that loses the values it carried, is taken back.
-    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row, const PasteGroup &group);
+    /// Hands the data to the model's own drop at that row, from that column on (from the first column copied when
+    /// -1, so that each cell goes back to the column it came from), in the group given; a drop that the model cannot
+    /// save, or that loses the values it carried, is taken back.
+    DropOutcome dropIntoModel(QAbstractItemModel *model, const QMimeData *data, int row, int column = -1,
+                              Qt::DropAction action = Qt::CopyAction, const PasteGroup &group = {});
     /// Pastes the clipboard's data at that row, in the group given, as the model's own drop or as text; what the user
     /// is to be told of a paste that failed, empty when it landed or there was nothing to paste.
     QString pasteData(QAbstractItemModel *model, const QMimeData *data, int row, const PasteGroup &group);
+    /// Drops whole rows at that row as the model's own drop; where the model loses their values they are pasted as
+    /// text instead. A model that does not take them, or refuses them outright, keeps them out and nothing is told.
+    /// What the user is to be told, as for a paste.
+    QString dropRows(QAbstractItemModel *model, const QMimeData *data, int row, Qt::DropAction action);
     /// Adds a row for each line at that row, its cells converted as edits of the shown columns convert them, in the
     /// group given, and saves them; a paste that fails is taken back whole, and the reason is returned.
     QString pasteText(QAbstractItemModel *model, const QStringList &lines, int row, const PasteGroup &group);
@@ -490,6 +497,8 @@ private:
     void applyLoadedSortPlaces();
     /// The column's place among the sort rules (group rules not counted); -1 when it sorts nothing.
     int sortRulePlace(const GridColumn *column) const;
+    // A drop of rows lands by the paste's rules.
+    friend class GridCellDragObject;
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridViewInterfaceImpl;

@@ -198,11 +198,11 @@ QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *dat
 {
     const QString text = data->text();
     if (target->supportedDropActions().testFlag(Qt::CopyAction)) {
-        const DropOutcome dropped = dropIntoModel(target, data, row, group);
+        const DropOutcome dropped = dropIntoModel(target, data, row, -1, Qt::CopyAction, group);
         if (dropped == DropSaved)
             return {};
         // The text holds the same cells as they show, and is pasted as they are edited.
-        if (dropped == DropLost && text.isEmpty())
+        if (dropped != DropNotTaken && text.isEmpty())
             return Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
     }
     if (text.isEmpty())
@@ -210,8 +210,18 @@ QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *dat
     return pasteText(target, pastedLines(text), row, group);
 }
 
+QString GridViewBase::dropRows(QAbstractItemModel *target, const QMimeData *data, int row, Qt::DropAction action)
+{
+    if (dropIntoModel(target, data, row, -1, action) != DropLost)
+        return {};
+    const QString text = data->text();
+    if (text.isEmpty())
+        return Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
+    return pasteText(target, pastedLines(text), row, {});
+}
+
 GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target, const QMimeData *given, int row,
-                                                      const PasteGroup &group)
+                                                      int column, Qt::DropAction action, const PasteGroup &group)
 {
     std::vector<DroppedCell> cells = droppedCells(*given);
     const std::map<int, int> lines = droppedLines(cells);
@@ -223,37 +233,50 @@ GridViewBase::DropOutcome GridViewBase::dropIntoModel(QAbstractItemModel *target
     if (regrouped)
         grouped = withCells(*given, cells);
     const QMimeData *data = grouped ? grouped.get() : given;
-    // A model's drop lays the cells out from the column it is given: from the first copied one, each goes back to
-    // the model column it came from, also when the columns before it were not copied.
-    int column = 0;
+    // A model's drop lays the cells out from the column it is given, keeping their distances: from the first copied
+    // one, each goes back to the model column it came from, also when the columns before it were not copied.
+    int left = 0;
     if (!cells.empty()) {
-        column = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
-                     return a.column < b.column;
-                 })->column;
+        left = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
+                   return a.column < b.column;
+               })->column;
     }
-    if (!target->canDropMimeData(data, Qt::CopyAction, row, column, QModelIndex()))
+    if (column < 0)
+        column = left;
+    if (!target->canDropMimeData(data, action, row, column, QModelIndex()))
         return DropNotTaken;
+    const auto landing = [&](const DroppedCell &cell) {
+        return target->index(row + lines.at(cell.row), column + cell.column - left);
+    };
     // A model's drop that inserts no rows writes the cells over the rows standing where they were to go: what those
     // hold is kept to be put back.
     std::vector<std::pair<QPersistentModelIndex, QMap<int, QVariant>>> standing;
     for (const DroppedCell &cell : cells) {
-        const QModelIndex index = target->index(row + lines.at(cell.row), cell.column);
+        const QModelIndex index = landing(cell);
         if (index.isValid())
             standing.emplace_back(index, target->itemData(index));
     }
     const int before = target->rowCount();
-    bool saved = target->dropMimeData(data, Qt::CopyAction, row, column, QModelIndex()) && target->submit();
-    // A model may also take the rows and drop their values, as one whose cells take no display role does.
+    const bool taken = target->dropMimeData(data, action, row, column, QModelIndex());
+    bool saved = taken && target->submit();
+    // A model may also take the rows and drop their values, as one whose cells take no display role does. Cells
+    // beyond the model's last column are left out by the model's drop itself.
     if (saved && !cells.empty() && target->rowCount() == before)
         saved = false;
     if (saved && !cells.empty() && target->rowCount() == before + int(lines.size())) {
         saved = std::all_of(cells.begin(), cells.end(), [&](const DroppedCell &cell) {
-            return cell.value.isNull()
-                   || !target->index(row + lines.at(cell.row), cell.column).data(Qt::EditRole).isNull();
+            const int landed = column + cell.column - left;
+            return cell.value.isNull() || landed >= target->columnCount() || !landing(cell).data(Qt::EditRole).isNull();
         });
     }
     if (saved)
         return DropSaved;
+    const bool unchanged = !taken && target->rowCount() == before
+                           && std::all_of(standing.begin(), standing.end(), [target](const auto &cell) {
+                                  return !cell.first.isValid() || target->itemData(cell.first) == cell.second;
+                              });
+    if (unchanged)
+        return DropRefused;
     undoPaste(target, row, before);
     if (target->rowCount() == before) {
         for (const auto &[index, roles] : standing) {

@@ -1,8 +1,11 @@
 #include "ActiveWindow.h"
 #include "GridRowLookup.h"
 #include "Pictures.h"
+#include "PostgresServer.h"
 #include "RealInput.h"
 
+#include <KrvDBGrid.h>
+#include <KrvDBGridTableView.h>
 #include <KrvGrid.h>
 #include <KrvGridBandedTableColumn.h>
 #include <KrvGridBandedTableHeaderGraphic.h>
@@ -38,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProcess>
+#include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -93,6 +97,18 @@ class RefusingModel : public QStandardItemModel
 public:
     using QStandardItemModel::QStandardItemModel;
     bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
+};
+
+/// A table whose rows can be dragged and moved, as a host makes one to let its rows be rearranged.
+class DraggableTable : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return QSqlTableModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
 };
 
 /// Presses at `from`, glides to `to` and releases, all on the grid widget.
@@ -233,6 +249,79 @@ struct BandedGrid
     Grid grid;
 };
 
+/// Two grids side by side in one window, with one selection policy and drags between them on.
+struct TwoGrids
+{
+    TwoGrids(QAbstractItemModel *left, QAbstractItemModel *right, GridViewOptions::SelectionPolicy policy)
+        : from(left), to(right)
+    {
+        window.resize(1300, 400);
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(&from.grid);
+        layout->addWidget(&to.grid);
+        for (DragGrid *grid : {&from, &to}) {
+            grid->view()->optionsref()->setSelectionPolicy(policy);
+            grid->view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        }
+    }
+
+    QWidget window;
+    DragGrid from;
+    DragGrid to;
+};
+
+/// A list of three rows on the left and a grid over the table "items" of `database` on the right, its key hidden,
+/// both with the same selection policy; the table's data errors are collected.
+struct ListBesideTable
+{
+    ListBesideTable(const QSqlDatabase &database, GridViewOptions::SelectionPolicy policy, const QString &firstPrice)
+        : source(3, 3), from(&source)
+    {
+        for (int row = 0; row < 3; ++row) {
+            source.setData(source.index(row, 0), QStringLiteral("N-%1").arg(row));
+            source.setData(source.index(row, 1), QStringLiteral("Name %1").arg(row));
+            source.setData(source.index(row, 2), row == 0 ? firstPrice : QString::number(row + 10));
+        }
+        window.resize(1200, 400);
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(&from.grid);
+        layout->addWidget(&table);
+        from.view()->optionsref()->setSelectionPolicy(policy);
+        from.view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+
+        table.setViewType(Grid::TableView);
+        view = static_cast<DBGridTableView *>(table.rootView());
+        view->setDatabase(database);
+        view->setTableName("items");
+        connected = view->connect();
+        if (!connected)
+            return;
+        view->getColumnByModelColumnName("id")->setVisible(false);
+        view->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+        view->optionsref()->setSelectionPolicy(policy);
+        QObject::connect(view, &GridViewBase::error, view, [this](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+    }
+
+    /// Drags what is selected from the list's first row onto the empty space below the table's rows, where rows go
+    /// after the last one.
+    void dropBelowTheTable()
+    {
+        const QPoint below = from.grid.mapFromGlobal(table.mapToGlobal(QPoint(table.width() / 2, table.height() - 40)));
+        from.platformDrag(from.rowPoint(0), below);
+    }
+
+    QStandardItemModel source;
+    QWidget window;
+    DragGrid from;
+    DBGrid table;
+    DBGridTableView *view = nullptr;
+    bool connected = false;
+    QStringList errors;
+};
+
 /// Another run of this program: loads a layout into the same bands and prints where everything stands.
 int printLoadedArrangement(const QString &path)
 {
@@ -264,12 +353,26 @@ private Q_SLOTS:
     void rowsMoveWholeInsideTheGrid();
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
+    void rowsDroppedIntoAGridThatRefusesThem();
+    void rowsDroppedIntoAnSqlTable_data();
+    void rowsDroppedIntoAnSqlTable();
+    void rowsMovedInsideAnSqlTableKeepTheirValues();
+    void cellsDroppedBetweenRowsStartAtTheirColumn();
+    void cellsDroppedIntoAnSqlTable_data();
+    void cellsDroppedIntoAnSqlTable();
     void deletionsDuringADragLeaveNoGrab();
     void groupByDragCollapseSumAndUngroup();
     void headerIntoTheFieldChooserAndBack();
     void bandedDrags_data();
     void bandedDrags();
     void bandedDragsSurviveARestart();
+
+private:
+    static void openItems(const QTemporaryDir &folder, const QStringList &rows);
+    /// Drops two rows of a list onto a table of `database`, whose function `typeOf` names a value's type.
+    void rowsDroppedInto(const QSqlDatabase &database, const QString &typeOf, const QString &price, bool saved);
+
+    std::unique_ptr<PostgresServer> m_postgres;
 };
 
 void tst_GridDrag::dropZones_data()
@@ -500,6 +603,208 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
     QTRY_COMPARE(contents(model), left);
     // Every column, the hidden one too, and every role arrived.
     QCOMPARE(contents(&target), moved);
+}
+
+void tst_GridDrag::openItems(const QTemporaryDir &folder, const QStringList &rows)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "drops");
+    database.setDatabaseName(folder.filePath("shop.sqlite"));
+    QVERIFY(database.open());
+    runSql(database, {"create table items (id integer primary key autoincrement, code text, name text,"
+                      " price integer check (price >= 0))",
+                      "insert into items (code, name, price) values " + rows.join(", ")});
+}
+
+void tst_GridDrag::rowsDroppedIntoAGridThatRefusesThem()
+{
+    QStandardItemModel *model = makeModel(4, this);
+    const QList<RowContents> original = contents(model);
+    auto *refusing = new RefusingModel(0, 4, this);
+    TwoGrids grids(model, refusing, GridViewOptions::MultiRowSelection);
+    DragGrid &from = grids.from;
+    DragGrid &to = grids.to;
+    for (DragGrid *grid : {&from, &to})
+        grid->view()->optionsref()->setSupportedDropActions(Qt::MoveAction);
+    QVERIFY(showActive(grids.window));
+    QTRY_VERIFY(from.itemOf(3));
+    from.view()->selectRowRange(1, 2, SelectionOperators(Clear) | Select);
+
+    // The model's own drop says no: nothing is added behind its back, and the rows stay where they were.
+    from.platformDrag(from.rowPoint(1),
+                      from.grid.mapFromGlobal(to.grid.mapToGlobal(QPoint(to.grid.width() / 2, to.grid.height() / 2))));
+    QTRY_VERIFY(gestureLeftNothing());
+    QTest::qWait(200);
+    QCOMPARE(refusing->rowCount(), 0);
+    QCOMPARE(contents(model), original);
+}
+
+void tst_GridDrag::rowsDroppedIntoAnSqlTable_data()
+{
+    QTest::addColumn<bool>("postgres");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<bool>("saved");
+    for (const bool postgres : {false, true}) {
+        const char *server = postgres ? "PostgreSQL" : "SQLite";
+        QTest::addRow("%s, saved", server) << postgres << QStringLiteral("120") << true;
+        QTest::addRow("%s, refused by the table", server) << postgres << QStringLiteral("-5") << false;
+    }
+}
+
+void tst_GridDrag::rowsDroppedIntoAnSqlTable()
+{
+    QFETCH(bool, postgres);
+    QFETCH(QString, price);
+    QFETCH(bool, saved);
+    if (!postgres) {
+        QTemporaryDir folder;
+        openItems(folder, {"('T-1', 'Tea', 450)"});
+        rowsDroppedInto(QSqlDatabase::database("drops"), "typeof", price, saved);
+        QSqlDatabase::removeDatabase("drops");
+        return;
+    }
+    if (!m_postgres)
+        m_postgres = std::make_unique<PostgresServer>();
+    const QSqlDatabase database = m_postgres->connect(QTest::currentDataTag());
+    runSql(database, {"drop table if exists items",
+                      "create table items (id serial primary key, code text, name text, price integer"
+                      " check (price >= 0))",
+                      "insert into items (code, name, price) values ('T-1', 'Tea', 450)"});
+    rowsDroppedInto(database, "pg_typeof", price, saved);
+}
+
+void tst_GridDrag::rowsMovedInsideAnSqlTableKeepTheirValues()
+{
+    QTemporaryDir folder;
+    openItems(folder, {"('A-1', 'Tea', 1)", "('B-2', 'Coffee', 2)", "('C-3', 'Cocoa', 3)", "('D-4', 'Mate', 4)"});
+    {
+        const QStringList original = {"A-1|Tea|1", "B-2|Coffee|2", "C-3|Cocoa|3", "D-4|Mate|4"};
+        QSqlDatabase database = QSqlDatabase::database("drops");
+        DraggableTable model(nullptr, database);
+        model.setTable("items");
+        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+        QVERIFY(model.select());
+        DragGrid grid(&model);
+        GridViewOptions *options = grid.view()->optionsref();
+        options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        options->setDragDropMode(QAbstractItemView::DragDrop);
+        options->setSupportedDropActions(Qt::MoveAction);
+        grid.column(0)->setVisible(false);
+        QStringList errors;
+        QObject::connect(grid.view(), &GridViewBase::error, grid.view(), [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QVERIFY(showActive(grid.grid));
+        QTRY_VERIFY(grid.itemOf(3));
+        grid.view()->selectRowRange(0, 1, SelectionOperators(Clear) | Select);
+
+        // The table's own drop inserts rows without their values: the move is refused, and said so.
+        grid.platformDrag(grid.rowPoint(0), grid.rowPoint(3, 0.75));
+        QTRY_VERIFY(gestureLeftNothing());
+        QVERIFY(model.submitAll());
+        QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), original);
+        QCOMPARE(grid.view()->getRowCount(), 4);
+        QTRY_COMPARE(errors.size(), 1);
+    }
+    QSqlDatabase::removeDatabase("drops");
+}
+
+void tst_GridDrag::cellsDroppedBetweenRowsStartAtTheirColumn()
+{
+    QStandardItemModel *model = makeModel(4, this);
+    QStandardItemModel *other = makeModel(3, this);
+    TwoGrids grids(model, other, GridViewOptions::MultiCellSelection);
+    DragGrid &from = grids.from;
+    DragGrid &to = grids.to;
+    QVERIFY(showActive(grids.window));
+    QTRY_VERIFY(from.itemOf(3) && to.itemOf(2));
+    from.view()->selectRange(1, 2, 0, 1, SelectionOperators(Clear) | Select);
+
+    // The first fifth of row 1's third cell: between rows 0 and 1, from the third column on.
+    const QRect cell = to.headerOnGrid(2);
+    const QRect row = to.rowOnGrid(1);
+    const QPoint target = from.grid.mapFromGlobal(to.grid.mapToGlobal(QPoint(cell.center().x(), row.top() + 1)));
+    from.platformDrag(QPoint(from.headerOnGrid(0).center().x(), from.rowOnGrid(1).center().y()), target);
+    QTRY_VERIFY(gestureLeftNothing());
+    QTRY_COMPARE(other->rowCount(), 5);
+    const QList<RowContents> landed = contents(other).mid(1, 2);
+    QCOMPARE(landed.value(0).join(' '), QStringLiteral("/ / A1/ B1/"));
+    QCOMPARE(landed.value(1).join(' '), QStringLiteral("/ / A2/ B2/"));
+    QCOMPARE(model->rowCount(), 4);
+}
+
+void tst_GridDrag::cellsDroppedIntoAnSqlTable_data()
+{
+    QTest::addColumn<int>("rows");
+    // A table that saves each row as it is left takes one new row at a time.
+    QTest::newRow("one row") << 1;
+    QTest::newRow("two rows") << 2;
+}
+
+void tst_GridDrag::cellsDroppedIntoAnSqlTable()
+{
+    QFETCH(int, rows);
+    QTemporaryDir folder;
+    openItems(folder, {"('T-1', 'Tea', 450)"});
+    {
+        const QSqlDatabase database = QSqlDatabase::database("drops");
+        ListBesideTable drag(database, GridViewOptions::MultiCellSelection, "10");
+        QVERIFY(drag.connected);
+        QVERIFY(showActive(drag.window));
+        QTRY_VERIFY(drag.from.itemOf(2));
+        drag.from.view()->selectRange(0, rows - 1, 0, 2, SelectionOperators(Clear) | Select);
+
+        // The table's own drop takes the rows without their values: nothing lands, the table is as it was, and
+        // the user is told.
+        drag.dropBelowTheTable();
+        QTRY_VERIFY(gestureLeftNothing());
+        QAbstractItemModel *model = drag.view->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(drag.view->getRowCount(), 1);
+        QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), QStringList({"T-1|Tea|450"}));
+        QTRY_COMPARE(drag.errors.size(), 1);
+        // Nothing is left pending: an edit of the table is saved as before.
+        QVERIFY(model->setData(model->index(0, 2), "Green tea"));
+        QVERIFY(model->submit());
+        QCOMPARE(sqlRows(database, "select name from items"), QStringList({"Green tea"}));
+        QCOMPARE(drag.source.rowCount(), 3);
+    }
+    QSqlDatabase::removeDatabase("drops");
+}
+
+void tst_GridDrag::rowsDroppedInto(const QSqlDatabase &database, const QString &typeOf, const QString &price,
+                                   bool saved)
+{
+    // Rows of a list on the left, in the table's shown columns.
+    ListBesideTable drag(database, GridViewOptions::MultiRowSelection, price);
+    QVERIFY(drag.connected);
+    GridViewOptions *options = drag.from.view()->optionsref();
+    // A table takes copies only.
+    options->setSupportedDropActions(Qt::CopyAction | Qt::MoveAction);
+    options->setModelItemsDragEnabled(true);
+    QVERIFY(showActive(drag.window));
+    QTRY_VERIFY(drag.from.itemOf(2));
+    drag.from.view()->selectRowRange(0, 1, SelectionOperators(Clear) | Select);
+
+    drag.dropBelowTheTable();
+    QTRY_VERIFY(gestureLeftNothing());
+    QTest::qWait(300);
+    saveShot(drag.window.grab().toImage(), saved ? "griddrag-sql-saved" : "griddrag-sql-refused");
+
+    if (saved) {
+        QCOMPARE(drag.errors, QStringList());
+        QCOMPARE(sqlRows(database, "select code, name, price, " + typeOf + "(price) from items order by id"),
+                 QStringList({"T-1|Tea|450|integer", "N-0|Name 0|120|integer", "N-1|Name 1|11|integer"}));
+        QCOMPARE(drag.view->getRowCount(), 3);
+    } else {
+        // Told as a refused paste is, and nothing lost on either side.
+        QCOMPARE(drag.errors.size(), 1);
+        QVERIFY2(drag.errors.first().contains("Driver: "), qPrintable(drag.errors.first()));
+        QCOMPARE(sqlRows(database, "select code, name, price from items order by id"), QStringList({"T-1|Tea|450"}));
+        QCOMPARE(drag.view->getRowCount(), 1);
+        QCOMPARE(drag.view->model()->rowCount(), 1);
+    }
+    QCOMPARE(drag.source.rowCount(), 3);
 }
 
 void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
