@@ -49,6 +49,8 @@ private slots:
     void pastedRowsGoIntoTheirGroup_data();
     void pastedRowsGoIntoTheirGroup();
     void refusedPasteLeavesTheGroupsAsTheyWere();
+    void insertedRowShowsItsValuesAndTakesEdits_data();
+    void insertedRowShowsItsValuesAndTakesEdits();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -58,6 +60,9 @@ private:
     void groupByCategoryAndPack(QSqlTableModel::EditStrategy strategy);
     int groupRowIndex(const QString &value, int depth) const;
     QStringList outerGroups() const;
+    int rowIndexOf(const QString &code) const;
+    QString shownValues(int rowIndex) const;
+    void typeIntoCell(int rowIndex, const QString &column, const QString &text);
 
     QTemporaryDir m_dir;
     std::unique_ptr<PostgresServer> m_postgres;
@@ -187,10 +192,6 @@ int GridSqlPasteTest::groupRowIndex(const QString &value, int depth) const
 /// The values of the outermost groups, as the grid shows them.
 QStringList GridSqlPasteTest::outerGroups() const
 {
-    // PostgreSQL gives the model no key for a new row, so that the model shows the row blank until it reads the
-    // table again.
-    if (m_database.driverName() == "QPSQL" && !view()->model()->select())
-        return {"not read"};
     QStringList values;
     for (const GridModelGroup &group : view()->modelController()->groups()) {
         if (group.depth == 0)
@@ -405,6 +406,96 @@ void GridSqlPasteTest::refusedPasteLeavesTheGroupsAsTheyWere()
     QCOMPARE(stored("where code not like 'X-%'"), before);
     QCOMPARE(view()->model()->rowCount(), 5);
     QCOMPARE(outerGroups(), QStringList({"Coffee", "Tea"}));
+}
+
+/// The grid row of the product with that code; -1 when none is shown.
+int GridSqlPasteTest::rowIndexOf(const QString &code) const
+{
+    const int column = view()->model()->fieldIndex("code");
+    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
+        const GridRow row = view()->getRow(rowIndex);
+        if (row.type() == GridRow::DataRowType
+            && view()->model()->index(row.modelRowIndex(), column).data().toString() == code)
+            return rowIndex;
+    }
+    return -1;
+}
+
+/// What the grid shows of a row, in the order it shows the columns.
+QString GridSqlPasteTest::shownValues(int rowIndex) const
+{
+    const int modelRow = view()->getRow(rowIndex).modelRowIndex();
+    QStringList values;
+    for (const QString &name : shownColumns) {
+        const GridModelDataBinding *binding = view()->getColumnByModelColumnName(name)->dataBinding();
+        values.append(binding->value(modelRow, binding->displayRole()).toString());
+    }
+    return values.join('|');
+}
+
+/// Opens the cell's editor by Enter, types the text over its value and commits it by Enter.
+void GridSqlPasteTest::typeIntoCell(int rowIndex, const QString &column, const QString &text)
+{
+    QVERIFY(view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName(column)->index(), Qt::NoModifier,
+                                 GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
+    QTRY_VERIFY(view()->isEditing());
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QTRY_VERIFY(!view()->isEditing());
+}
+
+void GridSqlPasteTest::insertedRowShowsItsValuesAndTakesEdits_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<bool>("typed"); // in the new-row panel, or else pasted
+    for (const auto &[name, strategy] : {std::pair("on field change", QSqlTableModel::OnFieldChange),
+                                         std::pair("on row change", QSqlTableModel::OnRowChange)}) {
+        QTest::addRow("pasted, %s", name) << int(strategy) << false;
+        QTest::addRow("typed, %s", name) << int(strategy) << true;
+    }
+}
+
+/// A row that the grid adds to a table that saves each row at once is shown as the table holds it, and takes an
+/// edit at once.
+void GridSqlPasteTest::insertedRowShowsItsValuesAndTakesEdits()
+{
+    QFETCH(int, strategy);
+    QFETCH(bool, typed);
+    view()->model()->setEditStrategy(QSqlTableModel::EditStrategy(strategy));
+    const QString mint = "Herbs|H-1|Mint|50 g|120|80";
+    const QStringList values = mint.split('|');
+    if (typed) {
+        view()->optionsref()->setNewRowPlace(BottomPosition);
+        focusRow(1);
+        QTest::keyClick(m_grid.get(), Qt::Key_Down);
+        QVERIFY(view()->isNewRowEditing());
+        const int newRow = view()->focusedRowIndex();
+        for (int i = 0; i < shownColumns.size(); ++i)
+            typeIntoCell(newRow, shownColumns.at(i), values.at(i));
+        // Leaving the row saves it.
+        QTest::keyClick(m_grid.get(), Qt::Key_Up);
+        QVERIFY(!view()->isNewRowEditing());
+    } else {
+        focusRow(0);
+        QApplication::clipboard()->setText(values.join('\t'));
+        press(Qt::Key_V);
+    }
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(stored("where code = 'H-1'"), QStringList({mint + "|integer"}));
+    const int rowIndex = rowIndexOf("H-1");
+    QVERIFY2(rowIndex != -1, "No row shows the new product.");
+    QCOMPARE(shownValues(rowIndex), mint);
+
+    typeIntoCell(rowIndex, "name", "Basil");
+    QTest::keyClick(m_grid.get(), rowIndex == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(stored("where code = 'H-1'"), QStringList({"Herbs|H-1|Basil|50 g|120|80|integer"}));
+    QCOMPARE(shownValues(rowIndexOf("H-1")), QString("Herbs|H-1|Basil|50 g|120|80"));
+    QCOMPARE(view()->getRowCount(), 3);
 }
 
 QTEST_MAIN(GridSqlPasteTest)

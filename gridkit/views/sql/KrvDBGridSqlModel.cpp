@@ -5,22 +5,31 @@
 #include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlTableModel>
+
+#include <utility>
 
 namespace Korvan {
 
 namespace {
 
-/// A table model whose removed rows leave the view once the database has deleted them.
+/// A table model whose removed rows leave the view once the database has deleted them, and whose rows saved into a
+/// PostgreSQL table are read back by the key that the database gave them.
 class GridSqlTableModel : public QSqlTableModel
 {
 public:
     using QSqlTableModel::QSqlTableModel;
+
+    bool selectRow(int row) override;
 
     bool removeRows(int row, int count, const QModelIndex &parent) override
     {
@@ -48,7 +57,109 @@ public:
         }
         return true;
     }
+
+protected:
+    bool insertRowIntoTable(const QSqlRecord &values) override;
+    QString selectStatement() const override;
+
+private:
+    /// The fields that the model finds a row by: those of the primary key, or all of them in a table without one.
+    QSqlRecord keyFields() const { return primaryKey().isEmpty() ? record() : QSqlRecord(primaryKey()); }
+    bool insertReturningKey(const QSqlRecord &values);
+
+    QSqlQuery m_insertQuery;
+    // The key of the row just inserted, until the model reads the row back.
+    QSqlRecord m_insertedKey;
+    // The key that the row being read back is selected by.
+    QSqlRecord m_soughtKey;
 };
+
+/// Whether one of the fields of \a key has no value in \a values, so that the database chooses it.
+bool lacksKeyValue(const QSqlRecord &values, const QSqlRecord &key)
+{
+    for (int i = 0; i < key.count(); ++i) {
+        const int field = values.indexOf(key.fieldName(i));
+        if (field == -1 || !values.isGenerated(field) || values.isNull(field))
+            return true;
+    }
+    return false;
+}
+
+// A model that saves each row at once reads a row it inserted back by its key. The key that the database chose comes
+// from the driver's last insert id, for the field that the driver marks as an auto value; the PostgreSQL driver marks
+// none, so that the row would be sought by an empty key, read back blank and refuse edits until the table is selected
+// again. There the insert returns the key instead.
+bool GridSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
+{
+    if (editStrategy() == OnManualSubmit || database().driver()->dbmsType() != QSqlDriver::PostgreSQL
+        || !lacksKeyValue(values, keyFields()))
+        return QSqlTableModel::insertRowIntoTable(values);
+    return insertReturningKey(values);
+}
+
+/// Inserts the row as the model does, with the values bound, and keeps the key that the database returns.
+bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
+{
+    QSqlRecord row = values;
+    emit beforeInsert(row);
+    const QSqlDriver *driver = database().driver();
+    QString statement = driver->sqlStatement(QSqlDriver::InsertStatement, tableName(), row, true);
+    if (statement.isEmpty()) {
+        // As the model itself says of a row without values.
+        setLastError(QSqlError(QStringLiteral("No Fields to update"), QString(), QSqlError::StatementError));
+        return false;
+    }
+    QSqlRecord key = keyFields();
+    QStringList keyNames;
+    for (int i = 0; i < key.count(); ++i) {
+        const QString name = key.fieldName(i);
+        keyNames.append(driver->isIdentifierEscaped(name, QSqlDriver::FieldName)
+                            ? name
+                            : driver->escapeIdentifier(name, QSqlDriver::FieldName));
+    }
+    statement += QStringLiteral(" RETURNING ") + keyNames.join(QStringLiteral(", "));
+
+    if (m_insertQuery.driver() != driver)
+        m_insertQuery = QSqlQuery(database());
+    if (m_insertQuery.lastQuery() != statement && !m_insertQuery.prepare(statement)) {
+        setLastError(m_insertQuery.lastError());
+        return false;
+    }
+    for (int i = 0; i < row.count(); ++i) {
+        if (row.isGenerated(i))
+            m_insertQuery.addBindValue(row.value(i));
+    }
+    if (!m_insertQuery.exec() || !m_insertQuery.next()) {
+        setLastError(m_insertQuery.lastError());
+        return false;
+    }
+    for (int i = 0; i < key.count(); ++i)
+        key.setValue(i, m_insertQuery.value(i));
+    m_insertQuery.finish();
+    m_insertedKey = key;
+    return true;
+}
+
+bool GridSqlTableModel::selectRow(int row)
+{
+    const QSqlRecord inserted = std::exchange(m_insertedKey, QSqlRecord());
+    if (inserted.isEmpty() || !lacksKeyValue(primaryValues(row), inserted))
+        return QSqlTableModel::selectRow(row);
+    const QScopedValueRollback<QSqlRecord> seeking(m_soughtKey, inserted);
+    return QSqlTableModel::selectRow(row);
+}
+
+// The model reads a row back through this statement, with its key in the filter.
+QString GridSqlTableModel::selectStatement() const
+{
+    if (m_soughtKey.isEmpty())
+        return QSqlTableModel::selectStatement();
+    // The values are those the database returned; the driver writes them as the model writes every key it reads a
+    // row back by.
+    const QSqlDriver *driver = database().driver();
+    return driver->sqlStatement(QSqlDriver::SelectStatement, tableName(), record(), false) + QLatin1Char(' ')
+           + driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), m_soughtKey, false);
+}
 
 } // namespace
 
