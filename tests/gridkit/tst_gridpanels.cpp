@@ -131,6 +131,8 @@ private slots:
     void findFilterSearchesTheRowsOfTheNewText();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
+    void findKeepsItsControlsApartInANarrowGrid_data();
+    void findKeepsItsControlsApartInANarrowGrid();
     void groupTabKeepsItsCaptionUnderThePointer();
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
@@ -561,6 +563,35 @@ void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
         // The caption stands out from the lit glass as it does from the glass at rest.
         QVERIFY2(contrastingPixels(shot, onGrid) > 20, qPrintable(button->text()));
     }
+}
+
+void tst_GridPanels::findKeepsItsControlsApartInANarrowGrid_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("crossAtTheRight");
+    QTest::newRow("the search box gives way") << 500 << true;
+    QTest::newRow("narrower than the row") << 300 << false;
+}
+
+void tst_GridPanels::findKeepsItsControlsApartInANarrowGrid()
+{
+    QFETCH(int, width);
+    QFETCH(bool, crossAtTheRight);
+    PanelGrid g;
+    g.grid.resize(width, 360);
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridFindPanelPrimitive *find = g.find();
+    const QVector<GraphicPrimitive *> row = {find->lineEdit(), find->backButton(), find->forwardButton(),
+                                             find->caseBox(),  find->filterBox(),  find->closeButton()};
+    for (int i = 0; i + 1 < row.size(); ++i)
+        QVERIFY2(row.at(i)->rect().right() < row.at(i + 1)->left(), qPrintable(QString::number(i)));
+    QVERIFY(find->lineEdit()->width() >= find->lineEdit()->lineEdit()->minimumSizeHint().width());
+    if (crossAtTheRight) {
+        QVERIFY(find->lineEdit()->width() < KrvGridFindEditBoxMinWidth);
+        QCOMPARE(find->closeButton()->rect().right(), find->width() - 1 - 3);
+    }
+    saveShot(g.grid.grab().toImage(), QString("gridpanels-find-%1").arg(width));
 }
 
 void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
