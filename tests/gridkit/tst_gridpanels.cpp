@@ -142,6 +142,7 @@ private slots:
     void fieldChooserScrollsWhenTall();
     void fieldChooserListsBandsBesideColumns();
     void columnsOfAHiddenBandAreListedWithTheBand();
+    void cardTabBoxesReadOnTheirTabAtEveryZoom();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -917,6 +918,66 @@ void tst_GridPanels::columnsOfAHiddenBandAreListedWithTheBand()
     QVERIFY(view->isColumnVisible(first));
     QVERIFY(view->isColumnVisible(view->getColumn(2)));
     QVERIFY(!listed(bands, amounts));
+}
+
+void tst_GridPanels::cardTabBoxesReadOnTheirTabAtEveryZoom()
+{
+    PanelGrid g;
+    g.grid.setViewType(Grid::CardView);
+    g.grid.rootView()->setModel(&g.model);
+    QVERIFY(showActive(g.grid));
+    g.grid.rootView()->showFieldChooser();
+    g.settle();
+    GridFieldChooserPrimitive *chooser = g.grid.rootView()->layout()->fieldChooser();
+    QTRY_VERIFY(chooser->isFieldChooserVisible() && chooser->height() > 0);
+    auto *tab =
+        qobject_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabOf(g.grid.rootView()->getFirstColumn()));
+    QVERIFY(tab);
+    const auto boxOnGrid = [tab] {
+        GridCheckBoxPrimitive *box = tab->checkBox();
+        return QRect(box->mapViewportToSite(QPoint()), box->rect().size());
+    };
+    // The box's ink: the pixels that stand out from the tab's glass around them.
+    const auto ink = [&g, &boxOnGrid](const QString &name) {
+        g.settle();
+        const QImage shot = g.grid.grab().toImage();
+        saveShot(shot, name);
+        const QImage box = shot.copy(boxOnGrid());
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x)
+                ++counts[box.pixel(x, y)];
+        }
+        const int glass = QColor(std::max_element(counts.cbegin(), counts.cend()).key()).lightness();
+        return boundsOf(box, [glass](QRgb pixel) { return qAbs(QColor(pixel).lightness() - glass) > 60; });
+    };
+
+    RealInput::moveTo(&g.grid, QPoint(10, g.grid.height() - 10));
+    QTRY_VERIFY(!tab->isMouseOver());
+    const QRect atRest = ink("gridpanels-card-tab");
+    // The check mark is drawn, not just the corners of a faint frame.
+    QVERIFY2(atRest.width() * 2 >= boxOnGrid().width() && atRest.height() * 2 >= boxOnGrid().height(),
+             qPrintable(QString("%1x%2 of %3x%4")
+                            .arg(atRest.width())
+                            .arg(atRest.height())
+                            .arg(boxOnGrid().width())
+                            .arg(boxOnGrid().height())));
+
+    // The tab keeps its size whatever the zoom of the cards, and so does its box.
+    for (const double zoom : {0.5, 2.0}) {
+        g.grid.rootView()->optionsref()->setZoomFactor(zoom);
+        g.grid.rootView()->requestUpdateLayout();
+        QCOMPARE(ink(QString("gridpanels-card-tab-zoom%1").arg(zoom * 100)), atRest);
+    }
+    g.grid.rootView()->optionsref()->setZoomFactor(1.0);
+    g.grid.rootView()->requestUpdateLayout();
+
+    // Under the pointer the glass is lit; the box still stands out from it.
+    RealInput::moveTo(&g.grid, boxOnGrid().center() - QPoint(boxOnGrid().width(), 0));
+    QTRY_VERIFY(tab->isMouseOver());
+    const QRect lit = ink("gridpanels-card-tab-over");
+    QVERIFY2(lit.width() * 2 >= boxOnGrid().width() && lit.height() * 2 >= boxOnGrid().height(),
+             qPrintable(QString("%1x%2").arg(lit.width()).arg(lit.height())));
 }
 
 QTEST_MAIN(tst_GridPanels)
