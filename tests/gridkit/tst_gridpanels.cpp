@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -134,6 +135,7 @@ private slots:
     void findKeepsItsControlsApartInANarrowGrid_data();
     void findKeepsItsControlsApartInANarrowGrid();
     void groupTabKeepsItsCaptionUnderThePointer();
+    void groupTabShowsItsSortMark();
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
@@ -525,6 +527,20 @@ void tst_GridPanels::findRespectsTheOptions()
 namespace {
 
 /// How many pixels of `area` stand clearly apart in lightness from the colour that most of them have.
+/// Where the pixels of an area stand out from its most common colour: the ink of a mark on its ground.
+QRect inkOnGround(const QImage &image, const QRect &area)
+{
+    const QImage part = image.copy(area);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x)
+            ++counts[part.pixel(x, y)];
+    }
+    const auto common = std::max_element(counts.cbegin(), counts.cend());
+    const int ground = common == counts.cend() ? 0 : QColor(common.key()).lightness();
+    return boundsOf(part, [ground](QRgb pixel) { return qAbs(QColor(pixel).lightness() - ground) > 60; });
+}
+
 int contrastingPixels(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
@@ -619,6 +635,32 @@ void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
     // The caption reads as well as it does at rest, not the sort mark alone.
     const int over = contrastingPixels(shot, caption);
     QVERIFY2(over * 10 >= atRest * 7, qPrintable(QString("%1 at rest, %2 under the pointer").arg(atRest).arg(over)));
+}
+
+void tst_GridPanels::groupTabShowsItsSortMark()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    qobject_cast<GridColumn *>(g.view()->getColumn(1))->setGroupIndex(0);
+    g.view()->requestUpdateLayout();
+    g.settle();
+    GridTabColumnPrimitive *tab = g.view()->layout()->groupingPanel()->tabs().value(0);
+    QVERIFY(tab);
+    const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
+    // The grouped column is sorted: its mark stands at the tab's left, before the caption.
+    const int margin = g.grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &g.grid);
+    const int side = g.grid.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &g.grid);
+    const QRect mark(onGrid.left() + margin, onGrid.top(), side, onGrid.height());
+    for (const bool over : {false, true}) {
+        RealInput::moveTo(&g.grid, over ? onGrid.center() : QPoint(onGrid.center().x(), onGrid.bottom() + 60));
+        QTRY_COMPARE(tab->isMouseOver(), over);
+        g.settle();
+        const QImage shot = g.grid.grab().toImage();
+        saveShot(shot, over ? "gridpanels-group-tab-mark-over" : "gridpanels-group-tab-mark");
+        const QRect ink = inkOnGround(shot, mark);
+        QVERIFY2(ink.width() * 3 >= side && ink.height() * 3 >= side,
+                 qPrintable(QString("%1x%2, %3").arg(ink.width()).arg(ink.height()).arg(over)));
+    }
 }
 
 void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
@@ -942,14 +984,7 @@ void tst_GridPanels::cardTabBoxesReadOnTheirTabAtEveryZoom()
         g.settle();
         const QImage shot = g.grid.grab().toImage();
         saveShot(shot, name);
-        const QImage box = shot.copy(boxOnGrid());
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < box.height(); ++y) {
-            for (int x = 0; x < box.width(); ++x)
-                ++counts[box.pixel(x, y)];
-        }
-        const int glass = QColor(std::max_element(counts.cbegin(), counts.cend()).key()).lightness();
-        return boundsOf(box, [glass](QRgb pixel) { return qAbs(QColor(pixel).lightness() - glass) > 60; });
+        return inkOnGround(shot, boxOnGrid());
     };
 
     RealInput::moveTo(&g.grid, QPoint(10, g.grid.height() - 10));
