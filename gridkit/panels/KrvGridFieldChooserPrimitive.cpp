@@ -350,7 +350,8 @@ void GridFieldChooserButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEv
         else
             m_view->showFieldChooser();
     }
-    repaint();
+    // Painted once the control has let go of the press, or the button would keep its pressed look.
+    update();
 }
 
 void GridFieldChooserButtonPrimitive::paintEvent(QPainter &painter)

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTest>
@@ -139,6 +140,7 @@ private slots:
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
+    void fieldChooserButtonLetsGoOfItsPressedLook();
     void fieldChooserOpensUnderItsButton();
     void fieldChooserListsHiddenColumns();
     void fieldChooserScrollsWhenTall();
@@ -772,6 +774,35 @@ void tst_GridPanels::groupTabCrossUngroups()
     QCOMPARE(name->groupIndex(), -1);
     QVERIFY(name->isVisible());
     delete tab;
+}
+
+void tst_GridPanels::fieldChooserButtonLetsGoOfItsPressedLook()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridFieldChooserButtonPrimitive *button = g.view()->layout()->groupingPanel()->fieldChooserButton();
+    const QRect onGrid(button->mapViewportToSite(QPoint()), button->rect().size());
+    // What the screen shows of the button's glass, not a new rendering of the grid.
+    const auto glassOnScreen = [&g, &onGrid] {
+        const QImage shot = g.grid.screen()
+                                ->grabWindow(g.grid.winId(), onGrid.x(), onGrid.y(), onGrid.width(), onGrid.height())
+                                .toImage();
+        int sum = 0;
+        for (int x = 2; x < shot.width() - 2; ++x)
+            sum += shot.pixelColor(x, 2).lightness();
+        return sum / qMax(1, shot.width() - 4);
+    };
+    const int lit = QColor(Grid::themeManager()->shadePalette().color(QPalette::Light)).lightness();
+    RealInput::moveTo(&g.grid, onGrid.center());
+    QTRY_VERIFY(button->isMouseOver());
+    for (const bool open : {true, false}) {
+        // Two clicks in quick succession would make a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 10);
+        RealInput::click();
+        QTRY_COMPARE(button->fieldChooser()->isFieldChooserVisible(), open);
+        // Released under the pointer, the button is lit, as under a pointer that has not pressed it.
+        QTRY_VERIFY2(qAbs(glassOnScreen() - lit) < 40, qPrintable(QString::number(glassOnScreen())));
+    }
 }
 
 void tst_GridPanels::fieldChooserOpensUnderItsButton()
