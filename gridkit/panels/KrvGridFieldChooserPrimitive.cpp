@@ -329,7 +329,7 @@ GridFieldChooserButtonPrimitive::GridFieldChooserButtonPrimitive(GridViewBase *v
     m_fieldChooser = new GridFieldChooserPrimitive(view, layout ? static_cast<GraphicPrimitive *>(layout) : this);
     m_fieldChooser->setZIndex(zIndex() - 1);
     const QPixmap icon(QStringLiteral(":res/grid_fieldchooser_button_icon.png"));
-    const int iconHeight = int(IconShare * sizeHint().height());
+    const int iconHeight = int(IconShare * GridFieldChooserButtonPrimitive::sizeHint().height());
     if (!icon.isNull() && iconHeight > 0)
         setIcon(QIcon(icon.scaledToHeight(iconHeight, Qt::FastTransformation)));
 }
