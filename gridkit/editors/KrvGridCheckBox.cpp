@@ -54,6 +54,14 @@ void GridCheckBox::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void GridCheckBox::setZoomFollowed(bool followed)
+{
+    if (followed == m_zoomFollowed)
+        return;
+    m_zoomFollowed = followed;
+    update();
+}
+
 void GridCheckBox::initStyleOption(QStyleOptionButton *option) const
 {
     QCheckBox::initStyleOption(option);
@@ -114,7 +122,7 @@ void GridCheckBox::paintThemeIcon(QPainter &painter)
                                   : int(qMin(width(), height()) * 0.05);
     const QRect paintRect = rect().adjusted(margin, margin, -margin, -margin);
 
-    const double zoom = krv_grid_zoom_factor(grid);
+    const double zoom = m_zoomFollowed ? krv_grid_zoom_factor(grid) : 0;
     const QSize size =
         zoom > 0 ? QSize(qRound(themePictureSide * zoom), qRound(themePictureSide * zoom)) : paintRect.size();
     const bool filterValue = property("krv_filter_value").isValid();

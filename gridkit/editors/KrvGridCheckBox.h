@@ -37,6 +37,11 @@ public:
     bool isMouseOverPaintEnabled() const { return m_mouseOverPaint; }
     void setMouseOverPaintEnabled(bool enabled) { m_mouseOverPaint = enabled; }
 
+    /// The theme's picture grows and shrinks with the owner's zoom, as the cells do. A box on a panel, which keeps its
+    /// size at every zoom, fills its own widget instead.
+    bool isZoomFollowed() const { return m_zoomFollowed; }
+    void setZoomFollowed(bool followed);
+
     QSize sizeHint() const override;
 
 protected:
@@ -54,6 +59,7 @@ private:
     Qt::Alignment m_alignment;
     bool m_hitAnywhere = false;
     bool m_mouseOverPaint = true;
+    bool m_zoomFollowed = true;
 };
 
 } // namespace Korvan

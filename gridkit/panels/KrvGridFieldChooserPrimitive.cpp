@@ -329,7 +329,7 @@ GridFieldChooserButtonPrimitive::GridFieldChooserButtonPrimitive(GridViewBase *v
     m_fieldChooser = new GridFieldChooserPrimitive(view, layout ? static_cast<GraphicPrimitive *>(layout) : this);
     m_fieldChooser->setZIndex(zIndex() - 1);
     const QPixmap icon(QStringLiteral(":res/grid_fieldchooser_button_icon.png"));
-    const int iconHeight = int(IconShare * sizeHint().height());
+    const int iconHeight = int(IconShare * GridFieldChooserButtonPrimitive::sizeHint().height());
     if (!icon.isNull() && iconHeight > 0)
         setIcon(QIcon(icon.scaledToHeight(iconHeight, Qt::FastTransformation)));
 }
@@ -350,7 +350,8 @@ void GridFieldChooserButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEv
         else
             m_view->showFieldChooser();
     }
-    repaint();
+    // Painted once the control has let go of the press, or the button would keep its pressed look.
+    update();
 }
 
 void GridFieldChooserButtonPrimitive::paintEvent(QPainter &painter)

@@ -148,20 +148,30 @@ void GridFindPanelPrimitive::resizeEvent(const QRect &rect)
         child->setRect(QRect(left, middle - size.height() / 2, size.width(), size.height()));
     };
     const QFontMetrics metrics(m_lineEdit->lineEdit()->font());
-    const int editWidth =
+    const int buttonWidth = qMax(m_backButton->sizeHint().width(), m_forwardButton->sizeHint().width());
+    const QSize caseSize = m_caseBox->sizeHint();
+    const QSize filterSize = m_filterBox->sizeHint();
+    const QSize close = m_closeButton->sizeHint();
+    const int closeLeft = width() - 1 - close.width() - 2;
+
+    // In a grid too narrow for the whole row the search box gives up width, down to the line edit's own minimum,
+    // so that the boxes end before the cross; narrower still, the cross follows the boxes instead of covering them.
+    const int afterEdit = 9 + 2 * buttonWidth + spacing + caseSize.width() + spacing + filterSize.width() + spacing;
+    const int fullWidth =
         qMax(KrvGridFindEditBoxMinWidth, metrics.horizontalAdvance(m_lineEdit->placeholderText()) + 10);
+    const int editWidth =
+        qMax(qMin(fullWidth, closeLeft - afterEdit), m_lineEdit->lineEdit()->minimumSizeHint().width());
     place(m_lineEdit, spacing, QSize(editWidth, m_lineEdit->sizeHint().height()));
 
-    const int buttonWidth = qMax(m_backButton->sizeHint().width(), m_forwardButton->sizeHint().width());
     place(m_backButton, editWidth + 6, QSize(buttonWidth, m_backButton->sizeHint().height()));
     const int forwardLeft = editWidth + 9 + buttonWidth;
     place(m_forwardButton, forwardLeft, QSize(buttonWidth, m_forwardButton->sizeHint().height()));
 
     const int caseLeft = forwardLeft + buttonWidth + spacing;
-    place(m_caseBox, caseLeft, m_caseBox->sizeHint());
-    place(m_filterBox, caseLeft + m_caseBox->width() + spacing, m_filterBox->sizeHint());
-    const QSize close = m_closeButton->sizeHint();
-    place(m_closeButton, width() - 1 - close.width() - 2, close);
+    place(m_caseBox, caseLeft, caseSize);
+    const int filterLeft = caseLeft + caseSize.width() + spacing;
+    place(m_filterBox, filterLeft, filterSize);
+    place(m_closeButton, qMax(closeLeft, filterLeft + filterSize.width() + spacing), close);
 }
 
 void GridFindPanelPrimitive::paintEvent(QPainter &painter)

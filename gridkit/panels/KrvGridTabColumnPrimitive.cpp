@@ -22,6 +22,8 @@ namespace {
 constexpr int minimumTabWidth = 40;
 constexpr int maximumTabWidth = 250;
 constexpr int controlIndent = 5;
+/// Asks a box for the theme's white pictures, which the filter popup's value boxes show on their dark ground.
+constexpr char whiteBoxProperty[] = "krv_filter_value";
 
 GridViewPrimitiveBase *viewLayoutOf(GraphicPrimitive *primitive)
 {
@@ -67,11 +69,7 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     option.orientation = Qt::Horizontal;
     option.rect = QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1));
     option.palette = getButtonPalette();
-    // The glass that the style draws for the tab's state: lit under the pointer, dark while pressed there.
-    QPalette::ColorRole glass = QPalette::Mid;
-    if (isMouseOver())
-        glass = isPressed() ? QPalette::Dark : QPalette::Light;
-    option.palette.setColor(QPalette::ButtonText, readableCaption(Qt::white, option.palette.color(glass)));
+    option.palette.setColor(QPalette::ButtonText, captionColor());
 
     const int margin = headerMargin(control());
     const int left = extraLeftIndent(margin);
@@ -84,6 +82,15 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     GridColumnPrimitive::paint_column_header_contents(grid, nullptr, &painter, option, m_column->textElideMode(), false,
                                                       left, right, 1.0);
     painter.restore();
+}
+
+QColor GridTabColumnPrimitiveBase::captionColor() const
+{
+    // The glass that the style draws for the tab's state: lit under the pointer, dark while pressed there.
+    QPalette::ColorRole glass = QPalette::Mid;
+    if (isMouseOver())
+        glass = isPressed() ? QPalette::Dark : QPalette::Light;
+    return readableCaption(Qt::white, getButtonPalette().color(glass));
 }
 
 void GridTabColumnPrimitiveBase::doClick(QMouseEvent *event)
@@ -168,6 +175,8 @@ void GridTabColumnCloseButtonPrimitive::doClick(QMouseEvent *)
 GridCardColumnTabPrimitive::GridCardColumnTabPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
     : GridTabColumnPrimitiveBase(parent, column), m_checkBox(new GridCheckBoxPrimitive(this, false))
 {
+    // The tab and its caption keep their size whatever the zoom of the cards.
+    m_checkBox->checkBox()->setZoomFollowed(false);
     connect(m_checkBox->checkBox(), &QAbstractButton::clicked, this, &GridCardColumnTabPrimitive::checkBoxClicked);
 }
 
@@ -206,6 +215,18 @@ void GridCardColumnTabPrimitive::updateLayout()
         m_filterButton->setRect(
             QStyle::alignedRect(direction, Qt::AlignLeft | Qt::AlignVCenter, m_filterButton->sizeHint(), left));
     }
+}
+
+void GridCardColumnTabPrimitive::paintEvent(QPainter &painter)
+{
+    // The theme draws its boxes in the shade colour, which is the colour of the tab's glass itself: on the glass the
+    // box is drawn white, as the caption beside it, and in the shade colour where the lit glass darkens the caption.
+    const bool white = captionColor() == QColor(Qt::white);
+    if (GridCheckBox *box = m_checkBox->checkBox(); box && white != m_whiteBox) {
+        m_whiteBox = white;
+        box->setProperty(whiteBoxProperty, white ? QVariant(true) : QVariant());
+    }
+    GridTabColumnPrimitiveBase::paintEvent(painter);
 }
 
 int GridCardColumnTabPrimitive::extraSizeHintIndent(int margin)

@@ -35,6 +35,10 @@ public:
     bool checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
 
+protected:
+    /// White on the tab's glass, dark where the pointer lights the glass too much for white to read.
+    QColor captionColor() const;
+
 private:
     GridColumnBase *m_column;
 };
@@ -80,6 +84,7 @@ public:
     void createFilterButton();
 
     void updateLayout() override;
+    void paintEvent(QPainter &painter) override;
     int extraSizeHintIndent(int margin) override;
     int extraLeftIndent(int margin) override;
     int extraRightIndent(int margin) override;
@@ -90,6 +95,7 @@ private Q_SLOTS:
 private:
     GridTableColumnFilterButton *m_filterButton = nullptr;
     GridCheckBoxPrimitive *m_checkBox;
+    bool m_whiteBox = false;
 };
 
 } // namespace Korvan

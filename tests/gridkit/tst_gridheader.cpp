@@ -511,9 +511,12 @@ void tst_GridHeader::zoomIndicatorSizesItsText()
     QCOMPARE(indicator->font().pixelSize(), 75);
     indicator->start();
     QVERIFY(indicator->visibility());
-    const QRect text = QFontMetrics(indicator->font()).boundingRect("000%");
-    QCOMPARE(indicator->rect().size(), text.size());
-    QCOMPARE(indicator->rect().center().x(), 300 - (text.width() % 2 ? 0 : 1));
+    // As tall as the text's ink, and as wide as the text takes when laid out from the left edge.
+    const QFontMetrics metrics(indicator->font());
+    const QRect ink = metrics.boundingRect("000%");
+    const int width = qMax(ink.x() + ink.width(), metrics.horizontalAdvance("000%"));
+    QCOMPARE(indicator->rect().size(), QSize(width, ink.height()));
+    QCOMPARE(indicator->rect().center().x(), 300 - (width % 2 ? 0 : 1));
 }
 
 QTEST_MAIN(tst_GridHeader)

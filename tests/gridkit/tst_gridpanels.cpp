@@ -29,7 +29,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,15 +133,20 @@ private slots:
     void findFilterSearchesTheRowsOfTheNewText();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
+    void findKeepsItsControlsApartInANarrowGrid_data();
+    void findKeepsItsControlsApartInANarrowGrid();
     void groupTabKeepsItsCaptionUnderThePointer();
+    void groupTabShowsItsSortMark();
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
+    void fieldChooserButtonLetsGoOfItsPressedLook();
     void fieldChooserOpensUnderItsButton();
     void fieldChooserListsHiddenColumns();
     void fieldChooserScrollsWhenTall();
     void fieldChooserListsBandsBesideColumns();
     void columnsOfAHiddenBandAreListedWithTheBand();
+    void cardTabBoxesReadOnTheirTabAtEveryZoom();
 };
 
 void tst_GridPanels::filterPanelShowsTheFilter()
@@ -522,6 +529,20 @@ void tst_GridPanels::findRespectsTheOptions()
 namespace {
 
 /// How many pixels of `area` stand clearly apart in lightness from the colour that most of them have.
+/// Where the pixels of an area stand out from its most common colour: the ink of a mark on its ground.
+QRect inkOnGround(const QImage &image, const QRect &area)
+{
+    const QImage part = image.copy(area);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x)
+            ++counts[part.pixel(x, y)];
+    }
+    const auto common = std::max_element(counts.cbegin(), counts.cend());
+    const int ground = common == counts.cend() ? 0 : QColor(common.key()).lightness();
+    return boundsOf(part, [ground](QRgb pixel) { return qAbs(QColor(pixel).lightness() - ground) > 60; });
+}
+
 int contrastingPixels(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
@@ -563,6 +584,35 @@ void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
     }
 }
 
+void tst_GridPanels::findKeepsItsControlsApartInANarrowGrid_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("crossAtTheRight");
+    QTest::newRow("the search box gives way") << 500 << true;
+    QTest::newRow("narrower than the row") << 300 << false;
+}
+
+void tst_GridPanels::findKeepsItsControlsApartInANarrowGrid()
+{
+    QFETCH(int, width);
+    QFETCH(bool, crossAtTheRight);
+    PanelGrid g;
+    g.grid.resize(width, 360);
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridFindPanelPrimitive *find = g.find();
+    const QVector<GraphicPrimitive *> row = {find->lineEdit(), find->backButton(), find->forwardButton(),
+                                             find->caseBox(),  find->filterBox(),  find->closeButton()};
+    for (int i = 0; i + 1 < row.size(); ++i)
+        QVERIFY2(row.at(i)->rect().right() < row.at(i + 1)->left(), qPrintable(QString::number(i)));
+    QVERIFY(find->lineEdit()->width() >= find->lineEdit()->lineEdit()->minimumSizeHint().width());
+    if (crossAtTheRight) {
+        QVERIFY(find->lineEdit()->width() < KrvGridFindEditBoxMinWidth);
+        QCOMPARE(find->closeButton()->rect().right(), find->width() - 1 - 3);
+    }
+    saveShot(g.grid.grab().toImage(), QString("gridpanels-find-%1").arg(width));
+}
+
 void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
 {
     PanelGrid g;
@@ -587,6 +637,32 @@ void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
     // The caption reads as well as it does at rest, not the sort mark alone.
     const int over = contrastingPixels(shot, caption);
     QVERIFY2(over * 10 >= atRest * 7, qPrintable(QString("%1 at rest, %2 under the pointer").arg(atRest).arg(over)));
+}
+
+void tst_GridPanels::groupTabShowsItsSortMark()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    qobject_cast<GridColumn *>(g.view()->getColumn(1))->setGroupIndex(0);
+    g.view()->requestUpdateLayout();
+    g.settle();
+    GridTabColumnPrimitive *tab = g.view()->layout()->groupingPanel()->tabs().value(0);
+    QVERIFY(tab);
+    const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
+    // The grouped column is sorted: its mark stands at the tab's left, before the caption.
+    const int margin = g.grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &g.grid);
+    const int side = g.grid.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &g.grid);
+    const QRect mark(onGrid.left() + margin, onGrid.top(), side, onGrid.height());
+    for (const bool over : {false, true}) {
+        RealInput::moveTo(&g.grid, over ? onGrid.center() : QPoint(onGrid.center().x(), onGrid.bottom() + 60));
+        QTRY_COMPARE(tab->isMouseOver(), over);
+        g.settle();
+        const QImage shot = g.grid.grab().toImage();
+        saveShot(shot, over ? "gridpanels-group-tab-mark-over" : "gridpanels-group-tab-mark");
+        const QRect ink = inkOnGround(shot, mark);
+        QVERIFY2(ink.width() * 3 >= side && ink.height() * 3 >= side,
+                 qPrintable(QString("%1x%2, %3").arg(ink.width()).arg(ink.height()).arg(over)));
+    }
 }
 
 void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
@@ -698,6 +774,35 @@ void tst_GridPanels::groupTabCrossUngroups()
     QCOMPARE(name->groupIndex(), -1);
     QVERIFY(name->isVisible());
     delete tab;
+}
+
+void tst_GridPanels::fieldChooserButtonLetsGoOfItsPressedLook()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    GridFieldChooserButtonPrimitive *button = g.view()->layout()->groupingPanel()->fieldChooserButton();
+    const QRect onGrid(button->mapViewportToSite(QPoint()), button->rect().size());
+    // What the screen shows of the button's glass, not a new rendering of the grid.
+    const auto glassOnScreen = [&g, &onGrid] {
+        const QImage shot = g.grid.screen()
+                                ->grabWindow(g.grid.winId(), onGrid.x(), onGrid.y(), onGrid.width(), onGrid.height())
+                                .toImage();
+        int sum = 0;
+        for (int x = 2; x < shot.width() - 2; ++x)
+            sum += shot.pixelColor(x, 2).lightness();
+        return sum / qMax(1, shot.width() - 4);
+    };
+    const int lit = QColor(Grid::themeManager()->shadePalette().color(QPalette::Light)).lightness();
+    RealInput::moveTo(&g.grid, onGrid.center());
+    QTRY_VERIFY(button->isMouseOver());
+    for (const bool open : {true, false}) {
+        // Two clicks in quick succession would make a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 10);
+        RealInput::click();
+        QTRY_COMPARE(button->fieldChooser()->isFieldChooserVisible(), open);
+        // Released under the pointer, the button is lit, as under a pointer that has not pressed it.
+        QTRY_VERIFY2(qAbs(glassOnScreen() - lit) < 40, qPrintable(QString::number(glassOnScreen())));
+    }
 }
 
 void tst_GridPanels::fieldChooserOpensUnderItsButton()
@@ -886,6 +991,59 @@ void tst_GridPanels::columnsOfAHiddenBandAreListedWithTheBand()
     QVERIFY(view->isColumnVisible(first));
     QVERIFY(view->isColumnVisible(view->getColumn(2)));
     QVERIFY(!listed(bands, amounts));
+}
+
+void tst_GridPanels::cardTabBoxesReadOnTheirTabAtEveryZoom()
+{
+    PanelGrid g;
+    g.grid.setViewType(Grid::CardView);
+    g.grid.rootView()->setModel(&g.model);
+    QVERIFY(showActive(g.grid));
+    g.grid.rootView()->showFieldChooser();
+    g.settle();
+    GridFieldChooserPrimitive *chooser = g.grid.rootView()->layout()->fieldChooser();
+    QTRY_VERIFY(chooser->isFieldChooserVisible() && chooser->height() > 0);
+    auto *tab =
+        qobject_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabOf(g.grid.rootView()->getFirstColumn()));
+    QVERIFY(tab);
+    const auto boxOnGrid = [tab] {
+        GridCheckBoxPrimitive *box = tab->checkBox();
+        return QRect(box->mapViewportToSite(QPoint()), box->rect().size());
+    };
+    // The box's ink: the pixels that stand out from the tab's glass around them.
+    const auto ink = [&g, &boxOnGrid](const QString &name) {
+        g.settle();
+        const QImage shot = g.grid.grab().toImage();
+        saveShot(shot, name);
+        return inkOnGround(shot, boxOnGrid());
+    };
+
+    RealInput::moveTo(&g.grid, QPoint(10, g.grid.height() - 10));
+    QTRY_VERIFY(!tab->isMouseOver());
+    const QRect atRest = ink("gridpanels-card-tab");
+    // The check mark is drawn, not just the corners of a faint frame.
+    QVERIFY2(atRest.width() * 2 >= boxOnGrid().width() && atRest.height() * 2 >= boxOnGrid().height(),
+             qPrintable(QString("%1x%2 of %3x%4")
+                            .arg(atRest.width())
+                            .arg(atRest.height())
+                            .arg(boxOnGrid().width())
+                            .arg(boxOnGrid().height())));
+
+    // The tab keeps its size whatever the zoom of the cards, and so does its box.
+    for (const double zoom : {0.5, 2.0}) {
+        g.grid.rootView()->optionsref()->setZoomFactor(zoom);
+        g.grid.rootView()->requestUpdateLayout();
+        QCOMPARE(ink(QString("gridpanels-card-tab-zoom%1").arg(zoom * 100)), atRest);
+    }
+    g.grid.rootView()->optionsref()->setZoomFactor(1.0);
+    g.grid.rootView()->requestUpdateLayout();
+
+    // Under the pointer the glass is lit; the box still stands out from it.
+    RealInput::moveTo(&g.grid, boxOnGrid().center() - QPoint(boxOnGrid().width(), 0));
+    QTRY_VERIFY(tab->isMouseOver());
+    const QRect lit = ink("gridpanels-card-tab-over");
+    QVERIFY2(lit.width() * 2 >= boxOnGrid().width() && lit.height() * 2 >= boxOnGrid().height(),
+             qPrintable(QString("%1x%2").arg(lit.width()).arg(lit.height())));
 }
 
 QTEST_MAIN(tst_GridPanels)

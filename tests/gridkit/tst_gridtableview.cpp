@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 #include "PdfFile.h"
 #include "PdfPrinter.h"
+#include "Pictures.h"
 
 #include <KrvEffects.h>
 #include <KrvGrid.h>
@@ -147,6 +148,8 @@ private Q_SLOTS:
     void cellsFollowTheirHeaderAfterAWideColumn();
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
+    void zoomShowsItsWholePercentage_data();
+    void zoomShowsItsWholePercentage();
     void dragImageStandsApartFromTheHeaders();
     void arrowsPointAlongTheMove_data();
     void arrowsPointAlongTheMove();
@@ -508,6 +511,57 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
     QVERIFY(!indicator->visibility());
     // What stays is the table's own drawing under it.
     QVERIFY(darkGrayInside() < shown / 10);
+}
+
+void tst_GridTableView::zoomShowsItsWholePercentage_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two digits") << 0.5 << "50%";
+    QTest::newRow("three digits") << 2.0 << "200%";
+    QTest::newRow("the largest") << 3.0 << "300%";
+}
+
+void tst_GridTableView::zoomShowsItsWholePercentage()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, text);
+    // No rows: nothing of the table's own is drawn under the number.
+    TableGrid grid(6, 0);
+    GridTableView *view = grid.view();
+    grid.grid.resize(640, 360);
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    view->optionsref()->setZoomFactor(zoom);
+    GridZoomIndicatorGraphic *indicator = nullptr;
+    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
+        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
+            indicator = found;
+    }
+    QVERIFY(indicator);
+    const auto ink = [](const QImage &image, const QRect &area) {
+        return boundsOf(image.copy(area), [](QRgb pixel) {
+            return qAbs(qRed(pixel) - 128) + qAbs(qGreen(pixel) - 128) + qAbs(qBlue(pixel) - 128) < 60;
+        });
+    };
+    const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
+    const QRect shown = ink(grid.grid.grab().toImage(), area.adjusted(-40, 0, 40, 0));
+
+    // The same text in the same font, with all the room it wants.
+    QImage whole(area.size() * 2, QImage::Format_ARGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    painter.setFont(indicator->font());
+    painter.setPen(Qt::darkGray);
+    painter.drawText(QRectF(area.width() / 2, area.height() / 2, area.width() * 2, area.height() * 2), text,
+                     QTextOption());
+    painter.end();
+    const QRect wanted = ink(whole, whole.rect());
+    QVERIFY(!wanted.isEmpty());
+    QVERIFY2(
+        shown.size() == wanted.size(),
+        qPrintable(
+            QString("%1x%2 of %3x%4").arg(shown.width()).arg(shown.height()).arg(wanted.width()).arg(wanted.height())));
 }
 
 void tst_GridTableView::arrowsPointAlongTheMove_data()

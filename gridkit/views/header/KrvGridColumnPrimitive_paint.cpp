@@ -13,6 +13,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvStyleOption.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionToolBox>
 
@@ -25,6 +26,29 @@ constexpr double EditorImageOpacity = 0.7;
 int scaledMetric(QStyle::PixelMetric metric, const QWidget *widget, double zoom)
 {
     return qRound(krv_getPixelMetric(metric, widget) * zoom);
+}
+
+/// The theme's sort mark in another colour. The theme draws its marks in the shade colour, which is the colour of the
+/// column tabs' glass itself: on a tab the mark takes the caption's colour instead. Kept per mark and colour, as the
+/// theme keeps its own.
+const QPixmap &markInColour(const QPixmap &mark, const QColor &colour)
+{
+    constexpr int kept = 32;
+    static QHash<QPair<qint64, QRgb>, QPixmap> made;
+    const QPair<qint64, QRgb> key(mark.cacheKey(), colour.rgba());
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    if (made.size() >= kept)
+        made.clear();
+    QPixmap coloured(mark.size());
+    coloured.setDevicePixelRatio(mark.devicePixelRatio());
+    coloured.fill(Qt::transparent);
+    QPainter painter(&coloured);
+    painter.drawPixmap(0, 0, mark);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(coloured.rect(), colour);
+    painter.end();
+    return *made.insert(key, coloured);
 }
 
 } // namespace
@@ -116,7 +140,9 @@ void GridColumnPrimitive::paint_column_header_contents(Grid *grid, GridColumnPri
     if (option.sortIndicator != QStyleOptionHeader::None) {
         const auto kind = option.sortIndicator == QStyleOptionHeader::SortUp ? GridThemeManager::SortAscendingIcon
                                                                              : GridThemeManager::SortDescendingIcon;
-        const QPixmap mark = krv_theme_icon(kind, QSize(iconSize, iconSize), grid);
+        QPixmap mark = krv_theme_icon(kind, QSize(iconSize, iconSize), grid);
+        if (!primitive && !mark.isNull())
+            mark = markInColour(mark, option.palette.color(QPalette::ButtonText));
         const bool horizontal = option.orientation == Qt::Horizontal;
         const Qt::Alignment place = horizontal ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignHCenter | Qt::AlignTop);
         painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, place, QSize(iconSize, iconSize), area), mark);

@@ -41,12 +41,16 @@ QFont GridZoomIndicatorGraphic::font() const
 
 void GridZoomIndicatorGraphic::start()
 {
-    const QRect bounds = QFontMetrics(font()).boundingRect(QStringLiteral("000%"));
+    const QString widest = QStringLiteral("000%");
+    const QFontMetrics metrics(font());
+    const QRect bounds = metrics.boundingRect(widest);
+    // The number is laid out from the left edge and its ink begins after the first digit's bearing: as wide as the
+    // ink alone, the rectangle would cut the last pixels of the percent sign.
+    const int width = qMax(bounds.x() + bounds.width(), metrics.horizontalAdvance(widest));
     const GraphicPrimitive *parent = parentGP();
     const int parentWidth = parent ? parent->width() : 0;
     const int parentHeight = parent ? parent->height() : 0;
-    QRect placed(parentWidth / 2 - bounds.width() / 2, parentHeight / 2 - bounds.height() / 2, bounds.width(),
-                 bounds.height());
+    QRect placed(parentWidth / 2 - width / 2, parentHeight / 2 - bounds.height() / 2, width, bounds.height());
     placed.setLeft(qMax(0, placed.left()));
     placed.setTop(qMax(0, placed.top()));
     setRect(placed);
