@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextOption>
 #include <QTextStream>
 
 namespace {
