@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace Korvan {
 
@@ -47,6 +48,40 @@ QRect globalRect(const GraphicPrimitive *primitive)
     const QRect bounds = primitive->boundedRect();
     return QRect(primitive->mapToGlobal(bounds.topLeft()), bounds.size());
 }
+
+/// Notes whether a model announces any change of its rows, columns or data while the watch lives.
+class ModelChanges
+{
+public:
+    explicit ModelChanges(QAbstractItemModel *model)
+    {
+        const auto note = [this] { m_seen = true; };
+        m_connections = {
+            QObject::connect(model, &QAbstractItemModel::dataChanged, note),
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, note),
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, note),
+            QObject::connect(model, &QAbstractItemModel::rowsMoved, note),
+            QObject::connect(model, &QAbstractItemModel::columnsInserted, note),
+            QObject::connect(model, &QAbstractItemModel::columnsRemoved, note),
+            QObject::connect(model, &QAbstractItemModel::columnsMoved, note),
+            QObject::connect(model, &QAbstractItemModel::layoutChanged, note),
+            QObject::connect(model, &QAbstractItemModel::modelReset, note),
+        };
+    }
+    ~ModelChanges()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    ModelChanges(const ModelChanges &) = delete;
+    ModelChanges &operator=(const ModelChanges &) = delete;
+
+    bool seen() const { return m_seen; }
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
+    bool m_seen = false;
+};
 
 QList<int> distinctRows(const QList<QModelIndex> &indexes)
 {
@@ -390,7 +425,10 @@ void GridCellDragObject::dropIntoModel(Qt::DropAction action)
             const QModelIndex parent =
                 m_parentModelIndex.isValid() || m_modelRow < 0 ? m_parentModelIndex : controller->parentIndex();
             // A model that refuses the drop has changed nothing: the drag ends as refused, and nothing is reported.
-            dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent);
+            // So does one that says it took the drop and changed nothing, as a table does with cells dropped onto
+            // one of its own: a move would otherwise have its source remove what went nowhere.
+            const ModelChanges changes(model);
+            dropped = model->dropMimeData(mimeData(), action, m_modelRow, m_modelColumn, parent) && changes.seen();
         }
     }
     if (!m_view)

@@ -99,6 +99,14 @@ public:
     bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override { return false; }
 };
 
+/// Items that take moves too.
+class MovableItems : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+};
+
 /// A table whose rows can be dragged and moved, as a host makes one to let its rows be rearranged.
 class DraggableTable : public QSqlTableModel
 {
@@ -360,6 +368,8 @@ private Q_SLOTS:
     void cellsDroppedBetweenRowsStartAtTheirColumn();
     void cellsDroppedIntoAnSqlTable_data();
     void cellsDroppedIntoAnSqlTable();
+    void cellsMovedOntoACell_data();
+    void cellsMovedOntoACell();
     void deletionsDuringADragLeaveNoGrab();
     void groupByDragCollapseSumAndUngroup();
     void headerIntoTheFieldChooserAndBack();
@@ -768,6 +778,62 @@ void tst_GridDrag::cellsDroppedIntoAnSqlTable()
         QVERIFY(model->submit());
         QCOMPARE(sqlRows(database, "select name from items"), QStringList({"Green tea"}));
         QCOMPARE(drag.source.rowCount(), 3);
+    }
+    QSqlDatabase::removeDatabase("drops");
+}
+
+void tst_GridDrag::cellsMovedOntoACell_data()
+{
+    QTest::addColumn<bool>("sqlTable");
+    QTest::newRow("item model: under the cell, out of the list") << false;
+    QTest::newRow("SQL table: written nowhere, kept in the list") << true;
+}
+
+void tst_GridDrag::cellsMovedOntoACell()
+{
+    QFETCH(bool, sqlTable);
+    QTemporaryDir folder;
+    openItems(folder, {"('T-1', 'Tea', 450)", "('C-2', 'Coffee', 300)"});
+    {
+        const QSqlDatabase database = QSqlDatabase::database("drops");
+        // A table that takes moves, as a host makes one; its drop onto a cell writes nothing.
+        DraggableTable table(nullptr, database);
+        table.setTable("items");
+        QVERIFY(table.select());
+        auto *items = fill(new MovableItems(this), 2);
+        QAbstractItemModel *target = sqlTable ? static_cast<QAbstractItemModel *>(&table) : items;
+        QStandardItemModel *list = makeModel(3, this);
+        const QList<RowContents> original = contents(list);
+        TwoGrids grids(list, target, GridViewOptions::MultiCellSelection);
+        DragGrid &from = grids.from;
+        DragGrid &to = grids.to;
+        // A move: the source removes what it sent once the drop is done.
+        from.view()->optionsref()->setSupportedDropActions(Qt::MoveAction);
+        int drops = 0;
+        QObject::connect(to.view(), &GridViewBase::dragDrop, to.view(), [&drops](DragDropArgs *) { ++drops; });
+        QVERIFY(showActive(grids.window));
+        QTRY_VERIFY(from.itemOf(2) && to.itemOf(1));
+        // The whole row, so that a move takes it out of the list.
+        from.view()->selectRange(1, 1, 0, 3, SelectionOperators(Clear) | Select);
+
+        // The middle of the first row's third cell: onto the cell itself.
+        const QPoint cell(to.headerOnGrid(2).center().x(), to.rowOnGrid(0).center().y());
+        from.platformDrag(from.rowPoint(1), from.grid.mapFromGlobal(to.grid.mapToGlobal(cell)));
+        QTRY_VERIFY(gestureLeftNothing());
+        QTest::qWait(200);
+        QCOMPARE(drops, 1);
+        if (sqlTable) {
+            QCOMPARE(contents(list), original);
+            QCOMPARE(sqlRows(database, "select code, name, price from items order by id"),
+                     QStringList({"T-1|Tea|450", "C-2|Coffee|300"}));
+        } else {
+            // The cells went under the cell dropped onto, so the row left the list.
+            const QModelIndex under = items->index(0, 2);
+            QCOMPARE(items->rowCount(under), 1);
+            QCOMPARE(items->index(0, 0, under).data().toString(), QStringLiteral("A1"));
+            QCOMPARE(list->rowCount(), 2);
+        }
+        QCOMPARE(to.view()->getRowCount(), 2);
     }
     QSqlDatabase::removeDatabase("drops");
 }
