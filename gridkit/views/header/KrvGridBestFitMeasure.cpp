@@ -21,6 +21,10 @@ bool measuredByText(const QVariant &value)
     }
 }
 
+/// So many texts are remembered at most. Texts that repeat are mostly met early; a table as large as a column of
+/// distinct texts would cost more to fill and to search than measuring them does.
+constexpr int mostTexts = 1 << 16;
+
 } // namespace
 
 GridBestFitMeasure::GridBestFitMeasure(GridEditorRepository *repository, int height)
@@ -36,7 +40,8 @@ int GridBestFitMeasure::width(const QVariant &value)
     if (known != m_widths.constEnd())
         return *known;
     const int width = m_repository->widthForHeight(m_height, value);
-    m_widths.insert(text, width);
+    if (m_widths.size() < mostTexts)
+        m_widths.insert(text, width);
     return width;
 }
 
