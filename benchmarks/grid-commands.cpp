@@ -11,13 +11,20 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <limits>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Korvan;
 
 namespace {
 
 constexpr int rows = 100000;
 constexpr int columns = 20;
-constexpr int runs = 5;
+/// Many rounds: the machine's speed changes over seconds, and each side's least time must come from a quick spell.
+constexpr int runs = 15;
 constexpr double allowedCopy = 2.0;
 constexpr double allowedPaste = 6.0;
 
@@ -94,6 +101,18 @@ private:
     QVector<QVector<QVariant>> m_rows;
 };
 
+/// Freed memory is kept for the next allocation instead of going back to the system. A copy writes some 200 MB of
+/// texts; given back after each round, they would come fresh from the system in the next, a page fault for every
+/// 4 kB, whose cost follows the machine's state far more than the work measured, while the reading beside it reuses
+/// warm memory. Kept, both sides are measured warm.
+void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+}
+
 /// The grid's table view over the model.
 GridViewBase *tableView(Grid &grid, QAbstractItemModel *model)
 {
@@ -109,6 +128,7 @@ GridViewBase *tableView(Grid &grid, QAbstractItemModel *model)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    keepFreedMemory();
     StoredModel model;
     Grid grid;
     GridViewBase *view = tableView(grid, &model);
