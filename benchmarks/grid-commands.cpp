@@ -11,12 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include <limits>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 using namespace Korvan;
 
 namespace {
@@ -100,18 +94,6 @@ public:
 private:
     QVector<QVector<QVariant>> m_rows;
 };
-
-/// Freed memory is kept for the next allocation instead of going back to the system. A copy writes some 200 MB of
-/// texts; given back after each round, they would come fresh from the system in the next, a page fault for every
-/// 4 kB, whose cost follows the machine's state far more than the work measured, while the reading beside it reuses
-/// warm memory. Kept, both sides are measured warm.
-void keepFreedMemory()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-#endif
-}
 
 /// The grid's table view over the model.
 GridViewBase *tableView(Grid &grid, QAbstractItemModel *model)
