@@ -186,6 +186,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    keepFreedMemory();
     MemoryModel model(manyRows);
     MemoryModel tenth(manyRows / 10);
     Figures figures;
