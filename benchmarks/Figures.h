@@ -8,6 +8,10 @@
 #include <ctime>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 /// The processor time that `work` takes, in milliseconds. Other load on the machine changes it little.
 template <typename Work>
 double millisecondsFor(Work &&work)
@@ -15,6 +19,19 @@ double millisecondsFor(Work &&work)
     const std::clock_t start = std::clock();
     work();
     return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// Freed memory is kept for the next allocation instead of going back to the system. Work that writes hundreds of
+/// megabytes would otherwise get them fresh from the system in every round, a page fault for every 4 kB, whose cost
+/// follows the machine's state far more than the work measured, while a baseline beside it reuses warm memory. Kept,
+/// both sides are measured warm. Called first in main(), by benchmarks that measure time alone: kept memory would
+/// change a figure of peak memory.
+inline void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
 }
 
 /// The least of several measurements. `measure` returns one, so it can leave its own set-up out.

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int rows = 100000;
 constexpr int columns = 20;
-constexpr int runs = 5;
+/// Many rounds: the machine's speed changes over seconds, and each side's least time must come from a quick spell.
+constexpr int runs = 15;
 constexpr double allowedCopy = 2.0;
 constexpr double allowedPaste = 6.0;
 
@@ -109,6 +110,7 @@ GridViewBase *tableView(Grid &grid, QAbstractItemModel *model)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    keepFreedMemory();
     StoredModel model;
     Grid grid;
     GridViewBase *view = tableView(grid, &model);

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int manyRows = 1000000;
 constexpr int runs = 9;
-constexpr int slowRuns = 3;
+/// Turns taken where one side is many times slower, and runs of the faster side in each turn.
+constexpr int slowRuns = 6;
+constexpr int fastRunsInATurn = 3;
 
 enum Column { Number, Word, Path, Country, City, Year, Amount, Price, Weight, Stock, ColumnCount };
 
@@ -171,13 +173,13 @@ auto onProxy(MemoryModel &model, Work work, Prepare prepare = nothing)
     };
 }
 
-/// The two measured by turns. A side that is many times slower takes fewer runs: `slowRuns` turns are taken, and
-/// in each the faster side has `runs / slowRuns` runs.
+/// The two measured by turns. A side that is many times slower takes fewer runs: at least `slowRuns` turns are
+/// taken, and in each the faster side has `fastRunsInATurn` runs.
 template <typename Fast, typename Slow>
 std::array<double, 2> fastAgainstSlow(Fast fast, Slow slow)
 {
     return bestByTurns(
-        slowRuns, [&] { return bestOf(runs / slowRuns, fast); }, slow);
+        slowRuns, [&] { return bestOf(fastRunsInATurn, fast); }, slow);
 }
 
 } // namespace
@@ -186,6 +188,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    keepFreedMemory();
     MemoryModel model(manyRows);
     MemoryModel tenth(manyRows / 10);
     Figures figures;

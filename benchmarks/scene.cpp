@@ -136,20 +136,19 @@ int main(int argc, char **argv)
     PlainView plain;
     PrimitiveView visible(0);
     PrimitiveView crowded(ClippedAway);
-    QWidget *views[] = {&plain, &visible, &crowded};
 
-    // In turns, so that a busy moment of the machine does not fall on one side only.
     QPixmap picture(ViewSize);
-    std::vector<double> times(std::size(views), std::numeric_limits<double>::max());
-    for (int round = 0; round < Rounds; ++round) {
-        for (size_t i = 0; i < times.size(); ++i) {
+    const auto paintOf = [&picture](QWidget *view) {
+        return [&picture, view] {
             const double time = millisecondsFor([&] {
                 for (int paint = 0; paint < Paints; ++paint)
-                    views[i]->render(&picture);
+                    view->render(&picture);
             });
-            times[i] = std::min(times[i], time / Paints);
-        }
-    }
+            return time / Paints;
+        };
+    };
+    // In turns, so that a busy moment of the machine does not fall on one side only.
+    const auto times = bestByTurns(Rounds, paintOf(&plain), paintOf(&visible), paintOf(&crowded));
 
     // Warm, the tree adds no allocation of its own to what the drawing of the texts takes; what is left is the
     // painter saving its state for each primitive, as the plain loop need not.

@@ -60,6 +60,9 @@ public:
 
 enum class Nodes { MadeBefore, MadeOnTheClock };
 
+/// Many: a round is short, and the least times of both sides must come from quick spells of the machine.
+constexpr int rounds = 40;
+
 void loadAll(const QAbstractItemModel &model, const QModelIndex &parent = {})
 {
     for (int row = 0; row < model.rowCount(parent); ++row)
@@ -95,12 +98,13 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    keepFreedMemory();
 
     Figures figures;
     for (const Nodes nodes : {Nodes::MadeBefore, Nodes::MadeOnTheClock}) {
         for (const Shape shape : {Shape{100, 999}, Shape{50'000, 1}}) {
             const auto [lazy, standard] = bestByTurns(
-                11, [&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
+                rounds, [&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
                 [&] { return millisecondsToExpandAndWalk<StandardModel>(shape, nodes); });
             const QString name = nodes == Nodes::MadeBefore ? "%1 branches, loaded" : "%1 branches, loading included";
             figures.atMost(name.arg(shape.branches), lazy, standard, 1);

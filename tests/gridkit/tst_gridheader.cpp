@@ -127,6 +127,7 @@ private Q_SLOTS:
     void filterPopupStaysOnTheScreen();
     void headersAreColumnHeaders();
     void bestFitZoomsValuesOnce();
+    void bestFitMeasuresTextsPastThoseItRemembers();
     void hoverCrossFadesTheBackground();
     void clicksSortOrFollowLinks();
     void cellButtonsScaleWithTheZoom();
@@ -283,6 +284,26 @@ void tst_GridHeader::bestFitZoomsValuesOnce()
     static_cast<GridColumn *>(grid.column(0))
         ->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowAlways, QIcon(), QString(), 10);
     QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).width(), zoomed + 20);
+}
+
+void tst_GridHeader::bestFitMeasuresTextsPastThoseItRemembers()
+{
+    // More distinct texts than a fit remembers, with the widest last, once new and once met before.
+    constexpr int distinct = 70000;
+    const QString wide("a rather longer value than the others");
+    QVariantList values;
+    for (int row = 0; row < distinct; ++row)
+        values << QString::number(row);
+    HeaderGrid grid(1);
+    grid.table.reset("A", column(values + QVariantList{wide}));
+    GridTableColumnPrimitive *header = grid.header->getPrimitiveByColumn(grid.column(0));
+    const int last = header->calculateColumnBestSizeHint(BestFitAllRows).width();
+    grid.table.reset("A", column(QVariantList{wide} + values));
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).width(), last);
+    grid.table.reset("A", column(QVariantList{wide} + values + QVariantList{wide}));
+    QCOMPARE(header->calculateColumnBestSizeHint(BestFitAllRows).width(), last);
+    grid.table.reset("A", column(values));
+    QVERIFY(header->calculateColumnBestSizeHint(BestFitAllRows).width() < last);
 }
 
 void tst_GridHeader::hoverCrossFadesTheBackground()

@@ -21,6 +21,13 @@ bool measuredByText(const QVariant &value)
     }
 }
 
+/// So many texts are remembered at most. Texts that repeat are mostly met early; a table as large as a column of
+/// distinct texts would cost more to fill and to search than measuring them does.
+constexpr int mostTexts = 1 << 16;
+/// Once that many are remembered, the texts are looked up only if at least one in so many was met before: in a
+/// column of distinct texts the search costs more than it saves.
+constexpr int repeatsWorthSearching = 16;
+
 } // namespace
 
 GridBestFitMeasure::GridBestFitMeasure(GridEditorRepository *repository, int height)
@@ -29,14 +36,19 @@ GridBestFitMeasure::GridBestFitMeasure(GridEditorRepository *repository, int hei
 
 int GridBestFitMeasure::width(const QVariant &value)
 {
-    if (!measuredByText(value))
+    if (!m_searching || !measuredByText(value))
         return m_repository->widthForHeight(m_height, value);
     const QString text = m_repository->valueToText(value);
     const auto known = m_widths.constFind(text);
-    if (known != m_widths.constEnd())
+    if (known != m_widths.constEnd()) {
+        ++m_repeats;
         return *known;
+    }
     const int width = m_repository->widthForHeight(m_height, value);
-    m_widths.insert(text, width);
+    if (m_widths.size() < mostTexts)
+        m_widths.insert(text, width);
+    else
+        m_searching = qint64(m_repeats) * repeatsWorthSearching >= m_widths.size() + qint64(m_repeats);
     return width;
 }
 
