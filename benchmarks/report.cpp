@@ -193,7 +193,21 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
         std::pair jobs(Job({job, QString::number(fewRows), folder.filePath("few"), format, database}),
                        Job({job, QString::number(manyRows), folder.filePath("many"), format, database}));
         if (timed) {
-            runByTurns(jobs.first, jobs.second, runs);
+            // The short job runs as many times in a row as it is shorter, so that a measurement of either side spans
+            // about as much of the machine's changing speed. The least of single short runs would catch the fastest
+            // moments, over which one long run takes the mean.
+            constexpr int inARow = manyRows / fewRows;
+            const auto [fewTime, manyTime] = bestByTurns(
+                runs,
+                [&few = jobs.first] {
+                    double sum = 0;
+                    for (int run = 0; run < inARow; ++run)
+                        sum += few.run();
+                    return sum / inARow;
+                },
+                [&many = jobs.second] { return many.run(); });
+            jobs.first.setMilliseconds(fewTime);
+            jobs.second.setMilliseconds(manyTime);
         } else {
             jobs.first.run();
             jobs.second.run();
