@@ -28,6 +28,9 @@ using namespace listing;
 constexpr int manyRows = 100'000;
 constexpr int fewRows = 10'000;
 constexpr int runs = 3;
+/// More for the listing, whose two sides take about as long and differ by a few hundredths: over a few rounds the
+/// machine's changing speed moves its ratio by more.
+constexpr int listingRuns = 8;
 
 void printByHand(const Listing &model, const QString &file)
 {
@@ -176,7 +179,7 @@ void measureListing(Figures &figures, const QTemporaryDir &folder)
     const QString listingFile = folder.filePath("listing.pdf");
     Job byHand({"by-hand", QString::number(manyRows), handFile});
     Job listing({"listing", QString::number(manyRows), listingFile});
-    runByTurns(byHand, listing, runs);
+    runByTurns(byHand, listing, listingRuns);
 
     const auto sizeOf = [](const QString &file) { return double(QFileInfo(file).size()) / (1 << 20); };
     figures.atMost("listing of 100,000 rows: time", listing.milliseconds(), byHand.milliseconds(), 1.1);
