@@ -17,6 +17,8 @@ namespace {
 constexpr int columns = 5;
 constexpr int rowsPerPage = 53;
 constexpr double columnWidthMM = 34;
+/// Many: browsing takes some 50 ms, and the least times of both sides must come from quick spells of the machine.
+constexpr int browsingRounds = 20;
 
 QStringList makeRows(int count)
 {
@@ -96,7 +98,7 @@ void measurePreview(Figures &figures)
     const auto many = open(2000);
     const auto compare = [&](const QString &name, const std::function<void(VedadoPreviewWindow &, int)> &step) {
         const auto [onMany, onFew] = bestByTurns(
-            5, [&] { return browse(*many, step); }, [&] { return browse(*few, step); });
+            browsingRounds, [&] { return browse(*many, step); }, [&] { return browse(*few, step); });
         figures.atMost("Preview of 2,000 pages against 20: " + name, onMany, onFew, 1.5);
     };
 

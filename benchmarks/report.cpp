@@ -28,6 +28,9 @@ using namespace listing;
 constexpr int manyRows = 100'000;
 constexpr int fewRows = 10'000;
 constexpr int runs = 3;
+/// More for the listing, whose two sides take about as long and differ by a few hundredths: over a few rounds the
+/// machine's changing speed moves its ratio by more.
+constexpr int listingRuns = 8;
 
 void printByHand(const Listing &model, const QString &file)
 {
@@ -176,7 +179,7 @@ void measureListing(Figures &figures, const QTemporaryDir &folder)
     const QString listingFile = folder.filePath("listing.pdf");
     Job byHand({"by-hand", QString::number(manyRows), handFile});
     Job listing({"listing", QString::number(manyRows), listingFile});
-    runByTurns(byHand, listing, runs);
+    runByTurns(byHand, listing, listingRuns);
 
     const auto sizeOf = [](const QString &file) { return double(QFileInfo(file).size()) / (1 << 20); };
     figures.atMost("listing of 100,000 rows: time", listing.milliseconds(), byHand.milliseconds(), 1.1);
@@ -193,7 +196,21 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
         std::pair jobs(Job({job, QString::number(fewRows), folder.filePath("few"), format, database}),
                        Job({job, QString::number(manyRows), folder.filePath("many"), format, database}));
         if (timed) {
-            runByTurns(jobs.first, jobs.second, runs);
+            // The short job runs as many times in a row as it is shorter, so that a measurement of either side spans
+            // about as much of the machine's changing speed. The least of single short runs would catch the fastest
+            // moments, over which one long run takes the mean.
+            constexpr int inARow = manyRows / fewRows;
+            const auto [fewTime, manyTime] = bestByTurns(
+                runs,
+                [&few = jobs.first] {
+                    double sum = 0;
+                    for (int run = 0; run < inARow; ++run)
+                        sum += few.run();
+                    return sum / inARow;
+                },
+                [&many = jobs.second] { return many.run(); });
+            jobs.first.setMilliseconds(fewTime);
+            jobs.second.setMilliseconds(manyTime);
         } else {
             jobs.first.run();
             jobs.second.run();

@@ -317,6 +317,29 @@ private slots:
         QVERIFY(!boundsOf(window.view(), isRed).isEmpty());
     }
 
+    void aPageComingIntoSightShowsItsOwnLines()
+    {
+        // The second page, with one line, paints into the memory of the first, which is full of them.
+        PagedReport report(PagedReport::RowsPerPage + 1);
+        Preview window(report);
+        QVERIFY(window.appear());
+        window.setViewContinous();
+        window.setScale(0.5);
+        const auto linesOfPage = [&window] {
+            const QList<VedadoPreviewPage *> pages = window.findChildren<VedadoPreviewPage *>();
+            const QImage picture = pages.value(0)->grab().toImage();
+            // Inside the page's grey outline, where only the lines are dark.
+            const QRect ink = boundsOf(picture.copy(picture.rect().adjusted(4, 4, -10, -10)), isInk);
+            return pages.size() == 1 ? double(ink.height()) / VedadoScale().mmToPixel(10 * 0.5) + 1 : -1.0;
+        };
+        QVERIFY(!boundsOf(window.view(), isInk).isEmpty());
+        QCOMPARE(qRound(linesOfPage()), PagedReport::RowsPerPage);
+
+        window.bar()->setValue(window.bar()->maximum());
+        window.view();
+        QCOMPARE(qRound(linesOfPage()), 1);
+    }
+
     void exportsByRunningTheReportAgain()
     {
         PagedReport report(rowsFor(2));

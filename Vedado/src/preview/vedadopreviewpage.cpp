@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <utility>
+
 namespace {
 
 constexpr int shadowRoom = 5;
@@ -128,11 +130,28 @@ void VedadoPreviewPage::paintEvent(QPaintEvent *)
 
     if (m_rendering.size() != pixels) {
         m_rendering = QPixmap(pixels);
+        m_rendered = false;
+    }
+    if (!m_rendered) {
+        // The paper covers the whole widget, so nothing shows of a page that painted into this memory before.
         m_rendering.setDevicePixelRatio(devicePixelRatioF());
         QPainter renderer(&m_rendering);
         paintPaper(renderer);
+        m_rendered = true;
     }
     painter.drawPixmap(0, 0, m_rendering);
+}
+
+QPixmap VedadoPreviewPage::takeRendering()
+{
+    m_rendered = false;
+    return std::exchange(m_rendering, {});
+}
+
+void VedadoPreviewPage::reuseRendering(QPixmap memory)
+{
+    if (!m_rendered)
+        m_rendering = std::move(memory);
 }
 
 void VedadoPreviewPage::paintPaper(QPainter &painter) const

@@ -35,7 +35,15 @@ public:
     bool isClickableArea(const QPoint &pos, QString &id) const;
 
     /// Frees the picture that is kept between paints.
-    void releaseRendering() { m_rendering = {}; }
+    void releaseRendering()
+    {
+        m_rendering = {};
+        m_rendered = false;
+    }
+    /// Hands the memory of the picture kept between paints on, for another page to paint into.
+    QPixmap takeRendering();
+    /// Paints into \a memory, once given up by another page, when it has the size that this page needs.
+    void reuseRendering(QPixmap memory);
 
     static void savePicture(QPicture &picture, QByteArray &bytes);
     static void loadPicture(QPicture &picture, const QByteArray &bytes);
@@ -63,4 +71,6 @@ private:
     QString m_clickedId;
     QHash<QString, QRect> m_clickables;
     QPixmap m_rendering;
+    /// Whether m_rendering shows this page, or is only memory to paint it into.
+    bool m_rendered = false;
 };

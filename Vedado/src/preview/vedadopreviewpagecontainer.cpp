@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -103,6 +104,7 @@ VedadoPreviewPage *VedadoPreviewPageContainer::widgetAt(int index)
     widget->setScaleRate(m_scaleFactor);
     widget->move(pageRect(index).topLeft());
     fillWidget(widget, m_places.at(index));
+    widget->reuseRendering(std::exchange(m_spareRendering, {}));
     return widget;
 }
 
@@ -184,9 +186,10 @@ void VedadoPreviewPageContainer::followViewport()
     for (int index : m_widgets.keys()) {
         if (index >= first && index < end)
             continue;
-        if (m_places.at(index).keepsWidget)
-            m_widgets.value(index)->releaseRendering();
-        else
+        VedadoPreviewPage *widget = m_widgets.value(index);
+        if (QPixmap rendering = widget->takeRendering(); !rendering.isNull())
+            m_spareRendering = std::move(rendering);
+        if (!m_places.at(index).keepsWidget)
             delete m_widgets.take(index);
     }
     for (int index = first; index < end; ++index)

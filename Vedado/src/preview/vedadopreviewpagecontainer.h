@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPixmap>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -72,4 +73,7 @@ private:
     double m_scaleFactor = 1;
     QVector<Place> m_places;
     QMap<int, VedadoPreviewPage *> m_widgets;
+    /// The picture memory of the last page that went out of sight, for the next one that comes into sight. Freed and
+    /// taken again, it would have to be cleared by the system page by page.
+    QPixmap m_spareRendering;
 };
