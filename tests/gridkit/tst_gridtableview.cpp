@@ -12,6 +12,8 @@
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
+#include <KrvGridSummary.h>
+#include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridTableColumn.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
@@ -33,6 +35,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace Korvan;
 
@@ -148,6 +152,7 @@ private Q_SLOTS:
     void cellsFollowTheirHeaderAfterAWideColumn();
     void separatorsMarkThePinnedBlocks();
     void zoomShowsItsPercentageAndFades();
+    void zoomIndicatorStandsOverGroupSummaries();
     void zoomShowsItsWholePercentage_data();
     void zoomShowsItsWholePercentage();
     void dragImageStandsApartFromTheHeaders();
@@ -511,6 +516,59 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
     QVERIFY(!indicator->visibility());
     // What stays is the table's own drawing under it.
     QVERIFY(darkGrayInside() < shown / 10);
+}
+
+void tst_GridTableView::zoomIndicatorStandsOverGroupSummaries()
+{
+    // One row to a group, so that group summary rows stand all down the middle of the view.
+    QList<QVariantList> rows;
+    for (int row = 0; row < 30; ++row)
+        rows << QVariantList{QString("g%1").arg(row, 2, 10, QChar('0')), row, row * 2};
+    Table table("ABC", rows);
+    TableGrid grid(3, 0, &table);
+    GridTableView *view = grid.view();
+    view->optionsref()->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+    GridModelDataBinding *group = grid.column(0)->dataBinding();
+    for (int column = 1; column < 3; ++column) {
+        grid.column(column)->setWidth(250);
+        view->modelController()->summary()->setGroupSetting(group, grid.column(column)->dataBinding(), Qt::DisplayRole,
+                                                            GridSummary::CountSummary);
+    }
+    view->setColumnGroupIndex(grid.column(0), 0, false, false);
+    view->expandAll();
+    grid.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
+    view->optionsref()->setZoomFactor(1.25);
+    GridZoomIndicatorGraphic *indicator = nullptr;
+    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
+        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
+            indicator = found;
+    }
+    QVERIFY(indicator);
+    const QImage image = grid.grid.grab().toImage();
+    const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
+    QList<QRect> underIndicator;
+    const std::function<void(GraphicPrimitive *)> collect = [&](GraphicPrimitive *primitive) {
+        for (GraphicPrimitive *child : primitive->childrenGP()) {
+            if (dynamic_cast<GridTableGroupSummaryCellGraphic *>(child) && child->visibleOnScreen()) {
+                const QRect site = QRect(child->mapToSite(QPoint()), child->rect().size()) & area;
+                if (!site.isEmpty())
+                    underIndicator << site;
+            }
+            collect(child);
+        }
+    };
+    collect(grid.grid.rootPrimitive());
+    QVERIFY(!underIndicator.isEmpty());
+    int ink = 0;
+    for (const QRect &site : qAsConst(underIndicator)) {
+        for (int y = site.top(); y <= site.bottom(); ++y) {
+            for (int x = site.left(); x <= site.right(); ++x)
+                ink += image.pixelColor(x, y) == QColor(Qt::darkGray) ? 1 : 0;
+        }
+    }
+    // The number is drawn over the sum boxes, not under them.
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
 
 void tst_GridTableView::zoomShowsItsWholePercentage_data()
