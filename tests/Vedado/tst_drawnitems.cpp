@@ -559,6 +559,40 @@ private slots:
         QCOMPARE(item->document()->toPlainText(), "The text has tables nested more than 12 deep.");
     }
 
+    void deeplyNestedElementsAreRefused_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("cells");
+        // Qt's parser took ten seconds over the first, and grows with the square of the depth.
+        QTest::newRow("open divisions") << QString("<div>x").repeated(3000) << -1;
+        QTest::newRow("open spans, then closed") << QString("<span>x").repeated(1200) + "</span>" << -1;
+        // Each of these closes what it opens, or has Qt close it.
+        QTest::newRow("closed divisions")
+            << QString("<div>").repeated(200) + "x" + QString("</div>").repeated(200) << 1;
+        QTest::newRow("paragraphs") << QString("<p>x").repeated(2000) << 2000;
+        QTest::newRow("bold in paragraphs") << QString("<p><b>x").repeated(2000) << 2000;
+        QTest::newRow("list") << "<ul>" + QString("<li>x").repeated(2000) << 2000;
+        QTest::newRow("table") << "<table>" + QString("<tr><td>x<td>x").repeated(1000) << 2000;
+        QTest::newRow("rows without a table") << QString("<tr><td>x").repeated(2000) << 2000;
+        QTest::newRow("cells without a row") << QString("<td>x").repeated(2000) << 2000;
+        QTest::newRow("line breaks") << QString("x<br>").repeated(2000) << 2000;
+        QTest::newRow("commented") << "<!--" + QString("<div>").repeated(2000) + "-->x" << 1;
+        QTest::newRow("quoted") << QString("<span title='<div>'>x</span>").repeated(1200) << 1200;
+    }
+
+    void deeplyNestedElementsAreRefused()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, cells);
+        Report report("<text/>");
+        auto *item = report.item<VedadoTextItem>();
+        item->setHtml(html);
+        if (cells < 0)
+            QCOMPARE(item->document()->toPlainText(), "The text has elements nested more than 1000 deep.");
+        else
+            QCOMPARE(item->document()->toPlainText().count('x'), cells);
+    }
+
     void rewritesFontSizes()
     {
         VedadoScale::setOverrideScreenDpi(60);

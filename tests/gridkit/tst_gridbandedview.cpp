@@ -85,6 +85,7 @@ private slots:
     void widthsLoadedBeforeTheGridIsShownStayAsSaved();
     void badLayoutsDoNotLoad_data();
     void badLayoutsDoNotLoad();
+    void aFailedLoadKeepsTheOrderOfColumnsInTheirBands();
     void bandWidthNoBandTakesIsIgnored_data();
     void bandWidthNoBandTakesIsIgnored();
     void linesNoBandHasAreIgnored_data();
@@ -650,6 +651,24 @@ void GridBandedViewTest::badLayoutsDoNotLoad()
     relayout();
     QCOMPARE(view()->bandCount(), 2);
     QCOMPARE(column(0)->columnGP()->rect(), before);
+}
+
+void GridBandedViewTest::aFailedLoadKeepsTheOrderOfColumnsInTheirBands()
+{
+    GridTableBand *order = view()->addBand("Order");
+    for (int i = 2; i < 4; ++i)
+        column(i)->setBandIndex(view()->getBandIndex(order));
+    relayout();
+    const QByteArray before = saveLayout();
+    // The first column names a band that is not there, and the document ends without its options.
+    const QByteArray xml = "<?xml version=\"1.0\"?><Korvan:GridStorage xmlns:Korvan=\"http://korvan.grid/storage\" "
+                           "type=\"layout\" version=\"2.2\"><Korvan:Bands/><Korvan:Columns>"
+                           "<Korvan:Column id=\"2\"><Korvan:TabularData/><Korvan:BandedData bid=\"2147483647\"/>"
+                           "</Korvan:Column><Korvan:Column id=\"1\"><Korvan:TabularData/>"
+                           "<Korvan:BandedData bid=\"1\"/></Korvan:Column></Korvan:Columns></Korvan:GridStorage>";
+    QVERIFY(!loadLayout(xml));
+    QCOMPARE(saveLayout(), before);
+    QCOMPARE(column(2)->bandIndex(), view()->getBandIndex(order));
 }
 
 void GridBandedViewTest::bandWidthNoBandTakesIsIgnored_data()

@@ -112,8 +112,13 @@ bool GridBandedTableView::loadTableColumnLayout(GridColumn *column, QXmlStreamRe
     const QXmlStreamAttributes attributes = reader->attributes();
     auto *banded = qobject_cast<GridBandedTableColumn *>(column);
     int value = 0;
-    if (banded && intAttribute(attributes, QStringLiteral("bid"), value) && value != banded->bandIndex())
+    if (banded && intAttribute(attributes, QStringLiteral("bid"), value) && value != banded->bandIndex()) {
+        // A column that changes band comes last in its new one; its place there is the one just read.
+        const int visual = column->visualIndex();
         banded->setBandIndex(value);
+        if (column->visualIndex() != visual)
+            column->setVisualIndex(visual);
+    }
     // A band has a line for each of its columns at the most, and the header walks its lines one by one.
     const int lines = getColumnCount();
     if (banded && intAttribute(attributes, QStringLiteral("rindex"), value) && value >= 0 && value < lines
