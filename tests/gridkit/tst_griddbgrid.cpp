@@ -59,6 +59,7 @@ private slots:
     void deleteKeyTakesTheRowOffTheScreen();
     void deleteKeyKeepsTheFilter();
     void groupedDeleteKeepsPinsAndFocusOnTheirRows();
+    void deleteAfterAPasteKeepsEachRowInItsGroup();
     void editedRowMovesToItsNewGroup();
 
 private:
@@ -384,6 +385,43 @@ void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from stock"), QString("three,four,five"));
     QCOMPARE(shown(), QString("four [a] three five"));
     QCOMPARE(view()->modelController()->getFrozenTopGridRowCount(), 1);
+}
+
+void GridDBGridTest::deleteAfterAPasteKeepsEachRowInItsGroup()
+{
+    // A pasted row stands where it was pasted until the table is read again, which puts it in the table's order: the
+    // grid must not go on finding the rows after a Delete by the places they had before.
+    sqlite(m_file, "create table crates (id integer primary key, name text, kind text);"
+                   "insert into crates (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
+                   "('five', 'a');");
+    QVERIFY(openTable("crates", RowsRemovable));
+    const int name = columnOf("name");
+    const auto shown = [&] { return shownRows(name); };
+    view()->getColumn(columnOf("id"))->setVisible(false);
+    static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
+    view()->expandAll();
+    QCOMPARE(shown(), QString("[a] one three five [b] two four"));
+
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QCOMPARE(textOf(view()->focusedRow(), name), QString("three"));
+    QApplication::clipboard()->setText("six\n");
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name || kind, ',') from crates"),
+                 QString("onea,twob,threea,fourb,fivea,sixa"));
+    QCOMPARE(shown(), QString("[a] one three six five [b] two four"));
+
+    // A row pinned above the groups stays pinned to its row.
+    view()->getRow(7).setFrozen(true);
+    QCOMPARE(shown(), QString("four [a] one three six five [b] two"));
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QCOMPARE(textOf(view()->focusedRow(), name), QString("one"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from crates"), QString("two,three,four,five,six"));
+    QCOMPARE(shown(), QString("four [a] three five six [b] two"));
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from crates"), QString("two,four,five,six"));
+    QCOMPARE(shown(), QString("four [a] five six [b] two"));
 }
 
 void GridDBGridTest::editedRowMovesToItsNewGroup()
