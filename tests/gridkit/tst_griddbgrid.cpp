@@ -58,6 +58,7 @@ private slots:
     void otherViewTypesAreThePlainGrids();
     void deleteKeyTakesTheRowOffTheScreen();
     void deleteKeyKeepsTheFilter();
+    void refusedDeleteLeavesTheNextOneFree();
     void groupedDeleteKeepsPinsAndFocusOnTheirRows();
     void deleteAfterAPasteKeepsEachRowInItsGroup();
     void editedRowMovesToItsNewGroup();
@@ -354,6 +355,33 @@ void GridDBGridTest::deleteKeyKeepsTheFilter()
     QVERIFY(table && table->select());
     QCOMPARE(shown(), QStringList({"lime"}));
     QVERIFY(view()->isFilterPanelVisible());
+}
+
+/// A row that the database refuses to delete stays, the user is told, and the next Delete takes only its own row.
+void GridDBGridTest::refusedDeleteLeavesTheNextOneFree()
+{
+    sqlite(m_file, "create table bins (id integer primary key, name text);"
+                   "insert into bins (name) values ('kept'), ('one'), ('two');"
+                   "create trigger keep before delete on bins when old.name = 'kept'"
+                   " begin select raise(abort, 'this bin is in use'); end;");
+    QVERIFY(openTable("bins", RowsRemovable));
+    QStringList errors;
+    QObject::connect(view(), &GridViewBase::error, view(), [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
+    const int name = columnOf("name");
+    QVERIFY(view()->setCellFocus(0, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("this bin is in use"), qPrintable(errors.first()));
+    QCOMPARE(shownRows(name), QString("kept one two"));
+
+    QVERIFY(view()->setCellFocus(1, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from bins"), QString("kept,two"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(shownRows(name), QString("kept two"));
 }
 
 void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()

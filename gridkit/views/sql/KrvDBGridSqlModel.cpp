@@ -41,8 +41,15 @@ public:
         std::vector<QVariant> kept;
         if (editStrategy() != OnManualSubmit)
             kept = keysOfRowsBut(row, count);
-        if (!QSqlTableModel::removeRows(row, count, parent))
+        if (!QSqlTableModel::removeRows(row, count, parent)) {
+            // A deletion that the database refused would otherwise stay pending, and be tried again, and fail again,
+            // with every later change.
+            if (editStrategy() != OnManualSubmit) {
+                for (int at = row; at < row + count; ++at)
+                    revertRow(at);
+            }
             return false;
+        }
         // Unless changes wait for a submit, the rows are gone from the table already, yet the model keeps a blank
         // row in place of each until it selects again.
         if (editStrategy() == OnManualSubmit)
