@@ -28,6 +28,14 @@ QSqlError fill(const QSqlDatabase &database, const QByteArray &script, int check
     return {};
 }
 
+/// SQLite checks the tables' references only when asked to, on each connection: a product that an invoice lists
+/// cannot be deleted from under it.
+void keepReferences(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    query.exec("PRAGMA foreign_keys = ON");
+}
+
 } // namespace
 
 bool openSampleDatabase(QString &error)
@@ -46,14 +54,18 @@ bool openSampleDatabase(QString &error)
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     folder.mkpath(".");
     database.setDatabaseName(folder.filePath("samples.sqlite"));
-    if (database.open() && storedChecksum(database) == checksum)
+    if (database.open() && storedChecksum(database) == checksum) {
+        keepReferences(database);
         return true;
+    }
 
     database.close();
     QFile::remove(database.databaseName());
     const QSqlError failure = database.open() ? fill(database, script, checksum) : database.lastError();
-    if (!failure.isValid())
+    if (!failure.isValid()) {
+        keepReferences(database);
         return true;
+    }
     database.close();
     error = QObject::tr("Cannot make the database %1: %2").arg(database.databaseName(), failure.text());
     return false;

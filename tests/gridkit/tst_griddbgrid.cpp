@@ -58,7 +58,9 @@ private slots:
     void otherViewTypesAreThePlainGrids();
     void deleteKeyTakesTheRowOffTheScreen();
     void deleteKeyKeepsTheFilter();
+    void refusedDeleteLeavesTheNextOneFree();
     void groupedDeleteKeepsPinsAndFocusOnTheirRows();
+    void deleteAfterAPasteKeepsEachRowInItsGroup();
     void editedRowMovesToItsNewGroup();
 
 private:
@@ -355,6 +357,33 @@ void GridDBGridTest::deleteKeyKeepsTheFilter()
     QVERIFY(view()->isFilterPanelVisible());
 }
 
+/// A row that the database refuses to delete stays, the user is told, and the next Delete takes only its own row.
+void GridDBGridTest::refusedDeleteLeavesTheNextOneFree()
+{
+    sqlite(m_file, "create table bins (id integer primary key, name text);"
+                   "insert into bins (name) values ('kept'), ('one'), ('two');"
+                   "create trigger keep before delete on bins when old.name = 'kept'"
+                   " begin select raise(abort, 'this bin is in use'); end;");
+    QVERIFY(openTable("bins", RowsRemovable));
+    QStringList errors;
+    QObject::connect(view(), &GridViewBase::error, view(), [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
+    const int name = columnOf("name");
+    QVERIFY(view()->setCellFocus(0, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("this bin is in use"), qPrintable(errors.first()));
+    QCOMPARE(shownRows(name), QString("kept one two"));
+
+    QVERIFY(view()->setCellFocus(1, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from bins"), QString("kept,two"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(shownRows(name), QString("kept two"));
+}
+
 void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
 {
     // A row pinned above groups stays pinned when a row before it in the table is deleted: the table is selected
@@ -384,6 +413,43 @@ void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from stock"), QString("three,four,five"));
     QCOMPARE(shown(), QString("four [a] three five"));
     QCOMPARE(view()->modelController()->getFrozenTopGridRowCount(), 1);
+}
+
+void GridDBGridTest::deleteAfterAPasteKeepsEachRowInItsGroup()
+{
+    // A pasted row stands where it was pasted until the table is read again, which puts it in the table's order: the
+    // grid must not go on finding the rows after a Delete by the places they had before.
+    sqlite(m_file, "create table crates (id integer primary key, name text, kind text);"
+                   "insert into crates (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
+                   "('five', 'a');");
+    QVERIFY(openTable("crates", RowsRemovable));
+    const int name = columnOf("name");
+    const auto shown = [&] { return shownRows(name); };
+    view()->getColumn(columnOf("id"))->setVisible(false);
+    static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
+    view()->expandAll();
+    QCOMPARE(shown(), QString("[a] one three five [b] two four"));
+
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QCOMPARE(textOf(view()->focusedRow(), name), QString("three"));
+    QApplication::clipboard()->setText("six\n");
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name || kind, ',') from crates"),
+                 QString("onea,twob,threea,fourb,fivea,sixa"));
+    QCOMPARE(shown(), QString("[a] one three six five [b] two four"));
+
+    // A row pinned above the groups stays pinned to its row.
+    view()->getRow(7).setFrozen(true);
+    QCOMPARE(shown(), QString("four [a] one three six five [b] two"));
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QCOMPARE(textOf(view()->focusedRow(), name), QString("one"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from crates"), QString("two,three,four,five,six"));
+    QCOMPARE(shown(), QString("four [a] three five six [b] two"));
+    QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from crates"), QString("two,four,five,six"));
+    QCOMPARE(shown(), QString("four [a] five six [b] two"));
 }
 
 void GridDBGridTest::editedRowMovesToItsNewGroup()

@@ -51,6 +51,7 @@ private slots:
     void refusedPasteLeavesTheGroupsAsTheyWere();
     void insertedRowShowsItsValuesAndTakesEdits_data();
     void insertedRowShowsItsValuesAndTakesEdits();
+    void deleteAfterAPasteKeepsEachRowInItsGroup();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -496,6 +497,36 @@ void GridSqlPasteTest::insertedRowShowsItsValuesAndTakesEdits()
     QCOMPARE(stored("where code = 'H-1'"), QStringList({"Herbs|H-1|Basil|50 g|120|80|integer"}));
     QCOMPARE(shownValues(rowIndexOf("H-1")), QString("Herbs|H-1|Basil|50 g|120|80"));
     QCOMPARE(view()->getRowCount(), 3);
+}
+
+/// A pasted row stands where it was pasted until a Delete reads the table again in its own order; the grid then shows
+/// each row in its group still.
+void GridSqlPasteTest::deleteAfterAPasteKeepsEachRowInItsGroup()
+{
+    view()->optionsref()->setRowRemoveEnabled(true);
+    focusRow(0);
+    QApplication::clipboard()->setText("Tea\tX-1\tLeaf\t50 g\t10\t5");
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    view()->getColumnByModelColumnName("category")->setGroupIndex(0);
+    view()->expandAll();
+    const auto shown = [this] {
+        QStringList rows;
+        for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
+            const GridRow row = view()->getRow(rowIndex);
+            rows.append(row.type() == GridRow::GroupRowType ? '[' + row.groupValue().toString() + ']'
+                                                            : shownValues(rowIndex).section('|', 1, 1));
+        }
+        return rows.join(' ');
+    };
+    QCOMPARE(shown(), QString("[Coffee] C-200 [Tea] T-100 X-1"));
+
+    focusRow(rowIndexOf("T-100"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"C-200", "X-1"}));
+    QCOMPARE(shown(), QString("[Coffee] C-200 [Tea] X-1"));
+    QCOMPARE(shownValues(rowIndexOf("X-1")), QString("Tea|X-1|Leaf|50 g|10|5"));
 }
 
 QTEST_MAIN(GridSqlPasteTest)

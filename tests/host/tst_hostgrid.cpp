@@ -6,6 +6,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnPrimitive.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterValueCondition.h>
 #include <KrvGridHitInfo.h>
@@ -568,6 +569,46 @@ private slots:
             QVERIFY2(qAbs(shown - it.value()) <= 1,
                      qPrintable(QString("column %1: %2 instead of %3").arg(it.key()).arg(shown).arg(it.value())));
         }
+    }
+
+    /// A product that an invoice lists stays when Delete is pressed on it, the user is told why, and the invoices keep
+    /// their amounts; a product that no invoice lists goes.
+    void aProductOnAnInvoiceIsNotDeleted()
+    {
+        m_page->setCurrentView(GridPage::Products);
+        GridViewBase *view = m_page->view(GridPage::Products);
+        Grid *grid = m_page->grid(GridPage::Products);
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QSqlDatabase database = QSqlDatabase::database(sampleConnection);
+        const auto value = [&](const QString &sql) {
+            QSqlQuery query(sql, database);
+            return query.next() ? query.value(0).toString() : QString();
+        };
+        const QString net = value("SELECT sum(net) FROM invoice_totals");
+        QCOMPARE(view->focusedRowIndex(), 0);
+        QVERIFY(!value("SELECT 1 FROM invoice_lines l JOIN products p ON p.id = l.product WHERE p.code = 'T-101'")
+                     .isEmpty());
+
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QTRY_COMPARE(errors.size(), 1);
+        QCOMPARE(value("SELECT count(*) FROM products WHERE code = 'T-101'"), "1");
+        QCOMPARE(value("SELECT sum(net) FROM invoice_totals"), net);
+
+        QVERIFY(QSqlQuery(database).exec("INSERT INTO products (code, name) VALUES ('Z-1', 'Unsold')"));
+        QVERIFY(static_cast<QSqlTableModel *>(view->model())->select());
+        const int unsold = view->getRowCount() - 1;
+        QVERIFY(
+            view->setCellFocus(unsold, view->focusedColumnIndex(), Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QTRY_COMPARE(value("SELECT count(*) FROM products WHERE code = 'Z-1'"), "0");
+        QCOMPARE(errors.size(), 1);
     }
 
 private:

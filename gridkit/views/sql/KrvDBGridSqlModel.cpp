@@ -5,6 +5,8 @@
 #include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QHash>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -16,7 +18,9 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Korvan {
 
@@ -34,15 +38,26 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent) override
     {
         const int before = rowCount(parent);
-        if (!QSqlTableModel::removeRows(row, count, parent))
+        std::vector<QVariant> kept;
+        if (editStrategy() != OnManualSubmit)
+            kept = keysOfRowsBut(row, count);
+        if (!QSqlTableModel::removeRows(row, count, parent)) {
+            // A deletion that the database refused would otherwise stay pending, and be tried again, and fail again,
+            // with every later change.
+            if (editStrategy() != OnManualSubmit) {
+                for (int at = row; at < row + count; ++at)
+                    revertRow(at);
+            }
             return false;
+        }
         // Unless changes wait for a submit, the rows are gone from the table already, yet the model keeps a blank
         // row in place of each until it selects again.
         if (editStrategy() == OnManualSubmit)
             return true;
         // Selecting again resets the model, and a reset tells the views nothing of which rows went: those they
         // follow by number (the focused row, the pinned rows) would land on the rows after. They are told of the
-        // removal instead, and of a reset only when the table changed in other ways meanwhile.
+        // removal instead, then of where the rows went if the table gives them in another order, and of a reset only
+        // when the table changed in other ways meanwhile.
         beginRemoveRows(parent, row, row + count - 1);
         {
             const QSignalBlocker quiet(this);
@@ -54,6 +69,8 @@ public:
         if (rowCount(parent) != before - count) {
             beginResetModel();
             endResetModel();
+        } else {
+            followReadOrder(kept);
         }
         return true;
     }
@@ -65,7 +82,10 @@ protected:
 private:
     /// The fields that the model finds a row by: those of the primary key, or all of them in a table without one.
     QSqlRecord keyFields() const { return primaryKey().isEmpty() ? record() : QSqlRecord(primaryKey()); }
+    /// The key values of the rows, row by row, but for the \a count rows from \a row.
+    std::vector<QVariant> keysOfRowsBut(int row, int count) const;
     bool insertReturningKey(const QSqlRecord &values);
+    void followReadOrder(const std::vector<QVariant> &kept);
 
     QSqlQuery m_insertQuery;
     // The key of the row just inserted, until the model reads the row back.
@@ -73,6 +93,70 @@ private:
     // The key that the row being read back is selected by.
     QSqlRecord m_soughtKey;
 };
+
+std::vector<QVariant> GridSqlTableModel::keysOfRowsBut(int row, int count) const
+{
+    const QSqlRecord key = keyFields();
+    const QSqlRecord fields = record();
+    std::vector<int> columns;
+    for (int i = 0; i < key.count(); ++i)
+        columns.push_back(fields.indexOf(key.fieldName(i)));
+    std::vector<QVariant> keys;
+    const int rows = rowCount();
+    keys.reserve(size_t(std::max(0, rows - count)) * columns.size());
+    for (int at = 0; at < rows; ++at) {
+        if (at >= row && at < row + count)
+            continue;
+        for (int column : columns)
+            keys.push_back(index(at, column).data(Qt::EditRole));
+    }
+    return keys;
+}
+
+// A row inserted since the last select stood where it was inserted, and the select puts it in the table's order: the
+// views are told where each row went, as after a sort, so that they keep following the rows they show.
+void GridSqlTableModel::followReadOrder(const std::vector<QVariant> &kept)
+{
+    const std::vector<QVariant> read = keysOfRowsBut(0, 0);
+    if (read == kept)
+        return;
+    const int width = std::max(1, keyFields().count());
+    const int rows = rowCount();
+    // A key's values written out whole, so that keys compare exactly.
+    const auto keyAt = [width](const std::vector<QVariant> &keys, int row) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        for (int field = 0; field < width; ++field)
+            stream << keys[size_t(row) * size_t(width) + size_t(field)];
+        return bytes;
+    };
+    QHash<QByteArray, QVector<int>> places;
+    for (int row = 0; row < rows; ++row)
+        places[keyAt(read, row)].append(row);
+    // Where the row that stood at each place now stands; rows of equal keys keep their order among themselves.
+    QVector<int> moved(rows, -1);
+    QHash<QByteArray, int> taken;
+    for (int row = 0; row < rows; ++row) {
+        const QByteArray key = keyAt(kept, row);
+        const QVector<int> found = places.value(key);
+        int &next = taken[key];
+        if (next < found.size())
+            moved[row] = found.at(next++);
+    }
+    if (moved.contains(-1)) {
+        beginResetModel();
+        endResetModel();
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from)
+        to.append(index.isValid() ? this->index(moved.value(index.row()), index.column()) : QModelIndex());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
 
 /// Whether one of the fields of \a key has no value in \a values, so that the database chooses it.
 bool lacksKeyValue(const QSqlRecord &values, const QSqlRecord &key)
