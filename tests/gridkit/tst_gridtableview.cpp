@@ -131,6 +131,28 @@ private:
     bool m_takesClicks;
 };
 
+/// The zoom indicator that the view's layout holds, or null.
+GridZoomIndicatorGraphic *zoomIndicator(GridViewBase *view)
+{
+    GridZoomIndicatorGraphic *indicator = nullptr;
+    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
+        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
+            indicator = found;
+    }
+    return indicator;
+}
+
+/// How many pixels of the area have exactly this colour.
+int pixelsOfColour(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_GridTableView : public QObject
@@ -492,22 +514,12 @@ void tst_GridTableView::zoomShowsItsPercentageAndFades()
     grid.grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
     view->optionsref()->setZoomFactor(1.25);
-    GridZoomIndicatorGraphic *indicator = nullptr;
-    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
-        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
-            indicator = found;
-    }
+    GridZoomIndicatorGraphic *indicator = zoomIndicator(view);
     QVERIFY(indicator);
     QVERIFY(indicator->visibility());
     const auto darkGrayInside = [&] {
-        const QImage image = grid.grid.grab().toImage();
         const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += image.pixelColor(x, y) == QColor(Qt::darkGray) ? 1 : 0;
-        }
-        return count;
+        return pixelsOfColour(grid.grid.grab().toImage(), area, Qt::darkGray);
     };
     const int shown = darkGrayInside();
     QVERIFY(shown > 20);
@@ -539,11 +551,7 @@ void tst_GridTableView::zoomIndicatorStandsOverGroupSummaries()
     grid.grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
     view->optionsref()->setZoomFactor(1.25);
-    GridZoomIndicatorGraphic *indicator = nullptr;
-    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
-        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
-            indicator = found;
-    }
+    GridZoomIndicatorGraphic *indicator = zoomIndicator(view);
     QVERIFY(indicator);
     const QImage image = grid.grid.grab().toImage();
     const QRect area(indicator->mapToSite(QPoint()), indicator->rect().size());
@@ -561,12 +569,8 @@ void tst_GridTableView::zoomIndicatorStandsOverGroupSummaries()
     collect(grid.grid.rootPrimitive());
     QVERIFY(!underIndicator.isEmpty());
     int ink = 0;
-    for (const QRect &site : qAsConst(underIndicator)) {
-        for (int y = site.top(); y <= site.bottom(); ++y) {
-            for (int x = site.left(); x <= site.right(); ++x)
-                ink += image.pixelColor(x, y) == QColor(Qt::darkGray) ? 1 : 0;
-        }
-    }
+    for (const QRect &site : qAsConst(underIndicator))
+        ink += pixelsOfColour(image, site, Qt::darkGray);
     // The number is drawn over the sum boxes, not under them.
     QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
@@ -591,11 +595,7 @@ void tst_GridTableView::zoomShowsItsWholePercentage()
     grid.grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid.grid));
     view->optionsref()->setZoomFactor(zoom);
-    GridZoomIndicatorGraphic *indicator = nullptr;
-    for (GraphicPrimitive *child : view->layout()->childrenGP()) {
-        if (auto *found = dynamic_cast<GridZoomIndicatorGraphic *>(child))
-            indicator = found;
-    }
+    GridZoomIndicatorGraphic *indicator = zoomIndicator(view);
     QVERIFY(indicator);
     const auto ink = [](const QImage &image, const QRect &area) {
         return boundsOf(image.copy(area), [](QRgb pixel) {
