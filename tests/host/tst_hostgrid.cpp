@@ -161,12 +161,9 @@ private slots:
     /// What is left typed in a cell when the page goes, as the host's window closes, reaches the table.
     void aValueLeftInItsEditorIsKeptWhenThePageGoes()
     {
-        m_page->setCurrentView(GridPage::Products);
+        QVERIFY(focusProducts());
         GridViewBase *view = m_page->view(GridPage::Products);
         Grid *grid = m_page->grid(GridPage::Products);
-        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
-        grid->setFocus();
-        QTRY_VERIFY(grid->hasFocus());
         // The first shown column is the code; the name is next to it, on the second row.
         QTest::keyClick(grid, Qt::Key_Down);
         QTest::keyClick(grid, Qt::Key_Right);
@@ -188,12 +185,9 @@ private slots:
     /// A product copied and pasted in Products grouped by category is saved in its category, and shown there.
     void aPastedProductKeepsTheCategoryItIsGroupedBy()
     {
-        m_page->setCurrentView(GridPage::Products);
+        QVERIFY(focusProducts());
         GridViewBase *view = m_page->view(GridPage::Products);
         Grid *grid = m_page->grid(GridPage::Products);
-        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
-        grid->setFocus();
-        QTRY_VERIFY(grid->hasFocus());
         // As dragging its header to the group panel leaves it: grouped, and hidden.
         const int category = static_cast<QSqlTableModel *>(view->model())->fieldIndex("category");
         GridColumn *column = view->getColumnByModelColumn(category);
@@ -575,12 +569,9 @@ private slots:
     /// their amounts; a product that no invoice lists goes.
     void aProductOnAnInvoiceIsNotDeleted()
     {
-        m_page->setCurrentView(GridPage::Products);
+        QVERIFY(focusProducts());
         GridViewBase *view = m_page->view(GridPage::Products);
         Grid *grid = m_page->grid(GridPage::Products);
-        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
-        grid->setFocus();
-        QTRY_VERIFY(grid->hasFocus());
         QStringList errors;
         QObject::connect(view, &GridViewBase::error, view, [&](ErrorEventArgs *args) {
             errors.append(args->description());
@@ -612,6 +603,17 @@ private slots:
     }
 
 private:
+    /// Shows Products and gives its grid the keys; false when the window or the grid does not take them.
+    bool focusProducts()
+    {
+        m_page->setCurrentView(GridPage::Products);
+        if (!QTest::qWaitForWindowActive(m_page.get()))
+            return false;
+        Grid *grid = m_page->grid(GridPage::Products);
+        grid->setFocus();
+        return QTest::qWaitFor([grid] { return grid->hasFocus(); });
+    }
+
     QTemporaryDir m_folder;
     std::unique_ptr<GridPage> m_page;
 };
