@@ -77,6 +77,14 @@ struct PanelGrid
         grid.repaint();
         QCoreApplication::processEvents();
     }
+    /// Groups the rows by town; the town's tab in the group panel.
+    GridTabColumnPrimitive *groupByTown()
+    {
+        qobject_cast<GridColumn *>(view()->getColumn(1))->setGroupIndex(0);
+        view()->requestUpdateLayout();
+        settle();
+        return view()->layout()->groupingPanel()->tabs().value(0);
+    }
     QPoint onGrid(GraphicPrimitive *primitive) const
     {
         return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()).center();
@@ -617,10 +625,7 @@ void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
 {
     PanelGrid g;
     QVERIFY(showActive(g.grid));
-    qobject_cast<GridColumn *>(g.view()->getColumn(1))->setGroupIndex(0);
-    g.view()->requestUpdateLayout();
-    g.settle();
-    GridTabColumnPrimitive *tab = g.view()->layout()->groupingPanel()->tabs().value(0);
+    GridTabColumnPrimitive *tab = g.groupByTown();
     QVERIFY(tab);
     const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
     // The caption's part of the tab, away from the cross at its right end.
@@ -643,10 +648,7 @@ void tst_GridPanels::groupTabShowsItsSortMark()
 {
     PanelGrid g;
     QVERIFY(showActive(g.grid));
-    qobject_cast<GridColumn *>(g.view()->getColumn(1))->setGroupIndex(0);
-    g.view()->requestUpdateLayout();
-    g.settle();
-    GridTabColumnPrimitive *tab = g.view()->layout()->groupingPanel()->tabs().value(0);
+    GridTabColumnPrimitive *tab = g.groupByTown();
     QVERIFY(tab);
     const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
     // The grouped column is sorted: its mark stands at the tab's left, before the caption.
