@@ -53,6 +53,7 @@ private slots:
     void insertedRowShowsItsValuesAndTakesEdits();
     void deleteAfterAPasteKeepsEachRowInItsGroup();
     void deleteOfSeveralRowsStopsAtAReferencedOne();
+    void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -566,6 +567,35 @@ void GridSqlPasteTest::deleteOfSeveralRowsStopsAtAReferencedOne()
     QCOMPARE(m_errors.size(), 1);
     QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"C-200"}));
     QCOMPARE(shownCodes(), QStringList({"C-200"}));
+}
+
+void GridSqlPasteTest::deleteOfSeparateRowsAfterAPasteTakesThoseRows()
+{
+    runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
+                        "('D-300', 'Mocha', '250 g', 'Coffee', 950, 700), ('X-400', 'Mint', '50 g', 'Tea', 120, 80)"});
+    QVERIFY(view()->model()->select());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    const auto shownCodes = [this] {
+        QStringList codes;
+        for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex)
+            codes.append(shownValues(rowIndex).section('|', 1, 1));
+        return codes;
+    };
+    focusRow(0);
+    QApplication::clipboard()->setText("Tea\tP-1\tLeaf\t50 g\t10\t5");
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    // The pasted row stands where it was pasted, until the table is read again.
+    QCOMPARE(shownCodes(), QStringList({"T-100", "P-1", "C-200", "D-300", "X-400"}));
+
+    focusRow(rowIndexOf("C-200"));
+    view()->selectRow(rowIndexOf("X-400"), Select);
+    QCOMPARE(view()->selection()->selectedRowIndexes().size(), 2);
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"T-100", "D-300", "P-1"}));
+    QCOMPARE(shownCodes(), QStringList({"T-100", "D-300", "P-1"}));
 }
 
 QTEST_MAIN(GridSqlPasteTest)
