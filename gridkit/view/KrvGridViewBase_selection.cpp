@@ -1,9 +1,12 @@
 #include "KrvGridViewBase.h"
 
+#include "KrvGridModelController.h"
 #include "KrvGridTableCellPrimitive.h"
 #include "KrvGridTexts.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+
+#include <QPersistentModelIndex>
 
 #include <algorithm>
 
@@ -92,6 +95,74 @@ void GridViewBase::deselectAll()
         m_layout->update();
 }
 
+namespace {
+
+/// The rows still to be removed, taken as blocks of adjacent rows from the bottom up. A model may move rows while it
+/// removes others (a table read again puts a row in its stored order): rows further up are then found again where
+/// they stand now, rather than by the numbers they had. A model that is reset tells nothing of where rows went; the
+/// numbers stand then.
+class RemovalPlan
+{
+public:
+    RemovalPlan(const GridModelController *controller, const QList<int> &sortedRows) : m_rows(sortedRows)
+    {
+        const QAbstractItemModel *model = controller->model();
+        // A single block is removed at once: nothing can move under it.
+        if (!model || sortedRows.isEmpty() || sortedRows.last() - sortedRows.first() == sortedRows.size() - 1)
+            return;
+        const QPersistentModelIndex parent = controller->parentIndex();
+        m_connections = {
+            QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, model,
+                             [this, model, parent] {
+                                 m_places.clear();
+                                 for (int row : qAsConst(m_rows))
+                                     m_places.append(QPersistentModelIndex(model->index(row, 0, parent)));
+                             }),
+            QObject::connect(model, &QAbstractItemModel::layoutChanged, model, [this] { followPlaces(); }),
+        };
+    }
+    ~RemovalPlan()
+    {
+        for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+            QObject::disconnect(connection);
+    }
+    RemovalPlan(const RemovalPlan &) = delete;
+    RemovalPlan &operator=(const RemovalPlan &) = delete;
+
+    /// The first row and the count of the bottom block, and takes it from the plan; a count of 0 when none is left.
+    std::pair<int, int> takeLastBlock()
+    {
+        const int end = m_rows.size();
+        if (end == 0)
+            return {0, 0};
+        int first = end - 1;
+        while (first > 0 && m_rows.at(first - 1) == m_rows.at(first) - 1)
+            --first;
+        const std::pair<int, int> block(m_rows.at(first), end - first);
+        m_rows.erase(m_rows.begin() + first, m_rows.end());
+        return block;
+    }
+
+private:
+    /// Rows that went meanwhile are dropped; the others are numbered as they stand now.
+    void followPlaces()
+    {
+        m_rows.clear();
+        for (const QPersistentModelIndex &place : qAsConst(m_places)) {
+            if (place.isValid())
+                m_rows.append(place.row());
+        }
+        m_places.clear();
+        std::sort(m_rows.begin(), m_rows.end());
+    }
+
+    QList<int> m_rows;
+    QList<QPersistentModelIndex> m_places;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace
+
 bool GridViewBase::removeModelRows(QList<int> &modelRows)
 {
     // Each model row is removed once: a row listed twice would otherwise take its neighbour with it.
@@ -101,19 +172,12 @@ bool GridViewBase::removeModelRows(QList<int> &modelRows)
     emit rowRemoving(&args);
     if (args.isHandled())
         return false;
-    const QList<int> sorted = modelRows;
-
     bool removed = true;
     {
         GridViewUpdateScope scope(this);
-        int end = sorted.size();
-        while (removed && end > 0) {
-            int first = end - 1;
-            while (first > 0 && sorted.at(first - 1) == sorted.at(first) - 1)
-                --first;
-            removed = m_controller->removeModelRows(sorted.at(first), end - first);
-            end = first;
-        }
+        RemovalPlan plan(m_controller, modelRows);
+        for (auto block = plan.takeLastBlock(); removed && block.second > 0; block = plan.takeLastBlock())
+            removed = m_controller->removeModelRows(block.first, block.second);
     }
     if (!removed) {
         raiseError(Grid::tr_compatible(KrvGridDataErrorString),

@@ -59,6 +59,8 @@ private slots:
     void deleteKeyTakesTheRowOffTheScreen();
     void deleteKeyKeepsTheFilter();
     void refusedDeleteLeavesTheNextOneFree();
+    void partlyRefusedDeleteShowsWhatTheTableHolds_data();
+    void partlyRefusedDeleteShowsWhatTheTableHolds();
     void groupedDeleteKeepsPinsAndFocusOnTheirRows();
     void deleteAfterAPasteKeepsEachRowInItsGroup();
     void editedRowMovesToItsNewGroup();
@@ -382,6 +384,62 @@ void GridDBGridTest::refusedDeleteLeavesTheNextOneFree()
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from bins"), QString("kept,two"));
     QCOMPARE(errors.size(), 1);
     QCOMPARE(shownRows(name), QString("kept two"));
+}
+
+void GridDBGridTest::partlyRefusedDeleteShowsWhatTheTableHolds_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("refused");
+
+    // Rows go from the bottom up, and the first refusal stops the rest.
+    QTest::newRow("run across the refused row") << 1 << 4 << "one,two,kept,five" << true;
+    QTest::newRow("run ending on the refused row") << 0 << 3 << "one,two,kept,three,four,five" << true;
+    QTest::newRow("run below the refused row") << 3 << 3 << "one,two,kept" << false;
+}
+
+/// A Delete of several rows that the database refuses part-way leaves the grid showing what the table holds, with
+/// the pin on its row and the focus on a row that is there, and the user is told why.
+void GridDBGridTest::partlyRefusedDeleteShowsWhatTheTableHolds()
+{
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(QString, kept);
+    QFETCH(bool, refused);
+
+    sqlite(m_file, "drop table if exists shelves;"
+                   "create table shelves (id integer primary key, name text);"
+                   "insert into shelves (name) values ('one'), ('two'), ('kept'), ('three'), ('four'), ('five');"
+                   "create trigger keep_shelves before delete on shelves when old.name = 'kept'"
+                   " begin select raise(abort, 'this shelf is in use'); end;");
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    QVERIFY(openTable("shelves", RowsRemovable));
+    QStringList errors;
+    QObject::connect(view(), &GridViewBase::error, view(), [&](ErrorEventArgs *args) {
+        errors.append(args->description());
+        args->setHandled(true);
+    });
+    const int name = columnOf("name");
+    view()->getRow(0).setFrozen(true);
+    QVERIFY(view()->setCellFocus(first, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    for (int step = 1; step < count; ++step)
+        QTest::keyClick(m_grid.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(view()->selection()->selectedRowIndexes().size(), count);
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+
+    QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from shelves"), kept);
+    QCOMPARE(shownRows(name), QString(kept).replace(',', ' '));
+    QCOMPARE(view()->getRowCount(), view()->model()->rowCount());
+    QCOMPARE(errors.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(errors.first().startsWith("Can't remove row."), qPrintable(errors.first()));
+        QVERIFY2(errors.first().contains("this shelf is in use"), qPrintable(errors.first()));
+    }
+    QCOMPARE(view()->modelController()->getFrozenTopGridRowCount(), 1);
+    QCOMPARE(textOf(view()->getRow(0), name), QString("one"));
+    const QString focused = textOf(view()->focusedRow(), name);
+    QVERIFY2(kept.split(',').contains(focused), qPrintable(focused));
 }
 
 void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()

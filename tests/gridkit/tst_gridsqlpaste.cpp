@@ -52,6 +52,8 @@ private slots:
     void insertedRowShowsItsValuesAndTakesEdits_data();
     void insertedRowShowsItsValuesAndTakesEdits();
     void deleteAfterAPasteKeepsEachRowInItsGroup();
+    void deleteOfSeveralRowsStopsAtAReferencedOne();
+    void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -136,7 +138,7 @@ void GridSqlPasteTest::init()
 void GridSqlPasteTest::cleanup()
 {
     m_grid.reset();
-    runSql(m_database, {"drop table products"});
+    runSql(m_database, {"drop table if exists orders", "drop table products"});
 }
 
 /// The table's rows in key order, their values in the order the grid shows them, with the type that SQLite stored
@@ -527,6 +529,73 @@ void GridSqlPasteTest::deleteAfterAPasteKeepsEachRowInItsGroup()
     QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"C-200", "X-1"}));
     QCOMPARE(shown(), QString("[Coffee] C-200 [Tea] X-1"));
     QCOMPARE(shownValues(rowIndexOf("X-1")), QString("Tea|X-1|Leaf|50 g|10|5"));
+}
+
+void GridSqlPasteTest::deleteOfSeveralRowsStopsAtAReferencedOne()
+{
+    if (m_database.driverName() == "QSQLITE")
+        runSql(m_database, {"pragma foreign_keys = on"});
+    runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
+                        "('X-300', 'Mint', '50 g', 'Tea', 120, 80)",
+                        "create table orders (id integer primary key, product integer references products (id))",
+                        "insert into orders (id, product) values (1, 2)"});
+    QVERIFY(view()->model()->select());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    const auto shownCodes = [this] {
+        QStringList codes;
+        for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex)
+            codes.append(shownValues(rowIndex).section('|', 1, 1));
+        return codes;
+    };
+    QCOMPARE(shownCodes(), QStringList({"T-100", "C-200", "X-300"}));
+
+    focusRow(0);
+    QTest::keyClick(m_grid.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(m_grid.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(view()->selection()->selectedRowIndexes().size(), 3);
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"T-100", "C-200"}));
+    QCOMPARE(shownCodes(), QStringList({"T-100", "C-200"}));
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().startsWith("Can't remove row.\r\n"), qPrintable(m_errors.first()));
+    QVERIFY2(m_errors.first().contains("foreign key", Qt::CaseInsensitive), qPrintable(m_errors.first()));
+
+    // The refused row is not deleted again with the next change.
+    focusRow(rowIndexOf("T-100"));
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"C-200"}));
+    QCOMPARE(shownCodes(), QStringList({"C-200"}));
+}
+
+void GridSqlPasteTest::deleteOfSeparateRowsAfterAPasteTakesThoseRows()
+{
+    runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
+                        "('D-300', 'Mocha', '250 g', 'Coffee', 950, 700), ('X-400', 'Mint', '50 g', 'Tea', 120, 80)"});
+    QVERIFY(view()->model()->select());
+    view()->optionsref()->setRowRemoveEnabled(true);
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    const auto shownCodes = [this] {
+        QStringList codes;
+        for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex)
+            codes.append(shownValues(rowIndex).section('|', 1, 1));
+        return codes;
+    };
+    focusRow(0);
+    QApplication::clipboard()->setText("Tea\tP-1\tLeaf\t50 g\t10\t5");
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    // The pasted row stands where it was pasted, until the table is read again.
+    QCOMPARE(shownCodes(), QStringList({"T-100", "P-1", "C-200", "D-300", "X-400"}));
+
+    focusRow(rowIndexOf("C-200"));
+    view()->selectRow(rowIndexOf("X-400"), Select);
+    QCOMPARE(view()->selection()->selectedRowIndexes().size(), 2);
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"T-100", "D-300", "P-1"}));
+    QCOMPARE(shownCodes(), QStringList({"T-100", "D-300", "P-1"}));
 }
 
 QTEST_MAIN(GridSqlPasteTest)

@@ -35,45 +35,7 @@ public:
 
     bool selectRow(int row) override;
 
-    bool removeRows(int row, int count, const QModelIndex &parent) override
-    {
-        const int before = rowCount(parent);
-        std::vector<QVariant> kept;
-        if (editStrategy() != OnManualSubmit)
-            kept = keysOfRowsBut(row, count);
-        if (!QSqlTableModel::removeRows(row, count, parent)) {
-            // A deletion that the database refused would otherwise stay pending, and be tried again, and fail again,
-            // with every later change.
-            if (editStrategy() != OnManualSubmit) {
-                for (int at = row; at < row + count; ++at)
-                    revertRow(at);
-            }
-            return false;
-        }
-        // Unless changes wait for a submit, the rows are gone from the table already, yet the model keeps a blank
-        // row in place of each until it selects again.
-        if (editStrategy() == OnManualSubmit)
-            return true;
-        // Selecting again resets the model, and a reset tells the views nothing of which rows went: those they
-        // follow by number (the focused row, the pinned rows) would land on the rows after. They are told of the
-        // removal instead, then of where the rows went if the table gives them in another order, and of a reset only
-        // when the table changed in other ways meanwhile.
-        beginRemoveRows(parent, row, row + count - 1);
-        {
-            const QSignalBlocker quiet(this);
-            select();
-            while (canFetchMore())
-                fetchMore();
-        }
-        endRemoveRows();
-        if (rowCount(parent) != before - count) {
-            beginResetModel();
-            endResetModel();
-        } else {
-            followReadOrder(kept);
-        }
-        return true;
-    }
+    bool removeRows(int row, int count, const QModelIndex &parent) override;
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
@@ -86,6 +48,7 @@ private:
     std::vector<QVariant> keysOfRowsBut(int row, int count) const;
     bool insertReturningKey(const QSqlRecord &values);
     void followReadOrder(const std::vector<QVariant> &kept);
+    void takeOutDeletedRows(int row, int count, std::vector<QVariant> kept);
 
     QSqlQuery m_insertQuery;
     // The key of the row just inserted, until the model reads the row back.
@@ -93,6 +56,55 @@ private:
     // The key that the row being read back is selected by.
     QSqlRecord m_soughtKey;
 };
+
+// Unless changes wait for a submit, the model saves each change at once, and then deletes only one row at a time: the
+// rows go one by one from the bottom up, so that those a refusal leaves are all above those the table lost.
+bool GridSqlTableModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (editStrategy() == OnManualSubmit || parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return QSqlTableModel::removeRows(row, count, parent);
+    std::vector<QVariant> kept = keysOfRowsBut(0, 0);
+    int end = row + count;
+    while (end > row && QSqlTableModel::removeRows(end - 1, 1, parent))
+        --end;
+    // A deletion that the database refused would otherwise stay pending, and be tried again, and fail again, with
+    // every later change.
+    if (end > row)
+        revertRow(end - 1);
+    if (end < row + count)
+        takeOutDeletedRows(end, row + count - end, std::move(kept));
+    return end == row;
+}
+
+// The rows are gone from the table already, yet the model keeps a blank row in place of each until it selects again.
+// Selecting again resets the model, and a reset tells the views nothing of which rows went: those they follow by
+// number (the focused row, the pinned rows) would land on the rows after. They are told of the removal instead, then
+// of where the rows went if the table gives them in another order, and of a reset only when the table changed in
+// other ways meanwhile.
+void GridSqlTableModel::takeOutDeletedRows(int row, int count, std::vector<QVariant> kept)
+{
+    const auto width = std::vector<QVariant>::difference_type(keyFields().count());
+    kept.erase(kept.begin() + row * width, kept.begin() + (row + count) * width);
+    const int before = rowCount();
+    // Selecting again clears the model's last error, which tells why a deletion was refused.
+    const QSqlError refusal = lastError();
+    beginRemoveRows({}, row, row + count - 1);
+    {
+        const QSignalBlocker quiet(this);
+        select();
+        while (canFetchMore())
+            fetchMore();
+    }
+    endRemoveRows();
+    if (refusal.type() != QSqlError::NoError && lastError().type() == QSqlError::NoError)
+        setLastError(refusal);
+    if (rowCount() != before - count) {
+        beginResetModel();
+        endResetModel();
+    } else {
+        followReadOrder(kept);
+    }
+}
 
 std::vector<QVariant> GridSqlTableModel::keysOfRowsBut(int row, int count) const
 {
