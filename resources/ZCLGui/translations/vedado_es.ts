@@ -5876,6 +5876,10 @@ Modelo: %1 Vista: %2</translation>
         <source>V.Center</source>
         <translation>Centro V.</translation>
     </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>El texto tiene elementos anidados a más de %1 niveles.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>

@@ -5876,6 +5876,10 @@ Model: %1 View: %2</source>
         <source>V.Center</source>
         <translation>垂直居中</translation>
     </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>文本中的元素嵌套超过 %1 层。</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
