@@ -65,6 +65,8 @@ private:
     QStringList outerGroups() const;
     int rowIndexOf(const QString &code) const;
     QString shownValues(int rowIndex) const;
+    QStringList shownCodes() const;
+    bool readWithRowsRemovable();
     void typeIntoCell(int rowIndex, const QString &column, const QString &text);
 
     QTemporaryDir m_dir;
@@ -436,6 +438,24 @@ QString GridSqlPasteTest::shownValues(int rowIndex) const
     return values.join('|');
 }
 
+/// The codes of the rows shown, in the grid's order.
+QStringList GridSqlPasteTest::shownCodes() const
+{
+    QStringList codes;
+    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex)
+        codes.append(shownValues(rowIndex).section('|', 1, 1));
+    return codes;
+}
+
+/// Reads the table again into a grid whose rows the user may select several of and remove; false when the table
+/// cannot be read.
+bool GridSqlPasteTest::readWithRowsRemovable()
+{
+    view()->optionsref()->setRowRemoveEnabled(true);
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    return view()->model()->select();
+}
+
 /// Opens the cell's editor by Enter, types the text over its value and commits it by Enter.
 void GridSqlPasteTest::typeIntoCell(int rowIndex, const QString &column, const QString &text)
 {
@@ -539,15 +559,7 @@ void GridSqlPasteTest::deleteOfSeveralRowsStopsAtAReferencedOne()
                         "('X-300', 'Mint', '50 g', 'Tea', 120, 80)",
                         "create table orders (id integer primary key, product integer references products (id))",
                         "insert into orders (id, product) values (1, 2)"});
-    QVERIFY(view()->model()->select());
-    view()->optionsref()->setRowRemoveEnabled(true);
-    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    const auto shownCodes = [this] {
-        QStringList codes;
-        for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex)
-            codes.append(shownValues(rowIndex).section('|', 1, 1));
-        return codes;
-    };
+    QVERIFY(readWithRowsRemovable());
     QCOMPARE(shownCodes(), QStringList({"T-100", "C-200", "X-300"}));
 
     focusRow(0);
@@ -573,15 +585,7 @@ void GridSqlPasteTest::deleteOfSeparateRowsAfterAPasteTakesThoseRows()
 {
     runSql(m_database, {"insert into products (code, name, unit, category, price, cost) values "
                         "('D-300', 'Mocha', '250 g', 'Coffee', 950, 700), ('X-400', 'Mint', '50 g', 'Tea', 120, 80)"});
-    QVERIFY(view()->model()->select());
-    view()->optionsref()->setRowRemoveEnabled(true);
-    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    const auto shownCodes = [this] {
-        QStringList codes;
-        for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex)
-            codes.append(shownValues(rowIndex).section('|', 1, 1));
-        return codes;
-    };
+    QVERIFY(readWithRowsRemovable());
     focusRow(0);
     QApplication::clipboard()->setText("Tea\tP-1\tLeaf\t50 g\t10\t5");
     press(Qt::Key_V);
