@@ -76,11 +76,17 @@ private:
     enum Removal { RowsKept, RowsRemovable };
     /// Binds the grid to the table, shows it and gives it the focus.
     bool openTable(const QString &table, Removal removal);
+    /// Makes the table of rows "one" to "five", of kinds "a" and "b" by turns, and opens it with its rows removable.
+    bool openFiveOfTwoKinds(const QString &table);
+    /// Groups the rows by their "kind" column, every group expanded.
+    void groupByKind();
 
     QTemporaryDir m_dir;
     QString m_file;
     QSqlDatabase m_database;
     std::unique_ptr<DBGrid> m_grid;
+    // What the view told through its error signal since the test began; the fixture handles every error.
+    QStringList m_errors;
 };
 
 void GridDBGridTest::initTestCase()
@@ -104,6 +110,11 @@ void GridDBGridTest::init()
     m_grid->setViewType(Grid::TableView);
     QVERIFY(view());
     view()->setDatabase(m_database);
+    m_errors.clear();
+    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
+        m_errors.append(args->description());
+        args->setHandled(true);
+    });
 }
 
 void GridDBGridTest::cleanup()
@@ -239,15 +250,10 @@ void GridDBGridTest::failedSelectReportsTheDriversError()
     QVERIFY(view()->model()->lastError().isValid());
     QCOMPARE(first->parent(), view());
 
-    QString reported;
-    QObject::connect(view(), &GridViewBase::error, [&](ErrorEventArgs *args) {
-        reported = args->description();
-        args->setHandled(true);
-    });
     view()->raiseError("Grid", "The table cannot be read.");
     const QSqlError error = view()->model()->lastError();
-    QCOMPARE(reported, QString("The table cannot be read.\r\nDriver: %1. Database: %2.")
-                           .arg(error.driverText(), error.databaseText()));
+    QCOMPARE(m_errors, QStringList(QString("The table cannot be read.\r\nDriver: %1. Database: %2.")
+                                       .arg(error.driverText(), error.databaseText())));
 }
 
 void GridDBGridTest::closedConnectionIsOpened()
@@ -283,13 +289,8 @@ void GridDBGridTest::errorsWithoutModelErrorKeepTheirText()
 {
     view()->setTableName("items");
     QVERIFY(view()->connect());
-    QString reported;
-    QObject::connect(view(), &GridViewBase::error, [&](ErrorEventArgs *args) {
-        reported = args->description();
-        args->setHandled(true);
-    });
     view()->raiseError("Grid", "Plain text.");
-    QCOMPARE(reported, QString("Plain text."));
+    QCOMPARE(m_errors, QStringList("Plain text."));
 }
 
 void GridDBGridTest::otherViewTypesAreThePlainGrids()
@@ -367,22 +368,17 @@ void GridDBGridTest::refusedDeleteLeavesTheNextOneFree()
                    "create trigger keep before delete on bins when old.name = 'kept'"
                    " begin select raise(abort, 'this bin is in use'); end;");
     QVERIFY(openTable("bins", RowsRemovable));
-    QStringList errors;
-    QObject::connect(view(), &GridViewBase::error, view(), [&](ErrorEventArgs *args) {
-        errors.append(args->description());
-        args->setHandled(true);
-    });
     const int name = columnOf("name");
     QVERIFY(view()->setCellFocus(0, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
     QTest::keyClick(m_grid.get(), Qt::Key_Delete);
-    QTRY_COMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains("this bin is in use"), qPrintable(errors.first()));
+    QTRY_COMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains("this bin is in use"), qPrintable(m_errors.first()));
     QCOMPARE(shownRows(name), QString("kept one two"));
 
     QVERIFY(view()->setCellFocus(1, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
     QTest::keyClick(m_grid.get(), Qt::Key_Delete);
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from bins"), QString("kept,two"));
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(m_errors.size(), 1);
     QCOMPARE(shownRows(name), QString("kept two"));
 }
 
@@ -415,11 +411,6 @@ void GridDBGridTest::partlyRefusedDeleteShowsWhatTheTableHolds()
                    " begin select raise(abort, 'this shelf is in use'); end;");
     view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
     QVERIFY(openTable("shelves", RowsRemovable));
-    QStringList errors;
-    QObject::connect(view(), &GridViewBase::error, view(), [&](ErrorEventArgs *args) {
-        errors.append(args->description());
-        args->setHandled(true);
-    });
     const int name = columnOf("name");
     view()->getRow(0).setFrozen(true);
     QVERIFY(view()->setCellFocus(first, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
@@ -431,10 +422,10 @@ void GridDBGridTest::partlyRefusedDeleteShowsWhatTheTableHolds()
     QTRY_COMPARE(sqlite(m_file, "select group_concat(name, ',') from shelves"), kept);
     QCOMPARE(shownRows(name), QString(kept).replace(',', ' '));
     QCOMPARE(view()->getRowCount(), view()->model()->rowCount());
-    QCOMPARE(errors.size(), refused ? 1 : 0);
+    QCOMPARE(m_errors.size(), refused ? 1 : 0);
     if (refused) {
-        QVERIFY2(errors.first().startsWith("Can't remove row."), qPrintable(errors.first()));
-        QVERIFY2(errors.first().contains("this shelf is in use"), qPrintable(errors.first()));
+        QVERIFY2(m_errors.first().startsWith("Can't remove row."), qPrintable(m_errors.first()));
+        QVERIFY2(m_errors.first().contains("this shelf is in use"), qPrintable(m_errors.first()));
     }
     QCOMPARE(view()->modelController()->getFrozenTopGridRowCount(), 1);
     QCOMPARE(textOf(view()->getRow(0), name), QString("one"));
@@ -446,16 +437,12 @@ void GridDBGridTest::groupedDeleteKeepsPinsAndFocusOnTheirRows()
 {
     // A row pinned above groups stays pinned when a row before it in the table is deleted: the table is selected
     // again, and the grid must learn which row went rather than find its rows again by number.
-    sqlite(m_file, "create table stock (id integer primary key, name text, kind text);"
-                   "insert into stock (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
-                   "('five', 'a');");
-    QVERIFY(openTable("stock", RowsRemovable));
+    QVERIFY(openFiveOfTwoKinds("stock"));
     const int name = columnOf("name");
     const auto nameOf = [&](const GridRow &row) { return textOf(row, name); };
     const auto shown = [&] { return shownRows(name); };
     view()->getRow(3).setFrozen(true);
-    static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
-    view()->expandAll();
+    groupByKind();
     QCOMPARE(shown(), QString("four [a] one three five [b] two"));
 
     QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
@@ -477,15 +464,11 @@ void GridDBGridTest::deleteAfterAPasteKeepsEachRowInItsGroup()
 {
     // A pasted row stands where it was pasted until the table is read again, which puts it in the table's order: the
     // grid must not go on finding the rows after a Delete by the places they had before.
-    sqlite(m_file, "create table crates (id integer primary key, name text, kind text);"
-                   "insert into crates (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
-                   "('five', 'a');");
-    QVERIFY(openTable("crates", RowsRemovable));
+    QVERIFY(openFiveOfTwoKinds("crates"));
     const int name = columnOf("name");
     const auto shown = [&] { return shownRows(name); };
     view()->getColumn(columnOf("id"))->setVisible(false);
-    static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
-    view()->expandAll();
+    groupByKind();
     QCOMPARE(shown(), QString("[a] one three five [b] two four"));
 
     QVERIFY(view()->setCellFocus(2, name, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
@@ -521,8 +504,7 @@ void GridDBGridTest::editedRowMovesToItsNewGroup()
     const int kind = columnOf("kind");
     const auto nameOf = [&](const GridRow &row) { return textOf(row, name); };
     const auto shown = [&] { return shownRows(name); };
-    static_cast<GridColumn *>(view()->getColumn(kind))->setGroupIndex(0);
-    view()->expandAll();
+    groupByKind();
     QCOMPARE(shown(), QString("[a] one three [b] two"));
     QVERIFY(view()->setCellFocus(1, kind, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
     QTest::keyClick(m_grid.get(), Qt::Key_Enter);
@@ -548,6 +530,22 @@ QString GridDBGridTest::shownRows(int column) const
     for (int row = 0; row < view()->getRowCount(); ++row)
         texts << textOf(view()->getRow(row), column);
     return texts.join(' ');
+}
+
+bool GridDBGridTest::openFiveOfTwoKinds(const QString &table)
+{
+    sqlite(m_file,
+           QString("create table %1 (id integer primary key, name text, kind text);"
+                   "insert into %1 (name, kind) values ('one', 'a'), ('two', 'b'), ('three', 'a'), ('four', 'b'),"
+                   " ('five', 'a');")
+               .arg(table));
+    return openTable(table, RowsRemovable);
+}
+
+void GridDBGridTest::groupByKind()
+{
+    static_cast<GridColumn *>(view()->getColumn(columnOf("kind")))->setGroupIndex(0);
+    view()->expandAll();
 }
 
 bool GridDBGridTest::openTable(const QString &table, Removal removal)
