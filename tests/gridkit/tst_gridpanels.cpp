@@ -39,6 +39,12 @@ using namespace Korvan;
 
 namespace {
 
+/// Where the primitive stands on the grid widget.
+QRect areaOnGrid(const GraphicPrimitive *primitive)
+{
+    return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size());
+}
+
 /// A shown grid with a table view over names and towns.
 struct PanelGrid
 {
@@ -77,18 +83,18 @@ struct PanelGrid
         grid.repaint();
         QCoreApplication::processEvents();
     }
-    /// Groups the rows by town; the town's tab in the group panel.
-    GridTabColumnPrimitive *groupByTown()
+    /// Shows the grid with its rows grouped by town; the town's tab in the group panel, or null when the grid is not
+    /// shown.
+    GridTabColumnPrimitive *showGroupedByTown()
     {
+        if (!showActive(grid))
+            return nullptr;
         qobject_cast<GridColumn *>(view()->getColumn(1))->setGroupIndex(0);
         view()->requestUpdateLayout();
         settle();
         return view()->layout()->groupingPanel()->tabs().value(0);
     }
-    QPoint onGrid(GraphicPrimitive *primitive) const
-    {
-        return QRect(primitive->mapViewportToSite(QPoint()), primitive->rect().size()).center();
-    }
+    QPoint onGrid(GraphicPrimitive *primitive) const { return areaOnGrid(primitive).center(); }
     void click(GraphicPrimitive *primitive)
     {
         const QPoint point = onGrid(primitive);
@@ -581,7 +587,7 @@ void tst_GridPanels::findButtonsKeepTheirCaptionsUnderThePointer()
     QVERIFY(g.showFind());
     GridShadeButtonPrimitive *const buttons[] = {g.find()->backButton(), g.find()->forwardButton()};
     for (GridShadeButtonPrimitive *button : buttons) {
-        const QRect onGrid(button->mapViewportToSite(QPoint()), button->rect().size());
+        const QRect onGrid = areaOnGrid(button);
         RealInput::moveTo(&g.grid, onGrid.center());
         QTRY_VERIFY(button->isMouseOver());
         g.settle();
@@ -624,10 +630,9 @@ void tst_GridPanels::findKeepsItsControlsApartInANarrowGrid()
 void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
 {
     PanelGrid g;
-    QVERIFY(showActive(g.grid));
-    GridTabColumnPrimitive *tab = g.groupByTown();
+    GridTabColumnPrimitive *tab = g.showGroupedByTown();
     QVERIFY(tab);
-    const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
+    const QRect onGrid = areaOnGrid(tab);
     // The caption's part of the tab, away from the cross at its right end.
     const QRect caption = onGrid.adjusted(0, 0, -onGrid.width() / 3, 0);
     RealInput::moveTo(&g.grid, QPoint(onGrid.center().x(), onGrid.bottom() + 60));
@@ -647,10 +652,9 @@ void tst_GridPanels::groupTabKeepsItsCaptionUnderThePointer()
 void tst_GridPanels::groupTabShowsItsSortMark()
 {
     PanelGrid g;
-    QVERIFY(showActive(g.grid));
-    GridTabColumnPrimitive *tab = g.groupByTown();
+    GridTabColumnPrimitive *tab = g.showGroupedByTown();
     QVERIFY(tab);
-    const QRect onGrid(tab->mapViewportToSite(QPoint()), tab->rect().size());
+    const QRect onGrid = areaOnGrid(tab);
     // The grouped column is sorted: its mark stands at the tab's left, before the caption.
     const int margin = g.grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &g.grid);
     const int side = g.grid.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &g.grid);
@@ -732,9 +736,7 @@ void tst_GridPanels::groupPanelStaircase()
     QVERIFY(first->closeButtonGP()->visibility());
     QCOMPARE(first->closeButtonGP()->rect().right(), first->width() - 1 - 5);
     // The cross stands out from its tab before the pointer comes near it.
-    const QImage cross =
-        g.grid.grab(QRect(first->closeButtonGP()->mapViewportToSite(QPoint()), first->closeButtonGP()->rect().size()))
-            .toImage();
+    const QImage cross = g.grid.grab(areaOnGrid(first->closeButtonGP())).toImage();
     const int ground = cross.pixelColor(0, 0).lightness();
     int contrast = 0;
     for (int y = 0; y < cross.height(); ++y) {
@@ -783,7 +785,7 @@ void tst_GridPanels::fieldChooserButtonLetsGoOfItsPressedLook()
     PanelGrid g;
     QVERIFY(showActive(g.grid));
     GridFieldChooserButtonPrimitive *button = g.view()->layout()->groupingPanel()->fieldChooserButton();
-    const QRect onGrid(button->mapViewportToSite(QPoint()), button->rect().size());
+    const QRect onGrid = areaOnGrid(button);
     // What the screen shows of the button's glass, not a new rendering of the grid.
     const auto glassOnScreen = [&g, &onGrid] {
         const QImage shot = g.grid.screen()
@@ -971,7 +973,7 @@ void tst_GridPanels::columnsOfAHiddenBandAreListedWithTheBand()
     };
     const auto clickCross = [&grid](GridFieldChooserPanel *list, GridColumnBase *column) {
         GraphicPrimitive *cross = static_cast<GridTabColumnPrimitive *>(list->tabOf(column))->closeButtonGP();
-        const QPoint point = QRect(cross->mapViewportToSite(QPoint()), cross->rect().size()).center();
+        const QPoint point = areaOnGrid(cross).center();
         QTest::mouseMove(&grid, point);
         QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, point, QApplication::doubleClickInterval() + 10);
     };
@@ -1008,10 +1010,7 @@ void tst_GridPanels::cardTabBoxesReadOnTheirTabAtEveryZoom()
     auto *tab =
         qobject_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabOf(g.grid.rootView()->getFirstColumn()));
     QVERIFY(tab);
-    const auto boxOnGrid = [tab] {
-        GridCheckBoxPrimitive *box = tab->checkBox();
-        return QRect(box->mapViewportToSite(QPoint()), box->rect().size());
-    };
+    const auto boxOnGrid = [tab] { return areaOnGrid(tab->checkBox()); };
     // The box's ink: the pixels that stand out from the tab's glass around them.
     const auto ink = [&g, &boxOnGrid](const QString &name) {
         g.settle();
