@@ -578,10 +578,6 @@ private slots:
             args->setHandled(true);
         });
         QSqlDatabase database = QSqlDatabase::database(sampleConnection);
-        const auto value = [&](const QString &sql) {
-            QSqlQuery query(sql, database);
-            return query.next() ? query.value(0).toString() : QString();
-        };
         const QString net = value("SELECT sum(net) FROM invoice_totals");
         QCOMPARE(view->focusedRowIndex(), 0);
         QVERIFY(!value("SELECT 1 FROM invoice_lines l JOIN products p ON p.id = l.product WHERE p.code = 'T-101'")
@@ -609,10 +605,6 @@ private slots:
         GridViewBase *view = m_page->view(GridPage::Products);
         Grid *grid = m_page->grid(GridPage::Products);
         QSqlDatabase database = QSqlDatabase::database(sampleConnection);
-        const auto value = [&](const QString &sql) {
-            QSqlQuery query(sql, database);
-            return query.next() ? query.value(0).toString() : QString();
-        };
         const QString price = value("SELECT price FROM products WHERE code = 'T-101'");
         const QString net = value("SELECT group_concat(net) FROM invoice_totals");
         const QString amounts = value("SELECT group_concat(amount) FROM sales");
@@ -636,6 +628,13 @@ private slots:
     }
 
 private:
+    /// The first value that a query of the sample database answers, or an empty text.
+    static QString value(const QString &sql)
+    {
+        QSqlQuery query(sql, QSqlDatabase::database(sampleConnection));
+        return query.next() ? query.value(0).toString() : QString();
+    }
+
     /// Shows Products and gives its grid the keys; false when the window or the grid does not take them.
     bool focusProducts()
     {
