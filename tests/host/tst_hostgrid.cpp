@@ -578,10 +578,6 @@ private slots:
             args->setHandled(true);
         });
         QSqlDatabase database = QSqlDatabase::database(sampleConnection);
-        const auto value = [&](const QString &sql) {
-            QSqlQuery query(sql, database);
-            return query.next() ? query.value(0).toString() : QString();
-        };
         const QString net = value("SELECT sum(net) FROM invoice_totals");
         QCOMPARE(view->focusedRowIndex(), 0);
         QVERIFY(!value("SELECT 1 FROM invoice_lines l JOIN products p ON p.id = l.product WHERE p.code = 'T-101'")
@@ -602,7 +598,43 @@ private slots:
         QCOMPARE(errors.size(), 1);
     }
 
+    /// A product's new price is for the invoices to come: those issued keep the amounts they were issued with.
+    void aNewPriceLeavesIssuedInvoicesAsTheyWere()
+    {
+        QVERIFY(focusProducts());
+        GridViewBase *view = m_page->view(GridPage::Products);
+        Grid *grid = m_page->grid(GridPage::Products);
+        QSqlDatabase database = QSqlDatabase::database(sampleConnection);
+        const QString price = value("SELECT price FROM products WHERE code = 'T-101'");
+        const QString net = value("SELECT group_concat(net) FROM invoice_totals");
+        const QString amounts = value("SELECT group_concat(amount) FROM sales");
+        QCOMPARE(view->focusedRowIndex(), 0);
+
+        // Code, product, pack and category come before the price.
+        for (int column = 0; column < 4; ++column)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(view->getColumn(view->focusedColumnIndex())->caption(), "Price (cents)");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid, "9999");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTRY_COMPARE(value("SELECT price FROM products WHERE code = 'T-101'"), "9999");
+
+        QCOMPARE(value("SELECT group_concat(net) FROM invoice_totals"), net);
+        QCOMPARE(value("SELECT group_concat(amount) FROM sales"), amounts);
+        QVERIFY(QSqlQuery(database).exec("UPDATE products SET price = " + price + " WHERE code = 'T-101'"));
+    }
+
 private:
+    /// The first value that a query of the sample database answers, or an empty text.
+    static QString value(const QString &sql)
+    {
+        QSqlQuery query(sql, QSqlDatabase::database(sampleConnection));
+        return query.next() ? query.value(0).toString() : QString();
+    }
+
     /// Shows Products and gives its grid the keys; false when the window or the grid does not take them.
     bool focusProducts()
     {

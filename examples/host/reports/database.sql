@@ -55,9 +55,10 @@ INSERT INTO products (code, name, pack, category, price, next_price) VALUES
 
 CREATE TABLE invoices (id INTEGER PRIMARY KEY, customer INTEGER REFERENCES customers, issued TEXT, paid INTEGER);
 
+-- A line keeps the unit price it was invoiced at: a product's new price is for the invoices to come.
 CREATE TABLE invoice_lines (
     invoice INTEGER REFERENCES invoices, product INTEGER REFERENCES products, quantity INTEGER, discount INTEGER,
-    PRIMARY KEY (invoice, product)
+    price INTEGER, PRIMARY KEY (invoice, product)
 );
 
 -- The orders come from arithmetic and not from random(), so that they are the same for everyone.
@@ -68,13 +69,14 @@ SELECT n, 1 + (n * 7 + n / 25) % 24, date('2025-01-02', '+' || (n * 37 / 10) || 
 FROM numbers;
 
 INSERT INTO invoice_lines
-SELECT i.id, p.id, 2 * (1 + (i.id * i.id + p.id * 11 + i.id * p.id) % 13), max(0, (i.id + p.id * p.id) % 7 - 4) * 5
+SELECT i.id, p.id, 2 * (1 + (i.id * i.id + p.id * 11 + i.id * p.id) % 13), max(0, (i.id + p.id * p.id) % 7 - 4) * 5,
+       p.price
 FROM invoices i, products p
 WHERE (i.id * 31 + p.id * p.id * 17 + i.id * p.id * 7) % 23 < 11 + i.id % 7;
 
 CREATE VIEW sales AS
-SELECT l.*, (l.quantity * p.price * (100 - l.discount) + 50) / 100 AS amount
-FROM invoice_lines l JOIN products p ON p.id = l.product;
+SELECT l.*, (l.quantity * l.price * (100 - l.discount) + 50) / 100 AS amount
+FROM invoice_lines l;
 
 CREATE VIEW invoice_totals AS
 SELECT *, (net * vat_rate + 50) / 100 AS vat
