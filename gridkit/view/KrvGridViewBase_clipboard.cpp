@@ -418,7 +418,9 @@ void GridViewBase::copy()
                 modelColumns.clear();
                 for (GridModelDataBinding *binding : bindings) {
                     GridColumn *column = getColumnByDataBinding(binding);
-                    modelColumns.emplace_back(binding->column(), column && GridStringEditorRepository::masksValues(column->editorRepository()));
+                    modelColumns.emplace_back(
+                        binding->column(),
+                        column && GridStringEditorRepository::masksValues(column->editorRepository()));
                 }
             },
             [&](int modelRow) {
