@@ -26,6 +26,7 @@ private slots:
 
     void addedRowTakesAnEditAndADelete_data();
     void addedRowTakesAnEditAndADelete();
+    void equalRowsWithoutAKeyAreNotChangedTogether();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -153,7 +154,8 @@ void GridSqlKeysTest::addedRowTakesAnEditAndADelete_data()
     }
 }
 
-/// A row added by a paste or in the new-row panel shows what the table holds, and takes an edit and a Delete.
+/// A row added by a paste or in the new-row panel shows what the table holds, and takes an edit of its key and a
+/// Delete.
 void GridSqlKeysTest::addedRowTakesAnEditAndADelete()
 {
     QFETCH(QString, definition);
@@ -187,18 +189,49 @@ void GridSqlKeysTest::addedRowTakesAnEditAndADelete()
     QVERIFY2(rowIndex != -1, "No row shows the added item.");
     QCOMPARE(shownValues(rowIndex), QString("B-2|Beta|2"));
 
-    typeIntoCell(rowIndex, "name", "Gamma");
+    // The code is part of the key where the user types the key.
+    typeIntoCell(rowIndex, "code", "B-9");
     QTest::keyClick(m_grid.get(), rowIndex == 0 ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(m_errors, QStringList());
-    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha|1", "B-2|Gamma|2"}));
-    QCOMPARE(shownValues(rowIndexOf("B-2")), QString("B-2|Gamma|2"));
+    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha|1", "B-9|Beta|2"}));
+    QCOMPARE(shownValues(rowIndexOf("B-9")), QString("B-9|Beta|2"));
 
-    focusCell(rowIndexOf("B-2"), "name");
+    focusCell(rowIndexOf("B-9"), "name");
     QTest::keyClick(m_grid.get(), Qt::Key_Delete);
     QCOMPARE(m_errors, QStringList());
     QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha|1"}));
     QCOMPARE(view()->getRowCount(), 1);
     QCOMPARE(shownValues(0), QString("A-1|Alpha|1"));
+}
+
+/// Without a key, a row is found by all its values: where another row holds the same, a change of one would change
+/// both. It is refused, and both stay as they are.
+void GridSqlKeysTest::equalRowsWithoutAKeyAreNotChangedTogether()
+{
+    openTable("code text, name text, line integer", {});
+    runSql(m_database, {"insert into items (code, name, line) values ('A-1', 'Alpha', 1), ('C-3', 'Gamma', 3)"});
+    QVERIFY(view()->model()->select());
+    const QString items = "select code, name, line from items order by code, name";
+    const QStringList all = {"A-1|Alpha|1", "A-1|Alpha|1", "C-3|Gamma|3"};
+    QCOMPARE(sqlRows(m_database, items), all);
+
+    typeIntoCell(0, "name", "Beta");
+    QTest::keyClick(m_grid.get(), Qt::Key_Down);
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(sqlRows(m_database, items), all);
+
+    focusCell(0, "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors.size(), 2);
+    QVERIFY2(m_errors.last().startsWith("Can't remove row.\r\n"), qPrintable(m_errors.last()));
+    QCOMPARE(sqlRows(m_database, items), all);
+    QCOMPARE(view()->getRowCount(), 3);
+
+    // A row that no other matches is changed alone.
+    focusCell(rowIndexOf("C-3"), "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors.size(), 2);
+    QCOMPARE(sqlRows(m_database, items), all.mid(0, 2));
 }
 
 QTEST_MAIN(GridSqlKeysTest)
