@@ -1,5 +1,7 @@
 #include "KrvGridCellDragObject.h"
 
+#include "KrvGridDragMimeData_p.h"
+
 #include "KrvGrid.h"
 #include "KrvGridModelController.h"
 #include "KrvGridModelDataBinding.h"
@@ -9,6 +11,7 @@
 #include "KrvGridRowsLayoutEngine.h"
 #include "KrvGridRowsPrimitive.h"
 #include "KrvGridSelection.h"
+#include "KrvGridStringEditor.h"
 #include "KrvGridTableCellPrimitive.h"
 #include "KrvGridTexts.h"
 #include "KrvGridThemeManager.h"
@@ -26,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Korvan {
@@ -95,13 +99,17 @@ QList<int> distinctRows(const QList<QModelIndex> &indexes)
 
 /// Every column of the rows with every role the model keeps, in the item-data form that any model reads, so that
 /// moving the rows loses neither hidden columns nor roles that the cells do not show.
-QByteArray encodeWholeRows(const QAbstractItemModel *model, const QModelIndex &parent, const QList<int> &rows)
+/// The columns \a left are left out.
+QByteArray encodeWholeRows(const QAbstractItemModel *model, const QModelIndex &parent, const QList<int> &rows,
+                           const QSet<int> &left = {})
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     const int columns = model->columnCount(parent);
     for (int row : rows) {
         for (int column = 0; column < columns; ++column) {
+            if (left.contains(column))
+                continue;
             const QModelIndex index = model->index(row, column, parent);
             stream << row << column << model->itemData(index);
         }
@@ -212,15 +220,47 @@ bool GridCellDragObject::startDrag()
         // A handler's data is handed to the platform drag like ours.
         m_dragMimeData = const_cast<QMimeData *>(args.mimeData());
     } else {
-        GridModelController *controller = m_view->modelController();
-        m_dragMimeData = controller->createMimeData(m_draggedIndexes);
-        if (isRowPolicy(options->selectionPolicy()) && controller->model())
-            m_dragMimeData->setData(ItemDataFormat, encodeWholeRows(controller->model(), controller->parentIndex(),
-                                                                    distinctRows(m_draggedIndexes)));
+        m_dragMimeData = createDragData();
         m_view->addTextToMimeData(m_dragMimeData, m_draggedIndexes);
     }
     m_dragStarted = true;
     return true;
+}
+
+// The model's item data of what is dragged: whole rows with row selection, else the cells. Where a column masks its
+// values, other programs get the data without them, and a drop into this program gets it whole.
+QMimeData *GridCellDragObject::createDragData() const
+{
+    GridModelController *controller = m_view->modelController();
+    const QAbstractItemModel *model = controller->model();
+    const bool rows = isRowPolicy(m_view->optionsref()->selectionPolicy()) && model;
+    const auto itemData = [&](const QSet<int> &left) {
+        if (rows)
+            return encodeWholeRows(model, controller->parentIndex(), distinctRows(m_draggedIndexes), left);
+        QList<QModelIndex> indexes = m_draggedIndexes;
+        indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
+                                     [&left](const QModelIndex &index) { return left.contains(index.column()); }),
+                      indexes.end());
+        const std::unique_ptr<QMimeData> data(controller->createMimeData(indexes));
+        return data->data(ItemDataFormat);
+    };
+    const QSet<int> masked = maskedColumns();
+    QMimeData *data = masked.isEmpty() ? new QMimeData : new GridDragMimeData(ItemDataFormat, itemData({}));
+    data->setData(ItemDataFormat, itemData(masked));
+    return data;
+}
+
+QSet<int> GridCellDragObject::maskedColumns() const
+{
+    QSet<int> masked;
+    const QAbstractItemModel *model = m_view->modelController()->model();
+    const int columns = model ? model->columnCount(m_view->modelController()->parentIndex()) : 0;
+    for (int column = 0; column < columns; ++column) {
+        GridColumn *shown = m_view->getColumnByModelColumn(column);
+        if (shown && GridStringEditorRepository::masksValues(shown->editorRepository()))
+            masked.insert(column);
+    }
+    return masked;
 }
 
 QDrag *GridCellDragObject::createDrag()

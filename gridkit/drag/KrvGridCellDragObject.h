@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 
 class QDrag;
 
@@ -63,6 +64,9 @@ public:
 private:
     bool isFromThisGrid() const;
     void hideArrows();
+    QMimeData *createDragData() const;
+    /// The model columns whose grid columns show their values masked.
+    QSet<int> maskedColumns() const;
     /// Moves the dragged rows inside this grid; nothing changes unless the model takes them all.
     void moveRowsInGrid();
     void dropIntoModel(Qt::DropAction action);

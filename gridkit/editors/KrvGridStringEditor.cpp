@@ -66,6 +66,12 @@ bool GridStringEditorRepository::isMask(const QString &text)
     return !shown.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) { return c == shown.front(); });
 }
 
+bool GridStringEditorRepository::masksValues(const GridEditorRepository *repository)
+{
+    const auto *strings = qobject_cast<const GridStringEditorRepository *>(repository);
+    return strings && strings->echoMode() != QLineEdit::Normal;
+}
+
 QString GridStringEditorRepository::valueToDisplayText(const QVariant &value)
 {
     return valueToDisplayText(value, nullptr);

@@ -34,6 +34,10 @@ public:
     /// (the mask, or nothing without echo) gives no value, so that a copy pasted back keeps its cells as they are.
     bool textToValue(const QString &text, QVariant &value) override;
 
+    /// Whether the cells of \a repository show a mask or nothing in place of their values, as password and no-echo
+    /// columns do: their values leave the grid only as masked as the cells show them.
+    static bool masksValues(const GridEditorRepository *repository);
+
 private:
     /// Whether the text is what a masked cell shows: nothing, or the mask character alone, however often.
     bool isMask(const QString &text);

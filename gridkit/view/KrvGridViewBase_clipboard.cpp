@@ -103,14 +103,6 @@ QString escapedHtml(const QString &cell)
     return cell.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
-/// A password or no-echo column: its values leave the grid only as masked as its cells show them, the way a line
-/// edit in those modes refuses to copy.
-bool masksValues(GridEditorRepository *repository)
-{
-    const auto *strings = dynamic_cast<GridStringEditorRepository *>(repository);
-    return strings && strings->echoMode() != QLineEdit::Normal;
-}
-
 /// Characters appended where they stay. It grows by halves, and a cell is written into it without a string of its
 /// own.
 class TextBuffer
@@ -273,7 +265,7 @@ class CellWriter
 {
 public:
     explicit CellWriter(GridEditorRepository *repository = nullptr)
-        : repository(repository), masked(masksValues(repository))
+        : repository(repository), masked(GridStringEditorRepository::masksValues(repository))
     {
         if (masked)
             return;
@@ -426,7 +418,9 @@ void GridViewBase::copy()
                 modelColumns.clear();
                 for (GridModelDataBinding *binding : bindings) {
                     GridColumn *column = getColumnByDataBinding(binding);
-                    modelColumns.emplace_back(binding->column(), column && masksValues(column->editorRepository()));
+                    modelColumns.emplace_back(
+                        binding->column(),
+                        column && GridStringEditorRepository::masksValues(column->editorRepository()));
                 }
             },
             [&](int modelRow) {

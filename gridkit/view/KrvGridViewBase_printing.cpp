@@ -1,5 +1,6 @@
 #include "KrvGridViewBase.h"
 
+#include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowsLayoutEngine.h"
 #include "KrvGridRowsPrimitive.h"
 #include "KrvGridSummaryCellPrimitive.h"
@@ -35,6 +36,23 @@ QSize previewPageSize(const QPrinter &printer, const QWidget *widget)
     if (!screen)
         return page;
     return page.boundedTo(screen->availableGeometry().size() * 2 / 3);
+}
+
+/// The length of the rows that the page holds whole, when a last row is cut at its end and at least one row comes
+/// before it; 0 otherwise, as a row longer than the page stays cut.
+int wholeRowsLength(const GridRowsLayoutEngine *engine, int pageLength)
+{
+    const bool vertical = !engine->view()->layout() || engine->view()->layout()->orientation() == Qt::Vertical;
+    int whole = 0;
+    for (const GridRowLayoutItem *item : engine->printer_rows()) {
+        if (!item->isFirstItem())
+            continue;
+        const int length = vertical ? item->rect().height() : item->rect().width();
+        if (whole + length > pageLength)
+            return whole;
+        whole += length;
+    }
+    return 0;
 }
 
 } // namespace
@@ -170,6 +188,12 @@ void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPain
         painter.translate(vertical ? -offset : 0, vertical ? 0 : -offset);
         int printedLength = 0;
         if (engine) {
+            // A last row that the page cannot hold whole starts the next band, so that its cut part is not drawn.
+            if (const int whole = wholeRowsLength(engine, pageLength); whole > 0) {
+                painter.setClipRect(vertical ? QRect(offset, 0, pageAcross, whole)
+                                             : QRect(0, offset, whole, pageAcross),
+                                    Qt::IntersectClip);
+            }
             engine->render(&painter, printedLength);
             if (printedLength > pageLength)
                 rowsFit = false;

@@ -69,6 +69,7 @@ private slots:
     void printsEveryCardToPdf();
     void printsCardsWiderThanThePage();
     void printsCentredCardsWhole();
+    void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
     void clickedCardCopiesWhole();
     void pastedCardGrowsAsItsCopy();
@@ -460,6 +461,42 @@ void GridCardViewTest::printsCentredCardsWhole()
                                 .arg(pageWidth)));
     }
     QCOMPARE(people, 20);
+}
+
+/// A line of cards that the page cannot hold whole starts the next page; the page ends with the last whole line, and
+/// the paper below it stays blank.
+void GridCardViewTest::printsNoLineCutAtTheBottom()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("cards.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
+    view()->print(&printer);
+    const PdfFile pdf(path);
+    QVERIFY(pdf.pageCount() > 1);
+    const QImage page = pdf.picture(1, 96).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+
+    // Where the page's lines of cards end, in the picture's pixels.
+    const QPageLayout paper = printer.pageLayout();
+    const qreal scale = qreal(page.height()) / paper.fullRectPixels(printer.resolution()).height();
+    const QRect area = paper.paintRectPixels(printer.resolution());
+    const int line = cards().first()->rect().height();
+    const int wholeLines = area.height() / line;
+    QVERIFY(area.height() - wholeLines * line > line / 3);
+    const int end = qCeil((area.top() + wholeLines * line) * scale);
+
+    const auto blank = [&page](int y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250)
+                return false;
+        }
+        return true;
+    };
+    for (int y = end + 1; y < page.height(); ++y)
+        QVERIFY2(blank(y),
+                 qPrintable(QString("ink at %1 below the last whole line, which ends at %2").arg(y).arg(end)));
+    QVERIFY(!blank(end - line / 2));
 }
 
 namespace {

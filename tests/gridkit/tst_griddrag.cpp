@@ -21,6 +21,7 @@
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridStringEditor.h>
 #include <KrvGridSummaryCellPrimitive.h>
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTabColumnPrimitive.h>
@@ -362,6 +363,8 @@ private Q_SLOTS:
     void rowsMovedOutKeepTheirContents_data();
     void rowsMovedOutKeepTheirContents();
     void rowsDroppedIntoAGridThatRefusesThem();
+    void passwordsLeaveOnlyIntoThisProgram_data();
+    void passwordsLeaveOnlyIntoThisProgram();
     void rowsDroppedIntoAnSqlTable_data();
     void rowsDroppedIntoAnSqlTable();
     void rowsMovedInsideAnSqlTableKeepTheirValues();
@@ -646,6 +649,78 @@ void tst_GridDrag::rowsDroppedIntoAGridThatRefusesThem()
     QTest::qWait(200);
     QCOMPARE(refusing->rowCount(), 0);
     QCOMPARE(contents(model), original);
+}
+
+void tst_GridDrag::passwordsLeaveOnlyIntoThisProgram_data()
+{
+    QTest::addColumn<bool>("intoAGrid"); // or else into a table view
+    QTest::newRow("into another grid") << true;
+    QTest::newRow("into a table view") << false;
+}
+
+/// What a drag offers can be read by any program the pointer passes over: a password column's values are not in it.
+/// A drop into this program still gets them, so that moved rows keep their passwords.
+void tst_GridDrag::passwordsLeaveOnlyIntoThisProgram()
+{
+    QFETCH(bool, intoAGrid);
+    QStandardItemModel *model = makeModel(4, this);
+    for (int row = 0; row < 4; ++row)
+        model->setData(model->index(row, 1), QStringLiteral("s3cret-%1").arg(row));
+    const QList<RowContents> original = contents(model);
+    auto *target = new MovableItems(0, 4, this);
+    QWidget window;
+    window.resize(1300, 400);
+    auto *layout = new QHBoxLayout(&window);
+    DragGrid from(model);
+    DragGrid to(target);
+    QTableView table;
+    layout->addWidget(&from.grid);
+    QWidget *into = &to.grid;
+    if (intoAGrid) {
+        layout->addWidget(&to.grid);
+        to.view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+    } else {
+        table.setModel(target);
+        table.setDragDropMode(QAbstractItemView::DropOnly);
+        layout->addWidget(&table);
+        into = table.viewport();
+    }
+    GridViewOptions *options = from.view()->optionsref();
+    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    options->setDragDropMode(QAbstractItemView::DragDrop);
+    options->setSupportedDropActions(Qt::MoveAction);
+    auto *secret = qobject_cast<GridStringEditorRepository *>(from.column(1)->editorRepository());
+    QVERIFY(secret);
+    secret->setEchoMode(QLineEdit::Password);
+    QVERIFY(showActive(window));
+    QTRY_VERIFY(from.itemOf(2));
+    from.view()->selectRowRange(1, 2, SelectionOperators(Clear) | Select);
+
+    QStringList offered;
+    const auto readWhatIsOffered = [&] {
+        const QDrag *drag = from.grid.findChild<QDrag *>();
+        QVERIFY(drag && drag->mimeData());
+        for (const QString &format : drag->mimeData()->formats())
+            offered.append(format + ": " + QString::fromLatin1(drag->mimeData()->data(format).toHex()));
+    };
+    const QPoint center = from.grid.mapFromGlobal(into->mapToGlobal(into->rect().center()));
+    from.platformDrag(from.rowPoint(1), center, readWhatIsOffered);
+    QTRY_VERIFY(gestureLeftNothing());
+    QVERIFY(offered.size() >= 2);
+    for (int row : {1, 2}) {
+        const QString password = QStringLiteral("s3cret-%1").arg(row);
+        // As a text, and as the item data writes a text.
+        QByteArray written;
+        QDataStream stream(&written, QIODevice::WriteOnly);
+        stream << password;
+        for (const QByteArray &form : {password.toUtf8(), written.mid(4)})
+            QVERIFY2(!offered.join('\n').contains(QString::fromLatin1(form.toHex())), qPrintable(password));
+    }
+
+    QList<RowContents> left = original;
+    const QList<RowContents> moved = {left.takeAt(1), left.takeAt(1)};
+    QTRY_COMPARE(contents(model), left);
+    QCOMPARE(contents(target), moved);
 }
 
 void tst_GridDrag::rowsDroppedIntoAnSqlTable_data()

@@ -39,9 +39,14 @@ public:
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
+    bool deleteRowFromTable(int row) override;
     QString selectStatement() const override;
 
 private:
+    /// Whether the table has a key, or else no row but \a row holds its values: a change of \a row changes that
+    /// row alone. False, with the reason stored, when it cannot be told apart from another one.
+    bool standsAlone(int row);
     /// The fields that the model finds a row by: those of the primary key, or all of them in a table without one.
     QSqlRecord keyFields() const { return primaryKey().isEmpty() ? record() : QSqlRecord(primaryKey()); }
     /// The key values of the rows, row by row, but for the \a count rows from \a row.
@@ -234,6 +239,49 @@ bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
     m_insertQuery.finish();
     m_insertedKey = key;
     return true;
+}
+
+// Without a key a row is found by all its values, so that a change of one of two equal rows would change both.
+bool GridSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    return standsAlone(row) && QSqlTableModel::updateRowInTable(row, values);
+}
+
+bool GridSqlTableModel::deleteRowFromTable(int row)
+{
+    return standsAlone(row) && QSqlTableModel::deleteRowFromTable(row);
+}
+
+bool GridSqlTableModel::standsAlone(int row)
+{
+    if (!primaryKey().isEmpty())
+        return true;
+    const QSqlRecord where = primaryValues(row);
+    const QSqlDriver *driver = database().driver();
+    QSqlQuery count(database());
+    count.setForwardOnly(true);
+    const QString matching = driver->sqlStatement(QSqlDriver::SelectStatement, tableName(), record(), false)
+                             + QLatin1Char(' ')
+                             + driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), where, true);
+    if (!count.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) matching").arg(matching))) {
+        setLastError(count.lastError());
+        return false;
+    }
+    for (int i = 0; i < where.count(); ++i) {
+        if (where.isGenerated(i) && !where.isNull(i))
+            count.addBindValue(where.value(i));
+    }
+    if (!count.exec() || !count.next()) {
+        setLastError(count.lastError());
+        return false;
+    }
+    if (count.value(0).toLongLong() <= 1)
+        return true;
+    setLastError(QSqlError(QCoreApplication::translate("Korvan::DBGrid",
+                                                       "Another row of the table holds the same values, and the "
+                                                       "table has no key to tell them apart"),
+                           QString(), QSqlError::StatementError));
+    return false;
 }
 
 bool GridSqlTableModel::selectRow(int row)

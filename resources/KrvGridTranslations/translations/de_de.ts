@@ -7,6 +7,10 @@
         <source>Driver: %1. Database: %2.</source>
         <translation>Treiber: %1. Datenbank: %2.</translation>
     </message>
+    <message>
+        <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
+        <translation>Eine andere Zeile der Tabelle enthält dieselben Werte, und die Tabelle hat keinen Schlüssel, der sie unterscheidet</translation>
+    </message>
 </context>
 <context>
     <name>Korvan::Grid</name>

@@ -7,6 +7,10 @@
         <source>Driver: %1. Database: %2.</source>
         <translation>Controlador: %1. Base de datos: %2.</translation>
     </message>
+    <message>
+        <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
+        <translation>Otra fila de la tabla contiene los mismos valores y la tabla no tiene clave para distinguirlas</translation>
+    </message>
 </context>
 <context>
     <name>Korvan::Grid</name>

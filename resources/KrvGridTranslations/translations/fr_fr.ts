@@ -7,6 +7,10 @@
         <source>Driver: %1. Database: %2.</source>
         <translation>Pilote : %1. Base de données : %2.</translation>
     </message>
+    <message>
+        <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
+        <translation>Une autre ligne de la table contient les mêmes valeurs, et la table n'a pas de clé pour les distinguer</translation>
+    </message>
 </context>
 <context>
     <name>Korvan::Grid</name>

@@ -7,6 +7,10 @@
         <source>Driver: %1. Database: %2.</source>
         <translation>Driver: %1. Database: %2.</translation>
     </message>
+    <message>
+        <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
+        <translation>Un'altra riga della tabella contiene gli stessi valori e la tabella non ha una chiave per distinguerle</translation>
+    </message>
 </context>
 <context>
     <name>Korvan::Grid</name>

@@ -7,6 +7,10 @@
         <source>Driver: %1. Database: %2.</source>
         <translation>Sterownik: %1. Baza danych: %2.</translation>
     </message>
+    <message>
+        <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
+        <translation>Inny wiersz tabeli zawiera te same wartości, a tabela nie ma klucza, który by je rozróżniał</translation>
+    </message>
 </context>
 <context>
     <name>Korvan::Grid</name>

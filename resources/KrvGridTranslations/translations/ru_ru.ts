@@ -7,6 +7,10 @@
         <source>Driver: %1. Database: %2.</source>
         <translation>Драйвер: %1. База данных: %2.</translation>
     </message>
+    <message>
+        <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
+        <translation>Другая строка таблицы содержит те же значения, а у таблицы нет ключа, чтобы их различить</translation>
+    </message>
 </context>
 <context>
     <name>Korvan::Grid</name>

@@ -1,0 +1,238 @@
+#include "ActiveWindow.h"
+#include "PostgresServer.h"
+
+#include <KrvDBGrid.h>
+#include <KrvDBGridTableView.h>
+#include <KrvGridColumn.h>
+#include <KrvGridEventArgs.h>
+#include <KrvGridModelDataBinding.h>
+#include <KrvGridViewOptions.h>
+
+#include <QtSql>
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+/// Rows added, edited and deleted through the SQL-bound grid in PostgreSQL tables whose keys the database does not
+/// draw from a sequence alone, judged by the database itself.
+class GridSqlKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void addedRowTakesAnEditAndADelete_data();
+    void addedRowTakesAnEditAndADelete();
+    void equalRowsWithoutAKeyAreNotChangedTogether();
+
+private:
+    DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
+    void openTable(const QString &definition, const QStringList &hidden);
+    void focusCell(int rowIndex, const QString &column);
+    void typeIntoCell(int rowIndex, const QString &column, const QString &text);
+    int rowIndexOf(const QString &code) const;
+    QString shownValues(int rowIndex) const;
+
+    std::unique_ptr<PostgresServer> m_postgres;
+    QSqlDatabase m_database;
+    std::unique_ptr<DBGrid> m_grid;
+    QStringList m_shown;
+    QStringList m_errors;
+};
+
+void GridSqlKeysTest::initTestCase()
+{
+    m_postgres = std::make_unique<PostgresServer>();
+    m_database = m_postgres->connect("postgres");
+}
+
+void GridSqlKeysTest::cleanup()
+{
+    m_grid.reset();
+    runSql(m_database, {"drop table if exists items"});
+}
+
+/// Shows the table in a grid that may remove rows, its columns \a hidden out of sight.
+void GridSqlKeysTest::openTable(const QString &definition, const QStringList &hidden)
+{
+    runSql(m_database, {"drop table if exists items", "create table items (" + definition + ")",
+                        "insert into items (code, name, line) values ('A-1', 'Alpha', 1)"});
+    m_grid = std::make_unique<DBGrid>();
+    m_grid->resize(700, 300);
+    m_grid->setViewType(Grid::TableView);
+    view()->setDatabase(m_database);
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    view()->beginUpdate();
+    for (const QString &name : hidden)
+        view()->getColumnByModelColumnName(name)->setVisible(false);
+    view()->optionsref()->setRowRemoveEnabled(true);
+    view()->optionsref()->setNewRowPlace(BottomPosition);
+    view()->endUpdate();
+    // The columns a paste fills, in the order the grid shows them.
+    m_shown.clear();
+    for (GridColumn *column = view()->getFirstColumn(); column; column = view()->getNextColumn(column))
+        m_shown.append(column->dataBinding()->columnName());
+    m_errors.clear();
+    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
+        m_errors.append(args->description());
+        args->setHandled(true);
+    });
+    QVERIFY(showActive(*m_grid));
+}
+
+void GridSqlKeysTest::focusCell(int rowIndex, const QString &column)
+{
+    QVERIFY(view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName(column)->index(), Qt::NoModifier,
+                                 GridEditor::ActivationPolicyFlag{}));
+    view()->selectRow(rowIndex, Clear | Select);
+}
+
+/// Opens the cell's editor by Enter, types the text over its value and commits it by Enter.
+void GridSqlKeysTest::typeIntoCell(int rowIndex, const QString &column, const QString &text)
+{
+    focusCell(rowIndex, column);
+    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
+    QTRY_VERIFY(view()->isEditing());
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QTRY_VERIFY(!view()->isEditing());
+}
+
+int GridSqlKeysTest::rowIndexOf(const QString &code) const
+{
+    const int column = view()->model()->fieldIndex("code");
+    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
+        const GridRow row = view()->getRow(rowIndex);
+        if (row.type() == GridRow::DataRowType
+            && view()->model()->index(row.modelRowIndex(), column).data().toString() == code)
+            return rowIndex;
+    }
+    return -1;
+}
+
+/// What the grid shows of a row: its code, name and line.
+QString GridSqlKeysTest::shownValues(int rowIndex) const
+{
+    const int modelRow = view()->getRow(rowIndex).modelRowIndex();
+    QStringList values;
+    for (const char *name : {"code", "name", "line"})
+        values.append(view()->model()->index(modelRow, view()->model()->fieldIndex(name)).data().toString());
+    return values.join('|');
+}
+
+void GridSqlKeysTest::addedRowTakesAnEditAndADelete_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("typed"); // in the new-row panel, or else pasted
+    const struct
+    {
+        const char *name;
+        const char *definition;
+        QStringList hidden;
+    } tables[] = {
+        {"uuid by default",
+         "id uuid primary key default gen_random_uuid(), code text, name text, line integer",
+         {"id"}},
+        {"key of two typed columns", "code text, line integer, name text, primary key (code, line)", {}},
+        {"key of a text and a sequence",
+         "shop text default 'main', id serial, code text, name text, line integer, primary key (shop, id)",
+         {"shop", "id"}},
+        {"typed key", "code text primary key, name text, line integer", {}},
+        {"no key", "code text, name text, line integer", {}},
+    };
+    for (const auto &table : tables) {
+        QTest::addRow("%s, pasted", table.name) << table.definition << table.hidden << false;
+        QTest::addRow("%s, typed", table.name) << table.definition << table.hidden << true;
+    }
+}
+
+/// A row added by a paste or in the new-row panel shows what the table holds, and takes an edit of its key and a
+/// Delete.
+void GridSqlKeysTest::addedRowTakesAnEditAndADelete()
+{
+    QFETCH(QString, definition);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, typed);
+    openTable(definition, hidden);
+    const QMap<QString, QString> added = {{"code", "B-2"}, {"name", "Beta"}, {"line", "2"}};
+    if (typed) {
+        focusCell(0, "code");
+        QTest::keyClick(m_grid.get(), Qt::Key_Down);
+        QVERIFY(view()->isNewRowEditing());
+        const int newRow = view()->focusedRowIndex();
+        for (const QString &column : m_shown)
+            typeIntoCell(newRow, column, added.value(column));
+        // Leaving the row saves it.
+        QTest::keyClick(m_grid.get(), Qt::Key_Up);
+        QVERIFY(!view()->isNewRowEditing());
+    } else {
+        QStringList cells;
+        for (const QString &column : m_shown)
+            cells.append(added.value(column));
+        focusCell(0, m_shown.first());
+        QApplication::clipboard()->setText(cells.join('\t'));
+        QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(m_errors, QStringList());
+    const QString items = "select code, name, line from items order by code";
+    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha|1", "B-2|Beta|2"}));
+    QCOMPARE(view()->getRowCount(), 2);
+    const int rowIndex = rowIndexOf("B-2");
+    QVERIFY2(rowIndex != -1, "No row shows the added item.");
+    QCOMPARE(shownValues(rowIndex), QString("B-2|Beta|2"));
+
+    // The code is part of the key where the user types the key.
+    typeIntoCell(rowIndex, "code", "B-9");
+    QTest::keyClick(m_grid.get(), rowIndex == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha|1", "B-9|Beta|2"}));
+    QCOMPARE(shownValues(rowIndexOf("B-9")), QString("B-9|Beta|2"));
+
+    focusCell(rowIndexOf("B-9"), "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha|1"}));
+    QCOMPARE(view()->getRowCount(), 1);
+    QCOMPARE(shownValues(0), QString("A-1|Alpha|1"));
+}
+
+/// Without a key, a row is found by all its values: where another row holds the same, a change of one would change
+/// both. It is refused, and both stay as they are.
+void GridSqlKeysTest::equalRowsWithoutAKeyAreNotChangedTogether()
+{
+    openTable("code text, name text, line integer", {});
+    runSql(m_database, {"insert into items (code, name, line) values ('A-1', 'Alpha', 1), ('C-3', 'Gamma', 3)"});
+    QVERIFY(view()->model()->select());
+    const QString items = "select code, name, line from items order by code, name";
+    const QStringList all = {"A-1|Alpha|1", "A-1|Alpha|1", "C-3|Gamma|3"};
+    QCOMPARE(sqlRows(m_database, items), all);
+
+    typeIntoCell(0, "name", "Beta");
+    QTest::keyClick(m_grid.get(), Qt::Key_Down);
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(sqlRows(m_database, items), all);
+
+    focusCell(0, "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors.size(), 2);
+    QVERIFY2(m_errors.last().startsWith("Can't remove row.\r\n"), qPrintable(m_errors.last()));
+    QCOMPARE(sqlRows(m_database, items), all);
+    QCOMPARE(view()->getRowCount(), 3);
+
+    // A row that no other matches is changed alone.
+    focusCell(rowIndexOf("C-3"), "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors.size(), 2);
+    QCOMPARE(sqlRows(m_database, items), all.mid(0, 2));
+}
+
+QTEST_MAIN(GridSqlKeysTest)
+#include "tst_gridsqlkeys.moc"
