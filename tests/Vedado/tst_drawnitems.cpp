@@ -168,6 +168,10 @@ private slots:
                                        + png(Qt::red).toBase64() + "</image>";
         QTest::newRow("svg") << "<image format='2'>" + QString(svg(Qt::red)).toHtmlEscaped() + "</image>";
         QTest::newRow("file image") << "<image resource='file' aspectRatio='ignore'>{HOME}/$D{t.c}.png</image>";
+        // What cannot be shown is still the definition's picture.
+        QTest::newRow("raster too large") << "<image" + box + ">" + pngClaiming({20000, 20000}).toBase64() + "</image>";
+        QTest::newRow("raster not read") << "<image format='1'>" + QString(QByteArray("not a picture").toBase64())
+                                                + "</image>";
     }
 
     void surviveSaving()
@@ -429,6 +433,50 @@ private slots:
             QCOMPARE(boundsOf(report->print(), Qt::red), QRect(100, 200, 400, 200));
         }
         QCOMPARE(server.requests().size(), 2);
+    }
+
+    void picturesTooLargeAreNotDecoded_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("format");
+        for (const char *resource : {"static", "datasource", "file", "filefromds", "param"}) {
+            for (const char *format : {"bin", "b64"})
+                QTest::addRow("%s %s", resource, format) << resource << format;
+        }
+        // A download is read as an image file whatever the format.
+        QTest::newRow("url") << "url"
+                             << "bin";
+    }
+
+    void picturesTooLargeAreNotDecoded()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, format);
+        // A header of 20,000 x 20,000 pixels had the decoder take 1.6 GB before it found the rows missing.
+        const QByteArray png = pngClaiming({20000, 20000});
+        const QByteArray bytes = format == "b64" ? png.toBase64() : png;
+        HttpServer server;
+        QString text = "t.c";
+        QVariant value = bytes;
+        if (resource == "static")
+            text = png.toBase64();
+        else if (resource == "file")
+            text = writeFile("large." + format, bytes);
+        else if (resource == "filefromds" || (resource == "param" && format == "bin"))
+            value = writeFile("large." + format, bytes);
+        else if (resource == "url")
+            text = server.serve("/large", bytes);
+        Report report(QString("<image%1 resource='%2' format='%3'>%4</image>").arg(box, resource, format, text),
+                      {value});
+        report.def.addParameter("t.c", value);
+        QCOMPARE(report.print().pixelColor(300, 300), Qt::white);
+        auto *item = report.item<VedadoImageItem>();
+        QVERIFY(item->image().isNull());
+        QCOMPARE(item->pictureProblem(), "The picture of 20000 x 20000 pixels is too large to show.");
+
+        // A picture that can be shown takes its place.
+        item->setImage(QPixmap::fromImage(filled({4, 2}, Qt::red)));
+        QVERIFY(item->pictureProblem().isEmpty());
     }
 
     void hugeSmoothImagesPrint()

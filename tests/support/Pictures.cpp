@@ -1,7 +1,9 @@
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QtEndian>
 
 QImage filled(const QSize &size, const QColor &color, QImage::Format format)
 {
@@ -53,4 +55,33 @@ void saveShot(const QImage &image, const QString &name)
     const QString folder = qEnvironmentVariable("GRID_SHOTS");
     if (!folder.isEmpty())
         image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+namespace {
+
+quint32 pngChecksum(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray pngClaiming(const QSize &size)
+{
+    QBuffer buffer;
+    filled({4, 2}, Qt::red, QImage::Format_RGB32).save(&buffer, "PNG");
+    QByteArray bytes = buffer.data();
+    // The header chunk's type follows the signature and the chunk's length; its data, then its checksum, follow it.
+    constexpr int Header = 12;
+    constexpr int HeaderData = 13;
+    qToBigEndian(quint32(size.width()), bytes.data() + Header + 4);
+    qToBigEndian(quint32(size.height()), bytes.data() + Header + 8);
+    qToBigEndian(pngChecksum(bytes.mid(Header, 4 + HeaderData)), bytes.data() + Header + 4 + HeaderData);
+    return bytes;
 }
