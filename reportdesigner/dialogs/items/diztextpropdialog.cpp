@@ -6,6 +6,7 @@
 #include "dizhtmlhighlighter.h"
 #include "dizitemsourcepanel.h"
 #include "vedadohttpclient.h"
+#include "vedadorichtext_p.h"
 #include "vedadotextitem.h"
 #include "vedadoutils.h"
 
@@ -124,8 +125,20 @@ DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
 
 void DIZTextPropDialog::loadEditors(const QString &html, const QString &code)
 {
-    textEdit->setHtml(html);
+    showInTextEditor(html);
     htmlEdit->setPlainText(code);
+}
+
+/// A text that Qt would take seconds to lay out is refused there, as the report does; the HTML editor keeps it whole,
+/// and the text editor, which shows the refusal, cannot be edited until the HTML mends it.
+void DIZTextPropDialog::showInTextEditor(const QString &html)
+{
+    const QString problem = richTextProblem(html);
+    textEdit->setReadOnly(!problem.isEmpty());
+    if (problem.isEmpty())
+        textEdit->setHtml(html);
+    else
+        textEdit->setPlainText(problem);
 }
 
 void DIZTextPropDialog::setContent(const QString &text)
@@ -270,13 +283,14 @@ void DIZTextPropDialog::htmlEditChanged()
 
 void DIZTextPropDialog::textEditChanged()
 {
-    textEditDirty = true;
+    // What the text editor shows in place of a refused text is never the item's.
+    textEditDirty = !textEdit->isReadOnly();
 }
 
 void DIZTextPropDialog::tabChanged(int index)
 {
     if (index == TextTab && htmlEditDirty)
-        textEdit->setHtml(htmlEdit->toPlainText());
+        showInTextEditor(htmlEdit->toPlainText());
     else if (index == HtmlTab && textEditDirty)
         htmlEdit->setPlainText(textEdit->toHtml());
     if (htmlEditDirty || textEditDirty)
