@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("svg") << "<image format='2'>" + QString(svg(Qt::red)).toHtmlEscaped() + "</image>";
         QTest::newRow("file image") << "<image resource='file' aspectRatio='ignore'>{HOME}/$D{t.c}.png</image>";
         // What cannot be shown is still the definition's picture.
-        QTest::newRow("raster too large") << "<image" + box + ">" + pngClaiming({20000, 20000}).toBase64() + "</image>";
+        QTest::newRow("raster too large") << "<image" + box + ">" + pngOfZeros({20000, 20000}).toBase64() + "</image>";
         QTest::newRow("raster not read") << "<image format='1'>" + QString(QByteArray("not a picture").toBase64())
                                                 + "</image>";
     }
@@ -452,8 +452,8 @@ private slots:
     {
         QFETCH(QString, resource);
         QFETCH(QString, format);
-        // A header of 20,000 x 20,000 pixels had the decoder take 1.6 GB before it found the rows missing.
-        const QByteArray png = pngClaiming({20000, 20000});
+        // Fifty kilobytes that a decoder makes 400 million pixels of.
+        const QByteArray png = pngOfZeros({20000, 20000});
         const QByteArray bytes = format == "b64" ? png.toBase64() : png;
         HttpServer server;
         QString text = "t.c";

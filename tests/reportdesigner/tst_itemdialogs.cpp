@@ -628,7 +628,7 @@ private slots:
 
     void imageTooLargeSaysWhyAndStaysInTheReport()
     {
-        const QString base64 = pngClaiming({20000, 20000}).toBase64();
+        const QString base64 = pngOfZeros({20000, 20000}).toBase64();
         const QString problem = "The picture of 20000 x 20000 pixels is too large to show.";
         openReport(band("reportheader", element("image", box(0), base64)));
         auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
@@ -643,7 +643,7 @@ private slots:
         const QString large = m_folder.filePath("large.png");
         QFile file(large);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(pngClaiming({30000, 10000}));
+        file.write(pngOfZeros({30000, 10000}));
         file.close();
         item->setImage(QPixmap::fromImage(filled({8, 8}, Qt::red)));
         {

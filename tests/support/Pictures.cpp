@@ -72,16 +72,22 @@ quint32 pngChecksum(const QByteArray &bytes)
 
 } // namespace
 
-QByteArray pngClaiming(const QSize &size)
+QByteArray pngOfZeros(const QSize &size)
 {
-    QBuffer buffer;
-    filled({4, 2}, Qt::red, QImage::Format_RGB32).save(&buffer, "PNG");
-    QByteArray bytes = buffer.data();
-    // The header chunk's type follows the signature and the chunk's length; its data, then its checksum, follow it.
-    constexpr int Header = 12;
-    constexpr int HeaderData = 13;
-    qToBigEndian(quint32(size.width()), bytes.data() + Header + 4);
-    qToBigEndian(quint32(size.height()), bytes.data() + Header + 8);
-    qToBigEndian(pngChecksum(bytes.mid(Header, 4 + HeaderData)), bytes.data() + Header + 4 + HeaderData);
-    return bytes;
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(quint32(data.size()), bytes.data());
+        bytes += type + data;
+        QByteArray checksum(4, '\0');
+        qToBigEndian(pngChecksum(bytes.mid(4)), checksum.data());
+        return bytes + checksum;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 1; // one bit of grey a pixel
+    // Each row starts with the byte of its filter.
+    const QByteArray rows(qint64(size.height()) * (1 + (size.width() + 7) / 8), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(rows).mid(4))
+           + chunk("IEND", {});
 }
