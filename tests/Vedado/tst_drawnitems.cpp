@@ -479,6 +479,33 @@ private slots:
         QVERIFY(item->pictureProblem().isEmpty());
     }
 
+    void picturesInTextsTooLargeAreNotDecoded_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("source");
+        for (const QSize &size : {QSize(20000, 20000), QSize(100, 10)}) {
+            const QByteArray png = pngOfZeros(size);
+            const QString file = writeFile(QString("zeros%1.png").arg(size.width()), png);
+            const QString name = QString::number(size.width()) + " ";
+            QTest::newRow(qPrintable(name + "in the text"))
+                << size << "data:image/png;base64," + QString(png.toBase64());
+            QTest::newRow(qPrintable(name + "file URL")) << size << QUrl::fromLocalFile(file).toString();
+            QTest::newRow(qPrintable(name + "file")) << size << file;
+        }
+    }
+
+    void picturesInTextsTooLargeAreNotDecoded()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, source);
+        Report report("<text" + box + ">" + QString("<p><img src='%1'></p>").arg(source).toHtmlEscaped() + "</text>");
+        auto *item = report.item<VedadoTextItem>();
+        report.print();
+        // Drawn at the page's resolution; Qt's sign of a missing picture is 16 pixels wide.
+        const double width = item->document()->idealWidth();
+        QVERIFY2(size.width() > 10000 ? width < 100 : width > 100, qPrintable(QString::number(width)));
+    }
+
     void hugeSmoothImagesPrint()
     {
         Report report("<image width='30000' height='30000' transformMode='smooth'>" + png(Qt::red).toBase64()

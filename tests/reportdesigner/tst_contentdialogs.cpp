@@ -423,6 +423,18 @@ private slots:
         QCOMPARE(item->documentTemplate(), nested);
     }
 
+    void textPictureTooLargeIsNotDecoded()
+    {
+        // Fifty kilobytes that a decoder makes 400 million pixels of.
+        const QString html = "<p><img src='data:image/png;base64," + pngOfZeros({20000, 20000}).toBase64() + "'></p>";
+        openReport(report(band("reportheader", element("text", box(0, 60), html.toHtmlEscaped()))));
+        DIZTextPropDialog dialog(firstItem(), m_document);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.textEdit->document()->idealWidth() < 100,
+                 qPrintable(QString::number(dialog.textEdit->document()->idealWidth())));
+    }
+
     void textOtherSourcesLeaveTheTemplate()
     {
         openReport(report(band("reportheader", element("text", box(0, 60), "&lt;p&gt;kept&lt;/p&gt;"))));

@@ -7,6 +7,7 @@
 #include "dizitemsourcepanel.h"
 #include "vedadohttpclient.h"
 #include "vedadorichtext_p.h"
+#include "vedadotextdocument_p.h"
 #include "vedadotextitem.h"
 #include "vedadoutils.h"
 
@@ -43,6 +44,7 @@ DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
     : QDialog(document), m_item(static_cast<VedadoTextItem *>(item)), m_document(document)
 {
     setupUi(this);
+    textEdit->setDocument(new VedadoTextDocument(textEdit));
     for (QAbstractScrollArea *editor :
          {static_cast<QAbstractScrollArea *>(textEdit), static_cast<QAbstractScrollArea *>(htmlEdit)})
         dizKeepEditorFrame(editor);
