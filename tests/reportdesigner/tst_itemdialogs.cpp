@@ -636,6 +636,16 @@ private slots:
         {
             DIZImagePropDialog dialog(item, m_document);
             QCOMPARE(dialog.lblPreview->text(), problem);
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                QImage drawn(item->boundingRect().size().toSize() + QSize(2, 2), QImage::Format_RGB32);
+                drawn.fill(Qt::white);
+                QPainter painter(&drawn);
+                item->paint(&painter, nullptr, nullptr);
+                painter.end();
+                drawn.save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/image-too-large-item.png");
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/image-too-large.png");
+            }
             dialog.accept();
         }
 

@@ -389,7 +389,9 @@ void VedadoImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
         painter->setBrush(QBrush(Qt::gray, Qt::BDiagPattern));
         painter->drawRect(rect);
         painter->setFont(QFont(QStringLiteral("Arial"), 8));
-        painter->drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,
+        // A picture too large to show says why, in place of the name of its source.
+        const int flags = m_pictureProblem.isEmpty() ? Qt::AlignCenter : Qt::AlignCenter | Qt::TextWordWrap;
+        painter->drawText(rect, flags,
                           QStringLiteral("IMAGE (%1)").arg(m_pictureProblem.isEmpty() ? text() : m_pictureProblem));
     } else {
         painter->drawPixmap(targetRect(rect), image(), image().rect());
