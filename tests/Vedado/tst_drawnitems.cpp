@@ -634,6 +634,36 @@ private slots:
         QCOMPARE(item->document()->toPlainText(), "The text has tables nested more than 12 deep.");
     }
 
+    void tablesSpacedTooFarAreRefused_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("cells");
+        // Qt's layout of each of these never ended.
+        QTest::newRow("padded") << "<table cellpadding=30000000><tr><td>x</table>" << -1;
+        QTest::newRow("spaced") << "<table cellspacing=30000000><tr><td>x</table>" << -1;
+        QTest::newRow("a cell's own padding") << "<table><tr><td style='padding:30000000px'>x</table>" << -1;
+        QTest::newRow("margin") << "<table style='margin-top:30000000px'><tr><td>x</table>" << -1;
+        QTest::newRow("many rows") << "<table cellpadding=100000>" + QString("<tr><td>x").repeated(400) << -1;
+        QTest::newRow("nested") << QString("<table cellpadding=3000000><tr><td>").repeated(12) + "x" << -1;
+        QTest::newRow("ordinary") << "<table cellpadding=4 cellspacing=2 border=1>"
+                                         + QString("<tr><td>x<td>x").repeated(2000)
+                                  << 4000;
+    }
+
+    void tablesSpacedTooFarAreRefused()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, cells);
+        Report report("<text/>");
+        auto *item = report.item<VedadoTextItem>();
+        item->setHtml(html);
+        if (cells < 0)
+            QCOMPARE(item->document()->toPlainText(),
+                     "The text has tables whose spacing adds up to more than 10000000 pixels.");
+        else
+            QCOMPARE(item->document()->toPlainText().count('x'), cells);
+    }
+
     void deeplyNestedElementsAreRefused_data()
     {
         QTest::addColumn<QString>("html");
