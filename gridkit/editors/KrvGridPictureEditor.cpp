@@ -5,6 +5,7 @@
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridTexts.h"
 #include "KrvPictureEditorWidget.h"
+#include "KrvPictureReader_p.h"
 
 #include <QBitmap>
 #include <QBuffer>
@@ -46,7 +47,7 @@ void qvariant_to_image(const QVariant &value, QImage &image)
         break;
     }
     case QMetaType::QByteArray:
-        image.loadFromData(value.toByteArray());
+        image = krv_decode_picture(value.toByteArray());
         break;
     default:
         break;
@@ -130,7 +131,7 @@ QSize GridPictureEditorRepository::pictureSize(const QVariant &value)
         QImageReader reader(&buffer);
         QSize size = reader.size();
         if (!size.isValid())
-            size = reader.read().size();
+            size = krv_read_picture(reader).size();
         if (!size.isValid())
             size = QSize(0, 0);
         m_sizes.insert(bytes, new QSize(size));

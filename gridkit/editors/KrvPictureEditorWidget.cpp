@@ -3,6 +3,7 @@
 #include "KrvEditorPopup.h"
 #include "KrvGridGlobal.h"
 #include "KrvGridTexts.h"
+#include "KrvPictureReader_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,7 +153,7 @@ bool PictureEditorWidget::loadImage(const QString &fileName)
 {
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = krv_read_picture(reader);
     if (image.isNull())
         return false;
     changePicture(QPixmap::fromImage(image));

@@ -1,5 +1,7 @@
 #include "KrvGridPaintHelpers.h"
 
+#include "KrvPictureReader_p.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBitmap>
 #include <QGraphicsPixmapItem>
@@ -101,7 +103,7 @@ int krv_qvariant_to_pixmap(const QVariant &value, QPixmap &pixmap)
     pixmap = QPixmap();
     switch (value.userType()) {
     case QMetaType::QByteArray:
-        pixmap.loadFromData(value.toByteArray());
+        pixmap = QPixmap::fromImage(krv_decode_picture(value.toByteArray()));
         break;
     case QMetaType::QPixmap:
         pixmap = value.value<QPixmap>();

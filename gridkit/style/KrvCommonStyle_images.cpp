@@ -1,9 +1,11 @@
 #include "KrvCommonStylePrivate.h"
 
 #include "KrvPaintHelpers.h"
+#include "KrvPictureReader_p.h"
 #include "KrvStyleHelper.h"
 #include "KrvStyleSupport_p.h"
 
+#include <QImageReader>
 #include <QPixmapCache>
 #include <qdrawutil.h>
 
@@ -37,7 +39,11 @@ QString sizeKey(const QSize &size)
 QPixmap loadWidgetImage(const QString &path, const QSize &size, int index, int count, const QMargins &margins,
                         const QColor &colorKey)
 {
-    QImage image = path.isEmpty() ? QImage() : QImage(path);
+    QImage image;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        image = krv_read_picture(reader);
+    }
     const QRect strip = CommonStylePrivate::sourceRectImage(image.rect(), index, count);
     if (strip.isEmpty())
         return {};

@@ -168,6 +168,10 @@ private slots:
                                        + png(Qt::red).toBase64() + "</image>";
         QTest::newRow("svg") << "<image format='2'>" + QString(svg(Qt::red)).toHtmlEscaped() + "</image>";
         QTest::newRow("file image") << "<image resource='file' aspectRatio='ignore'>{HOME}/$D{t.c}.png</image>";
+        // What cannot be shown is still the definition's picture.
+        QTest::newRow("raster too large") << "<image" + box + ">" + pngOfZeros({20000, 20000}).toBase64() + "</image>";
+        QTest::newRow("raster not read") << "<image format='1'>" + QString(QByteArray("not a picture").toBase64())
+                                                + "</image>";
     }
 
     void surviveSaving()
@@ -431,6 +435,77 @@ private slots:
         QCOMPARE(server.requests().size(), 2);
     }
 
+    void picturesTooLargeAreNotDecoded_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("format");
+        for (const char *resource : {"static", "datasource", "file", "filefromds", "param"}) {
+            for (const char *format : {"bin", "b64"})
+                QTest::addRow("%s %s", resource, format) << resource << format;
+        }
+        // A download is read as an image file whatever the format.
+        QTest::newRow("url") << "url"
+                             << "bin";
+    }
+
+    void picturesTooLargeAreNotDecoded()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, format);
+        // Fifty kilobytes that a decoder makes 400 million pixels of.
+        const QByteArray png = pngOfZeros({20000, 20000});
+        const QByteArray bytes = format == "b64" ? png.toBase64() : png;
+        HttpServer server;
+        QString text = "t.c";
+        QVariant value = bytes;
+        if (resource == "static")
+            text = png.toBase64();
+        else if (resource == "file")
+            text = writeFile("large." + format, bytes);
+        else if (resource == "filefromds" || (resource == "param" && format == "bin"))
+            value = writeFile("large." + format, bytes);
+        else if (resource == "url")
+            text = server.serve("/large", bytes);
+        Report report(QString("<image%1 resource='%2' format='%3'>%4</image>").arg(box, resource, format, text),
+                      {value});
+        report.def.addParameter("t.c", value);
+        QCOMPARE(report.print().pixelColor(300, 300), Qt::white);
+        auto *item = report.item<VedadoImageItem>();
+        QVERIFY(item->image().isNull());
+        QCOMPARE(item->pictureProblem(), "The picture of 20000 x 20000 pixels is too large to show.");
+
+        // A picture that can be shown takes its place.
+        item->setImage(QPixmap::fromImage(filled({4, 2}, Qt::red)));
+        QVERIFY(item->pictureProblem().isEmpty());
+    }
+
+    void picturesInTextsTooLargeAreNotDecoded_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("source");
+        for (const QSize &size : {QSize(20000, 20000), QSize(100, 10)}) {
+            const QByteArray png = pngOfZeros(size);
+            const QString file = writeFile(QString("zeros%1.png").arg(size.width()), png);
+            const QString name = QString::number(size.width()) + " ";
+            QTest::newRow(qPrintable(name + "in the text"))
+                << size << "data:image/png;base64," + QString(png.toBase64());
+            QTest::newRow(qPrintable(name + "file URL")) << size << QUrl::fromLocalFile(file).toString();
+            QTest::newRow(qPrintable(name + "file")) << size << file;
+        }
+    }
+
+    void picturesInTextsTooLargeAreNotDecoded()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, source);
+        Report report("<text" + box + ">" + QString("<p><img src='%1'></p>").arg(source).toHtmlEscaped() + "</text>");
+        auto *item = report.item<VedadoTextItem>();
+        report.print();
+        // Drawn at the page's resolution; Qt's sign of a missing picture is 16 pixels wide.
+        const double width = item->document()->idealWidth();
+        QVERIFY2(size.width() > 10000 ? width < 100 : width > 100, qPrintable(QString::number(width)));
+    }
+
     void hugeSmoothImagesPrint()
     {
         Report report("<image width='30000' height='30000' transformMode='smooth'>" + png(Qt::red).toBase64()
@@ -557,6 +632,36 @@ private slots:
         QCOMPARE(item->document()->toPlainText().count("cell"), 40);
         item->setHtml(QString("<table><tr><td><!-- </table> -->").repeated(40));
         QCOMPARE(item->document()->toPlainText(), "The text has tables nested more than 12 deep.");
+    }
+
+    void tablesSpacedTooFarAreRefused_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("cells");
+        // Qt's layout of each of these never ended.
+        QTest::newRow("padded") << "<table cellpadding=30000000><tr><td>x</table>" << -1;
+        QTest::newRow("spaced") << "<table cellspacing=30000000><tr><td>x</table>" << -1;
+        QTest::newRow("a cell's own padding") << "<table><tr><td style='padding:30000000px'>x</table>" << -1;
+        QTest::newRow("margin") << "<table style='margin-top:30000000px'><tr><td>x</table>" << -1;
+        QTest::newRow("many rows") << "<table cellpadding=100000>" + QString("<tr><td>x").repeated(400) << -1;
+        QTest::newRow("nested") << QString("<table cellpadding=3000000><tr><td>").repeated(12) + "x" << -1;
+        QTest::newRow("ordinary") << "<table cellpadding=4 cellspacing=2 border=1>"
+                                         + QString("<tr><td>x<td>x").repeated(2000)
+                                  << 4000;
+    }
+
+    void tablesSpacedTooFarAreRefused()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, cells);
+        Report report("<text/>");
+        auto *item = report.item<VedadoTextItem>();
+        item->setHtml(html);
+        if (cells < 0)
+            QCOMPARE(item->document()->toPlainText(),
+                     "The text has tables whose spacing adds up to more than 10000000 pixels.");
+        else
+            QCOMPARE(item->document()->toPlainText().count('x'), cells);
     }
 
     void deeplyNestedElementsAreRefused_data()

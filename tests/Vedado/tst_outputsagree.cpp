@@ -1,5 +1,6 @@
 #include "Files.h"
 #include "PdfFile.h"
+#include "Pictures.h"
 #include "ReportXml.h"
 
 #include <vedado.h>
@@ -70,6 +71,21 @@ private slots:
         QPainter painter(&page);
         VedadoPreviewPage::drawPage(painter, output->page(0), 1);
         QVERIFY2(qAbs(inkWidth(page) - printed) < 0.03, qPrintable(QString("%1 %2").arg(inkWidth(page)).arg(printed)));
+    }
+
+    void textDocumentDecodesNoPictureTooLarge()
+    {
+        // Fifty kilobytes that a decoder makes 400 million black pixels of.
+        const QString html = "<p>x<img src='data:image/png;base64," + pngOfZeros({20000, 20000}).toBase64() + "'></p>";
+        const QString text = element("text", "width='80' height='20'", html.toHtmlEscaped());
+        Vedado vedado;
+        vedado.addStringList("rows", numberedRows(1));
+        vedado.setReportDefXml(report(details(detail(text, "height='20'")), {}, listSource("rows"), "textdoc"));
+        const QString pdf = m_folder.filePath("report.pdf");
+        vedado.runReportToPdf(pdf);
+        QCOMPARE(vedado.lastErrorMsg(), "");
+        // Decoded, it took 106 pages.
+        QCOMPARE(vedado.pageCount(), 1);
     }
 
     void previewCountsThePagesThatItShows()

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "Pictures.h"
 #include "SentInput.h"
 
 #include <KrvEditorPopup.h>
@@ -478,6 +479,8 @@ void GridEditorWidgetsTest::pictureLoadIgnoresNonPictures()
     QSignalSpy changes(&widget, &PictureEditorWidget::pictureChanged);
     const QString junk = writeFile(QDir::temp().filePath("junk.png"), "not a picture");
     QVERIFY(!widget.loadImage(junk));
+    // Fifty kilobytes that a decoder makes 400 million pixels of.
+    QVERIFY(!widget.loadImage(writeFile(QDir::temp().filePath("large.png"), pngOfZeros({20000, 20000}))));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(widget.pixmap().size(), QSize(4, 4));
     QVERIFY(!widget.isModified());

@@ -348,6 +348,13 @@ private slots:
         QVERIFY(style.d->getCachedPixmap("QLabel", "Face", {9, 9}, 0, 0, margins, {}).isNull());
         QVERIFY(!style.d->drawWidgetPixmap("QLabel", "Missing", {0, 0, 9, 9}, nullptr, margins, {}));
 
+        // Fifty kilobytes that a decoder makes 400 million pixels of draw nothing.
+        QFile large(m_folder.filePath("strips.png"));
+        QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        large.write(pngOfZeros({20000, 20000}));
+        large.close();
+        QVERIFY(style.d->getCachedPixmap("QLabel", "Face", {61, 10}, margins, {}).isNull());
+
         const QIcon icon(QPixmap::fromImage(strips.copy(0, 0, 16, 16)));
         QCOMPARE(CommonStylePrivate::preparePixmap(icon, {32, 32}, QIcon::Normal, QIcon::Off, nullptr).size(),
                  QSize(32, 32));

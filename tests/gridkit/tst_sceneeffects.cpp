@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "SceneFixture.h"
 
 #include <KrvCustomShadowEffect.h>
@@ -174,6 +175,8 @@ private Q_SLOTS:
                      {QString("text"), QVariant::Invalid, 0},
                      {filled(Qt::red), QVariant::Image, 20},
                      {QByteArray("junk"), QVariant::ByteArray, 0},
+                     // Too many pixels to decode.
+                     {pngOfZeros({20000, 20000}), QVariant::ByteArray, 0},
                      {QBitmap(8, 8), QVariant::Bitmap, 8}};
         QPixmap pixmap;
         for (const auto &expected : cases) {

@@ -390,6 +390,51 @@ private slots:
         QCOMPARE(server.requests().count("/page.html"), 2);
     }
 
+    void textNestedTooDeepIsKeptButNotLaidOut()
+    {
+        // Qt's rich-text editor lays this out in seconds, and its time grows with the square of the depth.
+        const QString nested = QString("<div>x").repeated(1001);
+        QFile file(m_folder.filePath("nested.html"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(nested.toUtf8());
+        file.close();
+        openReport(report(band("reportheader", element("text", box(0, 60) + "resource='file'", file.fileName()))));
+        auto *item = static_cast<VedadoTextItem *>(firstItem());
+
+        DIZTextPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.htmlEdit->toPlainText(), nested);
+        QCOMPARE(dialog.textEdit->toPlainText(), "The text has elements nested more than 1000 deep.");
+        QVERIFY(dialog.textEdit->isReadOnly());
+        // Formatting what the text editor shows in place of the text must not replace the text.
+        QTest::mouseClick(dialog.tbBold, Qt::LeftButton);
+        dialog.tab->setCurrentIndex(1);
+        dialog.tab->setCurrentIndex(0);
+        QCOMPARE(dialog.htmlEdit->toPlainText(), nested);
+
+        // The code mended, the text editor takes it.
+        dialog.tab->setCurrentIndex(1);
+        dialog.htmlEdit->setPlainText("<div>mended</div>");
+        dialog.tab->setCurrentIndex(0);
+        QVERIFY(!dialog.textEdit->isReadOnly());
+        QCOMPARE(dialog.textEdit->toPlainText(), "mended");
+        dialog.tab->setCurrentIndex(1);
+        dialog.htmlEdit->setPlainText(nested);
+        dialog.accept();
+        QCOMPARE(item->documentTemplate(), nested);
+    }
+
+    void textPictureTooLargeIsNotDecoded()
+    {
+        // Fifty kilobytes that a decoder makes 400 million pixels of.
+        const QString html = "<p><img src='data:image/png;base64," + pngOfZeros({20000, 20000}).toBase64() + "'></p>";
+        openReport(report(band("reportheader", element("text", box(0, 60), html.toHtmlEscaped()))));
+        DIZTextPropDialog dialog(firstItem(), m_document);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(dialog.textEdit->document()->idealWidth() < 100,
+                 qPrintable(QString::number(dialog.textEdit->document()->idealWidth())));
+    }
+
     void textOtherSourcesLeaveTheTemplate()
     {
         openReport(report(band("reportheader", element("text", box(0, 60), "&lt;p&gt;kept&lt;/p&gt;"))));

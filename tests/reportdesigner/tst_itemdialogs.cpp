@@ -2,6 +2,7 @@
 #include "HttpServer.h"
 #include "ModalDriver.h"
 #include "PdfFile.h"
+#include "Pictures.h"
 #include "QtDialogsMain.h"
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
@@ -623,6 +624,54 @@ private slots:
         dialog.accept();
         QCOMPARE(item->image().toImage().pixelColor(1, 1), QColor(Qt::red));
         QVERIFY(item->isAutoHeight());
+    }
+
+    void imageTooLargeSaysWhyAndStaysInTheReport()
+    {
+        const QString base64 = pngOfZeros({20000, 20000}).toBase64();
+        const QString problem = "The picture of 20000 x 20000 pixels is too large to show.";
+        openReport(band("reportheader", element("image", box(0), base64)));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(item->image().isNull());
+        {
+            DIZImagePropDialog dialog(item, m_document);
+            QCOMPARE(dialog.lblPreview->text(), problem);
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                QImage drawn(item->boundingRect().size().toSize() + QSize(2, 2), QImage::Format_RGB32);
+                drawn.fill(Qt::white);
+                QPainter painter(&drawn);
+                item->paint(&painter, nullptr, nullptr);
+                painter.end();
+                drawn.save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/image-too-large-item.png");
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/image-too-large.png");
+            }
+            dialog.accept();
+        }
+
+        // A file chosen for the preview that is too large leaves the picture as it was.
+        const QString large = m_folder.filePath("large.png");
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngOfZeros({30000, 10000}));
+        file.close();
+        item->setImage(QPixmap::fromImage(filled({8, 8}, Qt::red)));
+        {
+            DIZImagePropDialog dialog(item, m_document);
+            dialog.isPanel->setSourceType(VedadoItem::File);
+            dialog.isPanel->setSourceText(large);
+            QTest::mouseClick(dialog.isPanel->buttonPreview(), Qt::LeftButton);
+            QCOMPARE(dialog.lblPreview->text(), "The picture of 30000 x 10000 pixels is too large to show.");
+            QCOMPARE(dialog.previewImage().size(), QSize(8, 8));
+            dialog.reject();
+        }
+
+        // Saved again, the definition holds the picture it could not show.
+        openReport(band("reportheader", element("image", box(0), base64)));
+        QVERIFY(m_window->save());
+        QFile saved(reportFile());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains(base64.toLatin1()));
     }
 
     void imageFromTheDataKeepsNoPicture()

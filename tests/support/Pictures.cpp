@@ -1,7 +1,9 @@
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QtEndian>
 
 QImage filled(const QSize &size, const QColor &color, QImage::Format format)
 {
@@ -53,4 +55,39 @@ void saveShot(const QImage &image, const QString &name)
     const QString folder = qEnvironmentVariable("GRID_SHOTS");
     if (!folder.isEmpty())
         image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+namespace {
+
+quint32 pngChecksum(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray pngOfZeros(const QSize &size)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(quint32(data.size()), bytes.data());
+        bytes += type + data;
+        QByteArray checksum(4, '\0');
+        qToBigEndian(pngChecksum(bytes.mid(4)), checksum.data());
+        return bytes + checksum;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 1; // one bit of grey a pixel
+    // Each row starts with the byte of its filter.
+    const QByteArray rows(qint64(size.height()) * (1 + (size.width() + 7) / 8), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", qCompress(rows).mid(4))
+           + chunk("IEND", {});
 }

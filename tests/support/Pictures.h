@@ -18,5 +18,8 @@ QRect boundsOf(const QImage &image, const QColor &color);
 /// The same for the pixels that are not transparent.
 QRect inkBounds(const QImage &image);
 
+/// A PNG file of black pixels of one bit each, which is small: 20,000 x 20,000 of them take 50 KB.
+QByteArray pngOfZeros(const QSize &size);
+
 /// Keeps a picture for looking at, as NAME.png in the folder that GRID_SHOTS names, when it names one.
 void saveShot(const QImage &image, const QString &name);

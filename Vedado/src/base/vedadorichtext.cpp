@@ -2,8 +2,10 @@
 
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -13,6 +15,10 @@ constexpr int DeepestTable = 12;
 /// thousand would take two minutes. Neither an editor nor a hand nests nearly so deep, and a text document whose
 /// records each leave an element open passes the bound only with more records than it could lay out in a second.
 constexpr int DeepestElement = 1000;
+/// Qt lays text out in fixed-point numbers that overflow at 2^25 pixels, and its layout of a table that passes them
+/// never ends: one cell padded by 30,000,000 pixels, or 400 rows padded by 100,000, is enough. What tables add to a
+/// text in spacing, padding, borders and margins stays well below that, with room for the text itself.
+constexpr double LargestTableSpacing = 1e7;
 
 bool isNamed(QStringView tag, const char *name)
 {
@@ -162,18 +168,76 @@ bool nestsDeeperThan(QStringView html, int depth)
     return counter.deepest() > depth;
 }
 
+/// A cell's padding on one side, which is the table's unless the cell sets its own.
+double cellPadding(const QTextTableCellFormat &cell, int property, const QTextTableFormat &table)
+{
+    return qAbs(cell.hasProperty(property) ? cell.doubleProperty(property) : table.cellPadding());
+}
+
+/// The most that the table's spacing, padding, borders and margins add to the text's height and to its width.
+QSizeF tableSpacing(const QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    const int rows = table->rows();
+    const int columns = table->columns();
+    std::vector<double> rowPadding(size_t(rows), 0.0);
+    std::vector<double> columnPadding(size_t(columns), 0.0);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QTextTableCellFormat cell = table->cellAt(row, column).format().toTableCellFormat();
+            rowPadding[size_t(row)] =
+                std::max(rowPadding[size_t(row)], cellPadding(cell, QTextFormat::TableCellTopPadding, format)
+                                                      + cellPadding(cell, QTextFormat::TableCellBottomPadding, format));
+            columnPadding[size_t(column)] = std::max(
+                columnPadding[size_t(column)], cellPadding(cell, QTextFormat::TableCellLeftPadding, format)
+                                                   + cellPadding(cell, QTextFormat::TableCellRightPadding, format));
+        }
+    }
+    const double between = qAbs(format.cellSpacing()) + 2 * qAbs(format.border());
+    // A frame's padding is one value for every side.
+    const double frame = 2 * qAbs(format.padding());
+    const double down = qAbs(format.topMargin()) + qAbs(format.bottomMargin()) + frame + (rows + 1) * between
+                        + std::accumulate(rowPadding.begin(), rowPadding.end(), 0.0);
+    const double across = qAbs(format.leftMargin()) + qAbs(format.rightMargin()) + frame + (columns + 1) * between
+                          + std::accumulate(columnPadding.begin(), columnPadding.end(), 0.0);
+    return {down, across};
+}
+
+/// Adds up the tables' spacing, so that nested tables count as fully as tables one below the other.
+bool tablesSpacedTooFar(const QTextDocument &document)
+{
+    QSizeF total;
+    std::vector<QTextFrame *> frames = {document.rootFrame()};
+    while (!frames.empty()) {
+        const QTextFrame *frame = frames.back();
+        frames.pop_back();
+        if (const auto *table = qobject_cast<const QTextTable *>(frame))
+            total += tableSpacing(table);
+        const QList<QTextFrame *> children = frame->childFrames();
+        frames.insert(frames.end(), children.begin(), children.end());
+    }
+    return total.width() > LargestTableSpacing || total.height() > LargestTableSpacing;
+}
+
 } // namespace
 
 QString richTextProblem(const QString &html)
 {
     if (html.count(QLatin1Char('<')) > DeepestElement && nestsDeeperThan(html, DeepestElement))
         return QObject::tr("The text has elements nested more than %1 deep.").arg(DeepestElement);
-    if (html.count(QLatin1String("table"), Qt::CaseInsensitive) <= DeepestTable)
+    const int tables = html.count(QLatin1String("table"), Qt::CaseInsensitive);
+    if (tables == 0)
         return {};
 
     // A document that nobody has asked for its layout only parses.
     QTextDocument document;
     document.setHtml(html);
+    if (tablesSpacedTooFar(document)) {
+        return QObject::tr("The text has tables whose spacing adds up to more than %1 pixels.")
+            .arg(LargestTableSpacing, 0, 'f', 0);
+    }
+    if (tables <= DeepestTable)
+        return {};
     QList<QTextFrame *> level = document.rootFrame()->childFrames();
     for (int depth = 1; depth <= DeepestTable; ++depth) {
         QList<QTextFrame *> inner;

@@ -5,6 +5,7 @@
 #include "vedadoevaluator.h"
 #include "vedadohttpclient.h"
 #include "vedadooutput.h"
+#include "vedadopicture_p.h"
 #include "vedadoraster_p.h"
 #include "vedadoutils.h"
 #include "vedadoxmlreader.h"
@@ -23,16 +24,9 @@ constexpr NameTable<VedadoImageItem::ImageFormat> imageFormats = {
     {VedadoImageItem::Native, "0"},   {VedadoImageItem::Base64, "1"},   {VedadoImageItem::Svg, "2"},
     {VedadoImageItem::Native, "bin"}, {VedadoImageItem::Base64, "b64"}, {VedadoImageItem::Svg, "svg"}};
 
-QPixmap decoded(const QByteArray &bytes)
+QPixmap decodedBase64(const QString &text, QString *problem)
 {
-    QPixmap image;
-    image.loadFromData(bytes);
-    return image;
-}
-
-QPixmap decodedBase64(const QString &text)
-{
-    return decoded(QByteArray::fromBase64(text.toLatin1()));
+    return decodedPicture(QByteArray::fromBase64(text.toLatin1()), problem);
 }
 
 bool readsColumn(VedadoItem::SourceType type)
@@ -122,6 +116,16 @@ void VedadoImageItem::clearCachedImage()
     if (sourceType() != Static) {
         setImage({});
         setSvgData({});
+        m_pictureProblem.clear();
+    }
+}
+
+void VedadoImageItem::setImage(const QPixmap &image)
+{
+    imageData()->image = image;
+    if (!image.isNull()) {
+        m_undecodedSource.clear();
+        m_pictureProblem.clear();
     }
 }
 
@@ -142,8 +146,10 @@ void VedadoImageItem::loadStatic()
         return;
     if (imageFormat() == Svg)
         setSvgData(source.toUtf8());
-    else if (const QPixmap picture = decodedBase64(source); !picture.isNull())
+    else if (const QPixmap picture = decodedBase64(source, &m_pictureProblem); !picture.isNull())
         setImage(picture);
+    else
+        m_undecodedSource = source;
     setText({});
 }
 
@@ -156,13 +162,16 @@ void VedadoImageItem::loadValue()
     }
     if (imageFormat() == Base64)
         setValue(QByteArray::fromBase64(value().toByteArray()));
-    setImage(value().type() == QVariant::ByteArray ? decoded(value().toByteArray()) : value().value<QPixmap>());
+    setImage(value().type() == QVariant::ByteArray ? decodedPicture(value().toByteArray(), &m_pictureProblem)
+                                                   : value().value<QPixmap>());
 }
 
 bool VedadoImageItem::loadFile(const QString &name)
 {
-    if (imageFormat() == Native)
-        return imageData()->image.load(VedadoUtils::evaluatedFileName(name));
+    if (imageFormat() == Native) {
+        setImage(pictureFromFile(VedadoUtils::evaluatedFileName(name), &m_pictureProblem));
+        return !image().isNull();
+    }
 
     QString content;
     if (!VedadoUtils::fileToString(name, content))
@@ -171,7 +180,7 @@ bool VedadoImageItem::loadFile(const QString &name)
         setSvgData(content.toUtf8());
         return true;
     }
-    setImage(decodedBase64(content));
+    setImage(decodedBase64(content, &m_pictureProblem));
     return !image().isNull();
 }
 
@@ -180,9 +189,9 @@ void VedadoImageItem::loadParameter(const QVariant &parameter)
     if (imageFormat() == Svg)
         setSvgData(parameter.toString().toUtf8());
     else if (imageFormat() == Base64)
-        setImage(decodedBase64(parameter.toString()));
+        setImage(decodedBase64(parameter.toString(), &m_pictureProblem));
     else if (parameter.type() == QVariant::String)
-        setImage(QPixmap(parameter.toString()));
+        setImage(pictureFromFile(parameter.toString(), &m_pictureProblem));
     else if (parameter.type() == QVariant::Pixmap)
         setImage(parameter.value<QPixmap>());
 }
@@ -193,7 +202,7 @@ void VedadoImageItem::loadUrl(const QString &url)
         return;
     VedadoHttpClient client;
     client.waitForDownloadContent(url);
-    setImage(decoded(client.content()));
+    setImage(decodedPicture(client.content(), &m_pictureProblem));
     if (imageFormat() == Svg)
         setSvgData(client.content());
 }
@@ -258,7 +267,9 @@ bool VedadoImageItem::write(VedadoXMLWriter *writer)
     if (!htmlHeight().isEmpty())
         writer->writeAttribute(QStringLiteral("htmlHeight"), QString::fromLatin1(htmlHeight()));
 
-    if (sourceType() == Static)
+    if (sourceType() == Static && imageFormat() != Svg && image().isNull() && !m_undecodedSource.isEmpty())
+        writer->writeCharacters(m_undecodedSource);
+    else if (sourceType() == Static)
         writer->writeCharacters(QString::fromUtf8(imageFormat() == Svg ? svgData() : toBase64()));
     else if (sourceType() <= UrlFromDataSource)
         writer->writeCharacters(text());
@@ -378,7 +389,10 @@ void VedadoImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
         painter->setBrush(QBrush(Qt::gray, Qt::BDiagPattern));
         painter->drawRect(rect);
         painter->setFont(QFont(QStringLiteral("Arial"), 8));
-        painter->drawText(rect, Qt::AlignCenter, QStringLiteral("IMAGE (%1)").arg(text()));
+        // A picture too large to show says why, in place of the name of its source.
+        const int flags = m_pictureProblem.isEmpty() ? Qt::AlignCenter : Qt::AlignCenter | Qt::TextWordWrap;
+        painter->drawText(rect, flags,
+                          QStringLiteral("IMAGE (%1)").arg(m_pictureProblem.isEmpty() ? text() : m_pictureProblem));
     } else {
         painter->drawPixmap(targetRect(rect), image(), image().rect());
     }

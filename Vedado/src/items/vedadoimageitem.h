@@ -37,7 +37,8 @@ public:
     const VedadoImageData *imageData() const { return static_cast<const VedadoImageData *>(itemData()); }
 
     QPixmap image() const { return imageData()->image; }
-    void setImage(const QPixmap &image) { imageData()->image = image; }
+    /// A picture that is not null takes the place of one that could not be shown.
+    void setImage(const QPixmap &image);
     QByteArray svgData() const { return imageData()->svgData; }
     void setSvgData(const QByteArray &source) { imageData()->svgData = source; }
     ImageFormat imageFormat() const { return static_cast<ImageFormat>(imageData()->imageFormat); }
@@ -59,6 +60,8 @@ public:
     /// Loads the picture from the item's source; false when that is a file that cannot be loaded.
     /// The evaluator, which may be null, resolves tokens in a file name. A static picture moves out of text().
     bool load(VedadoEvaluator *evaluator);
+    /// Why the last load gave no raster picture, when it is known: one too large to decode. Empty otherwise.
+    QString pictureProblem() const { return m_pictureProblem; }
     /// Drops the picture, so that the next update loads it again. A static picture has no other copy and stays.
     void clearCachedImage();
 
@@ -96,6 +99,9 @@ private:
 
     /// currentSource() at the last load; invalid before it.
     QVariant m_loadedSource;
+    QString m_pictureProblem;
+    /// The definition's Base64 text of a static picture that could not be decoded, written back as it was read.
+    QString m_undecodedSource;
     std::unique_ptr<QSvgRenderer> m_svgRenderer;
     QByteArray m_renderedSvgData;
     QPixmap m_scaledImage;

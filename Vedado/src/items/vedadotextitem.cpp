@@ -5,6 +5,7 @@
 #include "vedadolog.h"
 #include "vedadooutput.h"
 #include "vedadorichtext_p.h"
+#include "vedadotextdocument_p.h"
 #include "vedadoutils.h"
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
@@ -55,6 +56,7 @@ void rewriteSizes(QString &html, const QRegularExpression &pattern, Rewrite rewr
 VedadoTextItem::VedadoTextItem(VedadoDef *def, QGraphicsItem *parent) : VedadoItem(parent)
 {
     setItemData(std::make_unique<VedadoTextData>(Text, QStringLiteral("text"), def));
+    textData()->document = std::make_unique<VedadoTextDocument>();
     QObject::connect(document(), &QTextDocument::contentsChanged, document(), [this] { m_content.reset(); });
 }
 

@@ -9,6 +9,7 @@
 #include "vedadorichtext_p.h"
 #include "vedadosection.h"
 #include "vedadosectiondirector.h"
+#include "vedadotextdocument_p.h"
 #include "vedadotextitem.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -61,7 +62,7 @@ bool VedadoDirector::documentReportProcess()
 
     // Some outputs replace their device with every page.
     QImage device = VedadoOutput::measuringDevice(output()->textResolution());
-    QTextDocument document;
+    VedadoTextDocument document;
     QString html;
     QTextStream stream(&html);
     const auto add = [&](VedadoSection *section, VedadoDataSource *source) {

@@ -5,6 +5,7 @@
 #include "dizitemsourcepanel.h"
 #include "vedadohttpclient.h"
 #include "vedadoimageitem.h"
+#include "vedadopicture_p.h"
 #include "vedadoutils.h"
 
 #include <QFileDialog>
@@ -73,6 +74,8 @@ DIZImagePropDialog::DIZImagePropDialog(VedadoItem *item, DIZDocument *document)
     if (!m_image.isNull())
         lblPreview->setPixmap(m_image);
     updatePreview();
+    if (m_image.isNull() && !m_item->pictureProblem().isEmpty())
+        showProblem(m_item->pictureProblem());
     // Every image item scales.
     updateEnabled(true);
 
@@ -123,10 +126,24 @@ void DIZImagePropDialog::imageChanged()
             m_svgText = text;
     } else if (isPanel->sourceType() == VedadoItem::Url) {
         m_http->downloadContent(isPanel->sourceText());
-    } else if (QPixmap loaded; loaded.load(VedadoUtils::evaluatedFileName(isPanel->sourceText()))) {
-        m_image = loaded;
+    } else {
+        QString problem;
+        const QPixmap loaded = pictureFromFile(VedadoUtils::evaluatedFileName(isPanel->sourceText()), &problem);
+        if (!problem.isEmpty()) {
+            showProblem(problem);
+            return;
+        }
+        if (!loaded.isNull())
+            m_image = loaded;
     }
     updatePreview();
+}
+
+/// In place of the preview, which keeps the picture shown before.
+void DIZImagePropDialog::showProblem(const QString &problem)
+{
+    lblPreview->setWordWrap(true);
+    lblPreview->setText(problem);
 }
 
 void DIZImagePropDialog::selectFile()
@@ -145,9 +162,12 @@ void DIZImagePropDialog::selectFile()
 
 void DIZImagePropDialog::httpFinished()
 {
-    if (QPixmap downloaded; downloaded.loadFromData(m_http->content())) {
+    QString problem;
+    if (const QPixmap downloaded = decodedPicture(m_http->content(), &problem); !downloaded.isNull()) {
         m_image = downloaded;
         updatePreview();
+    } else if (!problem.isEmpty()) {
+        showProblem(problem);
     }
 }
 

@@ -43,6 +43,7 @@ protected slots:
 
 private:
     bool isSvg() const;
+    void showProblem(const QString &problem);
 
     VedadoImageItem *m_item;
     DIZDocument *m_document;

@@ -6,6 +6,8 @@
 #include "dizhtmlhighlighter.h"
 #include "dizitemsourcepanel.h"
 #include "vedadohttpclient.h"
+#include "vedadorichtext_p.h"
+#include "vedadotextdocument_p.h"
 #include "vedadotextitem.h"
 #include "vedadoutils.h"
 
@@ -42,6 +44,7 @@ DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
     : QDialog(document), m_item(static_cast<VedadoTextItem *>(item)), m_document(document)
 {
     setupUi(this);
+    textEdit->setDocument(new VedadoTextDocument(textEdit));
     for (QAbstractScrollArea *editor :
          {static_cast<QAbstractScrollArea *>(textEdit), static_cast<QAbstractScrollArea *>(htmlEdit)})
         dizKeepEditorFrame(editor);
@@ -124,8 +127,20 @@ DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
 
 void DIZTextPropDialog::loadEditors(const QString &html, const QString &code)
 {
-    textEdit->setHtml(html);
+    showInTextEditor(html);
     htmlEdit->setPlainText(code);
+}
+
+/// A text that Qt would take seconds to lay out is refused there, as the report does; the HTML editor keeps it whole,
+/// and the text editor, which shows the refusal, cannot be edited until the HTML mends it.
+void DIZTextPropDialog::showInTextEditor(const QString &html)
+{
+    const QString problem = richTextProblem(html);
+    textEdit->setReadOnly(!problem.isEmpty());
+    if (problem.isEmpty())
+        textEdit->setHtml(html);
+    else
+        textEdit->setPlainText(problem);
 }
 
 void DIZTextPropDialog::setContent(const QString &text)
@@ -270,13 +285,14 @@ void DIZTextPropDialog::htmlEditChanged()
 
 void DIZTextPropDialog::textEditChanged()
 {
-    textEditDirty = true;
+    // What the text editor shows in place of a refused text is never the item's.
+    textEditDirty = !textEdit->isReadOnly();
 }
 
 void DIZTextPropDialog::tabChanged(int index)
 {
     if (index == TextTab && htmlEditDirty)
-        textEdit->setHtml(htmlEdit->toPlainText());
+        showInTextEditor(htmlEdit->toPlainText());
     else if (index == HtmlTab && textEditDirty)
         htmlEdit->setPlainText(textEdit->toHtml());
     if (htmlEditDirty || textEditDirty)

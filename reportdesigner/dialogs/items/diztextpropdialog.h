@@ -68,6 +68,7 @@ private:
     enum Tab : int { TextTab = 0, HtmlTab = 1 };
 
     void loadEditors(const QString &html, const QString &code);
+    void showInTextEditor(const QString &html);
     void setContent(const QString &text);
 
     VedadoTextItem *m_item;

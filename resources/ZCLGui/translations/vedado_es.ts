@@ -5880,6 +5880,14 @@ Modelo: %1 Vista: %2</translation>
         <source>The text has elements nested more than %1 deep.</source>
         <translation>El texto tiene elementos anidados a más de %1 niveles.</translation>
     </message>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to show.</source>
+        <translation>La imagen de %1 x %2 píxeles es demasiado grande para mostrarla.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>El texto tiene tablas cuyo espaciado suma más de %1 píxeles.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>

@@ -5880,6 +5880,14 @@ Model: %1 View: %2</source>
         <source>The text has elements nested more than %1 deep.</source>
         <translation>文本中的元素嵌套超过 %1 层。</translation>
     </message>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to show.</source>
+        <translation>%1 x %2 像素的图片太大，无法显示。</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>文本中表格的间距总和超过 %1 像素。</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
