@@ -18,7 +18,9 @@ namespace {
 constexpr int rows = 100000;
 constexpr int columns = 20;
 /// Many rounds: the machine's speed changes over seconds, and each side's least time must come from a quick spell.
-constexpr int runs = 15;
+/// The copy reaches its least time later than the paste, and its rounds are shorter.
+constexpr int copyRuns = 25;
+constexpr int pasteRuns = 15;
 constexpr double allowedCopy = 2.0;
 constexpr double allowedPaste = 6.0;
 
@@ -118,7 +120,7 @@ int main(int argc, char **argv)
     view->selectAll();
 
     const auto [reading, copying] = bestByTurns(
-        runs,
+        copyRuns,
         [&] {
             return millisecondsFor([&] {
                 int length = 0;
@@ -150,7 +152,7 @@ int main(int argc, char **argv)
     const auto empty = [](WrittenModel &model) { model.removeRows(0, model.rowCount(), {}); };
 
     const auto [writing, pasting] = bestByTurns(
-        runs,
+        pasteRuns,
         [&] {
             const double time = millisecondsFor([&] {
                 written.insertRows(0, lines.size(), {});
