@@ -233,6 +233,7 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
     const QApplication application(argc, argv);
     if (const QStringList arguments = QApplication::arguments().mid(1); !arguments.isEmpty()) {
         runJob(arguments);
