@@ -11,6 +11,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/personality.h>
+#include <unistd.h>
+#endif
 
 /// The processor time that `work` takes, in milliseconds. Other load on the machine changes it little.
 template <typename Work>
@@ -31,6 +35,24 @@ inline void keepFreedMemory()
 #if defined(__GLIBC__)
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+}
+
+/// Starts the program again with the addresses of its code, stack and heap fixed, unless they already are. Where the
+/// system places them changes from one process to the next, and with it how a side's data falls into the processor's
+/// caches and pointer hashes: a ratio could differ by several hundredths between two runs of one program. Jobs that
+/// the program starts inherit the fixed layout. Called first in main(); where the system refuses, the program goes on
+/// as it was started.
+inline void fixAddressLayout(char **argv)
+{
+#if defined(__linux__)
+    constexpr unsigned long query = 0xffffffff;
+    const int current = personality(query);
+    if (current == -1 || (current & ADDR_NO_RANDOMIZE) || personality(current | ADDR_NO_RANDOMIZE) == -1)
+        return;
+    execv("/proc/self/exe", argv);
+#else
+    Q_UNUSED(argv)
 #endif
 }
 

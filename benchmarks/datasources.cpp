@@ -18,7 +18,7 @@ constexpr int rowCount = 200'000;
 constexpr int textColumns = 20;
 constexpr int parentCount = 20'000;
 
-constexpr int runs = 5;
+constexpr int runs = 8;
 
 /// One measured run of some work that must deliver the given number of values.
 template <typename Work>
@@ -129,6 +129,8 @@ void measureChild(Figures &figures)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
+    keepFreedMemory();
     const QApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vedado.debug=false");
 

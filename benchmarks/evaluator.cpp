@@ -19,6 +19,12 @@ namespace {
 constexpr int rowCount = 20'000;
 constexpr int scriptRuns = 100'000;
 constexpr int fieldPasses = 5;
+/// Rounds by turns. On a busy machine work can run at half its speed for spells of a second or more, and a side's
+/// least time counts only once it comes from a quiet spell too: short work is given many rounds to meet one.
+constexpr int tokenRounds = 5;
+constexpr int wideRounds = 100;
+constexpr int scriptRounds = 5;
+constexpr int fieldRounds = 30;
 
 /// A definition whose open source "t" has the columns name and amount.
 struct Report
@@ -66,7 +72,7 @@ auto tokenRun(int tokens, int times)
 
 void measureTokens(Figures &figures)
 {
-    const auto [longText, shortTexts] = bestByTurns(5, tokenRun(2000, 10), tokenRun(20, 1000));
+    const auto [longText, shortTexts] = bestByTurns(tokenRounds, tokenRun(2000, 10), tokenRun(20, 1000));
     figures.atMost("a text of 2,000 tokens against 20 tokens x 100", longText, shortTexts, 1.5);
 }
 
@@ -87,7 +93,7 @@ void measureWideModel(Figures &figures)
     report.source->first();
     const QString text = QString("$D{t.column%1} ").arg(columns - 1).repeated(tokens / 20);
     const auto [byEvaluator, byHand] = bestByTurns(
-        5,
+        wideRounds,
         [&] {
             return millisecondsFor([&] {
                 for (int time = 0; time < 20; ++time) {
@@ -113,7 +119,7 @@ void measureScripts(Figures &figures)
 {
     const QString code = "var total = 0; for (var i = 0; i < 5; ++i) total += i * 2; total";
     const auto [byHand, byEvaluator] = bestByTurns(
-        5,
+        scriptRounds,
         [&] {
             QScriptEngine engine;
             const QScriptProgram program(code);
@@ -141,7 +147,7 @@ void measureFields(Figures &figures)
 {
     Report report;
     const auto [byHand, byField] = bestByTurns(
-        5,
+        fieldRounds,
         [&] {
             return millisecondsFor([&] {
                 int shown = 0;
@@ -177,6 +183,8 @@ void measureFields(Figures &figures)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
+    keepFreedMemory();
     const QApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vedado.debug=false");
 

@@ -116,9 +116,12 @@ void measurePreview(Figures &figures)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
     const QApplication application(argc, argv);
     if (const QStringList arguments = QApplication::arguments(); arguments.size() == 3)
         return writeImages(arguments.at(1).toInt(), arguments.at(2));
+    // Only here: the image jobs report their peak memory.
+    keepFreedMemory();
 
     Figures figures;
     measureImages(figures);

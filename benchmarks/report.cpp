@@ -27,7 +27,9 @@ using namespace listing;
 
 constexpr int manyRows = 100'000;
 constexpr int fewRows = 10'000;
-constexpr int runs = 3;
+/// Rounds of the growing report. Each job runs alone in its process and moves by a few hundredths from one run to the
+/// next when the machine is busy, so both sides need several chances at a quiet spell.
+constexpr int runs = 5;
 /// More for the listing, whose two sides take about as long and differ by a few hundredths: over a few rounds the
 /// machine's changing speed moves its ratio by more.
 constexpr int listingRuns = 8;
@@ -233,6 +235,7 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
     const QApplication application(argc, argv);
     if (const QStringList arguments = QApplication::arguments().mid(1); !arguments.isEmpty()) {
         runJob(arguments);
