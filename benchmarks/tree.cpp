@@ -8,7 +8,13 @@
 #include <QApplication>
 #include <QStandardItemModel>
 
+#include <array>
+#include <cstdio>
 #include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,8 +66,28 @@ public:
 
 enum class Nodes { MadeBefore, MadeOnTheClock };
 
-/// Many: a round is short, and the least times of both sides must come from quick spells of the machine.
-constexpr int rounds = 40;
+/// The view keeps every expanded node's index in hashes, and where the keys fall in them follows the hash seed, which
+/// Qt draws anew for each process. Some seeds cost one side a tenth more than others, so a figure taken under the
+/// seed of one process would move from one run to the next. Both sides are measured under each of these seeds, and
+/// their least times averaged over all of them.
+constexpr std::array<int, 10> hashSeeds = {0x2f6b1d3c, 0x51a4e807, 0x0c93f2b5, 0x6e1d7a49, 0x3b85c06e,
+                                           0x7492ad13, 0x18ef5b7a, 0x45c2398d, 0x2a7f64e1, 0x639e0b52};
+/// So many rounds for each seed: a round is short, and the least times of both sides must come from quick spells of
+/// the machine.
+constexpr int roundsPerSeed = 5;
+
+/// Qt warns on the error output of any seed but 0; here a fixed seed is what is wanted.
+void useHashSeed(int seed)
+{
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    qSetGlobalQHashSeed(seed);
+    dup2(kept, STDERR_FILENO);
+    close(nowhere);
+    close(kept);
+}
 
 void loadAll(const QAbstractItemModel &model, const QModelIndex &parent = {})
 {
@@ -92,6 +118,30 @@ double millisecondsToExpandAndWalk(Shape shape, Nodes nodes)
     return milliseconds;
 }
 
+/// The least times of both sides under each seed, averaged over the seeds. The sides take turns, and each seed its own
+/// turn in every round, so that a busy moment of the machine falls on all alike.
+template <typename Lazy, typename Standard>
+std::pair<double, double> bestOverSeeds(Lazy &&lazy, Standard &&standard)
+{
+    std::array<std::pair<double, double>, hashSeeds.size()> best;
+    best.fill({std::numeric_limits<double>::max(), std::numeric_limits<double>::max()});
+    lazy();
+    standard();
+    for (int round = 0; round < roundsPerSeed; ++round) {
+        for (std::size_t seed = 0; seed < hashSeeds.size(); ++seed) {
+            useHashSeed(hashSeeds[seed]);
+            best[seed].first = std::min(best[seed].first, lazy());
+            best[seed].second = std::min(best[seed].second, standard());
+        }
+    }
+    std::pair<double, double> mean;
+    for (const auto &[lazyTime, standardTime] : best) {
+        mean.first += lazyTime / hashSeeds.size();
+        mean.second += standardTime / hashSeeds.size();
+    }
+    return mean;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -103,9 +153,9 @@ int main(int argc, char *argv[])
     Figures figures;
     for (const Nodes nodes : {Nodes::MadeBefore, Nodes::MadeOnTheClock}) {
         for (const Shape shape : {Shape{100, 999}, Shape{50'000, 1}}) {
-            const auto [lazy, standard] = bestByTurns(
-                rounds, [&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
-                [&] { return millisecondsToExpandAndWalk<StandardModel>(shape, nodes); });
+            const auto [lazy, standard] =
+                bestOverSeeds([&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
+                              [&] { return millisecondsToExpandAndWalk<StandardModel>(shape, nodes); });
             const QString name = nodes == Nodes::MadeBefore ? "%1 branches, loaded" : "%1 branches, loading included";
             figures.atMost(name.arg(shape.branches), lazy, standard, 1);
         }
