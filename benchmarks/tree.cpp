@@ -67,9 +67,9 @@ public:
 enum class Nodes { MadeBefore, MadeOnTheClock };
 
 /// The view keeps every expanded node's index in hashes, and where the keys fall in them follows the hash seed, which
-/// Qt draws anew for each process. Some seeds cost one side a tenth more than others, so a figure taken under the
-/// seed of one process would move from one run to the next. Both sides are measured under each of these seeds, and
-/// their least times averaged over all of them.
+/// Qt draws anew for each process. Under some seeds the lazy model's figure reads a tenth higher than under others, so
+/// a figure taken under the seed of one process would move from one run to the next. Both sides are measured under
+/// each of these seeds, and their least times averaged over all of them. A seed fixed by QT_HASH_SEED overrides them.
 constexpr std::array<int, 10> hashSeeds = {0x2f6b1d3c, 0x51a4e807, 0x0c93f2b5, 0x6e1d7a49, 0x3b85c06e,
                                            0x7492ad13, 0x18ef5b7a, 0x45c2398d, 0x2a7f64e1, 0x639e0b52};
 /// So many rounds for each seed: a round is short, and the least times of both sides must come from quick spells of
