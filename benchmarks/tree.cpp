@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -69,7 +70,7 @@ enum class Nodes { MadeBefore, MadeOnTheClock };
 /// The view keeps every expanded node's index in hashes, and where the keys fall in them follows the hash seed, which
 /// Qt draws anew for each process. Under some seeds the lazy model's figure reads a tenth higher than under others, so
 /// a figure taken under the seed of one process would move from one run to the next. Both sides are measured under
-/// each of these seeds, and their least times averaged over all of them. A seed fixed by QT_HASH_SEED overrides them.
+/// each of these seeds, and the figure is taken from all of them. A seed fixed by QT_HASH_SEED overrides them.
 constexpr std::array<int, 10> hashSeeds = {0x2f6b1d3c, 0x51a4e807, 0x0c93f2b5, 0x6e1d7a49, 0x3b85c06e,
                                            0x7492ad13, 0x18ef5b7a, 0x45c2398d, 0x2a7f64e1, 0x639e0b52};
 /// So many rounds for each seed: a round is short, and the least times of both sides must come from quick spells of
@@ -118,28 +119,34 @@ double millisecondsToExpandAndWalk(Shape shape, Nodes nodes)
     return milliseconds;
 }
 
-/// The least times of both sides under each seed, averaged over the seeds. The sides take turns, and each seed its own
-/// turn in every round, so that a busy moment of the machine falls on all alike.
+/// The middle one of the values, or the mean of the middle two. One seed's least time that a busy moment of the
+/// machine spoilt moves it less than it would move their mean.
+template <std::size_t Count>
+double median(std::array<double, Count> values)
+{
+    std::sort(values.begin(), values.end());
+    return (values[(Count - 1) / 2] + values[Count / 2]) / 2;
+}
+
+/// The medians over the seeds of the least time of each side under each seed. The sides take turns, and each seed its
+/// own turn in every round, so that a busy moment of the machine falls on all alike.
 template <typename Lazy, typename Standard>
 std::pair<double, double> bestOverSeeds(Lazy &&lazy, Standard &&standard)
 {
-    std::array<std::pair<double, double>, hashSeeds.size()> best;
-    best.fill({std::numeric_limits<double>::max(), std::numeric_limits<double>::max()});
+    std::array<double, hashSeeds.size()> lazyBest;
+    std::array<double, hashSeeds.size()> standardBest;
+    lazyBest.fill(std::numeric_limits<double>::max());
+    standardBest.fill(std::numeric_limits<double>::max());
     lazy();
     standard();
     for (int round = 0; round < roundsPerSeed; ++round) {
         for (std::size_t seed = 0; seed < hashSeeds.size(); ++seed) {
             useHashSeed(hashSeeds[seed]);
-            best[seed].first = std::min(best[seed].first, lazy());
-            best[seed].second = std::min(best[seed].second, standard());
+            lazyBest[seed] = std::min(lazyBest[seed], lazy());
+            standardBest[seed] = std::min(standardBest[seed], standard());
         }
     }
-    std::pair<double, double> mean;
-    for (const auto &[lazyTime, standardTime] : best) {
-        mean.first += lazyTime / hashSeeds.size();
-        mean.second += standardTime / hashSeeds.size();
-    }
-    return mean;
+    return {median(lazyBest), median(standardBest)};
 }
 
 } // namespace
