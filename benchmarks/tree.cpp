@@ -8,7 +8,14 @@
 #include <QApplication>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,8 +67,28 @@ public:
 
 enum class Nodes { MadeBefore, MadeOnTheClock };
 
-/// Many: a round is short, and the least times of both sides must come from quick spells of the machine.
-constexpr int rounds = 40;
+/// The view keeps every expanded node's index in hashes, and where the keys fall in them follows the hash seed, which
+/// Qt draws anew for each process. Under some seeds the lazy model's figure reads a tenth higher than under others, so
+/// a figure taken under the seed of one process would move from one run to the next. Both sides are measured under
+/// each of these seeds, and the figure is taken from all of them. A seed fixed by QT_HASH_SEED overrides them.
+constexpr std::array<int, 10> hashSeeds = {0x2f6b1d3c, 0x51a4e807, 0x0c93f2b5, 0x6e1d7a49, 0x3b85c06e,
+                                           0x7492ad13, 0x18ef5b7a, 0x45c2398d, 0x2a7f64e1, 0x639e0b52};
+/// So many rounds for each seed: a round is short, and the least times of both sides must come from quick spells of
+/// the machine.
+constexpr int roundsPerSeed = 5;
+
+/// Qt warns on the error output of any seed but 0; here a fixed seed is what is wanted.
+void useHashSeed(int seed)
+{
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    qSetGlobalQHashSeed(seed);
+    dup2(kept, STDERR_FILENO);
+    close(nowhere);
+    close(kept);
+}
 
 void loadAll(const QAbstractItemModel &model, const QModelIndex &parent = {})
 {
@@ -92,6 +119,36 @@ double millisecondsToExpandAndWalk(Shape shape, Nodes nodes)
     return milliseconds;
 }
 
+/// The middle one of the values, or the mean of the middle two. One seed's least time that a busy moment of the
+/// machine spoilt moves it less than it would move their mean.
+template <std::size_t Count>
+double median(std::array<double, Count> values)
+{
+    std::sort(values.begin(), values.end());
+    return (values[(Count - 1) / 2] + values[Count / 2]) / 2;
+}
+
+/// The medians over the seeds of the least time of each side under each seed. The sides take turns, and each seed its
+/// own turn in every round, so that a busy moment of the machine falls on all alike.
+template <typename Lazy, typename Standard>
+std::pair<double, double> bestOverSeeds(Lazy &&lazy, Standard &&standard)
+{
+    std::array<double, hashSeeds.size()> lazyBest;
+    std::array<double, hashSeeds.size()> standardBest;
+    lazyBest.fill(std::numeric_limits<double>::max());
+    standardBest.fill(std::numeric_limits<double>::max());
+    lazy();
+    standard();
+    for (int round = 0; round < roundsPerSeed; ++round) {
+        for (std::size_t seed = 0; seed < hashSeeds.size(); ++seed) {
+            useHashSeed(hashSeeds[seed]);
+            lazyBest[seed] = std::min(lazyBest[seed], lazy());
+            standardBest[seed] = std::min(standardBest[seed], standard());
+        }
+    }
+    return {median(lazyBest), median(standardBest)};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -103,9 +160,9 @@ int main(int argc, char *argv[])
     Figures figures;
     for (const Nodes nodes : {Nodes::MadeBefore, Nodes::MadeOnTheClock}) {
         for (const Shape shape : {Shape{100, 999}, Shape{50'000, 1}}) {
-            const auto [lazy, standard] = bestByTurns(
-                rounds, [&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
-                [&] { return millisecondsToExpandAndWalk<StandardModel>(shape, nodes); });
+            const auto [lazy, standard] =
+                bestOverSeeds([&] { return millisecondsToExpandAndWalk<LazyModel>(shape, nodes); },
+                              [&] { return millisecondsToExpandAndWalk<StandardModel>(shape, nodes); });
             const QString name = nodes == Nodes::MadeBefore ? "%1 branches, loaded" : "%1 branches, loading included";
             figures.atMost(name.arg(shape.branches), lazy, standard, 1);
         }
