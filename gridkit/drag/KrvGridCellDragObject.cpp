@@ -278,11 +278,11 @@ QDrag *GridCellDragObject::createDrag()
 void GridCellDragObject::beginEvent()
 {
     if (m_dragStarted && m_view) {
-        QPointer<QDrag> drag = createDrag();
+        QDrag *const drag = createDrag();
         const QPointer<GridCellDragObject> self(this);
         const Qt::DropAction action = drag->exec(supportedDropActions(), defaultDropAction());
-        if (drag)
-            drag->deleteLater();
+        // The drag is not deleted here: another program reads its data after exec() has returned, and the platform
+        // deletes the drag once that is done.
         if (!self)
             return;
         setDefaultDropAction(action);
