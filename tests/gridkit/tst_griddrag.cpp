@@ -754,6 +754,7 @@ void tst_GridDrag::passwordsLeaveOnlyIntoThisProgram()
 void tst_GridDrag::rowsMovedIntoAnotherProgram_data()
 {
     QTest::addColumn<bool>("masked");
+    QTest::newRow("with a password column") << true;
     QTest::newRow("without") << false;
 }
 
