@@ -278,11 +278,17 @@ QDrag *GridCellDragObject::createDrag()
 void GridCellDragObject::beginEvent()
 {
     if (m_dragStarted && m_view) {
-        QPointer<QDrag> drag = createDrag();
+        const QPointer<GridDragMimeData> masked = dynamic_cast<GridDragMimeData *>(m_dragMimeData);
+        const bool leavesValuesOut = !masked.isNull();
+        QDrag *const drag = createDrag();
         const QPointer<GridCellDragObject> self(this);
-        const Qt::DropAction action = drag->exec(supportedDropActions(), defaultDropAction());
-        if (drag)
-            drag->deleteLater();
+        Qt::DropAction action = drag->exec(supportedDropActions(), defaultDropAction());
+        // Another program got the rows without their masked values: removing them here would lose those values, so
+        // the move leaves the rows where they are.
+        if (action == Qt::MoveAction && leavesValuesOut && !(masked && masked->isDroppedHere()))
+            action = Qt::CopyAction;
+        // The drag is not deleted here: another program reads its data after exec() has returned, and the platform
+        // deletes the drag once that is done.
         if (!self)
             return;
         setDefaultDropAction(action);

@@ -15,6 +15,9 @@ class GridDragMimeData : public QMimeData
 public:
     GridDragMimeData(const QString &format, QByteArray whole);
 
+    /// Whether the drag ended in a window of this program, which got the values whole.
+    bool isDroppedHere() const { return m_droppedHere; }
+
 protected:
     QVariant retrieveData(const QString &mimeType, QVariant::Type type) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -920,9 +920,11 @@ void GridCommandsTest::copyKeepsPasswordsMasked()
             for (const QString &word : {QString("s3cret"), QString("hunter2")}) {
                 QVERIFY2(!data->text().contains(word), qPrintable(data->text()));
                 QVERIFY(!data->html().contains(word));
-                QVERIFY(!items.contains(word.toUtf8())
-                        && !QString::fromUtf16(reinterpret_cast<const char16_t *>(items.constData()), items.size() / 2)
-                                .contains(word));
+                // The item data holds a text as its stream writes it: a length, then big-endian UTF-16.
+                QByteArray written;
+                QDataStream stream(&written, QIODevice::WriteOnly);
+                stream << word;
+                QVERIFY(!items.contains(word.toUtf8()) && !items.contains(written.mid(4)));
             }
             QVERIFY(data->text().contains("luis"));
             QCOMPARE(data->text().count('\n'), 1);

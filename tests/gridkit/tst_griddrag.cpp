@@ -36,7 +36,9 @@
 #include <KrvGridViewOptions.h>
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDrag>
+#include <QDragEnterEvent>
 #include <QTimer>
 
 #include <QHBoxLayout>
@@ -341,6 +343,30 @@ int printLoadedArrangement(const QString &path)
     return 0;
 }
 
+/// Another run of this program, with a grid that takes rows moved into it. Shown, it prints its place on the screen;
+/// then, after each drop, the rows it holds.
+int takeRowsIntoAGrid()
+{
+    MovableItems model(0, 4);
+    DragGrid into(&model);
+    into.view()->optionsref()->setDragDropMode(QAbstractItemView::DragDrop);
+    into.grid.setGeometry(660, 100, 600, 300);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [&model] {
+        // After the drop has filled the rows in.
+        QTimer::singleShot(0, &model, [&model] {
+            QStringList rows;
+            for (const RowContents &row : contents(&model))
+                rows << row.join(',');
+            QTextStream(stdout) << "holds " << rows.join(';') << Qt::endl;
+        });
+    });
+    if (!showActive(into.grid))
+        return 1;
+    const QPoint place = into.grid.mapToGlobal(into.grid.rect().center());
+    QTextStream(stdout) << "at " << place.x() << ' ' << place.y() << Qt::endl;
+    return QCoreApplication::exec();
+}
+
 bool gestureLeftNothing()
 {
     return !QGuiApplication::overrideCursor() && !QWidget::mouseGrabber() && !QWidget::keyboardGrabber();
@@ -365,6 +391,8 @@ private Q_SLOTS:
     void rowsDroppedIntoAGridThatRefusesThem();
     void passwordsLeaveOnlyIntoThisProgram_data();
     void passwordsLeaveOnlyIntoThisProgram();
+    void rowsMovedIntoAnotherProgram_data();
+    void rowsMovedIntoAnotherProgram();
     void rowsDroppedIntoAnSqlTable_data();
     void rowsDroppedIntoAnSqlTable();
     void rowsMovedInsideAnSqlTableKeepTheirValues();
@@ -721,6 +749,68 @@ void tst_GridDrag::passwordsLeaveOnlyIntoThisProgram()
     const QList<RowContents> moved = {left.takeAt(1), left.takeAt(1)};
     QTRY_COMPARE(contents(model), left);
     QCOMPARE(contents(target), moved);
+}
+
+void tst_GridDrag::rowsMovedIntoAnotherProgram_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::newRow("with a password column") << true;
+    QTest::newRow("without") << false;
+}
+
+/// Rows moved into a grid of another program land there. Without their passwords, which that program cannot be given,
+/// they also stay here, or the passwords would be lost; rows without masked values move as they always have.
+void tst_GridDrag::rowsMovedIntoAnotherProgram()
+{
+    QFETCH(bool, masked);
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {"--take-rows-into-a-grid"});
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(other.canReadLine(), 20000);
+    const QStringList at = QString::fromLatin1(other.readLine()).simplified().split(' ');
+    QCOMPARE(at.value(0), QString("at"));
+    const QPoint into(at.value(1).toInt(), at.value(2).toInt());
+
+    QStandardItemModel *model = makeModel(4, this);
+    for (int row = 0; row < 4; ++row)
+        model->setData(model->index(row, 1), QStringLiteral("s3cret-%1").arg(row));
+    const QList<RowContents> original = contents(model);
+    DragGrid from(model);
+    from.grid.setGeometry(20, 100, 620, 380);
+    GridViewOptions *options = from.view()->optionsref();
+    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    options->setDragDropMode(QAbstractItemView::DragDrop);
+    options->setSupportedDropActions(Qt::MoveAction);
+    auto *secret = qobject_cast<GridStringEditorRepository *>(from.column(1)->editorRepository());
+    QVERIFY(secret);
+    if (masked)
+        secret->setEchoMode(QLineEdit::Password);
+    QVERIFY(showActive(from.grid));
+    QTRY_VERIFY(from.itemOf(2));
+    from.view()->selectRowRange(1, 2, SelectionOperators(Clear) | Select);
+
+    from.platformDrag(from.rowPoint(1), from.grid.mapFromGlobal(into));
+    QTRY_VERIFY_WITH_TIMEOUT(other.canReadLine(), 10000);
+    const QString holds = QString::fromUtf8(other.readLine()).trimmed();
+    other.kill();
+    other.waitForFinished();
+    QTRY_VERIFY(gestureLeftNothing());
+
+    QList<RowContents> landed = {original.at(1), original.at(2)};
+    if (masked) {
+        for (RowContents &row : landed)
+            row[1] = QStringLiteral("/");
+    }
+    QStringList expected;
+    for (const RowContents &row : qAsConst(landed))
+        expected << row.join(',');
+    QCOMPARE(holds, "holds " + expected.join(';'));
+    QList<RowContents> left = original;
+    if (!masked)
+        left.erase(left.begin() + 1, left.begin() + 3);
+    QTRY_COMPARE(contents(model), left);
+    QTest::qWait(200);
+    QCOMPARE(contents(model), left);
 }
 
 void tst_GridDrag::rowsDroppedIntoAnSqlTable_data()
@@ -1222,6 +1312,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--print-loaded-arrangement") == 0)
         return printLoadedArrangement(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--take-rows-into-a-grid") == 0)
+        return takeRowsIntoAGrid();
     tst_GridDrag test;
     return QTest::qExec(&test, argc, argv);
 }
