@@ -48,18 +48,28 @@ struct ElementRule
 };
 
 constexpr ElementRule elementRules[] = {
-    {"br", Placement::Childless},    {"hr", Placement::Childless},       {"img", Placement::Childless},
-    {"meta", Placement::Childless},  {"p", Placement::Paragraph},        {"li", Placement::ListItem},
-    {"td", Placement::Cell},         {"th", Placement::Cell},            {"tr", Placement::Row},
-    {"thead", Placement::TableSection}, {"tbody", Placement::TableSection}, {"tfoot", Placement::TableSection},
-    {"caption", Placement::TableSection}, {"dd", Placement::Description}, {"dt", Placement::Term},
+    {"br", Placement::Childless},
+    {"hr", Placement::Childless},
+    {"img", Placement::Childless},
+    {"meta", Placement::Childless},
+    {"p", Placement::Paragraph},
+    {"li", Placement::ListItem},
+    {"td", Placement::Cell},
+    {"th", Placement::Cell},
+    {"tr", Placement::Row},
+    {"thead", Placement::TableSection},
+    {"tbody", Placement::TableSection},
+    {"tfoot", Placement::TableSection},
+    {"caption", Placement::TableSection},
+    {"dd", Placement::Description},
+    {"dt", Placement::Term},
 };
 
 /// The elements that end the search of a new paragraph for an open one.
-constexpr const char *blockTags[] = {"html", "body",  "div",   "p",     "h1",         "h2",  "h3", "h4",     "h5",
-                                     "h6",   "ul",    "ol",    "li",    "dl",         "dt",  "dd", "table",  "tr",
-                                     "td",   "th",    "thead", "tbody", "tfoot",      "pre", "hr", "caption", "center",
-                                     "blockquote"};
+constexpr const char *blockTags[] = {"html",  "body",  "div",   "p",  "h1",      "h2",     "h3",
+                                     "h4",    "h5",    "h6",    "ul", "ol",      "li",     "dl",
+                                     "dt",    "dd",    "table", "tr", "td",      "th",     "thead",
+                                     "tbody", "tfoot", "pre",   "hr", "caption", "center", "blockquote"};
 
 bool isTag(QStringView tag, QLatin1String name)
 {
@@ -291,10 +301,10 @@ void addSpacing(const QTextTable &table, TablesCost &cost)
     const double gap = qAbs(format.cellSpacing()) + 2 * qAbs(format.border());
     // The frame's padding is one figure for all four sides.
     const double framePadding = 2 * qAbs(format.padding());
-    cost.down += qAbs(format.topMargin()) + qAbs(format.bottomMargin()) + framePadding + (table.rows() + 1) * gap
-                 + rowsPadding;
-    cost.across += qAbs(format.leftMargin()) + qAbs(format.rightMargin()) + framePadding
-                   + (table.columns() + 1) * gap + columnsPadding;
+    cost.down +=
+        qAbs(format.topMargin()) + qAbs(format.bottomMargin()) + framePadding + (table.rows() + 1) * gap + rowsPadding;
+    cost.across += qAbs(format.leftMargin()) + qAbs(format.rightMargin()) + framePadding + (table.columns() + 1) * gap
+                   + columnsPadding;
 }
 
 /// Tables one inside another count as fully as tables one after another.

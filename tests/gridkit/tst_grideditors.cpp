@@ -70,12 +70,12 @@ void refusedHtml()
     const QString spacing = QStringLiteral("The text has tables whose spacing adds up to more than 10000000 pixels.");
     QTest::newRow("elements nested 3,000 deep")
         << QString("<div>").repeated(3000) + "x" << QStringLiteral("The text has elements nested more than 1000 deep.");
-    QTest::newRow("a cell padded by 30,000,000") << QStringLiteral("<table cellpadding=30000000><tr><td>x</table>")
-                                                 << spacing;
+    QTest::newRow("a cell padded by 30,000,000")
+        << QStringLiteral("<table cellpadding=30000000><tr><td>x</table>") << spacing;
     QTest::newRow("400 rows padded by 100,000")
         << "<table cellpadding=100000>" + QString("<tr><td>x").repeated(400) + "</table>" << spacing;
-    QTest::newRow("tables nested 20 deep")
-        << QString("<table><tr><td>").repeated(20) + "x" << QStringLiteral("The text has tables nested more than 12 deep.");
+    QTest::newRow("tables nested 20 deep") << QString("<table><tr><td>").repeated(20) + "x"
+                                           << QStringLiteral("The text has tables nested more than 12 deep.");
 }
 
 } // namespace
@@ -969,38 +969,33 @@ void GridEditorsTest::memoShowsWhyItDoesNotLayOutAText()
     QCOMPARE(shown, reasonSite.paint());
     QCOMPARE(repository.heightForWidth(300, html), plain.heightForWidth(300, reason));
 
-    // An editor opened on it keeps the value until the user types.
-    site.open();
-    auto *edit = site.widget<QTextEdit>();
-    QVERIFY(edit->toPlainText().isEmpty());
-    QCOMPARE(edit->placeholderText(), reason);
-    QVERIFY(site.close());
-    QCOMPARE(cell.value().toString(), html);
+    // An editor opened on it, the memo's or the blob's text field, keeps the value until the user types.
+    GridBlobEditorRepository blobs;
+    blobs.setHTML(true);
+    for (GridMemoEditorRepository *editing : {&repository, static_cast<GridMemoEditorRepository *>(&blobs)}) {
+        Cell edited(html);
+        EditorSite opened(editing, QSize(300, 60));
+        opened.index = edited.index();
+        opened.open();
+        QTextEdit *edit =
+            editing == &repository ? opened.widget<QTextEdit>() : opened.widget<TextComboBox>()->textEdit();
+        QVERIFY(edit->toPlainText().isEmpty());
+        QCOMPARE(edit->placeholderText(), reason);
+        QVERIFY(opened.close());
+        QCOMPARE(edited.value().toString(), html);
+    }
     site.open();
     QTest::keyClicks(site.widget<QTextEdit>(), "new");
     QVERIFY(site.close());
     QCOMPARE(QTextDocumentFragment::fromHtml(cell.value().toString()).toPlainText(), QStringLiteral("new"));
-
-    // So does the blob editor's text field.
-    GridBlobEditorRepository blobs;
-    blobs.setHTML(true);
-    Cell blob(html);
-    EditorSite blobSite(&blobs, QSize(300, 24));
-    blobSite.index = blob.index();
-    blobSite.open();
-    QTextEdit *field = blobSite.widget<TextComboBox>()->textEdit();
-    QCOMPARE(field->placeholderText(), reason);
-    QVERIFY(field->toPlainText().isEmpty());
-    QVERIFY(blobSite.close());
-    QCOMPARE(blob.value().toString(), html);
 }
 
 void GridEditorsTest::memoLaysOutLargeOrdinaryTexts()
 {
     GridMemoEditorRepository repository;
     repository.setHTML(true);
-    const QString cells = "<table>" + QString("<tr>" + QString("<td>x</td>").repeated(40) + "</tr>").repeated(100)
-                          + "</table>";
+    const QString cells =
+        "<table>" + QString("<tr>" + QString("<td>x</td>").repeated(40) + "</tr>").repeated(100) + "</table>";
     const QString nested = QString("<div>").repeated(900) + "deep" + QString("</div>").repeated(900);
     const QString paragraphs = QString("<p><b>a").repeated(3000);
     for (const QString &html : {cells, nested, paragraphs}) {

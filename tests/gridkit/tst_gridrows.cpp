@@ -3,6 +3,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnHeaderItem.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridEventArgs.h>
@@ -16,7 +17,6 @@
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellButtonGraphic.h>
 #include <KrvGridTableCellPrimitive.h>
-#include <KrvGridColumnPrimitive.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTablePreviewRowPrimitive.h>
 #include <KrvGridTableQuickRowButtonPrimitive.h>
@@ -740,9 +740,9 @@ void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("nested 3,000 deep") << QString("<div>").repeated(3000) + "x"
                                        << QStringLiteral("The text has elements nested more than 1000 deep.");
-    QTest::newRow("spaced too far")
-        << QStringLiteral("<table cellspacing=30000000><tr><td>x</table>")
-        << QStringLiteral("The text has tables whose spacing adds up to more than 10000000 pixels.");
+    QTest::newRow("spaced too far") << QStringLiteral("<table cellspacing=30000000><tr><td>x</table>")
+                                    << QStringLiteral(
+                                           "The text has tables whose spacing adds up to more than 10000000 pixels.");
     QTest::newRow("tables nested 20 deep") << QString("<table><tr><td>").repeated(20) + "x"
                                            << QStringLiteral("The text has tables nested more than 12 deep.");
     QTest::newRow("an ordinary table") << QStringLiteral("<table cellpadding=4><tr><td>x</td><td>y</td></table>")
@@ -781,8 +781,7 @@ void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy()
         }
     }
     QVERIFY2(refused ? red > 20 : red == 0, qPrintable(QString::number(red)));
-    GridTableColumnPrimitive *header =
-        grid.layout()->columnHeader()->getPrimitiveByColumn(grid.view->getColumn(1));
+    GridTableColumnPrimitive *header = grid.layout()->columnHeader()->getPrimitiveByColumn(grid.view->getColumn(1));
     QVERIFY(header && header->captionDocument());
     QCOMPARE(header->captionDocument()->toPlainText(), shown);
 

@@ -135,7 +135,8 @@ void GridTablePreviewRowPrimitive::loadData()
     }
     const QString text = value.toString();
     const QString problem = krv_rich_text_problem(text);
-    document()->setHtml(problem.isEmpty() ? text : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
+    document()->setHtml(problem.isEmpty() ? text
+                                          : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
 }
 
 void GridTablePreviewRowPrimitive::initEditorOption(GridEditorStyleOption &option) const
