@@ -56,6 +56,14 @@ inline constexpr char KrvGridCantSavePictureString[] =
 inline constexpr char KrvGridDelegateErrorString[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "Qt-delegate is not configured properly.");
 
+// Rich text that the grid does not lay out
+inline constexpr char KrvGridTextNestedTooDeepString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "The text has elements nested more than %1 deep.");
+inline constexpr char KrvGridTextTablesSpacedTooFarString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "The text has tables whose spacing adds up to more than %1 pixels.");
+inline constexpr char KrvGridTextTablesNestedTooDeepString[] =
+    QT_TRANSLATE_NOOP("Korvan::Grid", "The text has tables nested more than %1 deep.");
+
 // The grid widget, its views, columns and options
 inline constexpr char KrvGridIsNotConfiguredString[] =
     QT_TRANSLATE_NOOP("Korvan::Grid", "The grid is not configured to show data.");

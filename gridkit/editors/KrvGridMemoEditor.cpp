@@ -2,6 +2,8 @@
 
 #include "KrvGridEditorView_p.h"
 #include "KrvGridPaintHelpers.h"
+#include "KrvGridTextEdit.h"
+#include "KrvRichText_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
@@ -44,7 +46,7 @@ int GridMemoEditorRepository::widthForHeight(int height, const QVariant &value)
 int GridMemoEditorRepository::heightForWidth(int width, const QVariant &value)
 {
     if (!m_measureDocument)
-        m_measureDocument = std::make_unique<QTextDocument>();
+        m_measureDocument = std::make_unique<GridTextDocument>();
     QTextDocument *document = m_measureDocument.get();
     setProperties(document);
     const QFont font = zoomedFont();
@@ -52,7 +54,7 @@ int GridMemoEditorRepository::heightForWidth(int width, const QVariant &value)
         document->setDefaultFont(font);
     document->setTextWidth(width);
     if (m_html)
-        document->setHtml(valueToText(value));
+        krv_set_document_html(document, valueToText(value));
     else
         document->setPlainText(valueToText(value));
     return int(document->size().height());
@@ -180,7 +182,7 @@ void GridMemoEditorRepository::setProperties(QTextEdit *textEdit) const
     setProperties(textEdit->document());
 }
 
-GridMemoEditor::GridMemoEditor() : m_displayDocument(new QTextDocument(this)) {}
+GridMemoEditor::GridMemoEditor() : m_displayDocument(new GridTextDocument(this)) {}
 
 GridMemoEditor::~GridMemoEditor()
 {
@@ -209,7 +211,7 @@ QWidget *GridMemoEditor::getCellWidget()
 
 void GridMemoEditor::createEditModeContext()
 {
-    m_textEdit = new QTextEdit(site() ? site()->parent() : nullptr);
+    m_textEdit = new GridTextEdit(site() ? site()->parent() : nullptr);
     connect(m_textEdit, &QTextEdit::textChanged, this, &GridMemoEditor::textChanged);
     repositoryUpdated();
 }
@@ -223,7 +225,7 @@ void GridMemoEditor::destroyEditModeContext()
 void GridMemoEditor::setDocumentText(QTextDocument *document, const QString &text) const
 {
     if (repository() && repository()->isHTML())
-        document->setHtml(text);
+        krv_set_document_html(document, text);
     else
         document->setPlainText(text);
 }
@@ -234,11 +236,7 @@ void GridMemoEditor::setValueToWidget(const QVariant &value)
         return;
     GridEditorContextUpdate update(this);
     GridWidgetUpdatesDisabled disabled(m_textEdit);
-    const QString text = repository()->valueToText(value);
-    if (repository()->isHTML())
-        m_textEdit->setHtml(text);
-    else
-        m_textEdit->setPlainText(text);
+    m_textEdit->setValueText(repository()->valueToText(value), repository()->isHTML());
 }
 
 void GridMemoEditor::updateContext(const QVariant &value)

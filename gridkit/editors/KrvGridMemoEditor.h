@@ -13,6 +13,8 @@ class QTextDocument;
 
 namespace Korvan {
 
+class GridTextEdit;
+
 /// Multi-line text, plain or HTML. Idle cells paint from a text document of their editor, so wrapped lines, rich
 /// text and live links show without a widget.
 class GridMemoEditorRepository : public GridEditorRepository
@@ -109,7 +111,7 @@ private:
     void setDocumentText(QTextDocument *document, const QString &text) const;
     bool textStaysInside(const QPainter &painter, const QSize &size) const;
 
-    QTextEdit *m_textEdit = nullptr;
+    GridTextEdit *m_textEdit = nullptr;
     QTextDocument *m_displayDocument;
     QRect m_paintRect;
     bool m_paletteReady = false;

@@ -1,7 +1,5 @@
 #include "KrvTextComboBox.h"
 
-#include <QTextEdit>
-
 namespace Korvan {
 
 namespace {
@@ -10,7 +8,7 @@ constexpr QSize popupSize(290, 170);
 
 } // namespace
 
-TextComboBox::TextComboBox(QWidget *parent) : CustomComboBox(parent), m_unparentedTextEdit(new QTextEdit)
+TextComboBox::TextComboBox(QWidget *parent) : CustomComboBox(parent), m_unparentedTextEdit(new GridTextEdit)
 {
     m_textEdit = m_unparentedTextEdit.get();
     connect(m_textEdit, &QTextEdit::textChanged, this, &TextComboBox::textChanged);
@@ -32,10 +30,7 @@ void TextComboBox::setText(const QString &text)
 {
     {
         const QSignalBlocker blocker(m_textEdit);
-        if (m_html)
-            m_textEdit->setHtml(text);
-        else
-            m_textEdit->setPlainText(text);
+        m_textEdit->setValueText(text, m_html);
     }
     setModified(false);
 }
@@ -61,10 +56,7 @@ void TextComboBox::hidePopup()
 void TextComboBox::undoModified()
 {
     const QSignalBlocker blocker(m_textEdit);
-    if (m_html)
-        m_textEdit->setHtml(m_savedText);
-    else
-        m_textEdit->setPlainText(m_savedText);
+    m_textEdit->setValueText(m_savedText, m_html);
 }
 
 void TextComboBox::saveDefaultState()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "KrvCustomComboBox.h"
+#include "KrvGridTextEdit.h"
 
 #include <memory>
-
-class QTextEdit;
 
 namespace Korvan {
 
@@ -38,8 +37,8 @@ private Q_SLOTS:
 
 private:
     // Owned here until the popup is built, then by the popup.
-    QPointer<QTextEdit> m_textEdit;
-    std::unique_ptr<QTextEdit> m_unparentedTextEdit;
+    QPointer<GridTextEdit> m_textEdit;
+    std::unique_ptr<GridTextEdit> m_unparentedTextEdit;
     bool m_html = false;
     QString m_savedText;
 };

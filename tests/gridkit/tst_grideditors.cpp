@@ -1,4 +1,5 @@
 #include "EditorSite.h"
+#include "Pictures.h"
 
 #include <KrvGridBlobEditor.h>
 #include <KrvGridCheckBoxEditor.h>
@@ -61,6 +62,22 @@ bool isDark(QRgb pixel)
     return qGray(pixel) < 128;
 }
 
+/// HTML that the grid does not lay out, and the reason that it shows in its place.
+void refusedHtml()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("reason");
+    const QString spacing = QStringLiteral("The text has tables whose spacing adds up to more than 10000000 pixels.");
+    QTest::newRow("elements nested 3,000 deep")
+        << QString("<div>").repeated(3000) + "x" << QStringLiteral("The text has elements nested more than 1000 deep.");
+    QTest::newRow("a cell padded by 30,000,000")
+        << QStringLiteral("<table cellpadding=30000000><tr><td>x</table>") << spacing;
+    QTest::newRow("400 rows padded by 100,000")
+        << "<table cellpadding=100000>" + QString("<tr><td>x").repeated(400) + "</table>" << spacing;
+    QTest::newRow("tables nested 20 deep") << QString("<table><tr><td>").repeated(20) + "x"
+                                           << QStringLiteral("The text has tables nested more than 12 deep.");
+}
+
 } // namespace
 
 class GridEditorsTest : public QObject
@@ -113,6 +130,12 @@ private slots:
     void memoLinksReactInIdleCells();
     void memoHeightGrowsWithLines();
     void memoPostsHtmlInHtmlColumns();
+    void memoShowsWhyItDoesNotLayOutAText_data() { refusedHtml(); }
+    void memoShowsWhyItDoesNotLayOutAText();
+    void memoLaysOutLargeOrdinaryTexts();
+    void memoDecodesNoPictureTooLarge_data();
+    void memoDecodesNoPictureTooLarge();
+    void memoPastesRefusedHtmlAsItsText();
 
     void pictureMeasures();
     void pictureToVariant_data();
@@ -924,6 +947,134 @@ void GridEditorsTest::memoPostsHtmlInHtmlColumns()
     shown.index = cell.index();
     shown.open();
     QVERIFY(shown.widget<QTextEdit>()->toPlainText().contains("<!DOCTYPE HTML"));
+}
+
+void GridEditorsTest::memoShowsWhyItDoesNotLayOutAText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, reason);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell cell(html);
+    EditorSite site(&repository, QSize(300, 60));
+    site.index = cell.index();
+    site.load();
+
+    // The cell looks as one whose plain text is the reason.
+    GridMemoEditorRepository plain;
+    EditorSite reasonSite(&plain, QSize(300, 60));
+    reasonSite.editor->updateContext(reason);
+    const QImage shown = site.paint();
+    QVERIFY(countOf(shown, isDark) > 0);
+    QCOMPARE(shown, reasonSite.paint());
+    QCOMPARE(repository.heightForWidth(300, html), plain.heightForWidth(300, reason));
+
+    // An editor opened on it, the memo's or the blob's text field, keeps the value until the user types.
+    GridBlobEditorRepository blobs;
+    blobs.setHTML(true);
+    for (GridMemoEditorRepository *editing : {&repository, static_cast<GridMemoEditorRepository *>(&blobs)}) {
+        Cell edited(html);
+        EditorSite opened(editing, QSize(300, 60));
+        opened.index = edited.index();
+        opened.open();
+        QTextEdit *edit =
+            editing == &repository ? opened.widget<QTextEdit>() : opened.widget<TextComboBox>()->textEdit();
+        QVERIFY(edit->toPlainText().isEmpty());
+        QCOMPARE(edit->placeholderText(), reason);
+        QVERIFY(opened.close());
+        QCOMPARE(edited.value().toString(), html);
+    }
+    site.open();
+    QTest::keyClicks(site.widget<QTextEdit>(), "new");
+    QVERIFY(site.close());
+    QCOMPARE(QTextDocumentFragment::fromHtml(cell.value().toString()).toPlainText(), QStringLiteral("new"));
+}
+
+void GridEditorsTest::memoLaysOutLargeOrdinaryTexts()
+{
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    const QString cells =
+        "<table>" + QString("<tr>" + QString("<td>x</td>").repeated(40) + "</tr>").repeated(100) + "</table>";
+    const QString nested = QString("<div>").repeated(900) + "deep" + QString("</div>").repeated(900);
+    const QString paragraphs = QString("<p><b>a").repeated(3000);
+    for (const QString &html : {cells, nested, paragraphs}) {
+        Cell cell(html);
+        EditorSite site(&repository, QSize(300, 60));
+        site.index = cell.index();
+        site.open();
+        auto *edit = site.widget<QTextEdit>();
+        QVERIFY(edit->placeholderText().isEmpty());
+        QVERIFY(!edit->toPlainText().isEmpty());
+    }
+}
+
+void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shown");
+    static QTemporaryDir folder;
+    const QByteArray large = pngOfZeros(QSize(20000, 20000));
+    const QByteArray small = pngOfZeros(QSize(40, 300));
+    const auto file = [](const QString &path, const QByteArray &bytes) {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return path;
+    };
+    const QString largeFile = file(folder.filePath("large.png"), large);
+    QTest::newRow("data URL") << "data:image/png;base64," + QString::fromLatin1(large.toBase64()) << false;
+    QTest::newRow("file URL") << QUrl::fromLocalFile(largeFile).toString() << false;
+    QTest::newRow("path") << largeFile << false;
+    QTest::newRow("small data URL") << "data:image/png;base64," + QString::fromLatin1(small.toBase64()) << true;
+    QTest::newRow("small file") << file(folder.filePath("small.png"), small) << true;
+}
+
+void GridEditorsTest::memoDecodesNoPictureTooLarge()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, shown);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    const QString html = QString("<img src=\"%1\">").arg(source);
+    const int height = repository.heightForWidth(400, html);
+    QVERIFY2(shown ? height >= 300 : height < 100, qPrintable(QString::number(height)));
+
+    Cell cell(html);
+    EditorSite site(&repository, QSize(400, 60));
+    site.index = cell.index();
+    site.paint();
+    site.open();
+    const int edited = int(site.widget<QTextEdit>()->document()->size().height());
+    QVERIFY2(shown ? edited >= 300 : edited < 100, qPrintable(QString::number(edited)));
+}
+
+void GridEditorsTest::memoPastesRefusedHtmlAsItsText()
+{
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell cell{QString()};
+    EditorSite site(&repository, QSize(300, 80));
+    site.index = cell.index();
+    site.open();
+    auto *edit = site.widget<QTextEdit>();
+    const auto paste = [edit](const QString &html, const QString &text) {
+        auto *data = new QMimeData;
+        data->setHtml(html);
+        data->setText(text);
+        QApplication::clipboard()->setMimeData(data);
+        edit->clear();
+        QTest::keySequence(edit, QKeySequence::Paste);
+    };
+    paste(QStringLiteral("<table cellpadding=30000000><tr><td>pasted</table>"), QStringLiteral("pasted"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("pasted"));
+    QVERIFY(edit->document()->rootFrame()->childFrames().isEmpty());
+    // Ordinary HTML keeps its formatting.
+    paste(QStringLiteral("<b>bold</b>"), QStringLiteral("bold"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("bold"));
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
 }
 
 void GridEditorsTest::pictureMeasures()

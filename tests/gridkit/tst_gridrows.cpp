@@ -3,6 +3,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnHeaderItem.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridDateTimeEditor.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridEventArgs.h>
@@ -16,6 +17,7 @@
 #include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellButtonGraphic.h>
 #include <KrvGridTableCellPrimitive.h>
+#include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTablePreviewRowPrimitive.h>
 #include <KrvGridTableQuickRowButtonPrimitive.h>
 #include <KrvGridTableRowsLayoutEngine.h>
@@ -34,6 +36,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlTableModel>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolTip>
 
@@ -118,6 +121,8 @@ private Q_SLOTS:
     void sumTooWideIsElidedInItsFrame();
     void previewShowsTheRecordOrTheEmptyText();
     void previewTakesAWidgetOnlyFromAHandler();
+    void richTextTheGridDoesNotLayOutShowsWhy_data();
+    void richTextTheGridDoesNotLayOutShowsWhy();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -727,6 +732,70 @@ void GridRowsTest::previewTakesAWidgetOnlyFromAHandler()
     QVERIFY(!preview->widget());
     QVERIFY(offered);
     delete offered.data();
+}
+
+void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nested 3,000 deep") << QString("<div>").repeated(3000) + "x"
+                                       << QStringLiteral("The text has elements nested more than 1000 deep.");
+    QTest::newRow("spaced too far") << QStringLiteral("<table cellspacing=30000000><tr><td>x</table>")
+                                    << QStringLiteral(
+                                           "The text has tables whose spacing adds up to more than 10000000 pixels.");
+    QTest::newRow("tables nested 20 deep") << QString("<table><tr><td>").repeated(20) + "x"
+                                           << QStringLiteral("The text has tables nested more than 12 deep.");
+    QTest::newRow("an ordinary table") << QStringLiteral("<table cellpadding=4><tr><td>x</td><td>y</td></table>")
+                                       << QStringLiteral("\nx\ny\n");
+}
+
+void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy()
+{
+    // The preview, an HTML caption and a tool tip of the model each show why, in place of the text.
+    QFETCH(QString, html);
+    QFETCH(QString, shown);
+    QStandardItemModel model(2, 2);
+    for (int row = 0; row < 2; ++row) {
+        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+        model.setData(model.index(row, 0), html, Qt::WhatsThisRole);
+        model.setData(model.index(row, 0), html, Qt::ToolTipRole);
+    }
+    Shown grid(&model);
+    grid.view->optionsref()->setPreviewRowEnabled(true);
+    grid.view->optionsref()->setPreviewRowHeight(40);
+    grid.view->getColumn(1)->setHtmlCaption(html);
+    QCoreApplication::processEvents();
+    const QImage image = grid.grid.grab().toImage();
+
+    // The preview says why in red, as it says that it has no text.
+    const bool refused = shown.startsWith(QLatin1String("The text"));
+    GridRowLayoutItem *item = grid.laidOut().value(0);
+    QVERIFY(item && item->dataRowGP());
+    GridTablePreviewRowPrimitive *preview = item->dataRowGP()->previewGP();
+    const QRect area(preview->mapToSite(preview->boundedRect().topLeft()), preview->boundedRect().size());
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel) > 200 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+        }
+    }
+    QVERIFY2(refused ? red > 20 : red == 0, qPrintable(QString::number(red)));
+    GridTableColumnPrimitive *header = grid.layout()->columnHeader()->getPrimitiveByColumn(grid.view->getColumn(1));
+    QVERIFY(header && header->captionDocument());
+    QCOMPARE(header->captionDocument()->toPlainText(), shown);
+
+    GridTableCellPrimitive *cell = grid.cell(0, 0);
+    QVERIFY(cell);
+    const QPoint at = grid.centreOf(cell);
+    QHelpEvent event(QEvent::ToolTip, at, grid.grid.mapToGlobal(at));
+    cell->toolTipEvent(at, &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    if (refused)
+        QCOMPARE(QToolTip::text(), shown);
+    else
+        QCOMPARE(QToolTip::text(), html);
+    QToolTip::hideText();
 }
 
 #include "tst_gridrows.moc"

@@ -16,6 +16,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvRichText_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHelpEvent>
@@ -145,10 +146,10 @@ void GridColumnPrimitive::updateHTMLDocument()
         return;
     }
     if (!m_document) {
-        m_document = std::make_unique<QTextDocument>();
+        m_document = std::make_unique<GridTextDocument>();
         m_document->setDocumentMargin(0);
     }
-    m_document->setHtml(html);
+    krv_set_document_html(m_document.get(), html);
 }
 
 QPoint GridColumnPrimitive::translateMouseToTextDocument(const QPoint &point) const
@@ -291,7 +292,7 @@ bool GridColumnPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropOb
 
 void GridColumnPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
 {
-    const QString text = m_column->getToolTipText();
+    const QString text = krv_shown_tool_tip(m_column->getToolTipText());
     if (text.isEmpty())
         QToolTip::hideText();
     else

@@ -12,6 +12,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvRichText_p.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -302,7 +303,7 @@ void GridTableCellPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
     const QModelIndex index = modelIndex();
     const QVariant tip = index.isValid() ? index.data(Qt::ToolTipRole) : QVariant();
     if (tip.isValid()) {
-        text = tip.toString();
+        text = krv_shown_tool_tip(tip.toString());
     } else {
         // Cell data is no markup: an elided value shows as it stands.
         text = m_editor->getToolTipText();

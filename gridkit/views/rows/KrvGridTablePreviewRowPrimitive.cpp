@@ -12,6 +12,7 @@
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
+#include "KrvRichText_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
@@ -30,6 +31,8 @@ constexpr int KrvGridPreviewButtonTextIndent = 30;
 constexpr double KrvGridPreviewButtonTextOpacity = 0.6;
 
 const char emptyPreviewText[] = "<b><font color='#FF0000'>Preview is empty.</font></b>";
+// A text that the grid does not lay out shows why, as a preview without a text does.
+const char refusedPreviewText[] = "<b><font color='#FF0000'>%1</font></b>";
 
 bool isVerticalRows(GridViewBase *view)
 {
@@ -62,7 +65,7 @@ GridTablePreviewRowPrimitive::~GridTablePreviewRowPrimitive() = default;
 QTextDocument *GridTablePreviewRowPrimitive::document()
 {
     if (!m_document) {
-        m_document = std::make_unique<QTextDocument>();
+        m_document = std::make_unique<GridTextDocument>();
         m_document->setDocumentMargin(0);
     }
     return m_document.get();
@@ -126,7 +129,14 @@ void GridTablePreviewRowPrimitive::loadData()
     QVariant value;
     GridModelDataBinding *binding = view()->modelController()->previewRowDataBinding();
     const bool read = binding && binding->getValue(row.modelRowIndex(), binding->displayRole(), value);
-    document()->setHtml(read && value.isValid() ? value.toString() : QString::fromLatin1(emptyPreviewText));
+    if (!read || !value.isValid()) {
+        document()->setHtml(QString::fromLatin1(emptyPreviewText));
+        return;
+    }
+    const QString text = value.toString();
+    const QString problem = krv_rich_text_problem(text);
+    document()->setHtml(problem.isEmpty() ? text
+                                          : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
 }
 
 void GridTablePreviewRowPrimitive::initEditorOption(GridEditorStyleOption &option) const

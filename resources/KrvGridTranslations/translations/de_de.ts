@@ -464,6 +464,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Clear All</source>
         <translation>Alles löschen</translation>
     </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>Der Text hat Elemente, die mehr als %1 Ebenen tief verschachtelt sind.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>Der Text hat Tabellen, deren Abstände zusammen mehr als %1 Pixel ergeben.</translation>
+    </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>Der Text hat Tabellen, die mehr als %1 Ebenen tief verschachtelt sind.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -464,6 +464,18 @@ Do you want to replace it?</source>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>El texto tiene elementos anidados a más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>El texto tiene tablas cuyo espaciado suma más de %1 píxeles.</translation>
+    </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>El texto tiene tablas anidadas a más de %1 niveles.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
-        <translation>Une autre ligne de la table contient les mêmes valeurs, et la table n'a pas de clé pour les distinguer</translation>
+        <translation>Une autre ligne de la table contient les mêmes valeurs, et la table n&apos;a pas de clé pour les distinguer</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>Le texte a des éléments imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>Le texte a des tableaux dont les espacements dépassent %1 pixels au total.</translation>
+    </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>Le texte a des tableaux imbriqués sur plus de %1 niveaux.</translation>
     </message>
 </context>
 <context>

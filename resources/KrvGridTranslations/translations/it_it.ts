@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Another row of the table holds the same values, and the table has no key to tell them apart</source>
-        <translation>Un'altra riga della tabella contiene gli stessi valori e la tabella non ha una chiave per distinguerle</translation>
+        <translation>Un&apos;altra riga della tabella contiene gli stessi valori e la tabella non ha una chiave per distinguerle</translation>
     </message>
 </context>
 <context>
@@ -463,6 +463,18 @@ Sostituirlo?</translation>
     <message>
         <source>Clear All</source>
         <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>Il testo ha elementi annidati per più di %1 livelli.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>Il testo ha tabelle la cui spaziatura supera in totale %1 pixel.</translation>
+    </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>Il testo ha tabelle annidate per più di %1 livelli.</translation>
     </message>
 </context>
 <context>

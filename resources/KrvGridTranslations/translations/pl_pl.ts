@@ -464,6 +464,18 @@ Czy chcesz go zastąpić?</translation>
         <source>Clear All</source>
         <translation>Wyczyść wszystko</translation>
     </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>Tekst ma elementy zagnieżdżone na więcej niż %1 poziomów.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>Tekst ma tabele, których odstępy wynoszą łącznie ponad %1 pikseli.</translation>
+    </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>Tekst ma tabele zagnieżdżone na więcej niż %1 poziomów.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -464,6 +464,18 @@ Do you want to replace it?</source>
         <source>Clear All</source>
         <translation>Очистить все</translation>
     </message>
+    <message>
+        <source>The text has elements nested more than %1 deep.</source>
+        <translation>В тексте есть элементы с вложенностью более %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
+        <translation>В тексте есть таблицы, отступы которых в сумме превышают %1 пикселей.</translation>
+    </message>
+    <message>
+        <source>The text has tables nested more than %1 deep.</source>
+        <translation>В тексте есть таблицы с вложенностью более %1 уровней.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1,0 +1,403 @@
+#include "KrvRichText_p.h"
+
+#include "KrvGridGlobal.h"
+#include "KrvGridTexts.h"
+#include "KrvPictureReader_p.h"
+#include "KrvQtExports_p.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <vector>
+
+namespace Korvan {
+
+namespace {
+
+/// Three thousand open elements took Qt's parser half a second for one cell and ten thousand four seconds. Neither
+/// an editor nor a hand nests nearly so deep.
+constexpr int DeepestElement = 1000;
+/// Qt lays text out in fixed-point numbers that overflow at 2^25 pixels, and its layout of a table past them never
+/// ends: one cell padded by 30,000,000 pixels is enough. What tables add to a text in spacing, padding, borders and
+/// margins stays well below that, with room for the text itself.
+constexpr double LargestTableSpacing = 1e7;
+/// Each level of tables inside tables doubles the time of the layout; twenty levels never end.
+constexpr int DeepestTable = 12;
+
+/// Where Qt's parser puts an element among those that are open before it.
+enum class Placement {
+    Inside,       // inside the innermost open element
+    Childless,    // holds nothing, so it never stays open
+    Paragraph,    // beside an open paragraph, which it ends with the inline elements inside it
+    ListItem,     // beside a list item just before it
+    Cell,         // inside the innermost row; without one Qt makes a table and a row for it
+    Row,          // inside the innermost table or table section; without one Qt makes a table for it
+    TableSection, // inside the innermost table
+    Description,  // inside the innermost term or description list
+    Term,         // inside the innermost description list
+};
+
+struct ElementRule
+{
+    const char *tag;
+    Placement placement;
+};
+
+constexpr ElementRule elementRules[] = {
+    {"br", Placement::Childless},
+    {"hr", Placement::Childless},
+    {"img", Placement::Childless},
+    {"meta", Placement::Childless},
+    {"p", Placement::Paragraph},
+    {"li", Placement::ListItem},
+    {"td", Placement::Cell},
+    {"th", Placement::Cell},
+    {"tr", Placement::Row},
+    {"thead", Placement::TableSection},
+    {"tbody", Placement::TableSection},
+    {"tfoot", Placement::TableSection},
+    {"caption", Placement::TableSection},
+    {"dd", Placement::Description},
+    {"dt", Placement::Term},
+};
+
+/// The elements that end the search of a new paragraph for an open one.
+constexpr const char *blockTags[] = {"html",  "body",  "div",   "p",  "h1",      "h2",     "h3",
+                                     "h4",    "h5",    "h6",    "ul", "ol",      "li",     "dl",
+                                     "dt",    "dd",    "table", "tr", "td",      "th",     "thead",
+                                     "tbody", "tfoot", "pre",   "hr", "caption", "center", "blockquote"};
+
+bool isTag(QStringView tag, QLatin1String name)
+{
+    return tag.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+template <size_t Count>
+bool isAnyOf(QStringView tag, const char *const (&names)[Count])
+{
+    return std::any_of(std::begin(names), std::end(names),
+                       [tag](const char *name) { return isTag(tag, QLatin1String(name)); });
+}
+
+Placement placementOf(QStringView tag)
+{
+    for (const ElementRule &rule : elementRules) {
+        if (isTag(tag, QLatin1String(rule.tag)))
+            return rule.placement;
+    }
+    return Placement::Inside;
+}
+
+/// The elements that Qt's parser keeps open, followed tag by tag. Where Qt mends broken HTML in ways not followed
+/// here, the depth comes out higher than Qt's, never lower.
+class OpenElements
+{
+public:
+    int deepest() const { return m_deepest; }
+
+    void enter(QStringView tag)
+    {
+        switch (placementOf(tag)) {
+        case Placement::Childless:
+            return;
+        case Placement::Inside:
+            break;
+        case Placement::Paragraph: {
+            const int block = innermost([](QStringView open) { return isAnyOf(open, blockTags); });
+            if (block >= 0 && isTag(m_open[size_t(block)], QLatin1String("p")))
+                keepBelow(block);
+            break;
+        }
+        case Placement::ListItem:
+            if (!m_open.empty() && isTag(m_open.back(), QLatin1String("li")))
+                m_open.pop_back();
+            break;
+        case Placement::Cell:
+            placeInside([](QStringView open) { return isTag(open, QLatin1String("tr")); }, {u"table", u"tr"});
+            break;
+        case Placement::Row:
+            placeInside(
+                [](QStringView open) {
+                    return isTag(open, QLatin1String("table")) || isTag(open, QLatin1String("thead"))
+                           || isTag(open, QLatin1String("tbody")) || isTag(open, QLatin1String("tfoot"));
+                },
+                {u"table"});
+            break;
+        case Placement::TableSection:
+            placeInside([](QStringView open) { return isTag(open, QLatin1String("table")); }, {});
+            break;
+        case Placement::Description:
+            placeInside(
+                [](QStringView open) { return isTag(open, QLatin1String("dt")) || isTag(open, QLatin1String("dl")); },
+                {});
+            break;
+        case Placement::Term:
+            placeInside([](QStringView open) { return isTag(open, QLatin1String("dl")); }, {});
+            break;
+        }
+        open(tag);
+    }
+
+    /// Closes the innermost open element of that name and all inside it; a tag that closes nothing is ignored.
+    void leave(QStringView tag)
+    {
+        const int at = innermost([tag](QStringView open) { return open.compare(tag, Qt::CaseInsensitive) == 0; });
+        if (at >= 0)
+            keepBelow(at);
+    }
+
+private:
+    void open(QStringView tag)
+    {
+        m_open.push_back(tag);
+        m_deepest = std::max(m_deepest, int(m_open.size()));
+    }
+
+    /// The index of the innermost open element that matches, or -1.
+    template <typename Matches>
+    int innermost(Matches matches) const
+    {
+        for (int at = int(m_open.size()) - 1; at >= 0; --at) {
+            if (matches(m_open[size_t(at)]))
+                return at;
+        }
+        return -1;
+    }
+
+    void keepBelow(int index) { m_open.resize(size_t(index)); }
+
+    /// Closes what is open inside the innermost element that can hold the new one; where none is open, opens the
+    /// elements that Qt's parser makes in its place.
+    template <typename CanHold>
+    void placeInside(CanHold canHold, std::initializer_list<QStringView> made)
+    {
+        const int holder = innermost(canHold);
+        if (holder >= 0) {
+            keepBelow(holder + 1);
+            return;
+        }
+        for (QStringView tag : made)
+            open(tag);
+    }
+
+    std::vector<QStringView> m_open;
+    int m_deepest = 0;
+};
+
+/// Reads the tags of an HTML text in order, as Qt's parser tells them from text, comments and declarations.
+class TagReader
+{
+public:
+    explicit TagReader(QStringView html) : m_html(html) {}
+
+    /// The next tag, false at the end of the text.
+    bool next(QStringView &name, bool &closing)
+    {
+        while ((m_at = int(m_html.indexOf(u'<', m_at))) >= 0) {
+            if (m_html.mid(m_at, 4) == QLatin1String("<!--")) {
+                const int end = int(m_html.indexOf(QLatin1String("-->"), m_at + 4));
+                m_at = end < 0 ? int(m_html.size()) : end + 3;
+                continue;
+            }
+            const QChar after = m_at + 1 < m_html.size() ? m_html[m_at + 1] : QChar();
+            if (after == u'!') {
+                m_at = endOfTag(m_at + 2);
+                continue;
+            }
+            closing = after == u'/';
+            const int start = m_at + (closing ? 2 : 1);
+            int end = start;
+            while (end < m_html.size()
+                   && (m_html[end].isLetterOrNumber() || m_html[end] == u'-' || m_html[end] == u':'))
+                ++end;
+            if (end == start || !m_html[start].isLetter()) {
+                ++m_at;
+                continue;
+            }
+            name = m_html.mid(start, end - start);
+            m_at = endOfTag(end);
+            return true;
+        }
+        m_at = int(m_html.size());
+        return false;
+    }
+
+private:
+    /// Past the '>' that ends the tag; a quoted attribute value may hold one.
+    int endOfTag(int from) const
+    {
+        QChar quote;
+        for (int at = from; at < m_html.size(); ++at) {
+            const QChar c = m_html[at];
+            if (quote.isNull() && c == u'>')
+                return at + 1;
+            if (c == quote)
+                quote = QChar();
+            else if (quote.isNull() && (c == u'"' || c == u'\''))
+                quote = c;
+        }
+        return int(m_html.size());
+    }
+
+    QStringView m_html;
+    int m_at = 0;
+};
+
+/// Stops at the first element deeper than the bound, so that the time stays in proportion to the text.
+bool nestsTooDeep(QStringView html)
+{
+    OpenElements elements;
+    TagReader reader(html);
+    QStringView name;
+    bool closing = false;
+    while (elements.deepest() <= DeepestElement && reader.next(name, closing)) {
+        if (closing)
+            elements.leave(name);
+        else
+            elements.enter(name);
+    }
+    return elements.deepest() > DeepestElement;
+}
+
+/// The padding of a cell on one side: its own, or else its table's.
+double paddingOf(const QTextTableCellFormat &cell, QTextFormat::Property side, const QTextTableFormat &table)
+{
+    return qAbs(cell.hasProperty(side) ? cell.doubleProperty(side) : table.cellPadding());
+}
+
+struct TablesCost
+{
+    double down = 0;
+    double across = 0;
+    int deepest = 0;
+};
+
+/// Adds what the table's spacing, padding, borders and margins take down and across: the largest padding of each
+/// row and of each column, and a spacing and two borders between and around them.
+void addSpacing(const QTextTable &table, TablesCost &cost)
+{
+    const QTextTableFormat format = table.format();
+    std::vector<double> columnPadding(size_t(table.columns()), 0.0);
+    double rowsPadding = 0;
+    for (int row = 0; row < table.rows(); ++row) {
+        double rowPadding = 0;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCellFormat cell = table.cellAt(row, column).format().toTableCellFormat();
+            rowPadding = std::max(rowPadding, paddingOf(cell, QTextFormat::TableCellTopPadding, format)
+                                                  + paddingOf(cell, QTextFormat::TableCellBottomPadding, format));
+            double &across = columnPadding[size_t(column)];
+            across = std::max(across, paddingOf(cell, QTextFormat::TableCellLeftPadding, format)
+                                          + paddingOf(cell, QTextFormat::TableCellRightPadding, format));
+        }
+        rowsPadding += rowPadding;
+    }
+    double columnsPadding = 0;
+    for (double padding : columnPadding)
+        columnsPadding += padding;
+    const double gap = qAbs(format.cellSpacing()) + 2 * qAbs(format.border());
+    // The frame's padding is one figure for all four sides.
+    const double framePadding = 2 * qAbs(format.padding());
+    cost.down +=
+        qAbs(format.topMargin()) + qAbs(format.bottomMargin()) + framePadding + (table.rows() + 1) * gap + rowsPadding;
+    cost.across += qAbs(format.leftMargin()) + qAbs(format.rightMargin()) + framePadding + (table.columns() + 1) * gap
+                   + columnsPadding;
+}
+
+/// Tables one inside another count as fully as tables one after another.
+void addTables(const QTextFrame &frame, int depth, TablesCost &cost)
+{
+    const auto *table = qobject_cast<const QTextTable *>(&frame);
+    if (table) {
+        ++depth;
+        cost.deepest = std::max(cost.deepest, depth);
+        addSpacing(*table, cost);
+    }
+    const QList<QTextFrame *> children = frame.childFrames();
+    for (const QTextFrame *child : children)
+        addTables(*child, depth, cost);
+}
+
+/// Qt's sign of a picture that it cannot show.
+QImage missingPicture()
+{
+    static const QImage sign(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    return sign.isNull() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : sign;
+}
+
+/// The size that the header of a picture claims, read where Qt's document finds the picture: in the URL itself, or in
+/// a file. The grid's documents have no address of their own, so a relative name is a file's.
+QSize claimedSize(const QUrl &name)
+{
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+        QString type;
+        QByteArray payload;
+        if (!qDecodeDataUrl(name, type, payload))
+            return {};
+        QBuffer buffer(&payload);
+        buffer.open(QIODevice::ReadOnly);
+        return QImageReader(&buffer).size();
+    }
+    QUrl file = name;
+    if (file.isRelative())
+        file.setScheme(QStringLiteral("file"));
+    const QString path = file.toLocalFile();
+    return path.isEmpty() ? QSize() : QImageReader(path).size();
+}
+
+} // namespace
+
+QString krv_rich_text_problem(const QString &html)
+{
+    if (html.count(QLatin1Char('<')) > DeepestElement && nestsTooDeep(html))
+        return tr_compatible(KrvGridTextNestedTooDeepString).arg(DeepestElement);
+    if (!html.contains(QLatin1String("table"), Qt::CaseInsensitive))
+        return {};
+
+    // A document that is never asked for its layout only parses.
+    QTextDocument parsed;
+    parsed.setHtml(html);
+    TablesCost cost;
+    addTables(*parsed.rootFrame(), 0, cost);
+    if (cost.down > LargestTableSpacing || cost.across > LargestTableSpacing)
+        return tr_compatible(KrvGridTextTablesSpacedTooFarString).arg(LargestTableSpacing, 0, 'f', 0);
+    if (cost.deepest > DeepestTable)
+        return tr_compatible(KrvGridTextTablesNestedTooDeepString).arg(DeepestTable);
+    return {};
+}
+
+bool krv_set_document_html(QTextDocument *document, const QString &html)
+{
+    const QString problem = krv_rich_text_problem(html);
+    if (problem.isEmpty())
+        document->setHtml(html);
+    else
+        document->setPlainText(problem);
+    return problem.isEmpty();
+}
+
+QString krv_shown_tool_tip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    const QString problem = krv_rich_text_problem(text);
+    return problem.isEmpty() ? text : problem;
+}
+
+QVariant GridTextDocument::loadResource(int type, const QUrl &name)
+{
+    // Qt's own reading decodes the picture as well, so the header is read before it.
+    if (type == ImageResource && krv_picture_too_large(claimedSize(name))) {
+        // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
+        // the resource of that name, so the name is looked at once.
+        const QImage sign = missingPicture();
+        addResource(type, name, sign);
+        return sign;
+    }
+    return QTextDocument::loadResource(type, name);
+}
+
+} // namespace Korvan

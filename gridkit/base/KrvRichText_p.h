@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTextDocument>
+
+namespace Korvan {
+
+/// Why the grid does not lay this HTML out, in the grid's language; empty when it can. Qt's parser takes time in the
+/// square of the depth of the elements, its table layout in two to the power of the depth of the tables, and a table
+/// whose spacing passes its fixed-point numbers is never laid out at all. A cell, a preview or a caption is read
+/// again whenever its row or column is, so the text is refused once, when it is given to a document.
+QString krv_rich_text_problem(const QString &html);
+
+/// Gives the document the HTML, or the reason why it is refused as plain text in its place. False when refused.
+bool krv_set_document_html(QTextDocument *document, const QString &html);
+
+/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason.
+QString krv_shown_tool_tip(const QString &text);
+
+/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each
+/// picture that an image element names, from the text itself or from a file, when the text is laid out; one that is
+/// too large shows as Qt's sign of a missing picture.
+class GridTextDocument : public QTextDocument
+{
+    Q_OBJECT
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+} // namespace Korvan
