@@ -72,15 +72,26 @@ PostgresServer::PostgresServer()
     toolOutput("setpriv", asServer("initdb", {"--pgdata", data, "--username", user(), "--pwfile", passwordFile,
                                               "--auth", "password", "--encoding", "UTF8", "--no-locale", "--no-sync"}));
 
-    m_port = freePort();
-    const QString port = QString::number(m_port);
-    m_process.setStandardErrorFile(log);
-    m_process.start("setpriv", asServer("postgres", {"-D", data, "-h", host(), "-p", port, "-k", "", "-F"}));
-
+    // A free port can be taken by another test's server before this one binds it; then this one ends, and another
+    // port is tried. Only this server's own log says that it is ready: the port could answer for another server.
+    constexpr int attempts = 10;
     const QDeadlineTimer deadline(60'000);
-    while (runTool(serverProgram("pg_isready"), {"--host", host(), "--port", port}).exitCode != 0) {
-        if (m_process.waitForFinished(20) || m_process.state() == QProcess::NotRunning || deadline.hasExpired())
-            qFatal("PostgreSQL did not start: %s", readFile(log).constData());
+    for (int attempt = 1;; ++attempt) {
+        m_port = freePort();
+        m_process.setStandardErrorFile(log, QIODevice::Truncate);
+        m_process.start(
+            "setpriv", asServer("postgres", {"-D", data, "-h", host(), "-p", QString::number(m_port), "-k", "", "-F"}));
+        bool ready = false;
+        while (!(ready = readFile(log).contains("ready to accept connections"))) {
+            if (m_process.waitForFinished(20) || m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+                break;
+        }
+        const bool running = m_process.state() == QProcess::Running;
+        if (ready && running)
+            return;
+        const QByteArray said = readFile(log);
+        if (running || attempt == attempts || deadline.hasExpired() || !said.contains("could not bind"))
+            qFatal("PostgreSQL did not start: %s", said.constData());
     }
 }
 
