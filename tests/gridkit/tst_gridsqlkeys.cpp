@@ -1,5 +1,8 @@
 #include "ActiveWindow.h"
+#include "CellTyping.h"
+#include "GridRowLookup.h"
 #include "PostgresServer.h"
+#include "TableGrid.h"
 
 #include <KrvDBGrid.h>
 #include <KrvDBGridTableView.h>
@@ -60,12 +63,8 @@ void GridSqlKeysTest::openTable(const QString &definition, const QStringList &hi
 {
     runSql(m_database, {"drop table if exists items", "create table items (" + definition + ")",
                         "insert into items (code, name, line) values ('A-1', 'Alpha', 1)"});
-    m_grid = std::make_unique<DBGrid>();
-    m_grid->resize(700, 300);
-    m_grid->setViewType(Grid::TableView);
-    view()->setDatabase(m_database);
-    view()->setTableName("items");
-    QVERIFY(view()->connect());
+    m_grid = gridOverTable(m_database, "items", {700, 300});
+    QVERIFY(m_grid);
     view()->beginUpdate();
     for (const QString &name : hidden)
         view()->getColumnByModelColumnName(name)->setVisible(false);
@@ -95,26 +94,12 @@ void GridSqlKeysTest::focusCell(int rowIndex, const QString &column)
 void GridSqlKeysTest::typeIntoCell(int rowIndex, const QString &column, const QString &text)
 {
     focusCell(rowIndex, column);
-    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
-    QTRY_VERIFY(view()->isEditing());
-    QWidget *editor = QApplication::focusWidget();
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Enter);
-    QTRY_VERIFY(!view()->isEditing());
+    typeOverFocusedCell(m_grid.get(), view(), text);
 }
 
 int GridSqlKeysTest::rowIndexOf(const QString &code) const
 {
-    const int column = view()->model()->fieldIndex("code");
-    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
-        const GridRow row = view()->getRow(rowIndex);
-        if (row.type() == GridRow::DataRowType
-            && view()->model()->index(row.modelRowIndex(), column).data().toString() == code)
-            return rowIndex;
-    }
-    return -1;
+    return rowIndexHolding(view(), view()->model(), view()->model()->fieldIndex("code"), code);
 }
 
 /// What the grid shows of a row: its code, name and line.

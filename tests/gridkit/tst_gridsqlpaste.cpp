@@ -1,5 +1,8 @@
 #include "ActiveWindow.h"
+#include "CellTyping.h"
+#include "GridRowLookup.h"
 #include "PostgresServer.h"
+#include "TableGrid.h"
 
 #include <KrvDBGrid.h>
 #include <KrvDBGridTableView.h>
@@ -110,12 +113,8 @@ void GridSqlPasteTest::init()
                         "insert into products (code, name, unit, category, price, cost) values "
                         "('T-100', 'Green Tea', '100 g', 'Tea', 450, 300), "
                         "('C-200', 'Dark Roast', '250 g', 'Coffee', 890, 610)"});
-    m_grid = std::make_unique<DBGrid>();
-    m_grid->resize(900, 400);
-    m_grid->setViewType(Grid::TableView);
-    view()->setDatabase(m_database);
-    view()->setTableName("products");
-    QVERIFY(view()->connect());
+    m_grid = gridOverTable(m_database, "products", {900, 400});
+    QVERIFY(m_grid);
     view()->model()->setSort(0, Qt::AscendingOrder);
     QVERIFY(view()->model()->select());
     view()->beginUpdate();
@@ -416,14 +415,7 @@ void GridSqlPasteTest::refusedPasteLeavesTheGroupsAsTheyWere()
 /// The grid row of the product with that code; -1 when none is shown.
 int GridSqlPasteTest::rowIndexOf(const QString &code) const
 {
-    const int column = view()->model()->fieldIndex("code");
-    for (int rowIndex = 0; rowIndex < view()->getRowCount(); ++rowIndex) {
-        const GridRow row = view()->getRow(rowIndex);
-        if (row.type() == GridRow::DataRowType
-            && view()->model()->index(row.modelRowIndex(), column).data().toString() == code)
-            return rowIndex;
-    }
-    return -1;
+    return rowIndexHolding(view(), view()->model(), view()->model()->fieldIndex("code"), code);
 }
 
 /// What the grid shows of a row, in the order it shows the columns.
@@ -461,14 +453,7 @@ void GridSqlPasteTest::typeIntoCell(int rowIndex, const QString &column, const Q
 {
     QVERIFY(view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName(column)->index(), Qt::NoModifier,
                                  GridEditor::ActivationPolicyFlag{}));
-    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
-    QTRY_VERIFY(view()->isEditing());
-    QWidget *editor = QApplication::focusWidget();
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Enter);
-    QTRY_VERIFY(!view()->isEditing());
+    typeOverFocusedCell(m_grid.get(), view(), text);
 }
 
 void GridSqlPasteTest::insertedRowShowsItsValuesAndTakesEdits_data()
