@@ -94,6 +94,13 @@ QList<RowContents> contents(const QAbstractItemModel *model)
     return rows;
 }
 
+/// What stays of the rows and what goes when rows 1 and 2 are moved out.
+std::pair<QList<RowContents>, QList<RowContents>> afterMovingRowsOneAndTwo(QList<RowContents> rows)
+{
+    QList<RowContents> moved = {rows.takeAt(1), rows.takeAt(1)};
+    return {rows, moved};
+}
+
 /// A model that takes no drop.
 class RefusingModel : public QStandardItemModel
 {
@@ -144,6 +151,14 @@ struct DragGrid
     }
 
     GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    /// Lets the user select several rows and move them out by a drag.
+    void letRowsMoveOut() const
+    {
+        GridViewOptions *options = view()->optionsref();
+        options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        options->setDragDropMode(QAbstractItemView::DragDrop);
+        options->setSupportedDropActions(Qt::MoveAction);
+    }
     GridTableColumn *column(int index) const { return static_cast<GridTableColumn *>(view()->getColumn(index)); }
     GridTableColumnPrimitive *header(int index) const
     {
@@ -569,10 +584,7 @@ void tst_GridDrag::rowsMoveWholeInsideTheGrid()
     const QList<RowContents> original = contents(model);
 
     DragGrid grid(model);
-    GridViewOptions *options = grid.view()->optionsref();
-    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    options->setDragDropMode(QAbstractItemView::DragDrop);
-    options->setSupportedDropActions(Qt::MoveAction);
+    grid.letRowsMoveOut();
     grid.column(3)->setVisible(false);
     if (obstacle == QLatin1String("veto"))
         QObject::connect(grid.view(), &GridViewBase::rowRemoving,
@@ -620,10 +632,7 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
     table.setAcceptDrops(accepts);
     layout->addWidget(&table);
 
-    GridViewOptions *options = grid.view()->optionsref();
-    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    options->setDragDropMode(QAbstractItemView::DragDrop);
-    options->setSupportedDropActions(Qt::MoveAction);
+    grid.letRowsMoveOut();
     grid.column(3)->setVisible(false);
     QVERIFY(showActive(window));
     QTRY_VERIFY(grid.itemOf(2));
@@ -639,8 +648,7 @@ void tst_GridDrag::rowsMovedOutKeepTheirContents()
         QCOMPARE(target.rowCount(), 0);
         return;
     }
-    QList<RowContents> left = original;
-    const QList<RowContents> moved = {left.takeAt(1), left.takeAt(1)};
+    const auto [left, moved] = afterMovingRowsOneAndTwo(original);
     QTRY_COMPARE(contents(model), left);
     // Every column, the hidden one too, and every role arrived.
     QCOMPARE(contents(&target), moved);
@@ -713,10 +721,7 @@ void tst_GridDrag::passwordsLeaveOnlyIntoThisProgram()
         layout->addWidget(&table);
         into = table.viewport();
     }
-    GridViewOptions *options = from.view()->optionsref();
-    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    options->setDragDropMode(QAbstractItemView::DragDrop);
-    options->setSupportedDropActions(Qt::MoveAction);
+    from.letRowsMoveOut();
     auto *secret = qobject_cast<GridStringEditorRepository *>(from.column(1)->editorRepository());
     QVERIFY(secret);
     secret->setEchoMode(QLineEdit::Password);
@@ -745,8 +750,7 @@ void tst_GridDrag::passwordsLeaveOnlyIntoThisProgram()
             QVERIFY2(!offered.join('\n').contains(QString::fromLatin1(form.toHex())), qPrintable(password));
     }
 
-    QList<RowContents> left = original;
-    const QList<RowContents> moved = {left.takeAt(1), left.takeAt(1)};
+    const auto [left, moved] = afterMovingRowsOneAndTwo(original);
     QTRY_COMPARE(contents(model), left);
     QCOMPARE(contents(target), moved);
 }
@@ -777,10 +781,7 @@ void tst_GridDrag::rowsMovedIntoAnotherProgram()
     const QList<RowContents> original = contents(model);
     DragGrid from(model);
     from.grid.setGeometry(20, 100, 620, 380);
-    GridViewOptions *options = from.view()->optionsref();
-    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-    options->setDragDropMode(QAbstractItemView::DragDrop);
-    options->setSupportedDropActions(Qt::MoveAction);
+    from.letRowsMoveOut();
     auto *secret = qobject_cast<GridStringEditorRepository *>(from.column(1)->editorRepository());
     QVERIFY(secret);
     if (masked)
@@ -859,10 +860,7 @@ void tst_GridDrag::rowsMovedInsideAnSqlTableKeepTheirValues()
         model.setEditStrategy(QSqlTableModel::OnManualSubmit);
         QVERIFY(model.select());
         DragGrid grid(&model);
-        GridViewOptions *options = grid.view()->optionsref();
-        options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-        options->setDragDropMode(QAbstractItemView::DragDrop);
-        options->setSupportedDropActions(Qt::MoveAction);
+        grid.letRowsMoveOut();
         grid.column(0)->setVisible(false);
         QStringList errors;
         QObject::connect(grid.view(), &GridViewBase::error, grid.view(), [&errors](ErrorEventArgs *args) {
@@ -1046,10 +1044,7 @@ void tst_GridDrag::deletionsDuringADragLeaveNoGrab()
     for (int step = 0; step < 3; ++step) {
         auto *model = makeModel(8, nullptr);
         DragGrid grid(model);
-        GridViewOptions *options = grid.view()->optionsref();
-        options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
-        options->setDragDropMode(QAbstractItemView::DragDrop);
-        options->setSupportedDropActions(Qt::MoveAction);
+        grid.letRowsMoveOut();
         QVERIFY(showActive(grid.grid));
         QTRY_VERIFY(grid.itemOf(3));
         QPointer<QStandardItemModel> guard(model);
