@@ -127,6 +127,18 @@ struct Report
 
 const QString box = " posX='10.000' posY='20.000' width='40.000' height='40.000' ";
 
+/// A text item given \a html lays out its \a cells x's, or, where \a cells is negative, shows \a refusal instead.
+void checkLaidOutOrRefused(const QString &html, int cells, const QString &refusal)
+{
+    Report report("<text/>");
+    auto *item = report.item<VedadoTextItem>();
+    item->setHtml(html);
+    if (cells < 0)
+        QCOMPARE(item->document()->toPlainText(), refusal);
+    else
+        QCOMPARE(item->document()->toPlainText().count('x'), cells);
+}
+
 } // namespace
 
 class tst_DrawnItems : public QObject
@@ -654,14 +666,7 @@ private slots:
     {
         QFETCH(QString, html);
         QFETCH(int, cells);
-        Report report("<text/>");
-        auto *item = report.item<VedadoTextItem>();
-        item->setHtml(html);
-        if (cells < 0)
-            QCOMPARE(item->document()->toPlainText(),
-                     "The text has tables whose spacing adds up to more than 10000000 pixels.");
-        else
-            QCOMPARE(item->document()->toPlainText().count('x'), cells);
+        checkLaidOutOrRefused(html, cells, "The text has tables whose spacing adds up to more than 10000000 pixels.");
     }
 
     void deeplyNestedElementsAreRefused_data()
@@ -689,13 +694,7 @@ private slots:
     {
         QFETCH(QString, html);
         QFETCH(int, cells);
-        Report report("<text/>");
-        auto *item = report.item<VedadoTextItem>();
-        item->setHtml(html);
-        if (cells < 0)
-            QCOMPARE(item->document()->toPlainText(), "The text has elements nested more than 1000 deep.");
-        else
-            QCOMPARE(item->document()->toPlainText().count('x'), cells);
+        checkLaidOutOrRefused(html, cells, "The text has elements nested more than 1000 deep.");
     }
 
     void rewritesFontSizes()
