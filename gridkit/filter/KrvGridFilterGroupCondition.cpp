@@ -186,7 +186,10 @@ bool GridFilterGroupCondition::loadFromXML(QXmlStreamReader *reader)
     clear();
     if (depth > deepestGroup || !isAtElement(reader, groupConditionElement))
         return false;
-    m_operator = GroupOperator(intAttribute(reader, operatorAttribute, AND));
+    const int groupOperator = intAttribute(reader, operatorAttribute, AND);
+    if (groupOperator < OR || groupOperator > ANDNOT)
+        return false;
+    m_operator = GroupOperator(groupOperator);
     while (reader->readNextStartElement()) {
         if (!loadItem(reader))
             return false;

@@ -267,9 +267,13 @@ bool GridFilterValueCondition::loadFromXML(QXmlStreamReader *reader)
     if (!isAtElement(reader, conditionElement) || !attributes.hasAttribute(columnAttribute)
         || !attributes.hasAttribute(roleAttribute) || !attributes.hasAttribute(operatorAttribute))
         return false;
+    // An operator that the grid does not know would hide every row behind a blank description.
+    const int valueOperator = attributes.value(operatorAttribute).toInt();
+    if (valueOperator < NoOperator || valueOperator > NotLike)
+        return false;
     m_column = attributes.value(columnAttribute).toInt();
     m_role = attributes.value(roleAttribute).toInt();
-    m_operator = ValueOperator(attributes.value(operatorAttribute).toInt());
+    m_operator = ValueOperator(valueOperator);
     clearValues();
 
     while (reader->readNextStartElement()) {

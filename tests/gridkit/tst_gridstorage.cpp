@@ -232,6 +232,12 @@ private slots:
         QTest::newRow("pins") << filterWith(groupWith("<Korvan:FrozenValueCondition/>"));
         QTest::newRow("empty item") << filterWith(groupWith(""));
         QTest::newRow("no role") << filterWith(groupWith("<Korvan:ValueCondition column='0' operator='0'/>"));
+        // A hand-edited operator that the grid does not know.
+        QTest::newRow("value operator") << filterWith(
+            groupWith("<Korvan:ValueCondition column='0' role='0' operator='77'/>"));
+        QTest::newRow("negative value operator")
+            << filterWith(groupWith("<Korvan:ValueCondition column='0' role='0' operator='-2'/>"));
+        QTest::newRow("group operator") << filterWith("<Korvan:GroupCondition operator='3'/>");
         QTest::newRow("bad history") << filterWith(emptyGroup + "<Korvan:FilterHistory><x/></Korvan:FilterHistory>");
         QTest::newRow("deep groups") << filterWith(groupWith(emptyGroup, 20000));
         QTest::newRow("huge list") << value("00000009 00 7fffffff");

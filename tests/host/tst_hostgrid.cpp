@@ -501,25 +501,35 @@ private slots:
         products->hideFilterPanel();
         m_page->setCurrentView(GridPage::Customers);
 
-        // A file that holds no filter is reported, and the rows stay as they are.
-        QFile broken(QDir(GridPage::filterFolder()).filePath("broken.xml"));
-        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("<Korvan:Filter") > 0);
-        broken.close();
-        cards->filter()->setActive(false);
-        whenOpens<QFileDialog>([&](QFileDialog *dialog) { answer(dialog, broken.fileName()); });
-        QString warning;
-        whenUp(
-            [] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                return box && box->icon() == QMessageBox::Warning ? box : nullptr;
-            },
-            [&warning](QWidget *box) {
-                warning = static_cast<QMessageBox *>(box)->text();
-                box->close();
-            });
-        QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
-        QVERIFY2(warning.contains("broken.xml"), qPrintable(warning));
-        QCOMPARE(cards->getRowCount(), all);
+        // A file that holds no filter, or one whose operator was edited into one the grid does not know, is
+        // reported, and the rows stay as they are.
+        const QByteArray unknownOperator = "<Korvan:Filter xmlns:Korvan=\"urn:korvan:grid\" version=\"1.0\" "
+                                           "active=\"true\"><Korvan:GroupCondition operator=\"1\"><Korvan:Item>"
+                                           "<Korvan:ValueCondition column=\"5\" role=\"0\" operator=\"77\"/>"
+                                           "</Korvan:Item></Korvan:GroupCondition></Korvan:Filter>";
+        const QPair<QString, QByteArray> unreadable[] = {{"broken.xml", "<Korvan:Filter"},
+                                                         {"operator.xml", unknownOperator}};
+        for (const auto &[name, content] : unreadable) {
+            QFile broken(QDir(GridPage::filterFolder()).filePath(name));
+            QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(content) > 0);
+            broken.close();
+            cards->filter()->setActive(false);
+            whenOpens<QFileDialog>([&](QFileDialog *dialog) { answer(dialog, broken.fileName()); });
+            QString warning;
+            whenUp(
+                [] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    return box && box->icon() == QMessageBox::Warning ? box : nullptr;
+                },
+                [&warning](QWidget *box) {
+                    warning = static_cast<QMessageBox *>(box)->text();
+                    box->close();
+                });
+            QTest::mouseClick(tool(*m_page, "&Load filter..."), Qt::LeftButton);
+            QVERIFY2(warning.contains(name), qPrintable(warning));
+            QCOMPARE(cards->getRowCount(), all);
+            QVERIFY(!cards->filter()->isActive());
+        }
     }
 
     void restoresTheLayoutsThatEarlierRunsKept()
