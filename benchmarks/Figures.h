@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -13,6 +14,7 @@
 #endif
 #if defined(__linux__)
 #include <sys/personality.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -54,6 +56,33 @@ inline void fixAddressLayout(char **argv)
 #else
     Q_UNUSED(argv)
 #endif
+}
+
+/// Runs `part`, which returns whether its figures met their targets, in a process of its own that starts as this one
+/// is now, and waits for it. How many rounds a part takes follows the machine's speed, and with them what it leaves in
+/// the heap; a part after it would find its blocks placed differently from one run to the next, and its figures with
+/// them. Each part started this way finds the same heap. Where the system cannot start a process, the part runs here.
+template <typename Part>
+bool inOwnProcess(Part &&part)
+{
+#if defined(__linux__)
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool met = part();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(met ? 0 : 1);
+    }
+    if (child > 0) {
+        int status = 0;
+        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+#endif
+    return part();
 }
 
 /// The least of several measurements. `measure` returns one, so it can leave its own set-up out.

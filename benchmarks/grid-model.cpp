@@ -192,57 +192,81 @@ int main(int argc, char **argv)
     MemoryModel model(manyRows);
     MemoryModel tenth(manyRows / 10);
     Figures figures;
+    // Each part in a process of its own that starts from the models alone: how many rounds a part takes follows the
+    // machine's speed, and the parts after it would find the heap that those rounds left.
+    bool met = true;
+    const auto part = [&](auto measure) {
+        met = inOwnProcess([&] {
+                  measure();
+                  return figures.exitCode() == 0;
+              })
+              && met;
+    };
 
     const auto sorting = [&](const char *name, Column column, double target) {
-        const auto [byGrid, byProxy] =
-            fastAgainstSlow(onController(model, [=](Controller &grid) { grid.sortBy(column); }),
-                            onProxy(model, [=](Proxy &proxy) { proxy.sort(column); }));
-        figures.fasterBy(name, byGrid, byProxy, target);
+        part([&] {
+            const auto [byGrid, byProxy] =
+                fastAgainstSlow(onController(model, [=](Controller &grid) { grid.sortBy(column); }),
+                                onProxy(model, [=](Proxy &proxy) { proxy.sort(column); }));
+            figures.fasterBy(name, byGrid, byProxy, target);
+        });
     };
     sorting("sort by an integer column", Number, 5);
     sorting("sort by a text column, ignoring case", Word, 20);
     sorting("the same with a long common prefix", Path, 10);
 
-    const auto gridContains = [](Controller &grid) { grid.filterBy(Word, GridFilterCondition::Like, "ab"); };
-    const auto proxyContains = [](Proxy &proxy) {
-        proxy.setFilterKeyColumn(Word);
-        proxy.setFilterFixedString("ab");
-    };
-    const auto [gridContaining, proxyContaining] =
-        bestByTurns(runs, onController(model, gridContains), onProxy(model, proxyContains));
-    figures.fasterBy("\"contains\" filter", gridContaining, proxyContaining, 2);
+    part([&] {
+        const auto gridContains = [](Controller &grid) { grid.filterBy(Word, GridFilterCondition::Like, "ab"); };
+        const auto proxyContains = [](Proxy &proxy) {
+            proxy.setFilterKeyColumn(Word);
+            proxy.setFilterFixedString("ab");
+        };
+        const auto [gridContaining, proxyContaining] =
+            bestByTurns(runs, onController(model, gridContains), onProxy(model, proxyContains));
+        figures.fasterBy("\"contains\" filter", gridContaining, proxyContaining, 2);
+    });
 
-    const auto gridAbove = [](Controller &grid) { grid.filterBy(Number, GridFilterCondition::Greater, manyRows / 2); };
-    const auto proxyAbove = [](Proxy &proxy) { proxy.keepNumbersAbove(manyRows / 2); };
-    const auto [gridComparing, proxyComparing] =
-        bestByTurns(runs, onController(model, gridAbove), onProxy(model, proxyAbove));
-    figures.atMost("integer comparison filter", gridComparing, proxyComparing, 1.5);
+    part([&] {
+        const auto gridAbove = [](Controller &grid) {
+            grid.filterBy(Number, GridFilterCondition::Greater, manyRows / 2);
+        };
+        const auto proxyAbove = [](Proxy &proxy) { proxy.keepNumbersAbove(manyRows / 2); };
+        const auto [gridComparing, proxyComparing] =
+            bestByTurns(runs, onController(model, gridAbove), onProxy(model, proxyAbove));
+        figures.atMost("integer comparison filter", gridComparing, proxyComparing, 1.5);
+    });
 
-    const auto edit = [&](auto &) { model.editNumbers(100); };
-    const auto gridSorted = [](Controller &grid) {
-        grid.sortBy(Number);
-        grid.setCellFocus(grid.getGridRow(manyRows / 2), 0);
-    };
-    const auto proxySorted = [](Proxy &proxy) {
-        proxy.sort(Number);
-        proxy.rowCount();
-    };
-    const auto [gridEditing, proxyEditing] =
-        fastAgainstSlow(onController(model, edit, gridSorted), onProxy(model, edit, proxySorted));
-    figures.atMost("100 single edits while sorted", gridEditing, proxyEditing, 1);
+    part([&] {
+        const auto edit = [&](auto &) { model.editNumbers(100); };
+        const auto gridSorted = [](Controller &grid) {
+            grid.sortBy(Number);
+            grid.setCellFocus(grid.getGridRow(manyRows / 2), 0);
+        };
+        const auto proxySorted = [](Proxy &proxy) {
+            proxy.sort(Number);
+            proxy.rowCount();
+        };
+        const auto [gridEditing, proxyEditing] =
+            fastAgainstSlow(onController(model, edit, gridSorted), onProxy(model, edit, proxySorted));
+        figures.atMost("100 single edits while sorted", gridEditing, proxyEditing, 1);
+    });
 
-    const auto group = [](Controller &grid) { grid.groupWithSummaries(); };
-    const auto [groupingMany, groupingTenth] =
-        bestByTurns(runs, onController(model, group), onController(tenth, group));
-    figures.atMost("grouping with summaries, against a tenth", groupingMany, groupingTenth, 13);
+    part([&] {
+        const auto group = [](Controller &grid) { grid.groupWithSummaries(); };
+        const auto [groupingMany, groupingTenth] =
+            bestByTurns(runs, onController(model, group), onController(tenth, group));
+        figures.atMost("grouping with summaries, against a tenth", groupingMany, groupingTenth, 13);
+    });
 
-    // Twice the time allows for noise; growing with the rows would be ten times.
-    const auto select = [](Controller &grid) {
-        for (int i = 0; i < 10000; ++i)
-            grid.selectAllAndAsk();
-    };
-    const auto [selectingMany, selectingTenth] =
-        bestByTurns(runs, onController(model, select), onController(tenth, select));
-    figures.atMost("select all and ask 10,000 times, against a tenth", selectingMany, selectingTenth, 2);
-    return figures.exitCode();
+    part([&] {
+        // Twice the time allows for noise; growing with the rows would be ten times.
+        const auto select = [](Controller &grid) {
+            for (int i = 0; i < 10000; ++i)
+                grid.selectAllAndAsk();
+        };
+        const auto [selectingMany, selectingTenth] =
+            bestByTurns(runs, onController(model, select), onController(tenth, select));
+        figures.atMost("select all and ask 10,000 times, against a tenth", selectingMany, selectingTenth, 2);
+    });
+    return met ? 0 : 1;
 }

@@ -106,21 +106,22 @@ double openPopup(GridViewBase *view, int column, int texts)
     return complete ? time : std::numeric_limits<double>::max();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+/// The grid's table view over the model.
+GridViewBase *tableView(Grid &grid, QAbstractItemModel *model)
 {
-    QApplication application(argc, argv);
-    QVector<QString> pool;
-    for (int i = 0; i < distinctTexts; ++i)
-        pool.append(QStringLiteral("Customer %1 of the northern region").arg(i));
-
-    PooledModel model(pool);
-    Grid grid;
     grid.resize(800, 600);
     grid.setViewType(Grid::TableView);
     GridViewBase *view = grid.rootView();
-    view->setModel(&model);
+    view->setModel(model);
+    return view;
+}
+
+/// The find panel's search that matches nothing, without and with its filter, against one pass of contains().
+bool measureFind(Figures &figures, const QVector<QString> &pool)
+{
+    PooledModel model(pool);
+    Grid grid;
+    GridViewBase *view = tableView(grid, &model);
     view->showFindPanel();
     GridFindPanelPrimitive *find = view->layout()->findPanel();
     auto findWithFilter = [&](bool filter) {
@@ -129,7 +130,6 @@ int main(int argc, char **argv)
         return millisecondsFor([&] { find->setSelectedText(missing); });
     };
     bool narrowed = true;
-
     int found = 0;
     const auto [plain, search, filtered] = bestByTurns(
         findRounds,
@@ -146,26 +146,45 @@ int main(int argc, char **argv)
             narrowed = narrowed && view->modelController()->getRecordCount() == 0;
             return time;
         });
-    find->setSelectedText(QString());
-    find->setFilterActive(false);
-    view->setModel(nullptr);
+    figures.atMost("find with no match, 1,000,000 x 20", search, plain, 3);
+    figures.atMost("find with no match and Filter on, 1,000,000 x 20", filtered, plain, 3);
+    return narrowed && found == 0 && figures.exitCode() == 0;
+}
 
+/// The filter popups of a column of ten texts and of a million, against the plain way to the same lists.
+bool measurePopups(Figures &figures)
+{
     QVector<QString> distinct;
     distinct.reserve(rows);
     for (int i = 0; i < rows; ++i)
         distinct.append(QStringLiteral("Customer %1 of the northern region").arg(i));
     std::shuffle(distinct.begin(), distinct.end(), std::mt19937(rows));
-    DistinctModel distinctModel(distinct);
-    view->setModel(&distinctModel);
+    DistinctModel model(distinct);
+    Grid grid;
+    GridViewBase *view = tableView(grid, &model);
     const auto [fewOrdered, manyOrdered, few, many] = bestByTurns(
-        popupRounds, [&] { return orderTexts(distinctModel, 1, DistinctModel::fewTexts); },
-        [&] { return orderTexts(distinctModel, 0, rows); }, [&] { return openPopup(view, 1, DistinctModel::fewTexts); },
+        popupRounds, [&] { return orderTexts(model, 1, DistinctModel::fewTexts); },
+        [&] { return orderTexts(model, 0, rows); }, [&] { return openPopup(view, 1, DistinctModel::fewTexts); },
         [&] { return openPopup(view, 0, rows); });
-
-    Figures figures;
-    figures.atMost("find with no match, 1,000,000 x 20", search, plain, 3);
-    figures.atMost("find with no match and Filter on, 1,000,000 x 20", filtered, plain, 3);
     figures.atMost("filter popup, 10 texts in 1,000,000 rows", few, fewOrdered, 3);
     figures.atMost("filter popup, 1,000,000 texts", many, manyOrdered, 3);
-    return narrowed && found == 0 ? figures.exitCode() : 1;
+    return figures.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    keepFreedMemory();
+    QVector<QString> pool;
+    for (int i = 0; i < distinctTexts; ++i)
+        pool.append(QStringLiteral("Customer %1 of the northern region").arg(i));
+
+    Figures figures;
+    // Each part in a process of its own: how many rounds the search takes follows the machine's speed, and the
+    // popups' million texts would lie wherever those rounds left room.
+    bool met = inOwnProcess([&] { return measureFind(figures, pool); });
+    met = inOwnProcess([&] { return measurePopups(figures); }) && met;
+    return met ? 0 : 1;
 }

@@ -257,7 +257,15 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     Figures figures;
-    measureGrowth(figures);
-    measureBestFit(figures);
-    return figures.exitCode();
+    // The best fit in a process of its own: the rounds that the steps take would otherwise decide where its rows lie.
+    bool met = inOwnProcess([&] {
+        measureGrowth(figures);
+        return figures.exitCode() == 0;
+    });
+    met = inOwnProcess([&] {
+              measureBestFit(figures);
+              return figures.exitCode() == 0;
+          })
+          && met;
+    return met ? 0 : 1;
 }
