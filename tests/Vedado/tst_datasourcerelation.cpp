@@ -215,7 +215,7 @@ private slots:
     void manyLongChainsArePlacedAtOnce()
     {
         // Each child sorts before its parent, so that walks over all the sources would each place one level of every
-        // chain: that took minutes.
+        // chain: that took more than five minutes.
         constexpr int chains = 160;
         constexpr int length = 100;
         Run run;
