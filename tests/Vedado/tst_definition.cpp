@@ -109,6 +109,24 @@ private slots:
         QCOMPARE(layout(), "PH1 RH5 orders150 202 201 Detail2250 299 298 RF999995 PF999999");
     }
 
+    void detailsAddedAfterARemovalAreNumberedAfresh()
+    {
+        // A detail added after the others keeps theirs as they are, unless one has gone from before them.
+        VedadoDef def;
+        VedadoSection *first = def.addDetail();
+        VedadoSection *second = def.addDetail();
+        VedadoSection *third = def.addDetail();
+        QCOMPARE(third->layoutIndex(), 350);
+        def.removeDetail(first);
+        VedadoSection *fourth = def.addDetail();
+        QCOMPARE(second->layoutIndex(), 150);
+        QCOMPARE(third->layoutIndex(), 250);
+        QCOMPARE(fourth->layoutIndex(), 350);
+        QCOMPARE(fourth->id(), "Detail3");
+        def.removeDetail(fourth);
+        QCOMPARE(def.addDetail()->layoutIndex(), 350);
+    }
+
     void forgetsWhatIsDeleted()
     {
         VedadoDef def;
