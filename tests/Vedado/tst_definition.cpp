@@ -127,6 +127,30 @@ private slots:
         QCOMPARE(def.addDetail()->layoutIndex(), 350);
     }
 
+    void releasesManySourcesAtOnce()
+    {
+        // The definition's own sources were each looked for in a list of them: 40,000 took 35 s, and this more than
+        // five minutes.
+        constexpr int count = 120000;
+        QLoggingCategory::setFilterRules("vedado.debug=false");
+        VedadoDef def;
+        QPointer<VedadoDataSource> kept = new VedadoStringListDataSource(&def);
+        kept->setID("host");
+        def.addDataSource(kept);
+        QList<QPointer<VedadoDataSource>> own;
+        for (int index = 0; index < count; ++index) {
+            auto *source = new VedadoStringListDataSource(&def);
+            source->setID(QString::number(index));
+            def.addDocumentDataSource(source);
+            own.append(source);
+        }
+        def.resetForRun();
+        QCOMPARE(def.dataSources().keys(), QStringList{"host"});
+        QVERIFY(kept);
+        QVERIFY(std::none_of(own.cbegin(), own.cend(), [](const auto &source) { return source; }));
+        QLoggingCategory::setFilterRules(QString());
+    }
+
     void forgetsWhatIsDeleted()
     {
         VedadoDef def;
