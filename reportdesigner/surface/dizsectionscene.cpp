@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -151,9 +152,22 @@ void DIZSectionScene::removeItemCommand(VedadoItem *item, bool selection)
 
 // Selection
 
+void DIZSectionScene::holdSelectionChanges(bool hold)
+{
+    if (hold == m_selectionHeld)
+        return;
+    m_selectionHeld = hold;
+    if (!hold && std::exchange(m_selectionChangedWhileHeld, false))
+        slotSelectionChanged();
+}
+
 void DIZSectionScene::slotSelectionChanged()
 {
     qCDebug(lcDizSurface, "DIZSectionScene::slotSelectionChanged(%p)", static_cast<void *>(this));
+    if (m_selectionHeld) {
+        m_selectionChangedWhileHeld = true;
+        return;
+    }
     if (!m_mainWindow)
         return;
     DIZPropertyManager *textManager = m_mainWindow->propertyManager(QStringLiteral("pmtxt"));

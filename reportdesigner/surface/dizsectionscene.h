@@ -49,6 +49,9 @@ public:
     void moveItemCommand(VedadoItem *item, bool selection);
     void removeItemCommand(VedadoItem *item, bool selection);
     void keyboardAction(QKeyEvent *event);
+    /// While held, changes of the selection are told to the property editors once, when the hold ends: items
+    /// selected one by one would otherwise each have the whole selection read again.
+    void holdSelectionChanges(bool hold);
 
     void addItemForEditor(VedadoItem *item, bool autoZ) override;
     /// Does nothing: on the designer's scene the items are not the engine's list.
@@ -103,6 +106,8 @@ private:
     DIZMainWindow *m_mainWindow;
     DIZDocument *m_document;
     VedadoItem *m_firstSelectedItem = nullptr;
+    bool m_selectionHeld = false;
+    bool m_selectionChangedWhileHeld = false;
     QGraphicsLineItem *m_rubberLine = nullptr;
     QGraphicsRectItem *m_rubberRect = nullptr;
     QGraphicsEllipseItem *m_rubberEllipse = nullptr;

@@ -51,6 +51,7 @@ void RXDXMLCopyReader::readReport()
         else
             readUnknownElement();
     }
+    m_scene->holdSelectionChanges(false);
 }
 
 void RXDXMLCopyReader::afterReadItem(VedadoItem *item)
@@ -77,4 +78,6 @@ void RXDXMLCopyReader::afterAddItem(VedadoItem *item)
     item->offsetPastePos();
     item->setSelected(true);
     item->saveSelectState();
+    // The first item is told as the only one selected; what the rest change is told once, when all are in.
+    m_scene->holdSelectionChanges(true);
 }

@@ -60,6 +60,16 @@ struct Run
     VedadoDataSourceRelation root{&director};
 };
 
+/// The tree's ids, each node's children in brackets after it.
+QString shape(const VedadoDataSourceRelation *node)
+{
+    QStringList children;
+    for (const VedadoDataSourceRelation *child : node->childItems())
+        children.append(shape(child));
+    const QString id = node->dataSource() ? node->dataSource()->id() : QString();
+    return children.isEmpty() ? id : id + '(' + children.join(' ') + ')';
+}
+
 /// Its header has a different text for every role.
 class HostModel : public QStandardItemModel
 {
@@ -190,6 +200,58 @@ private slots:
         QCOMPARE(run.root.childCount(), 1);
         QVERIFY(run.root.open());
         QCOMPARE(run.record().count('1'), 61);
+    }
+
+    void siblingsComeInTheOrderOfTheWalksThatPlaceThem()
+    {
+        // "m" and "z" come on the first walk; "a", "b" and "y" sort before their parents and come on the second.
+        Run run;
+        for (const auto &[id, parentId] : {std::pair("m", ""), {"a", "m"}, {"z", "m"}, {"b", "z"}, {"y", "z"}})
+            run.add(id, parentId);
+        QVERIFY(run.build());
+        QCOMPARE(shape(&run.root), "(m(z(b y) a))");
+    }
+
+    void manyLongChainsArePlacedAtOnce()
+    {
+        // Each child sorts before its parent, so that walks over all the sources would each place one level of every
+        // chain: that took more than five minutes.
+        constexpr int chains = 160;
+        constexpr int length = 100;
+        Run run;
+        for (int chain = 0; chain < chains; ++chain) {
+            for (int level = 0; level < length; ++level) {
+                const auto id = [chain](int level) {
+                    return QString("%1-%2").arg(chain, 3, 10, QChar('0')).arg(999 - level);
+                };
+                run.add(id(level), level == 0 ? QString() : id(level - 1));
+            }
+        }
+        QVERIFY(run.build());
+        QCOMPARE(run.root.childCount(), chains);
+        for (const VedadoDataSourceRelation *node : run.root.childItems()) {
+            int depth = 1;
+            for (; node->childCount() == 1; node = node->child(0))
+                ++depth;
+            QCOMPARE(depth, length);
+            QVERIFY(node->dataSource()->id().endsWith("-900"));
+        }
+    }
+
+    void sourcesNestedTooDeepAreRefused()
+    {
+        // Refreshing and moving the sources descends the tree a level at a time; 5,000 levels overflowed the stack.
+        Run run;
+        for (int level = 0; level <= 100; ++level)
+            run.add(QString("s%1").arg(level, 3, 10, QChar('0')),
+                    level == 0 ? QString() : QString("s%1").arg(level - 1, 3, 10, QChar('0')));
+        QVERIFY(!run.build());
+        QCOMPARE(run.root.errorMsg(),
+                 "Could not open data source relation at data source s100, which is nested more than 100 levels deep");
+        int depth = 0;
+        for (const VedadoDataSourceRelation *node = &run.root; node->childCount() == 1; node = node->child(0))
+            ++depth;
+        QCOMPARE(depth, 100);
     }
 
     void anInconsistentTreeIsRefused()

@@ -109,6 +109,48 @@ private slots:
         QCOMPARE(layout(), "PH1 RH5 orders150 202 201 Detail2250 299 298 RF999995 PF999999");
     }
 
+    void detailsAddedAfterARemovalAreNumberedAfresh()
+    {
+        // A detail added after the others keeps theirs as they are, unless one has gone from before them.
+        VedadoDef def;
+        VedadoSection *first = def.addDetail();
+        VedadoSection *second = def.addDetail();
+        VedadoSection *third = def.addDetail();
+        QCOMPARE(third->layoutIndex(), 350);
+        def.removeDetail(first);
+        VedadoSection *fourth = def.addDetail();
+        QCOMPARE(second->layoutIndex(), 150);
+        QCOMPARE(third->layoutIndex(), 250);
+        QCOMPARE(fourth->layoutIndex(), 350);
+        QCOMPARE(fourth->id(), "Detail3");
+        def.removeDetail(fourth);
+        QCOMPARE(def.addDetail()->layoutIndex(), 350);
+    }
+
+    void releasesManySourcesAtOnce()
+    {
+        // The definition's own sources were each looked for in a list of them: 40,000 took 35 s, and this more than
+        // five minutes.
+        constexpr int count = 120000;
+        QLoggingCategory::setFilterRules("vedado.debug=false");
+        VedadoDef def;
+        QPointer<VedadoDataSource> kept = new VedadoStringListDataSource(&def);
+        kept->setID("host");
+        def.addDataSource(kept);
+        QList<QPointer<VedadoDataSource>> own;
+        for (int index = 0; index < count; ++index) {
+            auto *source = new VedadoStringListDataSource(&def);
+            source->setID(QString::number(index));
+            def.addDocumentDataSource(source);
+            own.append(source);
+        }
+        def.resetForRun();
+        QCOMPARE(def.dataSources().keys(), QStringList{"host"});
+        QVERIFY(kept);
+        QVERIFY(std::none_of(own.cbegin(), own.cend(), [](const auto &source) { return source; }));
+        QLoggingCategory::setFilterRules(QString());
+    }
+
     void forgetsWhatIsDeleted()
     {
         VedadoDef def;

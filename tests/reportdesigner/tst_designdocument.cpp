@@ -170,6 +170,7 @@ private slots:
     void boundsItemsOfAbsurdGeometry();
     void boundsPastedItems_data();
     void boundsPastedItems();
+    void pastesManyItemsAtOnce();
 
 private:
     DIZDocument *openSample();
@@ -523,6 +524,33 @@ void TestDesignDocument::boundsPastedItems()
     QCOMPARE(graph->metricSize().height(), largest);
     document->grab();
     QVERIFY(!document->saveToString().isEmpty());
+}
+
+void TestDesignDocument::pastesManyItemsAtOnce()
+{
+    // Each pasted item is selected as it comes; the property editors once read the whole selection again for each,
+    // and 16,000 items took 42 s.
+    constexpr int count = 40000;
+    DIZDocument *document = newDocument();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    document->setCurrentScene(header);
+    QString fragment = QStringLiteral(R"(<Vedado version="2.24.2"><copy>)");
+    for (int index = 0; index < count; ++index) {
+        fragment += QStringLiteral(R"(<label posX="%1" posY="0" width="20" height="5">%2</label>)")
+                        .arg(index == 0 ? 60 : 2)
+                        .arg(index);
+    }
+    m_window->setCopyXML(fragment + QStringLiteral("</copy></Vedado>"));
+    document->paste();
+
+    const QList<VedadoItem *> pasted = reportItems(header);
+    QCOMPARE(pasted.size(), count);
+    QVERIFY(std::all_of(pasted.cbegin(), pasted.cend(), [](const VedadoItem *item) { return item->isSelected(); }));
+    // The first item was the only one selected for a moment, and stays the scene's first.
+    VedadoItem *first = header->firstSelectedItem();
+    QVERIFY(first && first->metricPosition().x() > 50);
+    QCOMPARE(document->undoStack()->count(), count);
 }
 
 void TestDesignDocument::deletedSectionTakesItsHistory()

@@ -3,6 +3,9 @@
 #include "vedadodatasource.h"
 #include "vedadodirector.h"
 
+#include <QHash>
+#include <QVector>
+
 #include <algorithm>
 
 class VedadoDataSourceRelationPrivate
@@ -23,6 +26,19 @@ public:
 
     bool updateChildren(RecordAction action);
     bool insertChild(VedadoDataSource *child);
+
+    /// The levels of sources below the root. Refreshing and moving the sources descends the tree a level at a time,
+    /// and no real report nests its sources nearly as deep.
+    static constexpr int DeepestSource = 100;
+    /// The levels of sources from the root down to this node.
+    int depth() const;
+
+    /// What placingWalks() gives a source whose parent never enters the tree.
+    static constexpr int NeverPlaced = -1;
+    /// For each of the sources, in ascending id order, the walk over them on which it is placed below this node.
+    QVector<int> placingWalks(const QList<VedadoDataSource *> &sources) const;
+    /// The nodes below this one by their source's id, the first in depth-first order for an id met twice.
+    QHash<QString, Node *> nodesById() const;
     VedadoDataSource *parentSource() const { return parent ? parent->dataSource() : nullptr; }
 
     static bool isForward(RecordAction action) { return action == Next || action == First; }
@@ -153,6 +169,79 @@ bool Private::adjustChildIndex()
     return currentChild != before;
 }
 
+int Private::depth() const
+{
+    int levels = 0;
+    for (const Node *node = parent; node; node = node->d->parent)
+        ++levels;
+    return levels;
+}
+
+QHash<QString, Private::Node *> Private::nodesById() const
+{
+    QHash<QString, Node *> nodes;
+    QList<Node *> stack;
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        stack.append(*child);
+    while (!stack.isEmpty()) {
+        Node *node = stack.takeLast();
+        if (node->dataSource() && !nodes.contains(node->dataSource()->id()))
+            nodes.insert(node->dataSource()->id(), node);
+        for (auto child = node->d->children.crbegin(); child != node->d->children.crend(); ++child)
+            stack.append(*child);
+    }
+    return nodes;
+}
+
+QVector<int> Private::placingWalks(const QList<VedadoDataSource *> &sources) const
+{
+    // Walking the sources again and again, each walk places every Begin source and every child whose parent is
+    // already placed: a child comes on its parent's walk when it sorts after its parent, and on the next one when it
+    // sorts before. Its walk follows from its parent's, so that a long chain costs its length and not its square.
+    constexpr int unknown = -2;
+    constexpr int onChain = -3;
+    constexpr int placedBefore = -1; // The place in the walk of a node that was in the tree already.
+    const QHash<QString, Node *> nodes = nodesById();
+    QHash<QString, int> indexById;
+    for (int index = sources.size() - 1; index >= 0; --index)
+        indexById.insert(sources.at(index)->id(), index);
+
+    QVector<int> walks(sources.size(), unknown);
+    QVector<int> chain;
+    for (int first = 0; first < sources.size(); ++first) {
+        // Up the parents to one whose walk is known, then down again.
+        int walk = NeverPlaced;
+        int parentIndex = placedBefore;
+        for (int index = first;;) {
+            if (walks.at(index) != unknown) {
+                walk = walks.at(index) == onChain ? NeverPlaced : walks.at(index);
+                parentIndex = index;
+                break;
+            }
+            const VedadoDataSource *source = sources.at(index);
+            if (source->openRole() == VedadoDataSource::Begin || nodes.contains(source->parentId())) {
+                walk = 1;
+                parentIndex = source->openRole() == VedadoDataSource::Begin ? index - sources.size() : placedBefore;
+                chain.append(index);
+                break;
+            }
+            walks[index] = onChain;
+            chain.append(index);
+            if (source->openRole() != VedadoDataSource::Child || !indexById.contains(source->parentId()))
+                break;
+            index = indexById.value(source->parentId());
+        }
+        while (!chain.isEmpty()) {
+            const int index = chain.takeLast();
+            if (walk != NeverPlaced && index < parentIndex)
+                ++walk;
+            walks[index] = walk;
+            parentIndex = index;
+        }
+    }
+    return walks;
+}
+
 bool Private::insertChild(VedadoDataSource *child)
 {
     for (Node *node : qAsConst(children)) {
@@ -267,19 +356,47 @@ bool VedadoDataSourceRelation::insertDataSources(const QMap<QString, QPointer<Ve
             pending.append(source);
     }
 
-    // A child whose id sorts before its parent's finds its place on a later walk.
-    while (!pending.isEmpty()) {
-        QList<VedadoDataSource *> unplaced;
-        for (VedadoDataSource *source : qAsConst(pending)) {
-            if (!insertDataSource(source))
-                unplaced.append(source);
+    const QVector<int> walks = d->placingWalks(pending);
+    QVector<int> placed;
+    for (int index = 0; index < pending.size(); ++index) {
+        if (walks.at(index) != Private::NeverPlaced)
+            placed.append(index);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [&walks](int a, int b) { return walks.at(a) < walks.at(b); });
+
+    QHash<QString, VedadoDataSourceRelation *> nodeById = d->nodesById();
+    QString tooDeep;
+    for (const int index : qAsConst(placed)) {
+        VedadoDataSource *source = pending.at(index);
+        VedadoDataSourceRelation *parent =
+            source->openRole() == VedadoDataSource::Begin ? this : nodeById.value(source->parentId());
+        // A child of a source left out stays out too: its parent id names no node.
+        if (!parent)
+            continue;
+        if (parent->d->depth() >= Private::DeepestSource) {
+            if (tooDeep.isEmpty())
+                tooDeep = source->id();
+            continue;
         }
-        if (unplaced.size() == pending.size()) {
-            d->errorMessage =
-                QObject::tr("Could not open data source relation at data source %1").arg(unplaced.first()->id());
-            return false;
-        }
-        pending = unplaced;
+        auto *node = new VedadoDataSourceRelation(parent->d->director, source, parent);
+        parent->appendChild(node);
+        if (!nodeById.contains(source->id()))
+            nodeById.insert(source->id(), node);
+    }
+
+    if (!tooDeep.isEmpty()) {
+        d->errorMessage =
+            QObject::tr(
+                "Could not open data source relation at data source %1, which is nested more than %2 levels deep")
+                .arg(tooDeep)
+                .arg(Private::DeepestSource);
+        return false;
+    }
+    if (placed.size() < pending.size()) {
+        const auto unplaced = std::find(walks.cbegin(), walks.cend(), Private::NeverPlaced);
+        d->errorMessage = QObject::tr("Could not open data source relation at data source %1")
+                              .arg(pending.at(int(unplaced - walks.cbegin()))->id());
+        return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "vedadographrenderer.h"
 #include "vedadovariable.h"
 
+#include <QSet>
 #include <utility>
 
 namespace {
@@ -140,7 +141,10 @@ void VedadoDef::removeDataSourcesNoDelete()
 void VedadoDef::releaseDataSources(bool documentOnly)
 {
     const DataSourceMap sources = std::exchange(m_dataSources, {});
-    const auto fromDocument = std::exchange(m_documentDataSources, {});
+    // A set, so that a definition of many sources is released in a time that grows with them.
+    QSet<const VedadoDataSource *> fromDocument;
+    for (const QPointer<VedadoDataSource> &source : std::exchange(m_documentDataSources, {}))
+        fromDocument.insert(source.data());
     for (const auto &source : sources) {
         if (!source)
             continue;

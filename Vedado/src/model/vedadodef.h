@@ -216,6 +216,10 @@ signals:
     void zintNotFound();
 
 private:
+    /// Gives the nth detail and its group sections their layout order, and an id when it has none.
+    void indexDetail(int n);
+    bool isDetailIndexed(int n) const;
+
     friend class VedadoFieldItem;
     friend class VedadoItem;
 

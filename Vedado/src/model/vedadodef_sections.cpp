@@ -111,7 +111,13 @@ VedadoSection *VedadoDef::addDetail()
     VedadoSection *detail = addSection();
     detail->setType(VedadoSection::Detail);
     m_details.append(detail);
-    reindexDetails();
+    // When those before it are in their places, as they are while a definition is read, they keep them: renumbering
+    // all on each would make a definition of many details take the square of their number.
+    const int last = m_details.size() - 1;
+    if (last == 0 || isDetailIndexed(last - 1))
+        indexDetail(last);
+    else
+        reindexDetails();
     return detail;
 }
 
@@ -123,21 +129,31 @@ void VedadoDef::removeDetail(VedadoSection *detail)
 
 void VedadoDef::reindexDetails()
 {
-    for (int n = 0; n < m_details.size(); ++n) {
-        VedadoSection *detail = m_details.at(n);
-        const int index = firstDetailIndex + n * detailIndexStep;
-        detail->setLayoutIndex(index);
-        if (detail->id().isEmpty())
-            detail->setId(QStringLiteral("Detail%1").arg(n + 1));
+    for (int n = 0; n < m_details.size(); ++n)
+        indexDetail(n);
+}
 
-        int distance = outermostGroupDistance;
-        for (const VedadoGroup *group : detail->groups()) {
-            if (group->header())
-                group->header()->setLayoutIndex(index - distance);
-            if (group->footer())
-                group->footer()->setLayoutIndex(index + distance);
-            --distance;
-        }
+bool VedadoDef::isDetailIndexed(int n) const
+{
+    const VedadoSection *detail = m_details.at(n);
+    return detail->layoutIndex() == firstDetailIndex + n * detailIndexStep && !detail->id().isEmpty();
+}
+
+void VedadoDef::indexDetail(int n)
+{
+    VedadoSection *detail = m_details.at(n);
+    const int index = firstDetailIndex + n * detailIndexStep;
+    detail->setLayoutIndex(index);
+    if (detail->id().isEmpty())
+        detail->setId(QStringLiteral("Detail%1").arg(n + 1));
+
+    int distance = outermostGroupDistance;
+    for (const VedadoGroup *group : detail->groups()) {
+        if (group->header())
+            group->header()->setLayoutIndex(index - distance);
+        if (group->footer())
+            group->footer()->setLayoutIndex(index + distance);
+        --distance;
     }
 }
 

@@ -5751,6 +5751,10 @@ Do you want to save your changes?</source>
         <translation>No se ha podido abrir la relación del origen de datos %1</translation>
     </message>
     <message>
+        <source>Could not open data source relation at data source %1, which is nested more than %2 levels deep</source>
+        <translation>No se ha podido abrir la relación del origen de datos %1, anidado a más de %2 niveles de profundidad</translation>
+    </message>
+    <message>
         <source>Database connection ID %1 is already used.</source>
         <translation>El ID de conexión a la base de datos %1 ya está en uso.</translation>
     </message>

@@ -5751,6 +5751,10 @@ Do you want to save your changes?</source>
         <translation>无法打开数据源 %1 的数据源关系</translation>
     </message>
     <message>
+        <source>Could not open data source relation at data source %1, which is nested more than %2 levels deep</source>
+        <translation>无法打开数据源 %1 的数据源关系：其嵌套超过 %2 层</translation>
+    </message>
+    <message>
         <source>Database connection ID %1 is already used.</source>
         <translation>数据库连接 ID %1 已被使用。</translation>
     </message>
