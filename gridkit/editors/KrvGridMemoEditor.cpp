@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvan {
@@ -242,10 +243,17 @@ void GridMemoEditor::setValueToWidget(const QVariant &value)
 void GridMemoEditor::updateContext(const QVariant &value)
 {
     GridEditorContextUpdate update(this);
-    if (isEditMode())
+    if (isEditMode()) {
         setValueToWidget(value);
-    else if (repository())
+    } else if (repository() && repository()->isHTML()) {
+        m_plainText.clear();
+        m_plainShown = NotPlain;
         setDocumentText(m_displayDocument, repository()->valueToText(value));
+    } else if (repository()) {
+        // Plain text goes into the document at the paint, cut to what the cell can show.
+        m_plainText = repository()->valueToText(value);
+        m_plainShown = NotShown;
+    }
     m_insideKnown = false;
     GridEditorBase::updateContext(value);
 }
@@ -293,6 +301,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
         m_insideKnown = false;
     }
     m_paintRect = option.rect;
+    showPlainText(option.rect.size());
 
     // A clip costs the painter a saved state and a clip region of its own on every paint. Text that stays inside
     // the cell needs none, and that is found out once for each text, font and cell size.
@@ -315,6 +324,39 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     painter.translate(m_paintRect.topLeft());
     m_displayDocument->documentLayout()->draw(&painter, context);
     painter.setWorldTransform(transform);
+}
+
+int GridMemoEditor::plainLengthShown(const QSize &size) const
+{
+    // Wrapped lines are never wider than the cell, and every character but the rare zero-width ones takes at least a
+    // pixel, so a line holds at most width + 1 characters and the lines that show, with one more, all lie within this
+    // many characters. Cutting there keeps the drawing, and keeps a text that runs on below the cell from seeming to
+    // fit. Qt lays out a long unbroken word in time that grows with its square, so a whole value can take seconds.
+    const QTextOption::WrapMode wrap = m_displayDocument->defaultTextOption().wrapMode();
+    if (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)
+        return int(m_plainText.size());
+    const qint64 perLine = qint64(std::max(size.width(), 0)) + 1;
+    const int leastLines = 3;
+    if (m_plainText.size() <= perLine * leastLines)
+        return int(m_plainText.size());
+    const qreal lineSpacing = std::max(QFontMetricsF(m_displayDocument->defaultFont()).lineSpacing(), qreal(1));
+    const qint64 lines = qint64(std::ceil(std::max(size.height(), 0) / lineSpacing)) + leastLines;
+    qint64 length = std::min<qint64>(lines * perLine, m_plainText.size());
+    if (length < m_plainText.size() && m_plainText.at(int(length) - 1).isHighSurrogate())
+        ++length;
+    return int(length);
+}
+
+void GridMemoEditor::showPlainText(const QSize &size)
+{
+    if (m_plainShown == NotPlain)
+        return;
+    const int length = plainLengthShown(size);
+    if (length == m_plainShown)
+        return;
+    m_displayDocument->setPlainText(length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
+    m_plainShown = length;
+    m_insideKnown = false;
 }
 
 bool GridMemoEditor::textStaysInside(const QPainter &painter, const QSize &size) const
