@@ -6,12 +6,14 @@
 #include "KrvQtExports_p.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Korvan {
@@ -385,6 +387,35 @@ QString krv_shown_tool_tip(const QString &text)
         return text;
     const QString problem = krv_rich_text_problem(text);
     return problem.isEmpty() ? text : problem;
+}
+
+int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)
+{
+    // A wrapped line is never wider than its rectangle. Each character in it takes at least a pixel, but for the rare
+    // zero-width ones; a run of white space takes at least one, hangs whole at the end of a line or collapses to one
+    // space in HTML; each line break of plain text takes a line. So a line holds at most width + 1 of these units.
+    const qsizetype perLine = qsizetype(std::max(size.width(), 0)) + 1;
+    const int beyond = 3;
+    if (text.size() <= perLine * beyond)
+        return int(text.size());
+    if (html && (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('&'))))
+        return int(text.size());
+    const qreal lineSpacing = std::max(QFontMetricsF(font).lineSpacing(), qreal(1));
+    const qsizetype lines = qsizetype(std::ceil(std::max(size.height(), 0) / lineSpacing)) + beyond;
+    const qsizetype units = lines * perLine;
+    qsizetype counted = 0;
+    bool inSpace = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool breaks = !html && (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator);
+        const bool space = !breaks && c.isSpace();
+        if (breaks || !space || !inSpace)
+            ++counted;
+        inSpace = space;
+        if (counted > units)
+            return int(c.isLowSurrogate() ? i + 1 : i);
+    }
+    return int(text.size());
 }
 
 QVariant GridTextDocument::loadResource(int type, const QUrl &name)

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Korvan {
@@ -328,23 +327,11 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
 
 int GridMemoEditor::plainLengthShown(const QSize &size) const
 {
-    // Wrapped lines are never wider than the cell, and every character but the rare zero-width ones takes at least a
-    // pixel, so a line holds at most width + 1 characters and the lines that show, with one more, all lie within this
-    // many characters. Cutting there keeps the drawing, and keeps a text that runs on below the cell from seeming to
-    // fit. Qt lays out a long unbroken word in time that grows with its square, so a whole value can take seconds.
+    // Without wrapping, or wrapping at words only, a long line may show its middle or its end.
     const QTextOption::WrapMode wrap = m_displayDocument->defaultTextOption().wrapMode();
     if (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)
         return int(m_plainText.size());
-    const qint64 perLine = qint64(std::max(size.width(), 0)) + 1;
-    const int leastLines = 3;
-    if (m_plainText.size() <= perLine * leastLines)
-        return int(m_plainText.size());
-    const qreal lineSpacing = std::max(QFontMetricsF(m_displayDocument->defaultFont()).lineSpacing(), qreal(1));
-    const qint64 lines = qint64(std::ceil(std::max(size.height(), 0) / lineSpacing)) + leastLines;
-    qint64 length = std::min<qint64>(lines * perLine, m_plainText.size());
-    if (length < m_plainText.size() && m_plainText.at(int(length) - 1).isHighSurrogate())
-        ++length;
-    return int(length);
+    return krv_wrapped_text_shown_length(m_plainText, size, m_displayDocument->defaultFont(), false);
 }
 
 void GridMemoEditor::showPlainText(const QSize &size)

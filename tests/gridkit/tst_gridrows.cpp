@@ -123,6 +123,7 @@ private Q_SLOTS:
     void previewTakesAWidgetOnlyFromAHandler();
     void richTextTheGridDoesNotLayOutShowsWhy_data();
     void richTextTheGridDoesNotLayOutShowsWhy();
+    void previewLaysOutOnlyWhatShowsOfALongText();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -538,6 +539,48 @@ void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
              1 + qRound(40 * options->zoomFactor()));
     shown.grid.grab();
     QVERIFY(changed > 0);
+}
+
+void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
+{
+    // Laid out whole, a word this long takes seconds in each preview.
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
+    const QString words = QStringLiteral("alpha  beta gamma\ndelta epsilon zeta eta theta ").repeated(2000);
+    QStandardItemModel model(4, 2);
+    const QStringList previews = {word, words, QStringLiteral("-"), words.left(400)};
+    for (int row = 0; row < model.rowCount(); ++row) {
+        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+        model.setData(model.index(row, 0), previews.at(row), Qt::WhatsThisRole);
+    }
+    Shown grid(&model, QSize(520, 480));
+    for (int column = 0; column < grid.view->getColumnCount(); ++column)
+        grid.view->getColumn(column)->setWidth(60);
+    QElapsedTimer timer;
+    timer.start();
+    grid.view->optionsref()->setPreviewRowEnabled(true);
+    grid.view->optionsref()->setPreviewRowHeight(40);
+    QCoreApplication::processEvents();
+    const QImage image = grid.grid.grab().toImage();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+
+    const auto previewOf = [&](int row) {
+        GridRowLayoutItem *item = grid.laidOut().value(row);
+        GridTablePreviewRowPrimitive *preview = item ? item->dataRowGP()->previewGP() : nullptr;
+        if (!preview)
+            return QImage();
+        return image.copy(QRect(preview->mapToSite(preview->boundedRect().topLeft()), preview->boundedRect().size()));
+    };
+    const QImage shown = previewOf(0);
+    QVERIFY(!shown.isNull());
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    }
+    QVERIFY(dark > 20);
+    // A long text shows as its beginning does (in rows of one background).
+    QVERIFY(!previewOf(1).isNull());
+    QCOMPARE(previewOf(1), previewOf(3));
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()
