@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
@@ -350,6 +351,40 @@ QSize claimedSize(const QUrl &name)
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
+/// The HTML with each image element whose picture claims too many pixels naming Qt's sign of a missing picture in
+/// its place, as the grid's documents show it. A tool tip is laid out in Qt's own label, which reads its pictures
+/// without asking the grid; an element that cannot be read here is left as it stands.
+QString withoutLargePictures(const QString &html)
+{
+    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression source(QStringLiteral("\\ssrc\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+    if (!html.contains(QLatin1String("<img"), Qt::CaseInsensitive))
+        return html;
+    QString shown;
+    int copied = 0;
+    QRegularExpressionMatchIterator images = image.globalMatch(html);
+    while (images.hasNext()) {
+        const QRegularExpressionMatch element = images.next();
+        const QRegularExpressionMatch name = source.match(html, element.capturedStart());
+        if (!name.hasMatch() || name.capturedEnd() > element.capturedEnd())
+            continue;
+        const int value = name.lastCapturedIndex();
+        QString address = name.captured(value);
+        address.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        if (!krv_picture_too_large(claimedSize(QUrl(address))))
+            continue;
+        shown += html.midRef(copied, name.capturedStart(value) - copied);
+        shown += sign;
+        copied = name.capturedEnd(value);
+    }
+    if (copied == 0)
+        return html;
+    shown += html.midRef(copied);
+    return shown;
+}
+
 } // namespace
 
 QString krv_rich_text_problem(const QString &html)
@@ -386,7 +421,7 @@ QString krv_shown_tool_tip(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     const QString problem = krv_rich_text_problem(text);
-    return problem.isEmpty() ? text : problem;
+    return problem.isEmpty() ? withoutLargePictures(text) : problem;
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)

@@ -13,7 +13,8 @@ QString krv_rich_text_problem(const QString &html);
 /// Gives the document the HTML, or the reason why it is refused as plain text in its place. False when refused.
 bool krv_set_document_html(QTextDocument *document, const QString &html);
 
-/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason.
+/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason, and a
+/// picture too large to decode to Qt's sign of a missing picture.
 QString krv_shown_tool_tip(const QString &text);
 
 /// How many characters from the start of a text, wrapped at words or anywhere into lines of \a size in \a font, draw

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "Pictures.h"
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void richTextTheGridDoesNotLayOutShowsWhy_data();
     void richTextTheGridDoesNotLayOutShowsWhy();
     void previewLaysOutOnlyWhatShowsOfALongText();
+    void toolTipNamesNoPictureTooLarge_data();
+    void toolTipNamesNoPictureTooLarge();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -581,6 +584,52 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     // A long text shows as its beginning does (in rows of one background).
     QVERIFY(!previewOf(1).isNull());
     QCOMPARE(previewOf(1), previewOf(3));
+}
+
+void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("shown");
+    static QTemporaryDir folder;
+    const QString large = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(20000, 20000)).toBase64());
+    const QString small = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(40, 30)).toBase64());
+    const QString largeFile = folder.filePath("large.png");
+    QFile file(largeFile);
+    file.open(QIODevice::WriteOnly);
+    file.write(pngOfZeros(QSize(20000, 20000)));
+    file.close();
+    const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+    QTest::newRow("data URL") << QString("<b>big</b><img src=\"%1\" width=20>").arg(large)
+                              << QString("<b>big</b><img src=\"%1\" width=20>").arg(sign);
+    QTest::newRow("file, quoted once") << QString("<p>a<IMG alt='x' SRC='%1'>b</p>").arg(largeFile)
+                                       << QString("<p>a<IMG alt='x' SRC='%1'>b</p>").arg(sign);
+    QTest::newRow("file URL, unquoted, with a small one")
+        << QString("<img src=%1><img src=\"%2\">").arg(QUrl::fromLocalFile(largeFile).toString(), small)
+        << QString("<img src=%1><img src=\"%2\">").arg(sign, small);
+    QTest::newRow("small") << QString("<i>x</i><img src=\"%1\">").arg(small)
+                           << QString("<i>x</i><img src=\"%1\">").arg(small);
+    QTest::newRow("missing file") << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">")
+                                  << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">");
+}
+
+void GridRowsTest::toolTipNamesNoPictureTooLarge()
+{
+    // Qt's tool tip reads its pictures itself: one that claims too many pixels is named no longer.
+    QFETCH(QString, tip);
+    QFETCH(QString, shown);
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), QStringLiteral("name"));
+    model.setData(model.index(0, 0), tip, Qt::ToolTipRole);
+    Shown grid(&model);
+    QCoreApplication::processEvents();
+    GridTableCellPrimitive *cell = grid.cell(0, 0);
+    QVERIFY(cell);
+    const QPoint at = grid.centreOf(cell);
+    QHelpEvent event(QEvent::ToolTip, at, grid.grid.mapToGlobal(at));
+    cell->toolTipEvent(at, &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), shown);
+    QToolTip::hideText();
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()
