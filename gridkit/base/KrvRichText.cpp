@@ -351,33 +351,38 @@ QSize claimedSize(const QUrl &name)
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
-/// The HTML with each image element whose picture claims too many pixels naming Qt's sign of a missing picture in
-/// its place, as the grid's documents show it. A tool tip is laid out in Qt's own label, which reads its pictures
-/// without asking the grid; an element that cannot be read here is left as it stands.
+/// The HTML with each picture that claims too many pixels, of an image element or a background, naming Qt's sign of
+/// a missing picture in its place, as the grid's documents show it. A tool tip is laid out in Qt's own label, which
+/// reads its pictures without asking the grid; a name that cannot be read here is left as it stands.
 QString withoutLargePictures(const QString &html)
 {
-    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression source(QStringLiteral("\\ssrc\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^>]*>"));
+    static const QRegularExpression picture(
+        QStringLiteral("\\s(?:src|background)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"
+                       "|background(?:-image)?\\s*:\\s*url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^)\\s]*))\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
-    if (!html.contains(QLatin1String("<img"), Qt::CaseInsensitive))
+    if (!html.contains(QLatin1String("src"), Qt::CaseInsensitive)
+        && !html.contains(QLatin1String("background"), Qt::CaseInsensitive))
         return html;
     QString shown;
     int copied = 0;
-    QRegularExpressionMatchIterator images = image.globalMatch(html);
-    while (images.hasNext()) {
-        const QRegularExpressionMatch element = images.next();
-        const QRegularExpressionMatch name = source.match(html, element.capturedStart());
-        if (!name.hasMatch() || name.capturedEnd() > element.capturedEnd())
-            continue;
-        const int value = name.lastCapturedIndex();
-        QString address = name.captured(value);
-        address.replace(QLatin1String("&amp;"), QLatin1String("&"));
-        if (!krv_picture_too_large(claimedSize(QUrl(address))))
-            continue;
-        shown += html.midRef(copied, name.capturedStart(value) - copied);
-        shown += sign;
-        copied = name.capturedEnd(value);
+    QRegularExpressionMatchIterator tags = tag.globalMatch(html);
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch element = tags.next();
+        const int start = element.capturedStart();
+        QRegularExpressionMatchIterator names = picture.globalMatch(element.capturedRef(0));
+        while (names.hasNext()) {
+            const QRegularExpressionMatch name = names.next();
+            const int value = name.lastCapturedIndex();
+            QString address = name.captured(value);
+            address.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            if (!krv_picture_too_large(claimedSize(QUrl(address))))
+                continue;
+            shown += html.midRef(copied, start + name.capturedStart(value) - copied);
+            shown += sign;
+            copied = start + name.capturedEnd(value);
+        }
     }
     if (copied == 0)
         return html;
@@ -394,8 +399,8 @@ QString krv_rich_text_problem(const QString &html)
     if (!html.contains(QLatin1String("table"), Qt::CaseInsensitive))
         return {};
 
-    // A document that is never asked for its layout only parses.
-    QTextDocument parsed;
+    // A document that is never asked for its layout only parses, but its parser reads background pictures.
+    GridTextDocument parsed;
     parsed.setHtml(html);
     TablesCost cost;
     addTables(*parsed.rootFrame(), 0, cost);

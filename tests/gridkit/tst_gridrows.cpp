@@ -606,6 +606,10 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
     QTest::newRow("file URL, unquoted, with a small one")
         << QString("<img src=%1><img src=\"%2\">").arg(QUrl::fromLocalFile(largeFile).toString(), small)
         << QString("<img src=%1><img src=\"%2\">").arg(sign, small);
+    QTest::newRow("backgrounds") << QString("<table background=\"%1\" style=\"background-image: url('%1')\"><tr>"
+                                           "<td>x</td></tr></table>").arg(largeFile)
+                                 << QString("<table background=\"%1\" style=\"background-image: url('%1')\"><tr>"
+                                            "<td>x</td></tr></table>").arg(sign);
     QTest::newRow("small") << QString("<i>x</i><img src=\"%1\">").arg(small)
                            << QString("<i>x</i><img src=\"%1\">").arg(small);
     QTest::newRow("missing file") << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">")
@@ -626,8 +630,12 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
     QVERIFY(cell);
     const QPoint at = grid.centreOf(cell);
     QHelpEvent event(QEvent::ToolTip, at, grid.grid.mapToGlobal(at));
+    // Decoding the picture takes seconds and gigabytes; reading its header takes none.
+    QElapsedTimer timer;
+    timer.start();
     cell->toolTipEvent(at, &event);
     QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(QToolTip::text(), shown);
     QToolTip::hideText();
 }
