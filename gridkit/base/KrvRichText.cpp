@@ -447,7 +447,8 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
     bool inSpace = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const bool breaks = !html && (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator);
+        const bool breaks =
+            !html && (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator);
         const bool space = !breaks && c.isSpace();
         if (breaks || !space || !inSpace)
             ++counted;

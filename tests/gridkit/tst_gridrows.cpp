@@ -607,9 +607,11 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
         << QString("<img src=%1><img src=\"%2\">").arg(QUrl::fromLocalFile(largeFile).toString(), small)
         << QString("<img src=%1><img src=\"%2\">").arg(sign, small);
     QTest::newRow("backgrounds") << QString("<table background=\"%1\" style=\"background-image: url('%1')\"><tr>"
-                                           "<td>x</td></tr></table>").arg(largeFile)
+                                            "<td>x</td></tr></table>")
+                                        .arg(largeFile)
                                  << QString("<table background=\"%1\" style=\"background-image: url('%1')\"><tr>"
-                                            "<td>x</td></tr></table>").arg(sign);
+                                            "<td>x</td></tr></table>")
+                                        .arg(sign);
     QTest::newRow("small") << QString("<i>x</i><img src=\"%1\">").arg(small)
                            << QString("<i>x</i><img src=\"%1\">").arg(small);
     QTest::newRow("missing file") << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">")
