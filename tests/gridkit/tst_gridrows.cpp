@@ -78,6 +78,13 @@ struct Shown
     {
         return primitive->mapToSite(primitive->boundedRect().center());
     }
+    /// Asks the cell for its tool tip as the pointer resting on it does.
+    void showToolTipOf(GridTableCellPrimitive *cell)
+    {
+        const QPoint at = centreOf(cell);
+        QHelpEvent event(QEvent::ToolTip, at, grid.mapToGlobal(at));
+        cell->toolTipEvent(at, &event);
+    }
 
     Grid grid;
     GridTableView *view = nullptr;
@@ -630,12 +637,10 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
     QCoreApplication::processEvents();
     GridTableCellPrimitive *cell = grid.cell(0, 0);
     QVERIFY(cell);
-    const QPoint at = grid.centreOf(cell);
-    QHelpEvent event(QEvent::ToolTip, at, grid.grid.mapToGlobal(at));
     // Decoding the picture takes seconds and gigabytes; reading its header takes none.
     QElapsedTimer timer;
     timer.start();
-    cell->toolTipEvent(at, &event);
+    grid.showToolTipOf(cell);
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(QToolTip::text(), shown);
@@ -889,9 +894,7 @@ void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy()
 
     GridTableCellPrimitive *cell = grid.cell(0, 0);
     QVERIFY(cell);
-    const QPoint at = grid.centreOf(cell);
-    QHelpEvent event(QEvent::ToolTip, at, grid.grid.mapToGlobal(at));
-    cell->toolTipEvent(at, &event);
+    grid.showToolTipOf(cell);
     QTRY_VERIFY(QToolTip::isVisible());
     if (refused)
         QCOMPARE(QToolTip::text(), shown);
