@@ -327,11 +327,14 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
 
 int GridMemoEditor::plainLengthShown(const QSize &size) const
 {
+    const int length = krv_wrapped_text_shown_length(m_plainText, size, m_displayDocument->defaultFont(), false);
+    if (length == m_plainText.size())
+        return length;
     // Without wrapping, or wrapping at words only, a long line may show its middle or its end.
     const QTextOption::WrapMode wrap = m_displayDocument->defaultTextOption().wrapMode();
     if (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)
         return int(m_plainText.size());
-    return krv_wrapped_text_shown_length(m_plainText, size, m_displayDocument->defaultFont(), false);
+    return length;
 }
 
 void GridMemoEditor::showPlainText(const QSize &size)
