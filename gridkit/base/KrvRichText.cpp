@@ -6,12 +6,15 @@
 #include "KrvQtExports_p.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Korvan {
@@ -348,6 +351,45 @@ QSize claimedSize(const QUrl &name)
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
+/// The HTML with each picture that claims too many pixels, of an image element or a background, naming Qt's sign of
+/// a missing picture in its place, as the grid's documents show it. A tool tip is laid out in Qt's own label, which
+/// reads its pictures without asking the grid; a name that cannot be read here is left as it stands.
+QString withoutLargePictures(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^>]*>"));
+    static const QRegularExpression picture(
+        QStringLiteral("\\s(?:src|background)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"
+                       "|background(?:-image)?\\s*:\\s*url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^)\\s]*))\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+    if (!html.contains(QLatin1String("src"), Qt::CaseInsensitive)
+        && !html.contains(QLatin1String("background"), Qt::CaseInsensitive))
+        return html;
+    QString shown;
+    int copied = 0;
+    QRegularExpressionMatchIterator tags = tag.globalMatch(html);
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch element = tags.next();
+        const int start = element.capturedStart();
+        QRegularExpressionMatchIterator names = picture.globalMatch(element.capturedRef(0));
+        while (names.hasNext()) {
+            const QRegularExpressionMatch name = names.next();
+            const int value = name.lastCapturedIndex();
+            QString address = name.captured(value);
+            address.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            if (!krv_picture_too_large(claimedSize(QUrl(address))))
+                continue;
+            shown += html.midRef(copied, start + name.capturedStart(value) - copied);
+            shown += sign;
+            copied = start + name.capturedEnd(value);
+        }
+    }
+    if (copied == 0)
+        return html;
+    shown += html.midRef(copied);
+    return shown;
+}
+
 } // namespace
 
 QString krv_rich_text_problem(const QString &html)
@@ -357,8 +399,8 @@ QString krv_rich_text_problem(const QString &html)
     if (!html.contains(QLatin1String("table"), Qt::CaseInsensitive))
         return {};
 
-    // A document that is never asked for its layout only parses.
-    QTextDocument parsed;
+    // A document that is never asked for its layout only parses, but its parser reads background pictures.
+    GridTextDocument parsed;
     parsed.setHtml(html);
     TablesCost cost;
     addTables(*parsed.rootFrame(), 0, cost);
@@ -384,7 +426,37 @@ QString krv_shown_tool_tip(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     const QString problem = krv_rich_text_problem(text);
-    return problem.isEmpty() ? text : problem;
+    return problem.isEmpty() ? withoutLargePictures(text) : problem;
+}
+
+int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)
+{
+    // A wrapped line is never wider than its rectangle. Each character in it takes at least a pixel, but for the rare
+    // zero-width ones; a run of white space takes at least one, hangs whole at the end of a line or collapses to one
+    // space in HTML; each line break of plain text takes a line. So a line holds at most width + 1 of these units.
+    const qsizetype perLine = qsizetype(std::max(size.width(), 0)) + 1;
+    const int beyond = 3;
+    if (text.size() <= perLine * beyond)
+        return int(text.size());
+    if (html && (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('&'))))
+        return int(text.size());
+    const qreal lineSpacing = std::max(QFontMetricsF(font).lineSpacing(), qreal(1));
+    const qsizetype lines = qsizetype(std::ceil(std::max(size.height(), 0) / lineSpacing)) + beyond;
+    const qsizetype units = lines * perLine;
+    qsizetype counted = 0;
+    bool inSpace = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool breaks =
+            !html && (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator);
+        const bool space = !breaks && c.isSpace();
+        if (breaks || !space || !inSpace)
+            ++counted;
+        inSpace = space;
+        if (counted > units)
+            return int(c.isLowSurrogate() ? i + 1 : i);
+    }
+    return int(text.size());
 }
 
 QVariant GridTextDocument::loadResource(int type, const QUrl &name)

@@ -13,8 +13,16 @@ QString krv_rich_text_problem(const QString &html);
 /// Gives the document the HTML, or the reason why it is refused as plain text in its place. False when refused.
 bool krv_set_document_html(QTextDocument *document, const QString &html);
 
-/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason.
+/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason, and a
+/// picture too large to decode to Qt's sign of a missing picture.
 QString krv_shown_tool_tip(const QString &text);
+
+/// How many characters from the start of a text, wrapped at words or anywhere into lines of \a size in \a font, draw
+/// the same as the whole text in a rectangle of that size: the lines that show and a few beyond. Qt lays out a long
+/// unbroken word in time that grows with its square, so a value of a few hundred kilobytes takes seconds where only
+/// its first lines can ever show. As HTML only a text without markup or entities is cut, its white space collapsed
+/// as the parser collapses it; other HTML is laid out whole.
+int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html);
 
 /// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each
 /// picture that an image element names, from the text itself or from a file, when the text is laid out; one that is

@@ -242,10 +242,17 @@ void GridMemoEditor::setValueToWidget(const QVariant &value)
 void GridMemoEditor::updateContext(const QVariant &value)
 {
     GridEditorContextUpdate update(this);
-    if (isEditMode())
+    if (isEditMode()) {
         setValueToWidget(value);
-    else if (repository())
+    } else if (repository() && repository()->isHTML()) {
+        m_plainText.clear();
+        m_plainShown = NotPlain;
         setDocumentText(m_displayDocument, repository()->valueToText(value));
+    } else if (repository()) {
+        // Plain text goes into the document at the paint, cut to what the cell can show.
+        m_plainText = repository()->valueToText(value);
+        m_plainShown = NotShown;
+    }
     m_insideKnown = false;
     GridEditorBase::updateContext(value);
 }
@@ -293,6 +300,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
         m_insideKnown = false;
     }
     m_paintRect = option.rect;
+    showPlainText(option.rect.size());
 
     // A clip costs the painter a saved state and a clip region of its own on every paint. Text that stays inside
     // the cell needs none, and that is found out once for each text, font and cell size.
@@ -315,6 +323,30 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     painter.translate(m_paintRect.topLeft());
     m_displayDocument->documentLayout()->draw(&painter, context);
     painter.setWorldTransform(transform);
+}
+
+int GridMemoEditor::plainLengthShown(const QSize &size) const
+{
+    const int length = krv_wrapped_text_shown_length(m_plainText, size, m_displayDocument->defaultFont(), false);
+    if (length == m_plainText.size())
+        return length;
+    // Without wrapping, or wrapping at words only, a long line may show its middle or its end.
+    const QTextOption::WrapMode wrap = m_displayDocument->defaultTextOption().wrapMode();
+    if (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)
+        return int(m_plainText.size());
+    return length;
+}
+
+void GridMemoEditor::showPlainText(const QSize &size)
+{
+    if (m_plainShown == NotPlain)
+        return;
+    const int length = plainLengthShown(size);
+    if (length == m_plainShown)
+        return;
+    m_displayDocument->setPlainText(length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
+    m_plainShown = length;
+    m_insideKnown = false;
 }
 
 bool GridMemoEditor::textStaysInside(const QPainter &painter, const QSize &size) const

@@ -110,10 +110,18 @@ private:
     GridMemoEditorRepository *repository() const;
     void setDocumentText(QTextDocument *document, const QString &text) const;
     bool textStaysInside(const QPainter &painter, const QSize &size) const;
+    int plainLengthShown(const QSize &size) const;
+    void showPlainText(const QSize &size);
+
+    // What m_plainShown holds besides the length of plain text in the display document.
+    enum PlainState { NotPlain = -2, NotShown = -1 };
 
     GridTextEdit *m_textEdit = nullptr;
     QTextDocument *m_displayDocument;
     QRect m_paintRect;
+    // An idle plain value; the display document holds its first m_plainShown characters.
+    QString m_plainText;
+    int m_plainShown = NotPlain;
     bool m_paletteReady = false;
     QPalette m_paletteSource;
     QPalette::ColorGroup m_paletteGroup = QPalette::Active;

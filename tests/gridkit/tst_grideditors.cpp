@@ -133,6 +133,9 @@ private slots:
     void memoShowsWhyItDoesNotLayOutAText_data() { refusedHtml(); }
     void memoShowsWhyItDoesNotLayOutAText();
     void memoLaysOutLargeOrdinaryTexts();
+    void memoCutsALongPlainTextToWhatShows_data();
+    void memoCutsALongPlainTextToWhatShows();
+    void memoPaintsAHugeUnbrokenWordAtOnce();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
     void memoPastesRefusedHtmlAsItsText();
@@ -1007,6 +1010,59 @@ void GridEditorsTest::memoLaysOutLargeOrdinaryTexts()
         QVERIFY(edit->placeholderText().isEmpty());
         QVERIFY(!edit->toPlainText().isEmpty());
     }
+}
+
+void GridEditorsTest::memoCutsALongPlainTextToWhatShows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("wrap");
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta ").repeated(300);
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(600);
+    const QString lines = QStringLiteral("first line\nsecond\n\nfourth, a little longer\n").repeated(400);
+    const QString wide = QStringLiteral("\u6f22\u5b57\U0001F600 ").repeated(4000);
+    const int anywhere = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("words") << words << QSize(160, 24) << anywhere;
+    QTest::newRow("words, tall cell") << words << QSize(300, 200) << anywhere;
+    QTest::newRow("one word") << word << QSize(100, 60) << anywhere;
+    QTest::newRow("one word, anywhere") << word << QSize(100, 60) << int(QTextOption::WrapAnywhere);
+    QTest::newRow("lines") << lines << QSize(120, 90) << anywhere;
+    QTest::newRow("wide characters") << wide << QSize(90, 50) << anywhere;
+}
+
+void GridEditorsTest::memoCutsALongPlainTextToWhatShows()
+{
+    // A cell of a long text looks as one of a text just long enough to fill it.
+    QFETCH(QString, text);
+    QFETCH(QSize, cell);
+    QFETCH(int, wrap);
+    GridMemoEditorRepository repository;
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto paint = [&](const QString &value) {
+        EditorSite site(&repository, cell);
+        site.editor->updateContext(value);
+        return site.paint();
+    };
+    const QImage shown = paint(text);
+    QVERIFY(countOf(shown, isDark) > 0);
+    QCOMPARE(shown, paint(text.left(2 * cell.width())));
+}
+
+void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
+{
+    // Laid out whole, a word this long in a narrow cell takes seconds.
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
+    GridMemoEditorRepository repository;
+    Cell cell(word);
+    EditorSite site(&repository, QSize(100, 40));
+    site.index = cell.index();
+    QElapsedTimer timer;
+    timer.start();
+    site.load();
+    const QImage shown = site.paint();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(countOf(shown, isDark) > 0);
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge_data()

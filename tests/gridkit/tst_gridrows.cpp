@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "Pictures.h"
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
@@ -77,6 +78,13 @@ struct Shown
     {
         return primitive->mapToSite(primitive->boundedRect().center());
     }
+    /// Asks the cell for its tool tip as the pointer resting on it does.
+    void showToolTipOf(GridTableCellPrimitive *cell)
+    {
+        const QPoint at = centreOf(cell);
+        QHelpEvent event(QEvent::ToolTip, at, grid.mapToGlobal(at));
+        cell->toolTipEvent(at, &event);
+    }
 
     Grid grid;
     GridTableView *view = nullptr;
@@ -123,6 +131,9 @@ private Q_SLOTS:
     void previewTakesAWidgetOnlyFromAHandler();
     void richTextTheGridDoesNotLayOutShowsWhy_data();
     void richTextTheGridDoesNotLayOutShowsWhy();
+    void previewLaysOutOnlyWhatShowsOfALongText();
+    void toolTipNamesNoPictureTooLarge_data();
+    void toolTipNamesNoPictureTooLarge();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -540,6 +551,102 @@ void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
     QVERIFY(changed > 0);
 }
 
+void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
+{
+    // Laid out whole, a word this long takes seconds in each preview.
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
+    const QString words = QStringLiteral("alpha  beta gamma\ndelta epsilon zeta eta theta ").repeated(2000);
+    QStandardItemModel model(4, 2);
+    const QStringList previews = {word, words, QStringLiteral("-"), words.left(400)};
+    for (int row = 0; row < model.rowCount(); ++row) {
+        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+        model.setData(model.index(row, 0), previews.at(row), Qt::WhatsThisRole);
+    }
+    Shown grid(&model, QSize(520, 480));
+    for (int column = 0; column < grid.view->getColumnCount(); ++column)
+        grid.view->getColumn(column)->setWidth(60);
+    QElapsedTimer timer;
+    timer.start();
+    grid.view->optionsref()->setPreviewRowEnabled(true);
+    grid.view->optionsref()->setPreviewRowHeight(40);
+    QCoreApplication::processEvents();
+    const QImage image = grid.grid.grab().toImage();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+
+    const auto previewOf = [&](int row) {
+        GridRowLayoutItem *item = grid.laidOut().value(row);
+        GridTablePreviewRowPrimitive *preview = item ? item->dataRowGP()->previewGP() : nullptr;
+        if (!preview)
+            return QImage();
+        return image.copy(QRect(preview->mapToSite(preview->boundedRect().topLeft()), preview->boundedRect().size()));
+    };
+    const QImage shown = previewOf(0);
+    QVERIFY(!shown.isNull());
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    }
+    QVERIFY(dark > 20);
+    // A long text shows as its beginning does (in rows of one background).
+    QVERIFY(!previewOf(1).isNull());
+    QCOMPARE(previewOf(1), previewOf(3));
+}
+
+void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("shown");
+    static QTemporaryDir folder;
+    const QString large = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(20000, 20000)).toBase64());
+    const QString small = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(40, 30)).toBase64());
+    const QString largeFile = folder.filePath("large.png");
+    QFile file(largeFile);
+    file.open(QIODevice::WriteOnly);
+    file.write(pngOfZeros(QSize(20000, 20000)));
+    file.close();
+    const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+    QTest::newRow("data URL") << QString("<b>big</b><img src=\"%1\" width=20>").arg(large)
+                              << QString("<b>big</b><img src=\"%1\" width=20>").arg(sign);
+    QTest::newRow("file, quoted once") << QString("<p>a<IMG alt='x' SRC='%1'>b</p>").arg(largeFile)
+                                       << QString("<p>a<IMG alt='x' SRC='%1'>b</p>").arg(sign);
+    QTest::newRow("file URL, unquoted, with a small one")
+        << QString("<img src=%1><img src=\"%2\">").arg(QUrl::fromLocalFile(largeFile).toString(), small)
+        << QString("<img src=%1><img src=\"%2\">").arg(sign, small);
+    QTest::newRow("backgrounds") << QString("<table background=\"%1\" style=\"background-image: url('%1')\"><tr>"
+                                            "<td>x</td></tr></table>")
+                                        .arg(largeFile)
+                                 << QString("<table background=\"%1\" style=\"background-image: url('%1')\"><tr>"
+                                            "<td>x</td></tr></table>")
+                                        .arg(sign);
+    QTest::newRow("small") << QString("<i>x</i><img src=\"%1\">").arg(small)
+                           << QString("<i>x</i><img src=\"%1\">").arg(small);
+    QTest::newRow("missing file") << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">")
+                                  << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">");
+}
+
+void GridRowsTest::toolTipNamesNoPictureTooLarge()
+{
+    // Qt's tool tip reads its pictures itself: one that claims too many pixels is named no longer.
+    QFETCH(QString, tip);
+    QFETCH(QString, shown);
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), QStringLiteral("name"));
+    model.setData(model.index(0, 0), tip, Qt::ToolTipRole);
+    Shown grid(&model);
+    QCoreApplication::processEvents();
+    GridTableCellPrimitive *cell = grid.cell(0, 0);
+    QVERIFY(cell);
+    // Decoding the picture takes seconds and gigabytes; reading its header takes none.
+    QElapsedTimer timer;
+    timer.start();
+    grid.showToolTipOf(cell);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(QToolTip::text(), shown);
+    QToolTip::hideText();
+}
+
 void GridRowsTest::indicatorClickFocusesTheRow()
 {
     Table table(QStringLiteral("ab"), numberedRows(10));
@@ -787,9 +894,7 @@ void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy()
 
     GridTableCellPrimitive *cell = grid.cell(0, 0);
     QVERIFY(cell);
-    const QPoint at = grid.centreOf(cell);
-    QHelpEvent event(QEvent::ToolTip, at, grid.grid.mapToGlobal(at));
-    cell->toolTipEvent(at, &event);
+    grid.showToolTipOf(cell);
     QTRY_VERIFY(QToolTip::isVisible());
     if (refused)
         QCOMPARE(QToolTip::text(), shown);

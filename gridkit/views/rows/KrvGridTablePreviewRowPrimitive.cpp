@@ -129,14 +129,31 @@ void GridTablePreviewRowPrimitive::loadData()
     QVariant value;
     GridModelDataBinding *binding = view()->modelController()->previewRowDataBinding();
     const bool read = binding && binding->getValue(row.modelRowIndex(), binding->displayRole(), value);
+    m_text = QString();
+    m_shownLength = -1;
     if (!read || !value.isValid()) {
         document()->setHtml(QString::fromLatin1(emptyPreviewText));
         return;
     }
     const QString text = value.toString();
+    if (!text.isNull() && !text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&'))) {
+        m_text = text;
+        return;
+    }
     const QString problem = krv_rich_text_problem(text);
     document()->setHtml(problem.isEmpty() ? text
                                           : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
+}
+
+void GridTablePreviewRowPrimitive::showText(const QRect &area, const QFont &font)
+{
+    if (m_text.isNull())
+        return;
+    const int length = krv_wrapped_text_shown_length(m_text, area.size(), font, true);
+    if (length == m_shownLength)
+        return;
+    document()->setHtml(length < m_text.size() ? m_text.left(length) : m_text);
+    m_shownLength = length;
 }
 
 void GridTablePreviewRowPrimitive::initEditorOption(GridEditorStyleOption &option) const
@@ -174,6 +191,7 @@ void GridTablePreviewRowPrimitive::doPaintContent(QPainter &painter, GridEditorS
         content->setDefaultFont(font);
     if (!qFuzzyCompare(content->textWidth(), qreal(area.width())))
         content->setTextWidth(area.width());
+    showText(area, font);
     krv_QTextDocument_draw(painter, content, option.palette, area);
 }
 

@@ -37,9 +37,15 @@ private:
     QString anchorAt(const QPoint &point) const;
     /// Made when a preview first loads, since most rows of most grids never show one.
     QTextDocument *document();
+    /// Gives the document what of a text without markup shows in \a area.
+    void showText(const QRect &area, const QFont &font);
 
     GridPreviewExpandButtonPrimitive *m_expandButton;
     std::unique_ptr<QTextDocument> m_document;
+    // A text without markup goes into the document at the paint, cut to what shows; m_shownLength is how much of it
+    // the document holds, -1 before the paint, and the document holds something else while m_text is null.
+    QString m_text;
+    int m_shownLength = -1;
     QRect m_textRect;
 };
 
