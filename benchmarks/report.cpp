@@ -181,6 +181,8 @@ void measureListing(Figures &figures, const QTemporaryDir &folder)
     const QString listingFile = folder.filePath("listing.pdf");
     Job byHand({"by-hand", QString::number(manyRows), handFile});
     Job listing({"listing", QString::number(manyRows), listingFile});
+    // Least times: a busy spell of the machine slows single runs of the listing more than of the loop, so that the
+    // median of pairs of runs follows the load.
     runByTurns(byHand, listing, listingRuns);
 
     const auto sizeOf = [](const QString &file) { return double(QFileInfo(file).size()) / (1 << 20); };
@@ -200,7 +202,8 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
         if (timed) {
             // The short job runs as many times in a row as it is shorter, so that a measurement of either side spans
             // about as much of the machine's changing speed. The least of single short runs would catch the fastest
-            // moments, over which one long run takes the mean.
+            // moments, over which one long run takes the mean. Least times rather than the median turn: the long job
+            // is one process, a busy spell sets its whole time in a turn, and the median of turns followed the load.
             constexpr int inARow = manyRows / fewRows;
             const auto [fewTime, manyTime] = bestByTurns(
                 runs,
