@@ -6,6 +6,7 @@
 #include "vedadostringlistdatasource.h"
 #include "vedadovariable.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <numeric>
@@ -149,6 +150,39 @@ private slots:
         QVERIFY(kept);
         QVERIFY(std::none_of(own.cbegin(), own.cend(), [](const auto &source) { return source; }));
         QLoggingCategory::setFilterRules(QString());
+    }
+
+    void freesManyDetailsAtOnce()
+    {
+        // Each freed detail was searched for in the lists of sections, and each group's sections among all of them:
+        // 40,000 details with a group header each took 25 s to free.
+        constexpr int count = 60000;
+        auto def = std::make_unique<VedadoDef>();
+        QVector<const QObject *> expected;
+        QVector<const QObject *> freed;
+        const auto watch = [&freed](VedadoSection *section) {
+            connect(section, &QObject::destroyed, [&freed](QObject *gone) { freed.append(gone); });
+            return section;
+        };
+        for (int index = 0; index < count; ++index) {
+            VedadoSection *detail = watch(def->addDetail());
+            VedadoGroup *group = def->addGroup(detail);
+            expected.append(watch(def->addGroupHeader(group)));
+            if (index == 0) {
+                // A header that a later one displaced still goes with its group, as does the footer.
+                expected.append(watch(def->addGroupHeader(group)));
+                expected.append(watch(def->addGroupFooter(group)));
+            }
+            expected.append(detail);
+        }
+        // What Qt has posted for each new scene is delivered, as the event loop would; freeing scenes that still have
+        // posted events costs time in Qt itself.
+        QCoreApplication::sendPostedEvents();
+        QElapsedTimer timer;
+        timer.start();
+        def.reset();
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(freed, expected);
     }
 
     void forgetsWhatIsDeleted()

@@ -75,10 +75,7 @@ void VedadoDef::deleteContent()
     removePageFooter();
     removeReportHeader();
     removeReportFooter();
-    while (!m_details.isEmpty())
-        deleteSection(m_details.constFirst());
-    while (!m_groupSections.isEmpty())
-        deleteSection(m_groupSections.constFirst());
+    deleteDetailsAndGroups();
 }
 
 void VedadoDef::addDataSource(VedadoDataSource *source)

@@ -225,6 +225,7 @@ private:
 
     VedadoSection *addGroupSection(VedadoGroup *group);
     void deleteContent();
+    void deleteDetailsAndGroups();
     void releaseDataSources(bool documentOnly);
 
     static VedadoDummyDataSourceFactory m_dummyDataSourcefactory;

@@ -4,6 +4,13 @@
 #include "vedadolog.h"
 #include "vedadosection.h"
 
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include <functional>
+#include <utility>
+
 namespace {
 
 // The layout order. Each detail stands in the middle of a range of its own, its group sections around it.
@@ -62,6 +69,42 @@ void VedadoDef::deleteSection(VedadoSection *section)
     m_groupSections.removeAll(section);
     removeAllGroups(section);
     delete section;
+}
+
+void VedadoDef::deleteDetailsAndGroups()
+{
+    // The same order as deleting one detail at a time, its groups' sections before it, and then the group sections
+    // that no detail holds; but each section is found at once, not searched for in the lists. That search made freeing
+    // a definition take the square of its sections.
+    const QList<VedadoSection *> details = std::exchange(m_details, {});
+    const QList<VedadoSection *> groupSections = std::exchange(m_groupSections, {});
+    QHash<const VedadoGroup *, QVector<VedadoSection *>> sectionsOfGroup;
+    for (VedadoSection *section : groupSections) {
+        if (section->group())
+            sectionsOfGroup[section->group()].append(section);
+    }
+    QSet<const VedadoSection *> deleted;
+    std::function<void(VedadoSection *)> deleteWithGroups = [&](VedadoSection *section) {
+        if (deleted.contains(section))
+            return;
+        deleted.insert(section);
+        if (VedadoGroup *group = section->group()) {
+            if (group->m_header == section)
+                group->m_header = nullptr;
+            if (group->m_footer == section)
+                group->m_footer = nullptr;
+        }
+        for (VedadoGroup *group : std::exchange(section->m_groups, {})) {
+            for (VedadoSection *grouped : sectionsOfGroup.take(group))
+                deleteWithGroups(grouped);
+            delete group;
+        }
+        delete section;
+    };
+    for (VedadoSection *detail : details)
+        deleteWithGroups(detail);
+    for (VedadoSection *section : groupSections)
+        deleteWithGroups(section);
 }
 
 VedadoSection *VedadoDef::addPageHeader()
