@@ -78,17 +78,32 @@ struct Shown
     {
         return primitive->mapToSite(primitive->boundedRect().center());
     }
-    /// Asks the cell for its tool tip as the pointer resting on it does.
-    void showToolTipOf(GridTableCellPrimitive *cell)
+    /// Asks the cell for its tool tip as the pointer resting on it does, and gives the text shown, or none if no
+    /// tool tip showed.
+    QString toolTipTextOf(GridTableCellPrimitive *cell)
     {
         const QPoint at = centreOf(cell);
         QHelpEvent event(QEvent::ToolTip, at, grid.mapToGlobal(at));
         cell->toolTipEvent(at, &event);
+        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+            return {};
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
     }
 
     Grid grid;
     GridTableView *view = nullptr;
 };
+
+/// A model of two columns whose first cells are named "name 0", "name 1" and so on and carry `tip` as their tool tip.
+void giveNamesAndToolTips(QStandardItemModel &model, const QString &tip)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+        model.setData(model.index(row, 0), tip, Qt::ToolTipRole);
+    }
+}
 
 QList<QVariantList> numberedRows(int count)
 {
@@ -406,11 +421,7 @@ void GridRowsTest::elidedTextTooltipIsLiteral()
     QVERIFY(cell->editor());
     // The column is far narrower than the text, so the cell shows it elided and offers it as a tooltip.
     QVERIFY(!cell->editor()->getToolTipText().isEmpty());
-    QHelpEvent event(QEvent::ToolTip, shown.centreOf(cell), shown.grid.mapToGlobal(shown.centreOf(cell)));
-    cell->toolTipEvent(shown.centreOf(cell), &event);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY(QToolTip::text().contains(QLatin1String("&lt;b&gt;")));
-    QToolTip::hideText();
+    QVERIFY(shown.toolTipTextOf(cell).contains(QLatin1String("&lt;b&gt;")));
 }
 
 void GridRowsTest::textJustTooWideIsElidedInItsCell_data()
@@ -631,8 +642,7 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
     QFETCH(QString, tip);
     QFETCH(QString, shown);
     QStandardItemModel model(1, 2);
-    model.setData(model.index(0, 0), QStringLiteral("name"));
-    model.setData(model.index(0, 0), tip, Qt::ToolTipRole);
+    giveNamesAndToolTips(model, tip);
     Shown grid(&model);
     QCoreApplication::processEvents();
     GridTableCellPrimitive *cell = grid.cell(0, 0);
@@ -640,11 +650,9 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
     // Decoding the picture takes seconds and gigabytes; reading its header takes none.
     QElapsedTimer timer;
     timer.start();
-    grid.showToolTipOf(cell);
-    QTRY_VERIFY(QToolTip::isVisible());
+    const QString text = grid.toolTipTextOf(cell);
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(QToolTip::text(), shown);
-    QToolTip::hideText();
+    QCOMPARE(text, shown);
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()
@@ -862,11 +870,9 @@ void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy()
     QFETCH(QString, html);
     QFETCH(QString, shown);
     QStandardItemModel model(2, 2);
-    for (int row = 0; row < 2; ++row) {
-        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+    giveNamesAndToolTips(model, html);
+    for (int row = 0; row < 2; ++row)
         model.setData(model.index(row, 0), html, Qt::WhatsThisRole);
-        model.setData(model.index(row, 0), html, Qt::ToolTipRole);
-    }
     Shown grid(&model);
     grid.view->optionsref()->setPreviewRowEnabled(true);
     grid.view->optionsref()->setPreviewRowHeight(40);
@@ -894,13 +900,7 @@ void GridRowsTest::richTextTheGridDoesNotLayOutShowsWhy()
 
     GridTableCellPrimitive *cell = grid.cell(0, 0);
     QVERIFY(cell);
-    grid.showToolTipOf(cell);
-    QTRY_VERIFY(QToolTip::isVisible());
-    if (refused)
-        QCOMPARE(QToolTip::text(), shown);
-    else
-        QCOMPARE(QToolTip::text(), html);
-    QToolTip::hideText();
+    QCOMPARE(grid.toolTipTextOf(cell), refused ? shown : html);
 }
 
 #include "tst_gridrows.moc"
