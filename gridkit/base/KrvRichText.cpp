@@ -5,11 +5,16 @@
 #include "KrvPictureReader_p.h"
 #include "KrvQtExports_p.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -324,6 +329,77 @@ void addTables(const QTextFrame &frame, int depth, TablesCost &cost)
         addTables(*child, depth, cost);
 }
 
+/// The lines of a cut paragraph kept below what shows: the line that holds the cut and the one before it may break
+/// otherwise than in the whole paragraph.
+constexpr int LinesBeyondShown = 3;
+/// How much more of each paragraph a second cut keeps, where the first kept too little of text in small fonts.
+constexpr int SecondCutFactor = 8;
+
+bool isStrongDirection(QChar::Direction direction)
+{
+    return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+/// Where a paragraph's text may end after \a from with its first lines drawn as before: past the next character of a
+/// strong direction, since the direction of the neutral characters before it depends on it, and on a boundary between
+/// characters as the user sees them.
+int cutAfter(const QString &text, int from)
+{
+    int at = from;
+    while (at < text.size() && !isStrongDirection(text.at(at).direction()))
+        ++at;
+    if (at >= text.size())
+        return int(text.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(at + 1);
+    if (graphemes.isAtBoundary())
+        return at + 1;
+    const int next = int(graphemes.toNextBoundary());
+    return next < 0 ? int(text.size()) : next;
+}
+
+/// Whether a cut paragraph's kept lines reach past the top \a height pixels by LinesBeyondShown.
+bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
+{
+    // Lays the document out up to this paragraph, which is cut or short, as is all before it.
+    document->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const int lines = layout ? layout->lineCount() : 0;
+    if (lines <= LinesBeyondShown)
+        return false;
+    return layout->position().y() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
+}
+
+/// Cuts each long paragraph of the root frame before the first frame with content to \a units characters and a few
+/// more. False when a cut paragraph's lines do not reach far enough; the document is then cut too short.
+bool cutParagraphs(QTextDocument *document, qsizetype units, int height)
+{
+    QTextFrame *root = document->rootFrame();
+    std::vector<QTextBlock> cut;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        const QTextFrame *frame = it.currentFrame();
+        if (frame && frame->firstPosition() <= frame->lastPosition())
+            break;
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
+            continue;
+        const QString text = block.text();
+        const int at = cutAfter(text, int(units));
+        if (at >= text.size())
+            continue;
+        QTextCursor cursor(document);
+        cursor.setPosition(block.position() + at);
+        cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cut.push_back(block);
+    }
+    document->setUndoRedoEnabled(undo);
+    return std::all_of(cut.begin(), cut.end(),
+                       [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); });
+}
+
 /// Qt's sign of a picture that it cannot show.
 QImage missingPicture()
 {
@@ -419,6 +495,27 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
     else
         document->setPlainText(problem);
     return problem.isEmpty();
+}
+
+bool krv_set_document_html_shown(QTextDocument *document, const QString &html, int height)
+{
+    if (!krv_set_document_html(document, html))
+        return false;
+    // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
+    // second, longer cut.
+    const qsizetype perLine = qsizetype(std::max(int(document->textWidth()), 0)) + 1;
+    const QTextOption::WrapMode wrap = document->defaultTextOption().wrapMode();
+    if (document->characterCount() <= perLine * LinesBeyondShown
+        || (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere))
+        return true;
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const qsizetype units = (qsizetype(std::ceil(std::max(height, 0) / lineSpacing)) + LinesBeyondShown) * perLine;
+    for (qsizetype kept : {units, units * SecondCutFactor}) {
+        if (cutParagraphs(document, kept, height))
+            return true;
+        document->setHtml(html);
+    }
+    return true;
 }
 
 QString krv_shown_tool_tip(const QString &text)

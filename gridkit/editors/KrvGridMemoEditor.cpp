@@ -202,6 +202,7 @@ void GridMemoEditor::initEditor(GridEditorRepository *repository, GridEditorSite
     if (this->repository())
         this->repository()->setProperties(m_displayDocument);
     m_insideKnown = false;
+    m_richShown = QSize();
 }
 
 QWidget *GridMemoEditor::getCellWidget()
@@ -247,9 +248,12 @@ void GridMemoEditor::updateContext(const QVariant &value)
     } else if (repository() && repository()->isHTML()) {
         m_plainText.clear();
         m_plainShown = NotPlain;
-        setDocumentText(m_displayDocument, repository()->valueToText(value));
+        m_richText = repository()->valueToText(value);
+        m_richShown = QSize();
+        setDocumentText(m_displayDocument, m_richText);
     } else if (repository()) {
         // Plain text goes into the document at the paint, cut to what the cell can show.
+        m_richText.clear();
         m_plainText = repository()->valueToText(value);
         m_plainShown = NotShown;
     }
@@ -264,6 +268,7 @@ void GridMemoEditor::repositoryUpdated()
     GridEditorContextUpdate update(this);
     repository()->setProperties(m_displayDocument);
     m_insideKnown = false;
+    m_richShown = QSize();
     if (!m_textEdit)
         return;
     const GridEditorStyleOption option = siteOption();
@@ -294,6 +299,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     if (m_displayDocument->defaultFont() != option.font) {
         m_displayDocument->setDefaultFont(option.font);
         m_insideKnown = false;
+        m_richShown = QSize();
     }
     if (m_displayDocument->textWidth() != option.rect.width()) {
         m_displayDocument->setTextWidth(option.rect.width());
@@ -301,6 +307,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     }
     m_paintRect = option.rect;
     showPlainText(option.rect.size());
+    showRichText(option.rect.size());
 
     // A clip costs the painter a saved state and a clip region of its own on every paint. Text that stays inside
     // the cell needs none, and that is found out once for each text, font and cell size.
@@ -346,6 +353,19 @@ void GridMemoEditor::showPlainText(const QSize &size)
         return;
     m_displayDocument->setPlainText(length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
     m_plainShown = length;
+    m_insideKnown = false;
+}
+
+void GridMemoEditor::showRichText(const QSize &size)
+{
+    // A text no longer than three lines of one-pixel characters is never cut.
+    if (m_richText.size() <= qsizetype(std::max(size.width(), 0) + 1) * 3)
+        return;
+    // What is cut for a cell shows the same in a lower one of the same width.
+    if (m_richShown.width() == size.width() && m_richShown.height() >= size.height())
+        return;
+    krv_set_document_html_shown(m_displayDocument, m_richText, size.height());
+    m_richShown = size;
     m_insideKnown = false;
 }
 

@@ -112,6 +112,7 @@ private:
     bool textStaysInside(const QPainter &painter, const QSize &size) const;
     int plainLengthShown(const QSize &size) const;
     void showPlainText(const QSize &size);
+    void showRichText(const QSize &size);
 
     // What m_plainShown holds besides the length of plain text in the display document.
     enum PlainState { NotPlain = -2, NotShown = -1 };
@@ -122,6 +123,10 @@ private:
     // An idle plain value; the display document holds its first m_plainShown characters.
     QString m_plainText;
     int m_plainShown = NotPlain;
+    // An idle HTML value, and the size of the cell whose top the display document was last cut to; the document holds
+    // the whole value while the size is empty.
+    QString m_richText;
+    QSize m_richShown;
     bool m_paletteReady = false;
     QPalette m_paletteSource;
     QPalette::ColorGroup m_paletteGroup = QPalette::Active;

@@ -567,13 +567,21 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     // Laid out whole, a word this long takes seconds in each preview.
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     const QString words = QStringLiteral("alpha  beta gamma\ndelta epsilon zeta eta theta ").repeated(2000);
-    QStandardItemModel model(4, 2);
-    const QStringList previews = {word, words, QStringLiteral("-"), words.left(400)};
+    const QString marked = "<i>" + words + "</i>";
+    QStandardItemModel model(8, 2);
+    const QStringList previews = {word,
+                                  words,
+                                  QStringLiteral("-"),
+                                  words.left(400),
+                                  "<b>" + word + "</b>",
+                                  marked.left(10000),
+                                  QStringLiteral("-"),
+                                  marked.left(400)};
     for (int row = 0; row < model.rowCount(); ++row) {
         model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
         model.setData(model.index(row, 0), previews.at(row), Qt::WhatsThisRole);
     }
-    Shown grid(&model, QSize(520, 480));
+    Shown grid(&model, QSize(520, 720));
     for (int column = 0; column < grid.view->getColumnCount(); ++column)
         grid.view->getColumn(column)->setWidth(60);
     QElapsedTimer timer;
@@ -602,6 +610,8 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     // A long text shows as its beginning does (in rows of one background).
     QVERIFY(!previewOf(1).isNull());
     QCOMPARE(previewOf(1), previewOf(3));
+    QVERIFY(!previewOf(5).isNull());
+    QCOMPARE(previewOf(5), previewOf(7));
 }
 
 void GridRowsTest::toolTipNamesNoPictureTooLarge_data()

@@ -131,6 +131,8 @@ void GridTablePreviewRowPrimitive::loadData()
     const bool read = binding && binding->getValue(row.modelRowIndex(), binding->displayRole(), value);
     m_text = QString();
     m_shownLength = -1;
+    m_richText = QString();
+    m_richShown = QSize();
     if (!read || !value.isValid()) {
         document()->setHtml(QString::fromLatin1(emptyPreviewText));
         return;
@@ -141,19 +143,35 @@ void GridTablePreviewRowPrimitive::loadData()
         return;
     }
     const QString problem = krv_rich_text_problem(text);
+    if (problem.isEmpty())
+        m_richText = text;
     document()->setHtml(problem.isEmpty() ? text
                                           : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
 }
 
 void GridTablePreviewRowPrimitive::showText(const QRect &area, const QFont &font)
 {
-    if (m_text.isNull())
+    if (m_text.isNull()) {
+        showRichText(area.size());
         return;
+    }
     const int length = krv_wrapped_text_shown_length(m_text, area.size(), font, true);
     if (length == m_shownLength)
         return;
     document()->setHtml(length < m_text.size() ? m_text.left(length) : m_text);
     m_shownLength = length;
+}
+
+void GridTablePreviewRowPrimitive::showRichText(const QSize &size)
+{
+    // A text no longer than three lines of one-pixel characters is never cut.
+    if (m_richText.size() <= qsizetype(std::max(size.width(), 0) + 1) * 3)
+        return;
+    // What is cut for an area shows the same in a lower one of the same width.
+    if (m_richShown.width() == size.width() && m_richShown.height() >= size.height())
+        return;
+    krv_set_document_html_shown(document(), m_richText, size.height());
+    m_richShown = size;
 }
 
 void GridTablePreviewRowPrimitive::initEditorOption(GridEditorStyleOption &option) const
@@ -187,8 +205,10 @@ void GridTablePreviewRowPrimitive::doPaintContent(QPainter &painter, GridEditorS
                                      -KrvGridPreviewTextMargin);
     QTextDocument *content = document();
     const QFont font = krv_font_apply_scale(painter.font(), view()->optionsref()->zoomFactor());
-    if (content->defaultFont() != font)
+    if (content->defaultFont() != font) {
         content->setDefaultFont(font);
+        m_richShown = QSize();
+    }
     if (!qFuzzyCompare(content->textWidth(), qreal(area.width())))
         content->setTextWidth(area.width());
     showText(area, font);

@@ -37,8 +37,9 @@ private:
     QString anchorAt(const QPoint &point) const;
     /// Made when a preview first loads, since most rows of most grids never show one.
     QTextDocument *document();
-    /// Gives the document what of a text without markup shows in \a area.
+    /// Gives the document what of its text shows in \a area.
     void showText(const QRect &area, const QFont &font);
+    void showRichText(const QSize &size);
 
     GridPreviewExpandButtonPrimitive *m_expandButton;
     std::unique_ptr<QTextDocument> m_document;
@@ -46,6 +47,10 @@ private:
     // the document holds, -1 before the paint, and the document holds something else while m_text is null.
     QString m_text;
     int m_shownLength = -1;
+    // A text with markup, and the size of the area whose top the document was last cut to; the document holds the
+    // whole text while the size is empty.
+    QString m_richText;
+    QSize m_richShown;
     QRect m_textRect;
 };
 
