@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -16,6 +17,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
@@ -427,20 +429,76 @@ QSize claimedSize(const QUrl &name)
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
-/// The HTML with each picture that claims too many pixels, of an image element or a background, naming Qt's sign of
-/// a missing picture in its place, as the grid's documents show it. A tool tip is laid out in Qt's own label, which
-/// reads its pictures without asking the grid; a name that cannot be read here is left as it stands.
-QString withoutLargePictures(const QString &html)
+/// The sign's name in HTML.
+QString missingPictureName()
+{
+    return QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+}
+
+/// Whether a picture of that name, as Qt's parser gives it, claims too many pixels; each name is read once.
+class LargePictures
+{
+public:
+    bool isLarge(const QString &name)
+    {
+        auto known = m_known.constFind(name);
+        if (known == m_known.constEnd())
+            known = m_known.insert(name, krv_picture_too_large(claimedSize(QUrl(name))));
+        return known.value();
+    }
+
+    /// Whether a format names such a picture, as an image or as a background.
+    bool inFormat(const QTextFormat &format)
+    {
+        const QString image = format.stringProperty(QTextFormat::ImageName);
+        const QString background = format.stringProperty(QTextFormat::BackgroundImageUrl);
+        return (!image.isEmpty() && isLarge(image)) || (!background.isEmpty() && isLarge(background));
+    }
+
+    template <typename Format>
+    bool replaceIn(Format &format)
+    {
+        if (!inFormat(format))
+            return false;
+        if (format.hasProperty(QTextFormat::ImageName) && isLarge(format.stringProperty(QTextFormat::ImageName)))
+            format.setProperty(QTextFormat::ImageName, missingPictureName());
+        if (format.hasProperty(QTextFormat::BackgroundImageUrl)
+            && isLarge(format.stringProperty(QTextFormat::BackgroundImageUrl)))
+            format.setProperty(QTextFormat::BackgroundImageUrl, missingPictureName());
+        return true;
+    }
+
+private:
+    QHash<QString, bool> m_known;
+};
+
+/// The HTML parsed as Qt's tool tip parses it, in the tool tip's font.
+void parseToolTip(QTextDocument &document, const QString &html)
+{
+    document.setDefaultFont(QToolTip::font());
+    document.setHtml(html);
+}
+
+/// Whether the tool tip names a picture that claims too many pixels, found in what Qt's parser makes of it: pictures
+/// may be named with entities, in a style sheet or by a linked one.
+bool namesLargePicture(const QString &html, LargePictures &pictures)
+{
+    GridTextDocument parsed;
+    parseToolTip(parsed, html);
+    const QVector<QTextFormat> formats = parsed.allFormats();
+    return std::any_of(formats.begin(), formats.end(),
+                       [&pictures](const QTextFormat &format) { return pictures.inFormat(format); });
+}
+
+/// The HTML with each src or background attribute, and each background url() inside a tag, that names such a
+/// picture naming the sign in its place; the rest stays as it stands.
+QString withLargePictureAttributesReplaced(const QString &html, LargePictures &pictures)
 {
     static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^>]*>"));
     static const QRegularExpression picture(
         QStringLiteral("\\s(?:src|background)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"
                        "|background(?:-image)?\\s*:\\s*url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^)\\s]*))\\s*\\)"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
-    if (!html.contains(QLatin1String("src"), Qt::CaseInsensitive)
-        && !html.contains(QLatin1String("background"), Qt::CaseInsensitive))
-        return html;
     QString shown;
     int copied = 0;
     QRegularExpressionMatchIterator tags = tag.globalMatch(html);
@@ -453,10 +511,10 @@ QString withoutLargePictures(const QString &html)
             const int value = name.lastCapturedIndex();
             QString address = name.captured(value);
             address.replace(QLatin1String("&amp;"), QLatin1String("&"));
-            if (!krv_picture_too_large(claimedSize(QUrl(address))))
+            if (!pictures.isLarge(address))
                 continue;
             shown += html.midRef(copied, start + name.capturedStart(value) - copied);
-            shown += sign;
+            shown += missingPictureName();
             copied = start + name.capturedEnd(value);
         }
     }
@@ -464,6 +522,55 @@ QString withoutLargePictures(const QString &html)
         return html;
     shown += html.midRef(copied);
     return shown;
+}
+
+/// Tables and their cells, and other frames, with their backgrounds.
+void replaceInFrames(QTextFrame &frame, LargePictures &pictures)
+{
+    const QList<QTextFrame *> children = frame.childFrames();
+    for (QTextFrame *child : children) {
+        QTextFrameFormat format = child->frameFormat();
+        if (pictures.replaceIn(format))
+            child->setFrameFormat(format);
+        if (auto *table = qobject_cast<QTextTable *>(child)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    QTextTableCell cell = table->cellAt(row, column);
+                    QTextCharFormat cellFormat = cell.format();
+                    if (cell.row() == row && cell.column() == column && pictures.replaceIn(cellFormat))
+                        cell.setFormat(cellFormat);
+                }
+            }
+        }
+        replaceInFrames(*child, pictures);
+    }
+}
+
+/// The parsed tool tip with each picture that claims too many pixels naming the sign, written out as HTML again.
+QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
+{
+    GridTextDocument parsed;
+    parseToolTip(parsed, html);
+    QTextFrameFormat root = parsed.rootFrame()->frameFormat();
+    if (pictures.replaceIn(root))
+        parsed.rootFrame()->setFrameFormat(root);
+    for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat blockFormat = block.blockFormat();
+        if (pictures.replaceIn(blockFormat))
+            cursor.setBlockFormat(blockFormat);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!pictures.replaceIn(format))
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    replaceInFrames(*parsed.rootFrame(), pictures);
+    return parsed.toHtml();
 }
 
 } // namespace
@@ -523,7 +630,17 @@ QString krv_shown_tool_tip(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     const QString problem = krv_rich_text_problem(text);
-    return problem.isEmpty() ? withoutLargePictures(text) : problem;
+    if (!problem.isEmpty())
+        return problem;
+    // A tool tip is laid out in Qt's own label, which reads its pictures without asking the grid. Where the names
+    // stand plainly in the tags, only they change; otherwise the parsed text is written out again.
+    LargePictures pictures;
+    if (!namesLargePicture(text, pictures))
+        return text;
+    const QString replaced = withLargePictureAttributesReplaced(text, pictures);
+    if (!namesLargePicture(replaced, pictures))
+        return replaced;
+    return parsedWithoutLargePictures(text, pictures);
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)
