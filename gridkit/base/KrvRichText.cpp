@@ -373,8 +373,8 @@ bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
 }
 
 /// Cuts each long paragraph of the root frame before the first frame with content to \a units characters and a few
-/// more. False when a cut paragraph's lines do not reach far enough; the document is then cut too short.
-bool cutParagraphs(QTextDocument *document, qsizetype units, int height)
+/// more, and gives the paragraphs cut.
+std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units)
 {
     QTextFrame *root = document->rootFrame();
     std::vector<QTextBlock> cut;
@@ -398,8 +398,7 @@ bool cutParagraphs(QTextDocument *document, qsizetype units, int height)
         cut.push_back(block);
     }
     document->setUndoRedoEnabled(undo);
-    return std::all_of(cut.begin(), cut.end(),
-                       [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); });
+    return cut;
 }
 
 /// Qt's sign of a picture that it cannot show.
@@ -604,24 +603,36 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
     return problem.isEmpty();
 }
 
-bool krv_set_document_html_shown(QTextDocument *document, const QString &html, int height)
+bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
 {
-    if (!krv_set_document_html(document, html))
-        return false;
+    // Without a page the document is not laid out while it is given its text and cut.
+    const QSizeF noPage(0, 0);
+    document->setPageSize(noPage);
+    const bool refused = !krv_set_document_html(document, html);
+    const qsizetype perLine = qsizetype(std::max(shown.width(), 0)) + 1;
+    const QTextOption::WrapMode wrap = document->defaultTextOption().wrapMode();
+    if (refused || document->characterCount() <= perLine * LinesBeyondShown
+        || (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)) {
+        document->setTextWidth(shown.width());
+        return true;
+    }
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
     // second, longer cut.
-    const qsizetype perLine = qsizetype(std::max(int(document->textWidth()), 0)) + 1;
-    const QTextOption::WrapMode wrap = document->defaultTextOption().wrapMode();
-    if (document->characterCount() <= perLine * LinesBeyondShown
-        || (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere))
-        return true;
     const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
-    const qsizetype units = (qsizetype(std::ceil(std::max(height, 0) / lineSpacing)) + LinesBeyondShown) * perLine;
+    const int height = std::max(shown.height(), 0);
+    const qsizetype units = (qsizetype(std::ceil(height / lineSpacing)) + LinesBeyondShown) * perLine;
     for (qsizetype kept : {units, units * SecondCutFactor}) {
-        if (cutParagraphs(document, kept, height))
+        const std::vector<QTextBlock> cut = cutParagraphs(document, kept);
+        document->setTextWidth(shown.width());
+        if (cut.empty())
             return true;
+        if (std::all_of(cut.begin(), cut.end(),
+                        [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); }))
+            return false;
+        document->setPageSize(noPage);
         document->setHtml(html);
     }
+    document->setTextWidth(shown.width());
     return true;
 }
 

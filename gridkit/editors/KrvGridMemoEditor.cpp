@@ -223,14 +223,6 @@ void GridMemoEditor::destroyEditModeContext()
     m_textEdit = nullptr;
 }
 
-void GridMemoEditor::setDocumentText(QTextDocument *document, const QString &text) const
-{
-    if (repository() && repository()->isHTML())
-        krv_set_document_html(document, text);
-    else
-        document->setPlainText(text);
-}
-
 void GridMemoEditor::setValueToWidget(const QVariant &value)
 {
     if (!m_textEdit)
@@ -248,11 +240,14 @@ void GridMemoEditor::updateContext(const QVariant &value)
     } else if (repository() && repository()->isHTML()) {
         m_plainText.clear();
         m_plainShown = NotPlain;
+        // So does HTML: Qt lays out at once what a document that has been drawn is given.
+        m_rich = true;
+        m_richWhole = false;
         m_richText = repository()->valueToText(value);
         m_richShown = QSize();
-        setDocumentText(m_displayDocument, m_richText);
     } else if (repository()) {
         // Plain text goes into the document at the paint, cut to what the cell can show.
+        m_rich = false;
         m_richText.clear();
         m_plainText = repository()->valueToText(value);
         m_plainShown = NotShown;
@@ -301,13 +296,13 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
         m_insideKnown = false;
         m_richShown = QSize();
     }
+    showRichText(option.rect.size());
     if (m_displayDocument->textWidth() != option.rect.width()) {
         m_displayDocument->setTextWidth(option.rect.width());
         m_insideKnown = false;
     }
     m_paintRect = option.rect;
     showPlainText(option.rect.size());
-    showRichText(option.rect.size());
 
     // A clip costs the painter a saved state and a clip region of its own on every paint. Text that stays inside
     // the cell needs none, and that is found out once for each text, font and cell size.
@@ -358,13 +353,10 @@ void GridMemoEditor::showPlainText(const QSize &size)
 
 void GridMemoEditor::showRichText(const QSize &size)
 {
-    // A text no longer than three lines of one-pixel characters is never cut.
-    if (m_richText.size() <= qsizetype(std::max(size.width(), 0) + 1) * 3)
-        return;
     // What is cut for a cell shows the same in a lower one of the same width.
-    if (m_richShown.width() == size.width() && m_richShown.height() >= size.height())
+    if (!m_rich || m_richWhole || (m_richShown.width() == size.width() && m_richShown.height() >= size.height()))
         return;
-    krv_set_document_html_shown(m_displayDocument, m_richText, size.height());
+    m_richWhole = krv_set_document_html_shown(m_displayDocument, m_richText, size);
     m_richShown = size;
     m_insideKnown = false;
 }

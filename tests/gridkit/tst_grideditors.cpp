@@ -1135,6 +1135,14 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     const QImage shown = site.paint();
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(countOf(shown, isDark) > 0);
+    // An editor that has painted one cell paints the next row's value as soon; Qt lays out at once what a drawn
+    // document is given.
+    cell.model.setData(cell.index(), before + word.toUpper() + after);
+    timer.restart();
+    site.load();
+    const QImage next = site.paint();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(next != shown);
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge_data()

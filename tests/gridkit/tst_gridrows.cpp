@@ -614,6 +614,13 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     QCOMPARE(previewOf(1), previewOf(3));
     QVERIFY(!previewOf(5).isNull());
     QCOMPARE(previewOf(5), previewOf(7));
+
+    // A preview that has been drawn shows a new long text as soon; Qt lays out at once what a drawn document is given.
+    timer.restart();
+    model.setData(model.index(4, 0), "<i>" + word.toUpper() + "</i>", Qt::WhatsThisRole);
+    QCoreApplication::processEvents();
+    grid.grid.grab();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void GridRowsTest::toolTipNamesNoPictureTooLarge_data()

@@ -133,6 +133,7 @@ void GridTablePreviewRowPrimitive::loadData()
     m_shownLength = -1;
     m_richText = QString();
     m_richShown = QSize();
+    m_richWhole = false;
     if (!read || !value.isValid()) {
         document()->setHtml(QString::fromLatin1(emptyPreviewText));
         return;
@@ -142,11 +143,13 @@ void GridTablePreviewRowPrimitive::loadData()
         m_text = text;
         return;
     }
+    // Markup goes into the document at the paint as well: Qt lays out at once what a document that has been drawn is
+    // given.
     const QString problem = krv_rich_text_problem(text);
     if (problem.isEmpty())
         m_richText = text;
-    document()->setHtml(problem.isEmpty() ? text
-                                          : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
+    else
+        document()->setHtml(QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
 }
 
 void GridTablePreviewRowPrimitive::showText(const QRect &area, const QFont &font)
@@ -164,13 +167,11 @@ void GridTablePreviewRowPrimitive::showText(const QRect &area, const QFont &font
 
 void GridTablePreviewRowPrimitive::showRichText(const QSize &size)
 {
-    // A text no longer than three lines of one-pixel characters is never cut.
-    if (m_richText.size() <= qsizetype(std::max(size.width(), 0) + 1) * 3)
-        return;
     // What is cut for an area shows the same in a lower one of the same width.
-    if (m_richShown.width() == size.width() && m_richShown.height() >= size.height())
+    if (m_richText.isNull() || m_richWhole
+        || (m_richShown.width() == size.width() && m_richShown.height() >= size.height()))
         return;
-    krv_set_document_html_shown(document(), m_richText, size.height());
+    m_richWhole = krv_set_document_html_shown(document(), m_richText, size);
     m_richShown = size;
 }
 
@@ -209,9 +210,9 @@ void GridTablePreviewRowPrimitive::doPaintContent(QPainter &painter, GridEditorS
         content->setDefaultFont(font);
         m_richShown = QSize();
     }
+    showText(area, font);
     if (!qFuzzyCompare(content->textWidth(), qreal(area.width())))
         content->setTextWidth(area.width());
-    showText(area, font);
     krv_QTextDocument_draw(painter, content, option.palette, area);
 }
 

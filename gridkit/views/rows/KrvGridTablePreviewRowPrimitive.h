@@ -47,10 +47,11 @@ private:
     // the document holds, -1 before the paint, and the document holds something else while m_text is null.
     QString m_text;
     int m_shownLength = -1;
-    // A text with markup, and the size of the area whose top the document was last cut to; the document holds the
-    // whole text while the size is empty.
+    // A text with markup goes into the document at the paint, cut to what an area of m_richShown shows; it is not given
+    // yet while m_richShown is empty, and the document holds all of it once m_richWhole is set.
     QString m_richText;
     QSize m_richShown;
+    bool m_richWhole = false;
     QRect m_textRect;
 };
 
