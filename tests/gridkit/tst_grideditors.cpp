@@ -137,6 +137,7 @@ private slots:
     void memoCutsALongPlainTextToWhatShows();
     void memoCutsALongRichTextToWhatShows_data();
     void memoCutsALongRichTextToWhatShows();
+    void memoCutsAgainForASmallerFont();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
     void memoDecodesNoPictureTooLarge_data();
@@ -1103,6 +1104,28 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows()
     QVERIFY(countOf(shown, [](QRgb pixel) { return qGray(pixel) < 200; }) > 0);
     QCOMPARE(shown, whole.copy(QRect(QPoint(), cell)));
     QCOMPARE(shownLinks, wholeLinks);
+}
+
+void GridEditorsTest::memoCutsAgainForASmallerFont()
+{
+    // Zoomed out, a cell shows more of its text than was kept for the larger font.
+    const QString html = "<b>" + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(240) + "</b>";
+    const QSize cell(100, 120);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont small;
+    small.setPixelSize(2);
+    EditorSite site(&repository, cell);
+    site.editor->updateContext(html);
+    site.paint();
+    site.host.setFont(small);
+    const QImage shown = site.paint();
+
+    EditorSite whole(&repository, QSize(cell.width(), 30000));
+    whole.host.setFont(small);
+    whole.editor->updateContext(html);
+    QCOMPARE(shown, whole.paint().copy(QRect(QPoint(), cell)));
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
