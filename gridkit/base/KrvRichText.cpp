@@ -5,12 +5,19 @@
 #include "KrvPictureReader_p.h"
 #include "KrvQtExports_p.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
@@ -324,6 +331,76 @@ void addTables(const QTextFrame &frame, int depth, TablesCost &cost)
         addTables(*child, depth, cost);
 }
 
+/// The lines of a cut paragraph kept below what shows: the line that holds the cut and the one before it may break
+/// otherwise than in the whole paragraph.
+constexpr int LinesBeyondShown = 3;
+/// How much more of each paragraph a second cut keeps, where the first kept too little of text in small fonts.
+constexpr int SecondCutFactor = 8;
+
+bool isStrongDirection(QChar::Direction direction)
+{
+    return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+/// Where a paragraph's text may end after \a from with its first lines drawn as before: past the next character of a
+/// strong direction, since the direction of the neutral characters before it depends on it, and on a boundary between
+/// characters as the user sees them.
+int cutAfter(const QString &text, int from)
+{
+    int at = from;
+    while (at < text.size() && !isStrongDirection(text.at(at).direction()))
+        ++at;
+    if (at >= text.size())
+        return int(text.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(at + 1);
+    if (graphemes.isAtBoundary())
+        return at + 1;
+    const int next = int(graphemes.toNextBoundary());
+    return next < 0 ? int(text.size()) : next;
+}
+
+/// Whether a cut paragraph's kept lines reach past the top \a height pixels by LinesBeyondShown.
+bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
+{
+    // Lays the document out up to this paragraph, which is cut or short, as is all before it.
+    document->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const int lines = layout ? layout->lineCount() : 0;
+    if (lines <= LinesBeyondShown)
+        return false;
+    return layout->position().y() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
+}
+
+/// Cuts each long paragraph of the root frame before the first frame with content to \a units characters and a few
+/// more, and gives the paragraphs cut.
+std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units)
+{
+    QTextFrame *root = document->rootFrame();
+    std::vector<QTextBlock> cut;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        const QTextFrame *frame = it.currentFrame();
+        if (frame && frame->firstPosition() <= frame->lastPosition())
+            break;
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
+            continue;
+        const QString text = block.text();
+        const int at = cutAfter(text, int(units));
+        if (at >= text.size())
+            continue;
+        QTextCursor cursor(document);
+        cursor.setPosition(block.position() + at);
+        cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cut.push_back(block);
+    }
+    document->setUndoRedoEnabled(undo);
+    return cut;
+}
+
 /// Qt's sign of a picture that it cannot show.
 QImage missingPicture()
 {
@@ -351,20 +428,76 @@ QSize claimedSize(const QUrl &name)
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
-/// The HTML with each picture that claims too many pixels, of an image element or a background, naming Qt's sign of
-/// a missing picture in its place, as the grid's documents show it. A tool tip is laid out in Qt's own label, which
-/// reads its pictures without asking the grid; a name that cannot be read here is left as it stands.
-QString withoutLargePictures(const QString &html)
+/// The sign's name in HTML.
+QString missingPictureName()
+{
+    return QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+}
+
+/// Whether a picture of that name, as Qt's parser gives it, claims too many pixels; each name is read once.
+class LargePictures
+{
+public:
+    bool isLarge(const QString &name)
+    {
+        auto known = m_known.constFind(name);
+        if (known == m_known.constEnd())
+            known = m_known.insert(name, krv_picture_too_large(claimedSize(QUrl(name))));
+        return known.value();
+    }
+
+    /// Whether a format names such a picture, as an image or as a background.
+    bool inFormat(const QTextFormat &format)
+    {
+        const QString image = format.stringProperty(QTextFormat::ImageName);
+        const QString background = format.stringProperty(QTextFormat::BackgroundImageUrl);
+        return (!image.isEmpty() && isLarge(image)) || (!background.isEmpty() && isLarge(background));
+    }
+
+    template <typename Format>
+    bool replaceIn(Format &format)
+    {
+        if (!inFormat(format))
+            return false;
+        if (format.hasProperty(QTextFormat::ImageName) && isLarge(format.stringProperty(QTextFormat::ImageName)))
+            format.setProperty(QTextFormat::ImageName, missingPictureName());
+        if (format.hasProperty(QTextFormat::BackgroundImageUrl)
+            && isLarge(format.stringProperty(QTextFormat::BackgroundImageUrl)))
+            format.setProperty(QTextFormat::BackgroundImageUrl, missingPictureName());
+        return true;
+    }
+
+private:
+    QHash<QString, bool> m_known;
+};
+
+/// The HTML parsed as Qt's tool tip parses it, in the tool tip's font.
+void parseToolTip(QTextDocument &document, const QString &html)
+{
+    document.setDefaultFont(QToolTip::font());
+    document.setHtml(html);
+}
+
+/// Whether the tool tip names a picture that claims too many pixels, found in what Qt's parser makes of it: pictures
+/// may be named with entities, in a style sheet or by a linked one.
+bool namesLargePicture(const QString &html, LargePictures &pictures)
+{
+    GridTextDocument parsed;
+    parseToolTip(parsed, html);
+    const QVector<QTextFormat> formats = parsed.allFormats();
+    return std::any_of(formats.begin(), formats.end(),
+                       [&pictures](const QTextFormat &format) { return pictures.inFormat(format); });
+}
+
+/// The HTML with each src or background attribute, and each background url() inside a tag, that names such a
+/// picture naming the sign in its place; the rest stays as it stands.
+QString withLargePictureAttributesReplaced(const QString &html, LargePictures &pictures)
 {
     static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^>]*>"));
     static const QRegularExpression picture(
         QStringLiteral("\\s(?:src|background)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"
                        "|background(?:-image)?\\s*:\\s*url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^)\\s]*))\\s*\\)"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
-    if (!html.contains(QLatin1String("src"), Qt::CaseInsensitive)
-        && !html.contains(QLatin1String("background"), Qt::CaseInsensitive))
-        return html;
     QString shown;
     int copied = 0;
     QRegularExpressionMatchIterator tags = tag.globalMatch(html);
@@ -377,10 +510,10 @@ QString withoutLargePictures(const QString &html)
             const int value = name.lastCapturedIndex();
             QString address = name.captured(value);
             address.replace(QLatin1String("&amp;"), QLatin1String("&"));
-            if (!krv_picture_too_large(claimedSize(QUrl(address))))
+            if (!pictures.isLarge(address))
                 continue;
             shown += html.midRef(copied, start + name.capturedStart(value) - copied);
-            shown += sign;
+            shown += missingPictureName();
             copied = start + name.capturedEnd(value);
         }
     }
@@ -388,6 +521,55 @@ QString withoutLargePictures(const QString &html)
         return html;
     shown += html.midRef(copied);
     return shown;
+}
+
+/// Tables and their cells, and other frames, with their backgrounds.
+void replaceInFrames(QTextFrame &frame, LargePictures &pictures)
+{
+    const QList<QTextFrame *> children = frame.childFrames();
+    for (QTextFrame *child : children) {
+        QTextFrameFormat format = child->frameFormat();
+        if (pictures.replaceIn(format))
+            child->setFrameFormat(format);
+        if (auto *table = qobject_cast<QTextTable *>(child)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    QTextTableCell cell = table->cellAt(row, column);
+                    QTextCharFormat cellFormat = cell.format();
+                    if (cell.row() == row && cell.column() == column && pictures.replaceIn(cellFormat))
+                        cell.setFormat(cellFormat);
+                }
+            }
+        }
+        replaceInFrames(*child, pictures);
+    }
+}
+
+/// The parsed tool tip with each picture that claims too many pixels naming the sign, written out as HTML again.
+QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
+{
+    GridTextDocument parsed;
+    parseToolTip(parsed, html);
+    QTextFrameFormat root = parsed.rootFrame()->frameFormat();
+    if (pictures.replaceIn(root))
+        parsed.rootFrame()->setFrameFormat(root);
+    for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat blockFormat = block.blockFormat();
+        if (pictures.replaceIn(blockFormat))
+            cursor.setBlockFormat(blockFormat);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!pictures.replaceIn(format))
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    replaceInFrames(*parsed.rootFrame(), pictures);
+    return parsed.toHtml();
 }
 
 } // namespace
@@ -421,12 +603,55 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
     return problem.isEmpty();
 }
 
+bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
+{
+    // Without a page the document is not laid out while it is given its text and cut.
+    const QSizeF noPage(0, 0);
+    document->setPageSize(noPage);
+    const bool refused = !krv_set_document_html(document, html);
+    const qsizetype perLine = qsizetype(std::max(shown.width(), 0)) + 1;
+    const QTextOption::WrapMode wrap = document->defaultTextOption().wrapMode();
+    if (refused || document->characterCount() <= perLine * LinesBeyondShown
+        || (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)) {
+        document->setTextWidth(shown.width());
+        return true;
+    }
+    // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
+    // second, longer cut.
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const int height = std::max(shown.height(), 0);
+    const qsizetype units = (qsizetype(std::ceil(height / lineSpacing)) + LinesBeyondShown) * perLine;
+    for (qsizetype kept : {units, units * SecondCutFactor}) {
+        const std::vector<QTextBlock> cut = cutParagraphs(document, kept);
+        document->setTextWidth(shown.width());
+        if (cut.empty())
+            return true;
+        if (std::all_of(cut.begin(), cut.end(),
+                        [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); }))
+            return false;
+        document->setPageSize(noPage);
+        document->setHtml(html);
+    }
+    document->setTextWidth(shown.width());
+    return true;
+}
+
 QString krv_shown_tool_tip(const QString &text)
 {
     if (!Qt::mightBeRichText(text))
         return text;
     const QString problem = krv_rich_text_problem(text);
-    return problem.isEmpty() ? withoutLargePictures(text) : problem;
+    if (!problem.isEmpty())
+        return problem;
+    // A tool tip is laid out in Qt's own label, which reads its pictures without asking the grid. Where the names
+    // stand plainly in the tags, only they change; otherwise the parsed text is written out again.
+    LargePictures pictures;
+    if (!namesLargePicture(text, pictures))
+        return text;
+    const QString replaced = withLargePictureAttributesReplaced(text, pictures);
+    if (!namesLargePicture(replaced, pictures))
+        return replaced;
+    return parsedWithoutLargePictures(text, pictures);
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)

@@ -24,6 +24,16 @@ QString krv_shown_tool_tip(const QString &text);
 /// as the parser collapses it; other HTML is laid out whole.
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html);
 
+/// Gives the document the HTML as krv_set_document_html does, laid out \a shown wide, after taking from each long
+/// paragraph the text that lies below the top \a shown height at the document's font. Qt parses markup in time in
+/// proportion to it, but lays a long unbroken word out in time that grows with its square, lays out a paragraph whole
+/// even where only its first lines show, and lays out a document that has a layout as soon as it is given a text.
+/// What is kept is each paragraph's first lines and a few beyond, as the layout of the cut document confirms, so the
+/// top of the document draws as the whole one; where that cannot be confirmed the document is given the whole HTML.
+/// Only text wrapped at words or anywhere is cut, and not inside a table or after one, since a table's columns take
+/// their widths from all of their text. True when the document holds all of the HTML.
+bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);
+
 /// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each
 /// picture that an image element names, from the text itself or from a file, when the text is laid out; one that is
 /// too large shows as Qt's sign of a missing picture.

@@ -202,6 +202,7 @@ void GridMemoEditor::initEditor(GridEditorRepository *repository, GridEditorSite
     if (this->repository())
         this->repository()->setProperties(m_displayDocument);
     m_insideKnown = false;
+    m_richShown = QSize();
 }
 
 QWidget *GridMemoEditor::getCellWidget()
@@ -222,14 +223,6 @@ void GridMemoEditor::destroyEditModeContext()
     m_textEdit = nullptr;
 }
 
-void GridMemoEditor::setDocumentText(QTextDocument *document, const QString &text) const
-{
-    if (repository() && repository()->isHTML())
-        krv_set_document_html(document, text);
-    else
-        document->setPlainText(text);
-}
-
 void GridMemoEditor::setValueToWidget(const QVariant &value)
 {
     if (!m_textEdit)
@@ -247,9 +240,15 @@ void GridMemoEditor::updateContext(const QVariant &value)
     } else if (repository() && repository()->isHTML()) {
         m_plainText.clear();
         m_plainShown = NotPlain;
-        setDocumentText(m_displayDocument, repository()->valueToText(value));
+        // So does HTML: Qt lays out at once what a document that has been drawn is given.
+        m_rich = true;
+        m_richWhole = false;
+        m_richText = repository()->valueToText(value);
+        m_richShown = QSize();
     } else if (repository()) {
         // Plain text goes into the document at the paint, cut to what the cell can show.
+        m_rich = false;
+        m_richText.clear();
         m_plainText = repository()->valueToText(value);
         m_plainShown = NotShown;
     }
@@ -264,6 +263,7 @@ void GridMemoEditor::repositoryUpdated()
     GridEditorContextUpdate update(this);
     repository()->setProperties(m_displayDocument);
     m_insideKnown = false;
+    m_richShown = QSize();
     if (!m_textEdit)
         return;
     const GridEditorStyleOption option = siteOption();
@@ -294,7 +294,9 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     if (m_displayDocument->defaultFont() != option.font) {
         m_displayDocument->setDefaultFont(option.font);
         m_insideKnown = false;
+        m_richShown = QSize();
     }
+    showRichText(option.rect.size());
     if (m_displayDocument->textWidth() != option.rect.width()) {
         m_displayDocument->setTextWidth(option.rect.width());
         m_insideKnown = false;
@@ -346,6 +348,16 @@ void GridMemoEditor::showPlainText(const QSize &size)
         return;
     m_displayDocument->setPlainText(length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
     m_plainShown = length;
+    m_insideKnown = false;
+}
+
+void GridMemoEditor::showRichText(const QSize &size)
+{
+    // What is cut for a cell shows the same in a lower one of the same width.
+    if (!m_rich || m_richWhole || (m_richShown.width() == size.width() && m_richShown.height() >= size.height()))
+        return;
+    m_richWhole = krv_set_document_html_shown(m_displayDocument, m_richText, size);
+    m_richShown = size;
     m_insideKnown = false;
 }
 

@@ -108,10 +108,10 @@ private Q_SLOTS:
 
 private:
     GridMemoEditorRepository *repository() const;
-    void setDocumentText(QTextDocument *document, const QString &text) const;
     bool textStaysInside(const QPainter &painter, const QSize &size) const;
     int plainLengthShown(const QSize &size) const;
     void showPlainText(const QSize &size);
+    void showRichText(const QSize &size);
 
     // What m_plainShown holds besides the length of plain text in the display document.
     enum PlainState { NotPlain = -2, NotShown = -1 };
@@ -122,6 +122,12 @@ private:
     // An idle plain value; the display document holds its first m_plainShown characters.
     QString m_plainText;
     int m_plainShown = NotPlain;
+    // An idle HTML value goes into the document at the paint, cut to what a cell of m_richShown shows; it is not given
+    // yet while m_richShown is empty, and the document holds all of it once m_richWhole is set.
+    bool m_rich = false;
+    bool m_richWhole = false;
+    QString m_richText;
+    QSize m_richShown;
     bool m_paletteReady = false;
     QPalette m_paletteSource;
     QPalette::ColorGroup m_paletteGroup = QPalette::Active;

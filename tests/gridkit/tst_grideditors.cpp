@@ -135,6 +135,10 @@ private slots:
     void memoLaysOutLargeOrdinaryTexts();
     void memoCutsALongPlainTextToWhatShows_data();
     void memoCutsALongPlainTextToWhatShows();
+    void memoCutsALongRichTextToWhatShows_data();
+    void memoCutsALongRichTextToWhatShows();
+    void memoCutsAgainForASmallerFont();
+    void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
@@ -1049,12 +1053,103 @@ void GridEditorsTest::memoCutsALongPlainTextToWhatShows()
     QCOMPARE(shown, paint(text.left(2 * cell.width())));
 }
 
+void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QSize>("cell");
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(240);
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta ").repeated(120);
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2\u05d3\u05d4\u05d5\u05d6").repeated(900);
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(30, 70)).toBase64());
+    const QSize cell(100, 60);
+    QTest::newRow("bold word") << "<b>" + word + "</b>" << cell;
+    QTest::newRow("paragraphs") << "<p>short</p><p>" + word + "</p><p>after</p>" << cell;
+    QTest::newRow("lists") << "<ul><li>one</li><li>" + word + "</li></ul><ol><li>two</li></ol>" << cell;
+    QTest::newRow("words, tall cell") << "<p>" + words + "</p>" << QSize(300, 200);
+    QTest::newRow("justified words") << "<p align=justify>" + words + "</p>" << cell;
+    QTest::newRow("centred word") << "<p align=center>" + word + "</p>" << QSize(60, 20);
+    QTest::newRow("small font") << "<span style='font-size:5px'>" + word + "</span>" << cell;
+    QTest::newRow("tiny font") << "<span style='font-size:2px'>" + word + "</span>" << cell;
+    QTest::newRow("heading") << "<h1>" + word + "</h1><p>" + word + "</p>" << cell;
+    QTest::newRow("link") << "<a href='target'>" + word + "</a>" << cell;
+    QTest::newRow("entities") << "x&amp;&lt;&#x263a;" + word << cell;
+    QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + "</p>" << cell;
+    QTest::newRow("neutrals before right to left")
+        << "<p dir=rtl>abc " + QStringLiteral("!!!! ").repeated(800) + hebrew + "</p>" << cell;
+    QTest::newRow("picture") << "<img src='" + picture + "'>" + word << cell;
+    QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
+    QTest::newRow("preformatted") << "<pre>" + word + "</pre>" << cell;
+}
+
+void GridEditorsTest::memoCutsALongRichTextToWhatShows()
+{
+    // An HTML cell draws as the top of a cell tall enough for the whole text; a link is hit where it lies in both.
+    QFETCH(QString, html);
+    QFETCH(QSize, cell);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto paint = [&](const QSize &size, QStringList &links) {
+        EditorSite site(&repository, size);
+        site.editor->updateContext(html);
+        const QImage image = site.paint();
+        site.editor->mouseClickEvent(QPoint(5, 5));
+        links = site.links;
+        return image;
+    };
+    QStringList shownLinks;
+    QStringList wholeLinks;
+    const QImage shown = paint(cell, shownLinks);
+    const QImage whole = paint(QSize(cell.width(), 30000), wholeLinks);
+    QVERIFY(countOf(shown, [](QRgb pixel) { return qGray(pixel) < 200; }) > 0);
+    QCOMPARE(shown, whole.copy(QRect(QPoint(), cell)));
+    QCOMPARE(shownLinks, wholeLinks);
+}
+
+void GridEditorsTest::memoCutsAgainForASmallerFont()
+{
+    // Zoomed out, a cell shows more of its text than was kept for the larger font.
+    const QString html = "<b>" + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(240) + "</b>";
+    const QSize cell(100, 120);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont small;
+    small.setPixelSize(2);
+    EditorSite site(&repository, cell);
+    site.editor->updateContext(html);
+    site.paint();
+    site.host.setFont(small);
+    const QImage shown = site.paint();
+
+    EditorSite whole(&repository, QSize(cell.width(), 30000));
+    whole.host.setFont(small);
+    whole.editor->updateContext(html);
+    QCOMPARE(shown, whole.paint().copy(QRect(QPoint(), cell)));
+}
+
+void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("plain") << false << QString() << QString();
+    QTest::newRow("bold") << true << "<b>"
+                          << "</b>";
+    QTest::newRow("list item") << true << "<ul><li>first</li><li>"
+                               << "</li></ul><p>after</p>";
+}
+
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
 {
     // Laid out whole, a word this long in a narrow cell takes seconds.
+    QFETCH(bool, html);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     GridMemoEditorRepository repository;
-    Cell cell(word);
+    repository.setHTML(html);
+    Cell cell(before + word + after);
     EditorSite site(&repository, QSize(100, 40));
     site.index = cell.index();
     QElapsedTimer timer;
@@ -1063,6 +1158,14 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     const QImage shown = site.paint();
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(countOf(shown, isDark) > 0);
+    // An editor that has painted one cell paints the next row's value as soon; Qt lays out at once what a drawn
+    // document is given.
+    cell.model.setData(cell.index(), before + word.toUpper() + after);
+    timer.restart();
+    site.load();
+    const QImage next = site.paint();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(next != shown);
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge_data()

@@ -149,6 +149,8 @@ private Q_SLOTS:
     void previewLaysOutOnlyWhatShowsOfALongText();
     void toolTipNamesNoPictureTooLarge_data();
     void toolTipNamesNoPictureTooLarge();
+    void toolTipDecidesOnThePicturesQtReads_data();
+    void toolTipDecidesOnThePicturesQtReads();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -567,13 +569,21 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     // Laid out whole, a word this long takes seconds in each preview.
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     const QString words = QStringLiteral("alpha  beta gamma\ndelta epsilon zeta eta theta ").repeated(2000);
-    QStandardItemModel model(4, 2);
-    const QStringList previews = {word, words, QStringLiteral("-"), words.left(400)};
+    const QString marked = "<i>" + words + "</i>";
+    QStandardItemModel model(8, 2);
+    const QStringList previews = {word,
+                                  words,
+                                  QStringLiteral("-"),
+                                  words.left(400),
+                                  "<b>" + word + "</b>",
+                                  marked.left(10000),
+                                  QStringLiteral("-"),
+                                  marked.left(400)};
     for (int row = 0; row < model.rowCount(); ++row) {
         model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
         model.setData(model.index(row, 0), previews.at(row), Qt::WhatsThisRole);
     }
-    Shown grid(&model, QSize(520, 480));
+    Shown grid(&model, QSize(520, 720));
     for (int column = 0; column < grid.view->getColumnCount(); ++column)
         grid.view->getColumn(column)->setWidth(60);
     QElapsedTimer timer;
@@ -602,6 +612,15 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     // A long text shows as its beginning does (in rows of one background).
     QVERIFY(!previewOf(1).isNull());
     QCOMPARE(previewOf(1), previewOf(3));
+    QVERIFY(!previewOf(5).isNull());
+    QCOMPARE(previewOf(5), previewOf(7));
+
+    // A preview that has been drawn shows a new long text as soon; Qt lays out at once what a drawn document is given.
+    timer.restart();
+    model.setData(model.index(4, 0), "<i>" + word.toUpper() + "</i>", Qt::WhatsThisRole);
+    QCoreApplication::processEvents();
+    grid.grid.grab();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
@@ -653,6 +672,67 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
     const QString text = grid.toolTipTextOf(cell);
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(text, shown);
+}
+
+void GridRowsTest::toolTipDecidesOnThePicturesQtReads_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("unchanged");
+    static QTemporaryDir folder;
+    const auto file = [](const QString &path, const QSize &size) {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(pngOfZeros(size));
+        return path;
+    };
+    const QString large = file(folder.filePath("large.png"), QSize(20000, 20000));
+    file(folder.filePath("small.png"), QSize(40, 30));
+    const QString folderPath = folder.path();
+    QTest::newRow("decimal entity") << QString("<b>x</b><img src=\"%1/l&#97;rge.png\">").arg(folderPath) << false;
+    // Qt keeps such a name as it stands, so it names no file here.
+    QTest::newRow("hexadecimal entity") << QString("<b>x</b><img src='%1/&#x6c;arge.png'>").arg(folderPath) << true;
+    QTest::newRow("style sheet") << QString("<style>p { background-image: url(%1) }</style><p>x</p>").arg(large)
+                                 << false;
+    QTest::newRow("entity in a cell's background")
+        << QString("<table><tr><td background=\"%1/l&#x61;rge.png\">x</td></tr></table>").arg(folderPath) << false;
+    QTest::newRow("small, with an entity") << QString("<b>x</b><img src=\"%1/sm&#97;ll.png\">").arg(folderPath) << true;
+    QTest::newRow("no picture") << QStringLiteral("<b>x</b> &amp; <i>y</i>") << true;
+}
+
+void GridRowsTest::toolTipDecidesOnThePicturesQtReads()
+{
+    // Qt reads the pictures that its parser finds, however the text names them; the tool tip shows its text and
+    // no picture too large to decode.
+    QFETCH(QString, tip);
+    QFETCH(bool, unchanged);
+    QStandardItemModel model(1, 2);
+    giveNamesAndToolTips(model, tip);
+    Shown grid(&model);
+    QCoreApplication::processEvents();
+    GridTableCellPrimitive *cell = grid.cell(0, 0);
+    QVERIFY(cell);
+    QElapsedTimer timer;
+    timer.start();
+    const QString text = grid.toolTipTextOf(cell);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    if (unchanged) {
+        QCOMPARE(text, tip);
+        return;
+    }
+    QTextDocument shown;
+    shown.setHtml(text);
+    QCOMPARE(shown.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed(), QStringLiteral("x"));
+    const QVector<QTextFormat> formats = shown.allFormats();
+    QStringList names;
+    for (const QTextFormat &format : formats) {
+        for (int property : {int(QTextFormat::ImageName), int(QTextFormat::BackgroundImageUrl)}) {
+            if (format.hasProperty(property))
+                names << format.stringProperty(property);
+        }
+    }
+    // A background that Qt does not write out is gone; a picture or a cell's background shows the sign.
+    const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
+    QCOMPARE(names.count(sign), names.size());
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()

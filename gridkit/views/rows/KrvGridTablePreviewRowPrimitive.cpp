@@ -131,6 +131,9 @@ void GridTablePreviewRowPrimitive::loadData()
     const bool read = binding && binding->getValue(row.modelRowIndex(), binding->displayRole(), value);
     m_text = QString();
     m_shownLength = -1;
+    m_richText = QString();
+    m_richShown = QSize();
+    m_richWhole = false;
     if (!read || !value.isValid()) {
         document()->setHtml(QString::fromLatin1(emptyPreviewText));
         return;
@@ -140,20 +143,36 @@ void GridTablePreviewRowPrimitive::loadData()
         m_text = text;
         return;
     }
+    // Markup goes into the document at the paint as well: Qt lays out at once what a document that has been drawn is
+    // given.
     const QString problem = krv_rich_text_problem(text);
-    document()->setHtml(problem.isEmpty() ? text
-                                          : QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
+    if (problem.isEmpty())
+        m_richText = text;
+    else
+        document()->setHtml(QString::fromLatin1(refusedPreviewText).arg(problem.toHtmlEscaped()));
 }
 
 void GridTablePreviewRowPrimitive::showText(const QRect &area, const QFont &font)
 {
-    if (m_text.isNull())
+    if (m_text.isNull()) {
+        showRichText(area.size());
         return;
+    }
     const int length = krv_wrapped_text_shown_length(m_text, area.size(), font, true);
     if (length == m_shownLength)
         return;
     document()->setHtml(length < m_text.size() ? m_text.left(length) : m_text);
     m_shownLength = length;
+}
+
+void GridTablePreviewRowPrimitive::showRichText(const QSize &size)
+{
+    // What is cut for an area shows the same in a lower one of the same width.
+    if (m_richText.isNull() || m_richWhole
+        || (m_richShown.width() == size.width() && m_richShown.height() >= size.height()))
+        return;
+    m_richWhole = krv_set_document_html_shown(document(), m_richText, size);
+    m_richShown = size;
 }
 
 void GridTablePreviewRowPrimitive::initEditorOption(GridEditorStyleOption &option) const
@@ -187,11 +206,13 @@ void GridTablePreviewRowPrimitive::doPaintContent(QPainter &painter, GridEditorS
                                      -KrvGridPreviewTextMargin);
     QTextDocument *content = document();
     const QFont font = krv_font_apply_scale(painter.font(), view()->optionsref()->zoomFactor());
-    if (content->defaultFont() != font)
+    if (content->defaultFont() != font) {
         content->setDefaultFont(font);
+        m_richShown = QSize();
+    }
+    showText(area, font);
     if (!qFuzzyCompare(content->textWidth(), qreal(area.width())))
         content->setTextWidth(area.width());
-    showText(area, font);
     krv_QTextDocument_draw(painter, content, option.palette, area);
 }
 

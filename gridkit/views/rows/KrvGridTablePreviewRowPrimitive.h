@@ -37,8 +37,9 @@ private:
     QString anchorAt(const QPoint &point) const;
     /// Made when a preview first loads, since most rows of most grids never show one.
     QTextDocument *document();
-    /// Gives the document what of a text without markup shows in \a area.
+    /// Gives the document what of its text shows in \a area.
     void showText(const QRect &area, const QFont &font);
+    void showRichText(const QSize &size);
 
     GridPreviewExpandButtonPrimitive *m_expandButton;
     std::unique_ptr<QTextDocument> m_document;
@@ -46,6 +47,11 @@ private:
     // the document holds, -1 before the paint, and the document holds something else while m_text is null.
     QString m_text;
     int m_shownLength = -1;
+    // A text with markup goes into the document at the paint, cut to what an area of m_richShown shows; it is not given
+    // yet while m_richShown is empty, and the document holds all of it once m_richWhole is set.
+    QString m_richText;
+    QSize m_richShown;
+    bool m_richWhole = false;
     QRect m_textRect;
 };
 
