@@ -23,10 +23,13 @@ using namespace Korvan;
 namespace {
 
 /// What the sqlite3 program reads from the file: the type and the value of a cell, as text.
-QString stored(const QString &file, const QString &column)
+QString stored(const QString &file, const QString &column, int id = 1)
 {
     return QString::fromUtf8(
-               toolOutput("sqlite3", {file, QString("select typeof(%1) || '|' || %1 from t where id = 1").arg(column)}))
+               toolOutput(
+                   "sqlite3",
+                   {file,
+                    QString("select typeof(%1) || '|' || ifnull(%1, '') from t where id = %2").arg(column).arg(id)}))
         .trimmed();
 }
 
@@ -214,8 +217,10 @@ void GridEditorSqlTest::unchangedNullStaysNull_data()
     QTest::newRow("date") << "d" << int(GridEditor::Date) << QString() << "null|";
     QTest::newRow("time") << "tm" << int(GridEditor::Time) << QString() << "null|";
     QTest::newRow("date and time") << "dt" << int(GridEditor::DateTime) << QString() << "null|";
-    QTest::newRow("real typed as shown") << "r" << int(GridEditor::Numeric) << "0" << "real|0.0";
-    QTest::newRow("time typed as shown") << "tm" << int(GridEditor::Time) << "00" << "text|00:00:00.000";
+    QTest::newRow("real typed as shown") << "r" << int(GridEditor::Numeric) << "0"
+                                         << "real|0.0";
+    QTest::newRow("time typed as shown") << "tm" << int(GridEditor::Time) << "00"
+                                         << "text|00:00:00.000";
 }
 
 void GridEditorSqlTest::unchangedNullStaysNull()
@@ -241,11 +246,7 @@ void GridEditorSqlTest::unchangedNullStaysNull()
     }
     QTest::keyClick(editor, Qt::Key_Enter);
     QTRY_VERIFY(!view->isEditing());
-    const QString read = QString::fromUtf8(toolOutput("sqlite3", {m_file, QString("select typeof(%1) || '|' || "
-                                                                               "ifnull(%1, '') from t where id = 2")
-                                                                           .arg(field)}))
-                             .trimmed();
-    QCOMPARE(read, expected);
+    QCOMPARE(stored(m_file, field, 2), expected);
 }
 
 void GridEditorSqlTest::rejectedValueKeepsTheEditorOpen()
