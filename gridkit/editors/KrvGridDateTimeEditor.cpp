@@ -1,7 +1,10 @@
 #include "KrvGridDateTimeEditor.h"
 
+#include "KrvGridTypingWatch_p.h"
+
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace Korvan {
@@ -244,6 +247,7 @@ void GridDateTimeEditor::createEditModeContext()
 {
     m_dateTimeEdit = createDateTimeWidget();
     connect(m_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, &GridDateTimeEditor::dateTimeChanged);
+    m_typing = new GridTypingWatch(m_dateTimeEdit);
     repositoryUpdated();
 }
 
@@ -251,6 +255,7 @@ void GridDateTimeEditor::destroyEditModeContext()
 {
     delete m_dateTimeEdit;
     m_dateTimeEdit = nullptr;
+    m_typing = nullptr;
 }
 
 void GridDateTimeEditor::setValueToWidget(const QVariant &value)
@@ -288,6 +293,10 @@ void GridDateTimeEditor::updateContext(const QVariant &value)
     m_loadedDateTime = value.userType() == QMetaType::QDateTime;
     if (isEditMode())
         setValueToWidget(value);
+    if (m_dateTimeEdit) {
+        m_loadedShown = m_dateTimeEdit->dateTime();
+        m_typing->reset();
+    }
     GridEditorBase::updateContext(value);
 }
 
@@ -354,6 +363,9 @@ QVariant GridDateTimeEditor::postedValue(const QDateTime &dateTime) const
 
 void GridDateTimeEditor::dateTimeChanged(const QDateTime &dateTime)
 {
+    // The widget repeats its value on Enter; that is no edit, and would give a blank value the date it shows.
+    if (!isContextModified() && !m_typing->hasTyped() && dateTime == m_loadedShown)
+        return;
     editingValueUpdated(postedValue(dateTime), true);
 }
 

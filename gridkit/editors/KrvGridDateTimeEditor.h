@@ -9,6 +9,8 @@ class QDateTimeEdit;
 
 namespace Korvan {
 
+class GridTypingWatch;
+
 /// Dates with times, edited in a QDateTimeEdit. The separate date, time and date-time limits are kept apart and
 /// reconciled by the widget; a limit the host never set overrides nothing.
 class GridDateTimeEditorRepository : public GridEditorRepository
@@ -129,6 +131,9 @@ private:
 
     QDateTimeEdit *m_dateTimeEdit = nullptr;
     bool m_loadedDateTime = false;
+    /// What the widget showed after the last load, and whether the user has typed in it since.
+    QDateTime m_loadedShown;
+    GridTypingWatch *m_typing = nullptr;
 };
 
 class GridDateEditor : public GridDateTimeEditor

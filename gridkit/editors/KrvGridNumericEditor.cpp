@@ -1,5 +1,7 @@
 #include "KrvGridNumericEditor.h"
 
+#include "KrvGridTypingWatch_p.h"
+
 #include "KrvGridNumberText_p.h"
 
 #include <QDoubleSpinBox>
@@ -247,6 +249,7 @@ void GridNumericEditor::createEditModeContext()
 {
     m_spinBox = new QDoubleSpinBox(site() ? site()->parent() : nullptr);
     connect(m_spinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &GridNumericEditor::valueChanged);
+    m_typing = new GridTypingWatch(m_spinBox);
     repositoryUpdated();
 }
 
@@ -254,6 +257,7 @@ void GridNumericEditor::destroyEditModeContext()
 {
     delete m_spinBox;
     m_spinBox = nullptr;
+    m_typing = nullptr;
 }
 
 void GridNumericEditor::setValueToWidget(const QVariant &value)
@@ -274,6 +278,10 @@ void GridNumericEditor::updateContext(const QVariant &value)
     GridEditorContextUpdate update(this);
     if (isEditMode())
         setValueToWidget(value);
+    if (m_spinBox) {
+        m_loadedNumber = m_spinBox->value();
+        m_typing->reset();
+    }
     GridEditorBase::updateContext(value);
 }
 
@@ -313,6 +321,9 @@ void GridNumericEditor::focusInEvent(QFocusEvent *event)
 
 void GridNumericEditor::valueChanged(double value)
 {
+    // A spin box repeats its value on Enter; that is no edit, and would turn a blank value into 0.
+    if (!isContextModified() && !m_typing->hasTyped() && value == m_loadedNumber)
+        return;
     const QVariant::Type type = repository()->valueType();
     QVariant number(value);
     if (type != QVariant::Invalid && type != QVariant::Double)

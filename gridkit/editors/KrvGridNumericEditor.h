@@ -7,6 +7,8 @@ class QDoubleSpinBox;
 
 namespace Korvan {
 
+class GridTypingWatch;
+
 /// Numbers in a spin box, shown with the system locale's formatting between a prefix and a suffix.
 class GridNumericEditorRepository : public GridEditorRepository
 {
@@ -78,6 +80,9 @@ private:
     GridNumericEditorRepository *repository() const;
 
     QDoubleSpinBox *m_spinBox = nullptr;
+    /// What the spin box showed after the last load, and whether the user has typed in it since.
+    double m_loadedNumber = 0;
+    GridTypingWatch *m_typing = nullptr;
 };
 
 } // namespace Korvan

@@ -1312,7 +1312,18 @@ void GridEditorsTest::pictureComboBoxCancelKeepsValue()
     QVERIFY(!site.editor->isContextModified());
     QCOMPARE(combo->pixmap().size(), QSize(10, 10));
 
+    // Escape in the drop-down cancels as its Cancel button does.
     combo->showPopup();
+    QTRY_VERIFY(combo->popup()->isVisible());
+    combo->pictureWidget()->paste();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!combo->popup()->isVisible());
+    QVERIFY(!site.editor->isContextModified());
+    QCOMPARE(combo->pixmap().size(), QSize(10, 10));
+    combo->showPopup();
+    QTRY_VERIFY(combo->popup()->isVisible());
+    QCOMPARE(combo->pixmap().size(), QSize(10, 10));
+
     combo->pictureWidget()->paste();
     QTRY_VERIFY(combo->popup()->isVisible());
     QTest::mouseClick(combo->popup()->okButton(), Qt::LeftButton);

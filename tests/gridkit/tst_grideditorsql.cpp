@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "EditorSite.h"
 #include "Tools.h"
 
@@ -22,10 +23,13 @@ using namespace Korvan;
 namespace {
 
 /// What the sqlite3 program reads from the file: the type and the value of a cell, as text.
-QString stored(const QString &file, const QString &column)
+QString stored(const QString &file, const QString &column, int id = 1)
 {
     return QString::fromUtf8(
-               toolOutput("sqlite3", {file, QString("select typeof(%1) || '|' || %1 from t where id = 1").arg(column)}))
+               toolOutput(
+                   "sqlite3",
+                   {file,
+                    QString("select typeof(%1) || '|' || ifnull(%1, '') from t where id = %2").arg(column).arg(id)}))
         .trimmed();
 }
 
@@ -52,6 +56,8 @@ private slots:
     void datesAndTimesAreStoredAsSuch_data();
     void datesAndTimesAreStoredAsSuch();
     void blobsGoBackAsBytes();
+    void unchangedNullStaysNull_data();
+    void unchangedNullStaysNull();
     void rejectedValueKeepsTheEditorOpen();
     void replacedValueShowsInTheWidget();
     void validationOnEveryChange();
@@ -75,7 +81,8 @@ void GridEditorSqlTest::initTestCase()
     toolOutput("sqlite3", {m_file, "create table t (id integer primary key, n integer, r real, d text, tm text, "
                                    "dt text, b blob, s text);"
                                    "insert into t values (1, 1234, 2.5, '2020-01-02', '10:30:00', "
-                                   "'2020-01-02T10:30:00', x'616263', 'abc');"});
+                                   "'2020-01-02T10:30:00', x'616263', 'abc');"
+                                   "insert into t (id) values (2);"});
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
     database.setDatabaseName(m_file);
     QVERIFY(database.open());
@@ -195,6 +202,51 @@ void GridEditorSqlTest::blobsGoBackAsBytes()
     site->open();
     QVERIFY(site->close());
     QCOMPARE(storedHex(m_file, "b"), QStringLiteral("blob|00FF41FE"));
+}
+
+void GridEditorSqlTest::unchangedNullStaysNull_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    // The spin boxes show a null as 0 or as their first date and time, and repeat that on Enter; only what the user
+    // types is an edit, even when it is the value shown.
+    QTest::newRow("real") << "r" << int(GridEditor::Numeric) << QString() << "null|";
+    QTest::newRow("integer") << "n" << int(GridEditor::Numeric) << QString() << "null|";
+    QTest::newRow("date") << "d" << int(GridEditor::Date) << QString() << "null|";
+    QTest::newRow("time") << "tm" << int(GridEditor::Time) << QString() << "null|";
+    QTest::newRow("date and time") << "dt" << int(GridEditor::DateTime) << QString() << "null|";
+    QTest::newRow("real typed as shown") << "r" << int(GridEditor::Numeric) << "0"
+                                         << "real|0.0";
+    QTest::newRow("time typed as shown") << "tm" << int(GridEditor::Time) << "00"
+                                         << "text|00:00:00.000";
+}
+
+void GridEditorSqlTest::unchangedNullStaysNull()
+{
+    QFETCH(QString, field);
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    GridViewBase *view = m_grid->rootView();
+    column(field)->setEditorType(GridEditor::Type(type));
+    if (auto *times = qobject_cast<GridDateTimeEditorRepository *>(column(field)->editorRepository()))
+        times->setDisplayFormat("HH:mm");
+    m_grid->resize(800, 200);
+    QVERIFY(showActive(*m_grid));
+    QVERIFY(view->setCellFocus(1, column(field)->index(), Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
+    QTRY_VERIFY(view->isEditing());
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor);
+    if (!typed.isEmpty()) {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+    }
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QTRY_VERIFY(!view->isEditing());
+    QCOMPARE(stored(m_file, field, 2), expected);
 }
 
 void GridEditorSqlTest::rejectedValueKeepsTheEditorOpen()
