@@ -14,6 +14,7 @@
 #include "vedadopageoption.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -21,12 +22,41 @@
 
 // The column of sections
 
+namespace {
+
+/// Every new section brings a dozen widgets, each with an event posted, and Qt searches the thread's whole queue when
+/// it posts a layout request to such a widget or deletes one. The queue is delivered after this many new sections, so
+/// that it stays short while a large report is laid out.
+constexpr int sectionsPerDelivery = 64;
+
+} // namespace
+
 void DIZDocument::updateSectionsByReportDef()
 {
+    // The first design section of each scene, as designSection() finds it, without searching the list for each.
+    QHash<const QGraphicsScene *, DIZDesignSection *> shown;
+    shown.reserve(m_designSections.size());
+    for (DIZDesignSection *designSection : qAsConst(m_designSections)) {
+        if (designSection->sectionScene() && !shown.contains(designSection->sectionScene()))
+            shown.insert(designSection->sectionScene(), designSection);
+    }
+    int added = 0;
     QList<int> layoutOrders;
     const auto visit = [&](VedadoSection *section) {
-        if (section)
-            layoutOrders.append(updateSection(section));
+        if (!section)
+            return;
+        if (DIZDesignSection *designSection = shown.value(section)) {
+            updateSection(designSection);
+        } else {
+            const int before = m_designSections.size();
+            addSection(section);
+            if (m_designSections.size() > before) {
+                shown.insert(section, m_designSections.constLast());
+                if (++added % sectionsPerDelivery == 0)
+                    QCoreApplication::sendPostedEvents();
+            }
+        }
+        layoutOrders.append(section->layoutIndex());
     };
     visit(m_reportDef->pageHeader());
     visit(m_reportDef->reportHeader());
@@ -43,6 +73,8 @@ void DIZDocument::updateSectionsByReportDef()
     adjustContent();
     updateGrid();
     resizeRuler();
+    if (added >= sectionsPerDelivery)
+        QCoreApplication::sendPostedEvents();
 }
 
 void DIZDocument::updateSectionsLayoutOrder(QList<int> &layoutOrders)
@@ -50,8 +82,15 @@ void DIZDocument::updateSectionsLayoutOrder(QList<int> &layoutOrders)
     while (QLayoutItem *item = m_sectionLayout->takeAt(0))
         delete item;
     std::sort(layoutOrders.begin(), layoutOrders.end());
+    // The first design section of each layout order, as designSectionByLayoutIndex() finds it.
+    QHash<int, DIZDesignSection *> byOrder;
+    byOrder.reserve(m_designSections.size());
+    for (DIZDesignSection *designSection : qAsConst(m_designSections)) {
+        if (designSection->sectionScene() && !byOrder.contains(designSection->sectionScene()->layoutIndex()))
+            byOrder.insert(designSection->sectionScene()->layoutIndex(), designSection);
+    }
     for (int order : qAsConst(layoutOrders)) {
-        if (DIZDesignSection *designSection = designSectionByLayoutIndex(order))
+        if (DIZDesignSection *designSection = byOrder.value(order))
             m_sectionLayout->addWidget(designSection);
     }
 }
