@@ -25,9 +25,22 @@
 namespace {
 
 /// Every new section brings a dozen widgets, each with an event posted, and Qt searches the thread's whole queue when
-/// it posts a layout request to such a widget or deletes one. The queue is delivered after this many new sections, so
-/// that it stays short while a large report is laid out.
+/// it posts a layout request to such a widget or deletes one. The new sections' events are delivered after this many
+/// new sections, so that the queue stays short while a large report is laid out.
 constexpr int sectionsPerDelivery = 64;
+
+/// Delivers what Qt has posted for the new sections: the polish and layout requests of widgets, which Qt may answer
+/// at any time, and the calls that Qt queued to the sections' scenes and views. Calls queued to other objects wait
+/// for the event loop, as they would have.
+void deliverSectionEvents(const QList<DIZDesignSection *> &sections)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const DIZDesignSection *section : sections) {
+        QCoreApplication::sendPostedEvents(section->sectionScene(), QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(section->designArea(), QEvent::MetaCall);
+    }
+}
 
 } // namespace
 
@@ -40,7 +53,8 @@ void DIZDocument::updateSectionsByReportDef()
         if (designSection->sectionScene() && !shown.contains(designSection->sectionScene()))
             shown.insert(designSection->sectionScene(), designSection);
     }
-    int added = 0;
+    QList<DIZDesignSection *> added;
+    bool delivered = false;
     QList<int> layoutOrders;
     const auto visit = [&](VedadoSection *section) {
         if (!section)
@@ -52,8 +66,12 @@ void DIZDocument::updateSectionsByReportDef()
             addSection(section);
             if (m_designSections.size() > before) {
                 shown.insert(section, m_designSections.constLast());
-                if (++added % sectionsPerDelivery == 0)
-                    QCoreApplication::sendPostedEvents();
+                added.append(m_designSections.constLast());
+                if (added.size() == sectionsPerDelivery) {
+                    deliverSectionEvents(added);
+                    added.clear();
+                    delivered = true;
+                }
             }
         }
         layoutOrders.append(section->layoutIndex());
@@ -73,8 +91,8 @@ void DIZDocument::updateSectionsByReportDef()
     adjustContent();
     updateGrid();
     resizeRuler();
-    if (added >= sectionsPerDelivery)
-        QCoreApplication::sendPostedEvents();
+    if (delivered)
+        deliverSectionEvents(added);
 }
 
 void DIZDocument::updateSectionsLayoutOrder(QList<int> &layoutOrders)
