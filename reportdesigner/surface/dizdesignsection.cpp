@@ -6,6 +6,7 @@
 #include "dizsectionscene.h"
 #include "vedadoscale.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,25 @@ namespace {
 constexpr int titleHeight = 25;
 constexpr int barHeight = 7;
 
+QIcon *sectionTitleIcon = nullptr;
+
+void deleteSectionTitleIcon()
+{
+    delete sectionTitleIcon;
+    sectionTitleIcon = nullptr;
+}
+
+/// The titles' first icon, read once for all of them: a report can have thousands of sections. It goes with the
+/// application, while pixmaps can still be freed.
+const QIcon &defaultTitleIcon()
+{
+    if (!sectionTitleIcon) {
+        sectionTitleIcon = new QIcon(QStringLiteral(":/designer/images/24x24/downmark.png"));
+        qAddPostRoutine(deleteSectionTitleIcon);
+    }
+    return *sectionTitleIcon;
+}
+
 /// A report's margins and heights can ask for more than a widget can be.
 int widgetExtent(double pixels)
 {
@@ -29,8 +49,7 @@ int widgetExtent(double pixels)
 
 // The title bar
 
-DIZSectionTitle::DIZSectionTitle(QWidget *parent)
-    : QWidget(parent), m_icon(QStringLiteral(":/designer/images/24x24/downmark.png"))
+DIZSectionTitle::DIZSectionTitle(QWidget *parent) : QWidget(parent), m_icon(defaultTitleIcon())
 {
     setFixedHeight(titleHeight);
 }

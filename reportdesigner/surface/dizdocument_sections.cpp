@@ -14,6 +14,7 @@
 #include "vedadopageoption.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -21,12 +22,59 @@
 
 // The column of sections
 
+namespace {
+
+/// Every new section brings a dozen widgets, each with an event posted, and Qt searches the thread's whole queue when
+/// it posts a layout request to such a widget or deletes one. The new sections' events are delivered after this many
+/// new sections, so that the queue stays short while a large report is laid out.
+constexpr int sectionsPerDelivery = 64;
+
+/// Delivers what Qt has posted for the new sections: the polish and layout requests of widgets, which Qt may answer
+/// at any time, and the calls that Qt queued to the sections' scenes and views. Calls queued to other objects wait
+/// for the event loop, as they would have.
+void deliverSectionEvents(const QList<DIZDesignSection *> &sections)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const DIZDesignSection *section : sections) {
+        QCoreApplication::sendPostedEvents(section->sectionScene(), QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(section->designArea(), QEvent::MetaCall);
+    }
+}
+
+} // namespace
+
 void DIZDocument::updateSectionsByReportDef()
 {
+    // The first design section of each scene, as designSection() finds it, without searching the list for each.
+    QHash<const QGraphicsScene *, DIZDesignSection *> shown;
+    shown.reserve(m_designSections.size());
+    for (DIZDesignSection *designSection : qAsConst(m_designSections)) {
+        if (designSection->sectionScene() && !shown.contains(designSection->sectionScene()))
+            shown.insert(designSection->sectionScene(), designSection);
+    }
+    QList<DIZDesignSection *> added;
+    bool delivered = false;
     QList<int> layoutOrders;
     const auto visit = [&](VedadoSection *section) {
-        if (section)
-            layoutOrders.append(updateSection(section));
+        if (!section)
+            return;
+        if (DIZDesignSection *designSection = shown.value(section)) {
+            updateSection(designSection);
+        } else {
+            const int before = m_designSections.size();
+            addSection(section);
+            if (m_designSections.size() > before) {
+                shown.insert(section, m_designSections.constLast());
+                added.append(m_designSections.constLast());
+                if (added.size() == sectionsPerDelivery) {
+                    deliverSectionEvents(added);
+                    added.clear();
+                    delivered = true;
+                }
+            }
+        }
+        layoutOrders.append(section->layoutIndex());
     };
     visit(m_reportDef->pageHeader());
     visit(m_reportDef->reportHeader());
@@ -43,6 +91,8 @@ void DIZDocument::updateSectionsByReportDef()
     adjustContent();
     updateGrid();
     resizeRuler();
+    if (delivered)
+        deliverSectionEvents(added);
 }
 
 void DIZDocument::updateSectionsLayoutOrder(QList<int> &layoutOrders)
@@ -50,8 +100,15 @@ void DIZDocument::updateSectionsLayoutOrder(QList<int> &layoutOrders)
     while (QLayoutItem *item = m_sectionLayout->takeAt(0))
         delete item;
     std::sort(layoutOrders.begin(), layoutOrders.end());
+    // The first design section of each layout order, as designSectionByLayoutIndex() finds it.
+    QHash<int, DIZDesignSection *> byOrder;
+    byOrder.reserve(m_designSections.size());
+    for (DIZDesignSection *designSection : qAsConst(m_designSections)) {
+        if (designSection->sectionScene() && !byOrder.contains(designSection->sectionScene()->layoutIndex()))
+            byOrder.insert(designSection->sectionScene()->layoutIndex(), designSection);
+    }
     for (int order : qAsConst(layoutOrders)) {
-        if (DIZDesignSection *designSection = designSectionByLayoutIndex(order))
+        if (DIZDesignSection *designSection = byOrder.value(order))
             m_sectionLayout->addWidget(designSection);
     }
 }

@@ -135,6 +135,24 @@ QString differenceOf(const QMap<QString, Geometry> &actual, const QMap<QString, 
     return QString();
 }
 
+/// Delivers the events that wait in the queue and counts what reaches the objects meanwhile.
+int deliverPostedEvents()
+{
+    struct Counter : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++count;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    QCoreApplication::sendPostedEvents();
+    qApp->removeEventFilter(&counter);
+    return counter.count;
+}
+
 } // namespace
 
 class TestDesignDocument : public QObject
@@ -171,6 +189,7 @@ private slots:
     void boundsPastedItems_data();
     void boundsPastedItems();
     void pastesManyItemsAtOnce();
+    void loadsManySectionsAtOnce();
 
 private:
     DIZDocument *openSample();
@@ -551,6 +570,49 @@ void TestDesignDocument::pastesManyItemsAtOnce()
     VedadoItem *first = header->firstSelectedItem();
     QVERIFY(first && first->metricPosition().x() > 50);
     QCOMPARE(document->undoStack()->count(), count);
+}
+
+void TestDesignDocument::loadsManySectionsAtOnce()
+{
+    // Each section's widgets post events of their own, and Qt searches the whole queue whenever it posts a layout
+    // request to a widget that has one waiting or deletes such a widget: 6,000 sections took 4 s to load and 14 s to
+    // free when nothing ran the event loop in between.
+    constexpr int details = 2000;
+    QString report = QStringLiteral(R"(<Vedado version="2.24.2" name="many"><pageheader height="10"/><details>)");
+    for (int index = 0; index < details; ++index) {
+        report +=
+            QStringLiteral(R"(<detail height="6"><items><label posX="1" posY="1" width="20" height="4">%1</label>)"
+                           R"(</items><groups><group id="g%1" groupExp="x"><groupheader height="5"/></group>)"
+                           R"(</groups></detail>)")
+                .arg(index);
+    }
+    report += QStringLiteral(R"(</details><pagefooter height="10"/></Vedado>)");
+    // Each group header writes a debug line.
+    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("many.rdx")), report.toUtf8())));
+    QCOMPARE(document->designSections().size(), 2 * details + 2);
+    const int waiting = deliverPostedEvents();
+    QVERIFY2(waiting < 1000, qPrintable(QString::number(waiting)));
+
+    // Once shown, the column holds the sections in their layout order, one below the other.
+    document->resize(700, 500);
+    document->show();
+    QCoreApplication::processEvents();
+    const QLayout *column = document->widget()->layout();
+    QCOMPARE(column->count(), 2 * details + 2);
+    int bottom = 0;
+    int order = -1;
+    for (int index = 0; index < column->count(); ++index) {
+        auto *section = qobject_cast<DIZDesignSection *>(column->itemAt(index)->widget());
+        QVERIFY(section && section->isVisible());
+        QVERIFY(section->sectionScene()->layoutIndex() > order);
+        order = section->sectionScene()->layoutIndex();
+        QCOMPARE(section->y(), bottom);
+        bottom = section->geometry().bottom() + 1;
+    }
 }
 
 void TestDesignDocument::deletedSectionTakesItsHistory()
