@@ -72,6 +72,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    keepFreedMemory();
     Figures figures;
     measure(figures, "Show 50,000 points on a value axis", ZCGeneradorSeriesChart::EjeValores);
     measure(figures, "Show 50,000 points on a date axis", ZCGeneradorSeriesChart::EjeFechas);
