@@ -109,6 +109,7 @@ struct Measure
 
 int main(int argc, char *argv[])
 {
+    fixAddressLayout(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);

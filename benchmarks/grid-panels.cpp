@@ -175,6 +175,7 @@ bool measurePopups(Figures &figures)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
     QApplication application(argc, argv);
     keepFreedMemory();
     QVector<QString> pool;
