@@ -105,6 +105,22 @@ void giveNamesAndToolTips(QStandardItemModel &model, const QString &tip)
     }
 }
 
+/// The tool tip that the first cell of a grid of one row shows when the model gives `tip`, read within a second:
+/// decoding a picture too large takes seconds and gigabytes, reading its header none.
+void readToolTipAtOnce(const QString &tip, QString &text)
+{
+    QStandardItemModel model(1, 2);
+    giveNamesAndToolTips(model, tip);
+    Shown grid(&model);
+    QCoreApplication::processEvents();
+    GridTableCellPrimitive *cell = grid.cell(0, 0);
+    QVERIFY(cell);
+    QElapsedTimer timer;
+    timer.start();
+    text = grid.toolTipTextOf(cell);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
 QList<QVariantList> numberedRows(int count)
 {
     QList<QVariantList> rows;
@@ -660,17 +676,10 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
     // Qt's tool tip reads its pictures itself: one that claims too many pixels is named no longer.
     QFETCH(QString, tip);
     QFETCH(QString, shown);
-    QStandardItemModel model(1, 2);
-    giveNamesAndToolTips(model, tip);
-    Shown grid(&model);
-    QCoreApplication::processEvents();
-    GridTableCellPrimitive *cell = grid.cell(0, 0);
-    QVERIFY(cell);
-    // Decoding the picture takes seconds and gigabytes; reading its header takes none.
-    QElapsedTimer timer;
-    timer.start();
-    const QString text = grid.toolTipTextOf(cell);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QString text;
+    readToolTipAtOnce(tip, text);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(text, shown);
 }
 
@@ -705,16 +714,10 @@ void GridRowsTest::toolTipDecidesOnThePicturesQtReads()
     // no picture too large to decode.
     QFETCH(QString, tip);
     QFETCH(bool, unchanged);
-    QStandardItemModel model(1, 2);
-    giveNamesAndToolTips(model, tip);
-    Shown grid(&model);
-    QCoreApplication::processEvents();
-    GridTableCellPrimitive *cell = grid.cell(0, 0);
-    QVERIFY(cell);
-    QElapsedTimer timer;
-    timer.start();
-    const QString text = grid.toolTipTextOf(cell);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QString text;
+    readToolTipAtOnce(tip, text);
+    if (QTest::currentTestFailed())
+        return;
     if (unchanged) {
         QCOMPARE(text, tip);
         return;
