@@ -9,6 +9,7 @@
 #include "KrvGrid.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -21,10 +22,103 @@ namespace Korvan {
 
 namespace {
 
-/// The printable area of the page, in the painter's coordinates.
-QRect pageRectOf(const QPrinter *printer)
+/// The printable area of the page in pixels of the given resolution.
+QRect pageRectOf(const QPrinter *printer, int resolution)
 {
-    return QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
+    return QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(resolution).size());
+}
+
+/// Where one print run draws. The grid prints in pixels of the screen's resolution, the one a printer in
+/// QPrinter::ScreenResolution mode has, and such a printer is drawn on straight. For any other printer each page is
+/// drawn into a picture, whose resolution is the screen's, and the picture is drawn on the printer, which scales it to
+/// the printer's resolution: the pages break where they would on a printer of the screen's resolution, and texts
+/// keep their size against the cells around them.
+class PrintSheet
+{
+public:
+    PrintSheet(const GridViewBase *view, QPrinter *printer)
+        : m_view(view), m_printer(printer), m_resolution(m_picture.logicalDpiY()), m_previous(current)
+    {
+        current = this;
+        if (m_printerPainter.begin(printer) && scaled())
+            m_painter.begin(&m_picture);
+    }
+    ~PrintSheet()
+    {
+        end();
+        current = m_previous;
+    }
+    PrintSheet(const PrintSheet &) = delete;
+    PrintSheet &operator=(const PrintSheet &) = delete;
+
+    /// The sheet of the print run of `view` under way, if any.
+    static PrintSheet *of(const GridViewBase *view)
+    {
+        for (PrintSheet *sheet = current; sheet; sheet = sheet->m_previous) {
+            if (sheet->m_view == view)
+                return sheet;
+        }
+        return nullptr;
+    }
+
+    bool isActive() const { return m_printerPainter.isActive(); }
+    /// The painter that the grid draws its pages with.
+    QPainter &painter() { return scaled() ? m_painter : m_printerPainter; }
+    /// The printable area of the page in the grid's pixels.
+    QRect pageRect() const { return pageRectOf(m_printer, m_resolution); }
+
+    void newPage()
+    {
+        flushPage();
+        m_printer->newPage();
+        if (scaled())
+            m_painter.begin(&m_picture);
+    }
+
+    void end()
+    {
+        if (!m_printerPainter.isActive())
+            return;
+        flushPage();
+        m_printerPainter.end();
+    }
+
+private:
+    bool scaled() const { return m_printer->resolution() != m_resolution; }
+
+    void flushPage()
+    {
+        if (!m_painter.isActive())
+            return;
+        m_painter.end();
+        m_printerPainter.drawPicture(0, 0, m_picture);
+        m_picture = QPicture();
+    }
+
+    static inline PrintSheet *current = nullptr;
+
+    const GridViewBase *m_view;
+    QPrinter *m_printer;
+    QPicture m_picture;
+    int m_resolution;
+    PrintSheet *m_previous;
+    QPainter m_printerPainter;
+    QPainter m_painter;
+};
+
+/// The printable area of the page in the coordinates that `view` prints in.
+QRect pageRectOf(const GridViewBase *view, const QPrinter *printer)
+{
+    const PrintSheet *sheet = PrintSheet::of(view);
+    return sheet ? sheet->pageRect() : pageRectOf(printer, printer->resolution());
+}
+
+void startPage(const GridViewBase *view, QPrinter *printer)
+{
+    if (PrintSheet *sheet = PrintSheet::of(view))
+        sheet->newPage();
+    else
+        printer->newPage();
 }
 
 /// The size that a preview of one page of `printer` takes on the screen of `widget`: the page, within two thirds of
@@ -99,12 +193,13 @@ void GridViewBase::print(QPrinter *printer)
     m_layout->setScrollX(0);
     m_layout->setScrollY(0);
 
-    QPainter painter(printer);
-    if (painter.isActive()) {
+    PrintSheet sheet(this, printer);
+    if (sheet.isActive()) {
+        QPainter &painter = sheet.painter();
         QList<PrinterColumnLayoutItem> offsets;
         const std::unique_ptr<GridRowsLayoutEngine> engine(m_layout->rowsPanel()->createPrinterLayoutEngine());
         const bool vertical = m_layout->orientation() == Qt::Vertical;
-        const QRect page = pageRectOf(printer);
+        const QRect page = sheet.pageRect();
         int viewWidth = m_layout->getViewWidth();
         int viewHeight = m_layout->getViewHeight();
         const int rowCount = getRowCount();
@@ -112,7 +207,7 @@ void GridViewBase::print(QPrinter *printer)
         for (int row = 0; row < rowCount;) {
             const int pageLength = vertical ? page.height() - viewHeight : page.width() - viewWidth;
             if (!firstBand)
-                printer->newPage();
+                sheet.newPage();
             engine->setRowMask(vertical ? QRect(0, 0, viewWidth, page.height() - viewHeight)
                                         : QRect(0, 0, page.width() - viewWidth, viewHeight));
             m_printRowLength = vertical ? viewWidth : viewHeight;
@@ -148,11 +243,11 @@ void GridViewBase::print(QPrinter *printer)
             }
             firstBand = false;
             if (lastRows && !summaryPrinted) {
-                printer->newPage();
+                sheet.newPage();
                 printPage(nullptr, pageLength, painter, printer, false, true, offsets, rowsFit, summaryPrinted);
             }
         }
-        painter.end();
+        sheet.end();
     }
     widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
     m_layout->setScrollX(oldScrollX);
@@ -166,7 +261,7 @@ void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPain
     rowsFit = true;
     summaryPrinted = false;
     const bool vertical = m_layout->orientation() == Qt::Vertical;
-    const QRect page = pageRectOf(printer);
+    const QRect page = pageRectOf(this, printer);
     const int pageAcross = vertical ? page.width() : page.height();
     int offset = 0;
     int pageIndex = 0;
@@ -209,7 +304,7 @@ void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPain
         painter.restore();
         if (lastPage)
             return;
-        printer->newPage();
+        startPage(this, printer);
     }
 }
 
