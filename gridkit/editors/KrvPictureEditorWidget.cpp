@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QShowEvent>
 
 #include <cerrno>
 #include <cstring>
@@ -112,6 +113,20 @@ void PictureEditorWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     m_contextMenu->move(event->globalPos());
     m_contextMenu->show();
+}
+
+void PictureEditorWidget::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    // Qt keeps, for each widget, the region its opaque children cover, and leaves out their own repaints when the
+    // widget itself repaints. It counts only visible children, and it does not count again when the children become
+    // visible with their window. A drop-down that scrolls in renders itself while still hidden, which counts the
+    // picture as absent; the next repaint of the scroll area's background, while it shows, then paints over the
+    // picture. Restating the label's background makes Qt count again, now with the picture visible.
+    if (m_imageLabel->autoFillBackground()) {
+        m_imageLabel->setAutoFillBackground(false);
+        m_imageLabel->setAutoFillBackground(true);
+    }
 }
 
 void PictureEditorWidget::zoomImage(double factor)

@@ -61,6 +61,7 @@ public Q_SLOTS:
 protected:
     virtual void create();
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void changePicture(const QPixmap &pixmap);

@@ -16,6 +16,8 @@
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
+#include <KrvPictureComboBox.h>
+#include <KrvPictureEditorWidget.h>
 
 #include <QtTest>
 #include <QtWidgets>
@@ -67,6 +69,7 @@ private slots:
     void idleWidgetsShowTheZoomedFont();
     void pictureEditorTakesItsOwnShortcuts();
     void newRowIsTypedWhereItWasClicked();
+    void pictureDropDownShowsItsPictureAgain();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -344,6 +347,85 @@ void GridEditingDesktopTest::newRowIsTypedWhereItWasClicked()
     QTRY_VERIFY(!view()->isNewRowEditing());
     QCOMPARE(m_model->rowCount(), 4);
     QCOMPARE(m_model->index(3, 0).data().toString(), QString("milk"));
+}
+
+namespace {
+
+/// Counts the paint events that reach one widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+} // namespace
+
+void GridEditingDesktopTest::pictureDropDownShowsItsPictureAgain()
+{
+    // The drop-down rolls in from a picture of itself taken while it is still hidden. Held open a while and closed
+    // by Escape, it used to open again with a blank picture area on screen.
+    QPixmap blue(30, 40);
+    blue.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    blue.save(&buffer, "PNG");
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row)
+        model.setData(model.index(row, 0), png);
+    view()->setModel(&model);
+    auto *pictures = static_cast<GridColumn *>(view()->getColumn(0));
+    pictures->setEditorType(GridEditor::PictureComboBox);
+    pictures->setWidth(140);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    RealInput::moveTo(m_grid.get(), cellRect(1, 0).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    PictureComboBox *box = nullptr;
+    const auto findBox = [&box] {
+        const QList<QWidget *> widgets = QApplication::allWidgets();
+        const auto found = std::find_if(widgets.begin(), widgets.end(),
+                                        [](QWidget *widget) { return qobject_cast<PictureComboBox *>(widget); });
+        box = found == widgets.end() ? nullptr : static_cast<PictureComboBox *>(*found);
+        return box != nullptr;
+    };
+    QTRY_VERIFY(findBox());
+    const auto shownPicture = [box] {
+        QWidget *popup = box->pictureWidget()->window();
+        const QWidget *label = box->pictureWidget()->widget();
+        // The window as the X server holds it, not as the widgets would paint it now.
+        const QImage onScreen = popup->screen()->grabWindow(popup->winId()).toImage();
+        return onScreen.copy(QRect(label->mapTo(popup, QPoint()), label->size()));
+    };
+    const auto isBlue = [](const QImage &image) {
+        return !image.isNull() && image.pixelColor(0, 0) == QColor(Qt::blue)
+               && image.pixelColor(image.width() - 1, image.height() - 1) == QColor(Qt::blue);
+    };
+    for (int round = 1; round <= 5; ++round) {
+        RealInput::key("F4");
+        QTRY_VERIFY(box->pictureWidget()->window()->isVisible());
+        QTRY_VERIFY2(isBlue(shownPicture()), qPrintable(QString("opening %1").arg(round)));
+        // Held open for half a second or so, the drop-down came to repaint the picture's background, as Qt does when
+        // it must; here that is asked for at once.
+        QWidget *viewport = box->pictureWidget()->viewport();
+        PaintCount paints(viewport);
+        viewport->update();
+        QTRY_VERIFY(paints.count() > 0);
+        QVERIFY2(isBlue(shownPicture()), qPrintable(QString("held open %1").arg(round)));
+        RealInput::key("Escape");
+        QTRY_VERIFY(!box->pictureWidget()->window()->isVisible());
+        QVERIFY(view()->isEditing());
+    }
+    QVERIFY(!view()->isModified());
 }
 
 QTEST_MAIN(GridEditingDesktopTest)
