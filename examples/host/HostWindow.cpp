@@ -20,11 +20,33 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
 
 #include <memory>
+
+namespace {
+
+/// A page given less room than its widgets need scrolls, rather than laying them over each other: the window's own
+/// least size is smaller than some pages.
+QScrollArea *scrolled(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
+QWidget *pageOf(QWidget *area)
+{
+    return static_cast<QScrollArea *>(area)->widget();
+}
+
+} // namespace
 
 HostWindow::HostWindow() : m_pageList(new QListWidget), m_pages(new QStackedWidget)
 {
@@ -46,7 +68,7 @@ HostWindow::HostWindow() : m_pageList(new QListWidget), m_pages(new QStackedWidg
     for (const Page &page : hostPages()) {
         QWidget *widget = page.create();
         widget->setObjectName(page.name);
-        m_pages->addWidget(widget);
+        m_pages->addWidget(scrolled(widget));
         m_pageList->addItem(page.title);
     }
     // The list keeps its entries whole when another dock takes room, as the Notes do when they open.
@@ -101,7 +123,7 @@ bool HostWindow::savePictures(const QDir &folder)
         m_pageList->setCurrentRow(row);
         QCoreApplication::processEvents();
         const QImage picture = grab().toImage();
-        const QString name = m_pages->currentWidget()->objectName();
+        const QString name = pageOf(m_pages->currentWidget())->objectName();
         if (!picture.save(folder.filePath(name + ".png")))
             return false;
         pictures.insert(name, picture);

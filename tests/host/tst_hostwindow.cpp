@@ -1,0 +1,86 @@
+#include "HostFolders.h"
+#include "HostWindow.h"
+
+#include <ZCApplication.h>
+
+#include <QDockWidget>
+#include <QFormLayout>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+
+/// The host's window as a user sizes it.
+class TestHostWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QString error;
+        QVERIFY2(useHostFolders(m_folder, error), qPrintable(error));
+    }
+
+    void everyPageKeepsItsWidgetsApartAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        window.show();
+        window.resize(window.minimumSize());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *dock = window.findChild<QDockWidget *>("Pages");
+        auto *list = dock ? qobject_cast<QListWidget *>(dock->widget()) : nullptr;
+        auto *pages = qobject_cast<QStackedWidget *>(window.centralWidget());
+        QVERIFY(list && pages);
+        QCOMPARE(list->count(), pages->count());
+        QWidget *editors = nullptr;
+
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            QWidget *shown = pages->currentWidget();
+            auto *area = qobject_cast<QScrollArea *>(shown);
+            QWidget *page = area ? area->widget() : shown;
+            QTRY_VERIFY(page->isVisible());
+            const QString name = page->objectName();
+            if (name == "editors")
+                editors = page;
+            const QSize needed = page->minimumSizeHint().expandedTo(page->minimumSize());
+            QVERIFY2(page->width() >= needed.width() && page->height() >= needed.height(),
+                     qPrintable(QString("%1: %2 x %3 given, %4 x %5 needed")
+                                    .arg(name)
+                                    .arg(page->width())
+                                    .arg(page->height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
+            // What does not fit is reached by scrolling.
+            if (area) {
+                if (page->height() > area->viewport()->height())
+                    QTRY_VERIFY2(area->verticalScrollBar()->isVisible(), qPrintable(name));
+                if (page->width() > area->viewport()->width())
+                    QTRY_VERIFY2(area->horizontalScrollBar()->isVisible(), qPrintable(name));
+            }
+        }
+
+        // The editors' form, where rows had been laid over each other.
+        QVERIFY(editors);
+        list->setCurrentRow(pages->indexOf(editors->parentWidget()->parentWidget()));
+        QTRY_VERIFY(editors->isVisible());
+        auto *form = editors->findChild<QFormLayout *>();
+        QVERIFY(form);
+        for (int row = 1; row < form->rowCount(); ++row) {
+            const QRect above = form->itemAt(row - 1, QFormLayout::FieldRole)->geometry();
+            const QRect below = form->itemAt(row, QFormLayout::FieldRole)->geometry();
+            QVERIFY2(below.top() >= above.bottom() + 1, qPrintable(QString("row %1").arg(row)));
+            QVERIFY(below.height() >= form->itemAt(row, QFormLayout::FieldRole)->minimumSize().height());
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(TestHostWindow)
+#include "tst_hostwindow.moc"
