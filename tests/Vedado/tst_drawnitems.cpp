@@ -37,11 +37,7 @@ QImage blankPage()
 
 QByteArray png(const QColor &color)
 {
-    QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(color);
-    QBuffer buffer;
-    image.save(&buffer, "PNG");
-    return buffer.data();
+    return pngOf(filled(QSize(4, 2), color, QImage::Format_RGB32));
 }
 
 QByteArray svg(const QColor &color)

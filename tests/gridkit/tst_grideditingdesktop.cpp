@@ -1,4 +1,5 @@
 #include "ActiveWindow.h"
+#include "Pictures.h"
 #include "RealInput.h"
 
 #include <KrvGrid.h>
@@ -74,6 +75,8 @@ private slots:
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
     QRect cellRect(int rowIndex, int column) const;
+    /// Shows a grid of two rows holding `picture`, in a column of the editor `type`.
+    void showPictures(QStandardItemModel &model, const QVariant &picture, GridEditor::Type type);
 
     std::unique_ptr<QStandardItemModel> m_model;
     std::unique_ptr<Grid> m_grid;
@@ -106,6 +109,17 @@ void GridEditingDesktopTest::cleanup()
 {
     m_grid.reset();
     m_model.reset();
+}
+
+void GridEditingDesktopTest::showPictures(QStandardItemModel &model, const QVariant &picture, GridEditor::Type type)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.setData(model.index(row, 0), picture);
+    view()->setModel(&model);
+    auto *pictures = static_cast<GridColumn *>(view()->getColumn(0));
+    pictures->setEditorType(type);
+    pictures->setWidth(140);
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
 }
 
 QRect GridEditingDesktopTest::cellRect(int rowIndex, int column) const
@@ -293,13 +307,9 @@ void GridEditingDesktopTest::pictureEditorTakesItsOwnShortcuts()
     QPixmap red(16, 16);
     red.fill(Qt::red);
     QStandardItemModel model(2, 1);
-    for (int row = 0; row < 2; ++row)
-        model.setData(model.index(row, 0), red);
-    view()->setModel(&model);
-    auto *pictures = static_cast<GridColumn *>(view()->getColumn(0));
-    pictures->setEditorType(GridEditor::Picture);
-    pictures->setWidth(140);
-    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    showPictures(model, red, GridEditor::Picture);
+    if (QTest::currentTestFailed())
+        return;
     QImage blue(20, 20, QImage::Format_RGB32);
     blue.fill(Qt::blue);
     auto *clip = new QMimeData;
@@ -373,20 +383,10 @@ void GridEditingDesktopTest::pictureDropDownShowsItsPictureAgain()
 {
     // The drop-down rolls in from a picture of itself taken while it is still hidden. Held open a while and closed
     // by Escape, it used to open again with a blank picture area on screen.
-    QPixmap blue(30, 40);
-    blue.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    blue.save(&buffer, "PNG");
     QStandardItemModel model(2, 1);
-    for (int row = 0; row < 2; ++row)
-        model.setData(model.index(row, 0), png);
-    view()->setModel(&model);
-    auto *pictures = static_cast<GridColumn *>(view()->getColumn(0));
-    pictures->setEditorType(GridEditor::PictureComboBox);
-    pictures->setWidth(140);
-    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+    showPictures(model, pngOf(filled(QSize(30, 40), Qt::blue, QImage::Format_RGB32)), GridEditor::PictureComboBox);
+    if (QTest::currentTestFailed())
+        return;
     RealInput::moveTo(m_grid.get(), cellRect(1, 0).center());
     RealInput::doubleClick();
     QTRY_VERIFY(view()->isEditing());

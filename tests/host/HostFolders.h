@@ -5,13 +5,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 /// Gives the host's data and settings a folder of their own, under the host's name, and opens the sample database
-/// there. False, with the reason in `error`, when the database cannot be made.
-inline bool useHostFolders(const QTemporaryDir &folder, QString &error)
+/// there; a test fails when the folder or the database cannot be made. For a test's initTestCase().
+inline void useHostFolders(const QTemporaryDir &folder)
 {
+    QVERIFY(folder.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
     QCoreApplication::setApplicationName("zclhost");
-    return openSampleDatabase(error);
+    QString error;
+    QVERIFY2(openSampleDatabase(error), qPrintable(error));
 }

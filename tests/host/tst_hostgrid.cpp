@@ -112,12 +112,7 @@ class TestHostGrid : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_folder.isValid());
-        QString error;
-        QVERIFY2(useHostFolders(m_folder, error), qPrintable(error));
-    }
+    void initTestCase() { useHostFolders(m_folder); }
 
     void init()
     {

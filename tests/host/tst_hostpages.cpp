@@ -194,12 +194,7 @@ class TestHostPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_folder.isValid());
-        QString error;
-        QVERIFY2(useHostFolders(m_folder, error), qPrintable(error));
-    }
+    void initTestCase() { useHostFolders(m_folder); }
 
     void everyGridViewShowsItsRows_data()
     {

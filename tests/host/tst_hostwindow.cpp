@@ -17,12 +17,7 @@ class TestHostWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_folder.isValid());
-        QString error;
-        QVERIFY2(useHostFolders(m_folder, error), qPrintable(error));
-    }
+    void initTestCase() { useHostFolders(m_folder); }
 
     void everyPageKeepsItsWidgetsApartAtTheLeastSize()
     {

@@ -72,6 +72,14 @@ quint32 pngChecksum(const QByteArray &bytes)
 
 } // namespace
 
+QByteArray pngOf(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
 QByteArray pngOfZeros(const QSize &size)
 {
     const auto chunk = [](const char *type, const QByteArray &data) {

@@ -18,6 +18,9 @@ QRect boundsOf(const QImage &image, const QColor &color);
 /// The same for the pixels that are not transparent.
 QRect inkBounds(const QImage &image);
 
+/// The image as a PNG file.
+QByteArray pngOf(const QImage &image);
+
 /// A PNG file of black pixels of one bit each, which is small: 20,000 x 20,000 of them take 50 KB.
 QByteArray pngOfZeros(const QSize &size);
 
