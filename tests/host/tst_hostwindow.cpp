@@ -3,8 +3,10 @@
 
 #include <ZCApplication.h>
 
+#include <QChartView>
 #include <QDockWidget>
 #include <QFormLayout>
+#include <QGraphicsTextItem>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,9 +25,7 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        window.show();
-        window.resize(window.minimumSize());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        showAtTheLeastSize(window);
         auto *dock = window.findChild<QDockWidget *>("Pages");
         auto *list = dock ? qobject_cast<QListWidget *>(dock->widget()) : nullptr;
         auto *pages = qobject_cast<QStackedWidget *>(window.centralWidget());
@@ -73,7 +73,57 @@ private slots:
         }
     }
 
+    /// Qt Charts shortens an axis or legend label to "..." when its chart is given too little room for it.
+    void chartsShowTheirLabelsWholeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *charts = nullptr;
+        showAtTheLeastSize(window);
+        QVERIFY(charts = showPage(window, "charts"));
+        const auto views = charts->findChildren<QtCharts::QChartView *>();
+        QCOMPARE(views.size(), 6);
+        QStringList shortened;
+        for (QtCharts::QChartView *view : views) {
+            QTRY_VERIFY(view->isVisible());
+            QCoreApplication::processEvents();
+            int labels = 0;
+            for (QGraphicsItem *item : view->scene()->items()) {
+                auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+                if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+                    continue;
+                ++labels;
+                if (text->toPlainText().contains("..."))
+                    shortened += QString("%1: \"%2\"").arg(view->chart()->title(), text->toPlainText());
+            }
+            QVERIFY2(labels >= 4, qPrintable(view->chart()->title()));
+        }
+        QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(", ")));
+    }
+
 private:
+    static void showAtTheLeastSize(HostWindow &window)
+    {
+        window.show();
+        window.resize(window.minimumSize());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    /// Picks the page by the list, as a user does; null when there is no such page.
+    static QWidget *showPage(HostWindow &window, const QString &name)
+    {
+        auto *list = qobject_cast<QListWidget *>(window.findChild<QDockWidget *>("Pages")->widget());
+        auto *pages = qobject_cast<QStackedWidget *>(window.centralWidget());
+        for (int i = 0; i < pages->count(); ++i) {
+            auto *area = qobject_cast<QScrollArea *>(pages->widget(i));
+            if (area && area->widget()->objectName() == name) {
+                list->setCurrentRow(i);
+                return area;
+            }
+        }
+        return nullptr;
+    }
+
     QTemporaryDir m_folder;
 };
 
