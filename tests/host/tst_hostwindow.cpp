@@ -2,6 +2,7 @@
 #include "HostWindow.h"
 
 #include <ZCApplication.h>
+#include <ZImageWidget.h>
 
 #include <QChartView>
 #include <QDockWidget>
@@ -99,6 +100,24 @@ private slots:
             QVERIFY2(labels >= 4, qPrintable(view->chart()->title()));
         }
         QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(", ")));
+    }
+
+    /// The fit modes' views had no minimum of their own and were squeezed to nothing, leaving only their captions.
+    void paintingShowsEveryFitModeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *painting = nullptr;
+        showAtTheLeastSize(window);
+        QVERIFY(painting = showPage(window, "painting"));
+        const auto views = painting->findChildren<ZImageWidget *>();
+        QCOMPARE(views.size(), 6);
+        for (ZImageWidget *view : views) {
+            QTRY_VERIFY(view->isVisible());
+            const QSize shown = view->contentsRect().size();
+            QVERIFY2(shown.width() >= view->sizeHint().width() / 2 && shown.height() >= view->sizeHint().height() / 2,
+                     qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
+        }
     }
 
 private:
