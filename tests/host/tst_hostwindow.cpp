@@ -4,6 +4,7 @@
 #include <ZCApplication.h>
 #include <ZImageWidget.h>
 
+#include <QAbstractButton>
 #include <QChartView>
 #include <QDockWidget>
 #include <QFormLayout>
@@ -43,20 +44,28 @@ private slots:
             const QString name = page->objectName();
             if (name == "editors")
                 editors = page;
-            const QSize needed = page->minimumSizeHint().expandedTo(page->minimumSize());
-            QVERIFY2(page->width() >= needed.width() && page->height() >= needed.height(),
-                     qPrintable(QString("%1: %2 x %3 given, %4 x %5 needed")
-                                    .arg(name)
-                                    .arg(page->width())
-                                    .arg(page->height())
-                                    .arg(needed.width())
-                                    .arg(needed.height())));
+            // A box that wraps its items asks for more room once it knows its width.
+            const auto needed = [page] { return page->minimumSizeHint().expandedTo(page->minimumSize()); };
+            QTRY_VERIFY2(page->width() >= needed().width() && page->height() >= needed().height(),
+                         qPrintable(QString("%1: %2 x %3 given, %4 x %5 needed")
+                                        .arg(name)
+                                        .arg(page->width())
+                                        .arg(page->height())
+                                        .arg(needed().width())
+                                        .arg(needed().height())));
             // What does not fit is reached by scrolling.
             if (area) {
                 if (page->height() > area->viewport()->height())
                     QTRY_VERIFY2(area->verticalScrollBar()->isVisible(), qPrintable(name));
                 if (page->width() > area->viewport()->width())
                     QTRY_VERIFY2(area->horizontalScrollBar()->isVisible(), qPrintable(name));
+            }
+            // No button is pressed flat, such as those of a layout that wraps them.
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                if (button->isVisibleTo(page) && !button->text().isEmpty())
+                    QTRY_VERIFY2(
+                        button->height() >= button->minimumSizeHint().height(),
+                        qPrintable(QString("%1: %2 is %3 px high").arg(name, button->text()).arg(button->height())));
             }
         }
 
