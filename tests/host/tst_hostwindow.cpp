@@ -3,6 +3,7 @@
 
 #include <ZCApplication.h>
 #include <ZImageWidget.h>
+#include <ZThermometerWidget.h>
 
 #include <QAbstractButton>
 #include <QChartView>
@@ -129,7 +130,35 @@ private slots:
         }
     }
 
+    /// The thermometer draws to the scale of its height; in a narrow column its numbers ran over both edges.
+    void thermometerKeepsItsNumbersInsideAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *dashboard = nullptr;
+        showAtTheLeastSize(window);
+        QVERIFY(dashboard = showPage(window, "dashboard"));
+        auto *thermometer = dashboard->findChild<ZThermometerWidget *>();
+        QVERIFY(thermometer);
+        QTRY_VERIFY(thermometer->isVisible());
+        // Nothing but the background at its outermost columns.
+        QTRY_VERIFY2(cleanEdges(thermometer),
+                     qPrintable(QString("%1 x %2").arg(thermometer->width()).arg(thermometer->height())));
+    }
+
 private:
+    static bool cleanEdges(QWidget *widget)
+    {
+        const QImage picture = widget->grab().toImage();
+        for (const int x : {0, picture.width() - 1}) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.pixel(x, y) != picture.pixel(0, 0))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     static void showAtTheLeastSize(HostWindow &window)
     {
         window.show();
