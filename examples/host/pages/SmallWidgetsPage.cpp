@@ -140,7 +140,11 @@ class FlowBox : public QGroupBox
 public:
     using QGroupBox::QGroupBox;
 
-    QSize minimumSizeHint() const override { return {QGroupBox::minimumSizeHint().width(), m_rowsHeight}; }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QGroupBox::minimumSizeHint();
+        return {least.width(), qMax(least.height(), m_rowsHeight)};
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -151,8 +155,6 @@ protected:
         if (rowsHeight != m_rowsHeight) {
             m_rowsHeight = rowsHeight;
             updateGeometry();
-            // A splitter does not pass a pane's new minimum on by itself.
-            parentWidget()->updateGeometry();
         }
     }
 
