@@ -2,9 +2,14 @@
 #include "HostWindow.h"
 
 #include <ZCApplication.h>
+#include <ZImageWidget.h>
+#include <ZThermometerWidget.h>
 
+#include <QAbstractButton>
+#include <QChartView>
 #include <QDockWidget>
 #include <QFormLayout>
+#include <QGraphicsTextItem>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,9 +28,7 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        window.show();
-        window.resize(window.minimumSize());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        showAtTheLeastSize(window);
         auto *dock = window.findChild<QDockWidget *>("Pages");
         auto *list = dock ? qobject_cast<QListWidget *>(dock->widget()) : nullptr;
         auto *pages = qobject_cast<QStackedWidget *>(window.centralWidget());
@@ -42,20 +45,28 @@ private slots:
             const QString name = page->objectName();
             if (name == "editors")
                 editors = page;
-            const QSize needed = page->minimumSizeHint().expandedTo(page->minimumSize());
-            QVERIFY2(page->width() >= needed.width() && page->height() >= needed.height(),
-                     qPrintable(QString("%1: %2 x %3 given, %4 x %5 needed")
-                                    .arg(name)
-                                    .arg(page->width())
-                                    .arg(page->height())
-                                    .arg(needed.width())
-                                    .arg(needed.height())));
+            // A box that wraps its items asks for more room once it knows its width.
+            const auto needed = [page] { return page->minimumSizeHint().expandedTo(page->minimumSize()); };
+            QTRY_VERIFY2(page->width() >= needed().width() && page->height() >= needed().height(),
+                         qPrintable(QString("%1: %2 x %3 given, %4 x %5 needed")
+                                        .arg(name)
+                                        .arg(page->width())
+                                        .arg(page->height())
+                                        .arg(needed().width())
+                                        .arg(needed().height())));
             // What does not fit is reached by scrolling.
             if (area) {
                 if (page->height() > area->viewport()->height())
                     QTRY_VERIFY2(area->verticalScrollBar()->isVisible(), qPrintable(name));
                 if (page->width() > area->viewport()->width())
                     QTRY_VERIFY2(area->horizontalScrollBar()->isVisible(), qPrintable(name));
+            }
+            // No button is pressed flat, such as those of a layout that wraps them.
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                if (button->isVisibleTo(page) && !button->text().isEmpty())
+                    QTRY_VERIFY2(
+                        button->height() >= button->minimumSizeHint().height(),
+                        qPrintable(QString("%1: %2 is %3 px high").arg(name, button->text()).arg(button->height())));
             }
         }
 
@@ -73,7 +84,103 @@ private slots:
         }
     }
 
+    /// Qt Charts shortens an axis or legend label to "..." when its chart is given too little room for it.
+    void chartsShowTheirLabelsWholeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *charts = nullptr;
+        showAtTheLeastSize(window);
+        QVERIFY(charts = showPage(window, "charts"));
+        const auto views = charts->findChildren<QtCharts::QChartView *>();
+        QCOMPARE(views.size(), 6);
+        QStringList shortened;
+        for (QtCharts::QChartView *view : views) {
+            QTRY_VERIFY(view->isVisible());
+            QCoreApplication::processEvents();
+            int labels = 0;
+            for (QGraphicsItem *item : view->scene()->items()) {
+                auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+                if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+                    continue;
+                ++labels;
+                if (text->toPlainText().contains("..."))
+                    shortened += QString("%1: \"%2\"").arg(view->chart()->title(), text->toPlainText());
+            }
+            QVERIFY2(labels >= 4, qPrintable(view->chart()->title()));
+        }
+        QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(", ")));
+    }
+
+    /// The fit modes' views had no minimum of their own and were squeezed to nothing, leaving only their captions.
+    void paintingShowsEveryFitModeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *painting = nullptr;
+        showAtTheLeastSize(window);
+        QVERIFY(painting = showPage(window, "painting"));
+        const auto views = painting->findChildren<ZImageWidget *>();
+        QCOMPARE(views.size(), 6);
+        for (ZImageWidget *view : views) {
+            QTRY_VERIFY(view->isVisible());
+            const QSize shown = view->contentsRect().size();
+            QVERIFY2(shown.width() >= view->sizeHint().width() / 2 && shown.height() >= view->sizeHint().height() / 2,
+                     qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
+        }
+    }
+
+    /// The thermometer draws to the scale of its height; in a narrow column its numbers ran over both edges.
+    void thermometerKeepsItsNumbersInsideAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *dashboard = nullptr;
+        showAtTheLeastSize(window);
+        QVERIFY(dashboard = showPage(window, "dashboard"));
+        auto *thermometer = dashboard->findChild<ZThermometerWidget *>();
+        QVERIFY(thermometer);
+        QTRY_VERIFY(thermometer->isVisible());
+        // Nothing but the background at its outermost columns.
+        QTRY_VERIFY2(cleanEdges(thermometer),
+                     qPrintable(QString("%1 x %2").arg(thermometer->width()).arg(thermometer->height())));
+    }
+
 private:
+    static bool cleanEdges(QWidget *widget)
+    {
+        const QImage picture = widget->grab().toImage();
+        for (const int x : {0, picture.width() - 1}) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.pixel(x, y) != picture.pixel(0, 0))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static void showAtTheLeastSize(HostWindow &window)
+    {
+        window.show();
+        window.resize(window.minimumSize());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    /// Picks the page by the list, as a user does; null when there is no such page.
+    static QWidget *showPage(HostWindow &window, const QString &name)
+    {
+        auto *list = qobject_cast<QListWidget *>(window.findChild<QDockWidget *>("Pages")->widget());
+        auto *pages = qobject_cast<QStackedWidget *>(window.centralWidget());
+        for (int i = 0; i < pages->count(); ++i) {
+            auto *area = qobject_cast<QScrollArea *>(pages->widget(i));
+            if (area && area->widget()->objectName() == name) {
+                list->setCurrentRow(i);
+                return area;
+            }
+        }
+        return nullptr;
+    }
+
     QTemporaryDir m_folder;
 };
 

@@ -58,6 +58,9 @@ Generator response()
     return generator;
 }
 
+/// What the charts' margins, ticks and legend markers take whatever the font.
+constexpr QSize LeastCardSize(280, 220);
+
 /// Keeps the generator for as long as its chart shows it, and says in `status` what a click selected.
 class ChartCard : public ZCChartView
 {
@@ -80,6 +83,8 @@ public:
             }
         }
         setRenderHint(QPainter::Antialiasing);
+        // Below this Qt Charts shortens axis and legend labels to "...", even "Q1"; the page scrolls instead.
+        setMinimumSize((QSize(14, 13) * fontMetrics().lineSpacing()).expandedTo(LeastCardSize));
 
         connect(shown, &ZCChart::seriesClicked, status,
                 [status](const ZCSeriesChart *series) { status->setText(series->m_szTitulo); });

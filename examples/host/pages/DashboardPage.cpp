@@ -5,7 +5,6 @@
 #include <ZCSvgDialGauge.h>
 #include <ZCSvgSlideSwitch.h>
 #include <ZCSvgToggleSwitch.h>
-#include <ZThermometerWidget.h>
 #include <ZThumbWheel.h>
 
 #include <QFile>
@@ -94,7 +93,7 @@ QWidget *createDashboardPage()
     auto *grid = new QGridLayout(page);
     grid->addWidget(meterPanel(QObject::tr("Pressure"), new PressureGauge, 135, Qt::Horizontal), 0, 0);
     grid->addWidget(loadPanel(), 1, 0);
-    grid->addWidget(meterPanel(QObject::tr("Temperature"), new ZThermometerWidget, 42, Qt::Vertical), 0, 1, 2, 1);
+    grid->addWidget(meterPanel(QObject::tr("Temperature"), new TallThermometer, 42, Qt::Vertical), 0, 1, 2, 1);
     grid->addWidget(panel(QObject::tr("Time"), clock), 0, 2);
     grid->addWidget(switchesFor(clock), 1, 2);
     for (int column = 0; column < grid->columnCount(); ++column)

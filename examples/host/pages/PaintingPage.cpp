@@ -14,13 +14,16 @@
 
 namespace {
 
+/// Room for a sample to show; the page scrolls rather than squeeze one below it.
+constexpr QSize LeastSampleSize(60, 50);
+
 /// A white sheet that a function paints on.
 class Canvas : public QWidget
 {
 public:
     using Paint = std::function<void(QPainter *, const QRect &)>;
 
-    explicit Canvas(Paint paint) : m_paint(std::move(paint)) { setMinimumSize(60, 50); }
+    explicit Canvas(Paint paint) : m_paint(std::move(paint)) { setMinimumSize(LeastSampleSize); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -72,6 +75,7 @@ QWidget *fitModes()
     for (int i = 0; i < int(std::size(modes)); ++i) {
         auto *view = new ZImageWidget;
         view->setFrameShape(QFrame::StyledPanel);
+        view->setMinimumSize(LeastSampleSize);
         view->setImage(&landscape);
         view->setViewMode(modes[i].first);
         addCaptioned(grid, i, int(std::size(modes)), view, modes[i].second);

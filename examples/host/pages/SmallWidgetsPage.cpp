@@ -133,9 +133,38 @@ QWidget *colours()
     return box;
 }
 
+/// A flow layout asks only for room for its largest item; this box asks for the rows it wraps into at its width, so
+/// that a narrow window scrolls the page rather than press the rows flat.
+class FlowBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QGroupBox::minimumSizeHint();
+        return {least.width(), qMax(least.height(), m_rowsHeight)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        // The layout has wrapped its items for the new width before the box hears of it.
+        QGroupBox::resizeEvent(event);
+        const int rowsHeight = layout()->totalSizeHint().height();
+        if (rowsHeight != m_rowsHeight) {
+            m_rowsHeight = rowsHeight;
+            updateGeometry();
+        }
+    }
+
+private:
+    int m_rowsHeight = 0;
+};
+
 QWidget *flow()
 {
-    auto *box = new QGroupBox(QObject::tr("Flow layout"));
+    auto *box = new FlowBox(QObject::tr("Flow layout"));
     auto *layout = new ZCFlowLayout(ZCFlowLayout::Filas, box);
     layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     for (int month = 1; month <= 12; ++month)
