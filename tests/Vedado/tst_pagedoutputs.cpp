@@ -9,6 +9,7 @@
 #include <vedadopreviewwindow.h>
 #include <vedadoqtpreviewoutput.h>
 
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -30,6 +31,12 @@ bool produce(PagedReport &report, const QString &target, const QString &base)
         VedadoPreviewWindow window(nullptr, false);
         window.setOutput(qobject_cast<VedadoPreviewOutput *>(report.output()));
         chooseFile(base + ".pdf");
+        QTimer answer; // The window tells of a failure in a message box.
+        answer.callOnTimeout([] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        answer.start(10);
         window.activatePdf();
         return window.donePDF();
     }
@@ -290,19 +297,40 @@ private slots:
                  "R&D <1>|R&D <1> page 2|0 0 794 1123");
     }
 
-    void failedWritesAreErrors_data() { addTargets(allTargets); }
+    void failedWritesAreErrors_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("room");
+        for (const QString &target : allTargets) {
+            QTest::addRow("%s", qPrintable(target)) << target << 1 << qint64(1000);
+            // A write that the disk takes only in part. Qt's PNG writer loses a row buffer when libpng gives up in the
+            // middle of an image, which the leak checker would report.
+            if (target != "png")
+                QTest::addRow("%s, full pages", qPrintable(target))
+                    << target << 2 * PagedReport::RowsPerPage << qint64(100);
+        }
+    }
+
     void failedWritesAreErrors()
     {
         QFETCH(QString, target);
-        PagedReport report;
+        QFETCH(int, rows);
+        QFETCH(qint64, room);
+        PagedReport report(rows);
         {
-            const FullDisk disk(1000);
+            const FullDisk disk(room);
             QVERIFY(!produce(report, target, report.path("out")));
         }
         if (target != "replay") {
             QVERIFY2(report.lastErrorMsg().startsWith("Cannot write file " + report.path("out")),
                      qPrintable(report.lastErrorMsg()));
+            if (target == "svg")
+                QVERIFY2(report.lastErrorMsg().endsWith(": File too large"), qPrintable(report.lastErrorMsg()));
+            // Not that the painter could not begin, but which file and why.
             QVERIFY(!produce(report, target, report.path("missing/out")));
+            QVERIFY2(report.lastErrorMsg().startsWith("Cannot write file " + report.path("missing/out")),
+                     qPrintable(report.lastErrorMsg()));
         }
         QVERIFY(produce(report, target, report.path("again")));
     }

@@ -8,6 +8,7 @@
 #include <vedadopreviewwindow.h>
 #include <vedadostringlistdatasource.h>
 
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QtTest>
 
@@ -374,11 +375,73 @@ private slots:
 
         connect(&report, qOverload<int>(&Vedado::pageProgress), &report, &Vedado::cancel);
         chooseFile(report.path("cancelled.pdf"));
+        QString message;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            message = box->text();
+            box->accept();
+        });
         window.actionPdf()->trigger();
         QVERIFY(!window.donePDF());
+        QCOMPARE(message, "Report process cancelled."); // Else it would look as if the file had been written.
+        QVERIFY(!QFile::exists(report.path("cancelled.pdf")));
         QCOMPARE(QList<int>({pdfDone.size(), svgDone.size(), xlsDone.size()}), QList<int>({1, 1, 1}));
         QCOMPARE(window.pageCount(), 2);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void saysWhyAnExportFailed_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("replay");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("pdf") << "pdf" << false << "out.pdf";
+        QTest::newRow("pdf replayed") << "pdf" << true << "out.pdf";
+        QTest::newRow("svg") << "svg" << false << "out_p1.svg";
+        QTest::newRow("xls") << "xls" << false << "out.xls";
+    }
+
+    void saysWhyAnExportFailed()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, replay);
+        QFETCH(QString, written);
+        PagedReport report(rowsFor(2));
+        const QString old = writeFile(report.path(written), "old");
+        Preview window(report);
+        window.setInternalPrinting(replay);
+        QVERIFY(window.appear());
+        const QMap<QString, QAction *> actions = {
+            {"pdf", window.actionPdf()}, {"svg", window.actionSvg()}, {"xls", window.actionXls()}};
+        QSignalSpy pdfDone(&window, &VedadoPreviewWindow::runPdfDone);
+
+        QString message;
+        bool windowTookInput = false;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->parentWidget() == &window) {
+                message = box->text();
+                windowTookInput = window.isEnabled();
+            }
+            // The file dialog asks whether to replace the old file.
+            if (QAbstractButton *yes = box ? box->button(QMessageBox::Yes) : nullptr)
+                yes->click();
+            else if (box)
+                box->accept();
+        });
+        answer.start(10);
+        chooseFile(report.path("out." + suffix));
+        {
+            const FullDisk full(100);
+            actions[suffix]->trigger();
+        }
+        QVERIFY(message.startsWith("Cannot write file " + report.path("out")));
+        QVERIFY(windowTookInput);
+        QVERIFY(!window.donePDF() && !window.doneSVG() && !window.doneXLS());
+        QCOMPARE(pdfDone.size(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(readFile(old), "old");
+        QCOMPARE(report.files(), QStringList(written));
     }
 
     void runsAgainWithTheDataSourcesOfTheHost()

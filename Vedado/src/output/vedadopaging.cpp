@@ -184,6 +184,17 @@ bool VedadoPaging::commit(QSaveFile &file)
     return file.flush() && file.commit();
 }
 
+bool VedadoPaging::writeWhole(QIODevice &device, const QByteArray &data)
+{
+    for (qint64 written = 0; written < data.size();) {
+        const qint64 taken = device.write(data.constData() + written, data.size() - written);
+        if (taken <= 0)
+            return false;
+        written += taken;
+    }
+    return true;
+}
+
 QString VedadoPaging::writeError(const QString &fileName, const QString &reason)
 {
     return reason.isEmpty() ? VedadoOutput::tr("Cannot write file %1").arg(fileName)

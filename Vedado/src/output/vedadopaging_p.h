@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QIODevice;
 class QPrinter;
 class QSaveFile;
 class VedadoOutput;
@@ -52,6 +53,9 @@ QImage imageWithResolution(const QSize &size, QImage::Format format, double dpi)
 
 /// Use it in place of QSaveFile::commit(), which overlooks a failure to write the last buffer.
 bool commit(QSaveFile &file);
+/// Writes all of \a data. A write that the disk takes only in part leaves no reason, so the rest is tried once more:
+/// then the device's error string says why it failed.
+bool writeWhole(QIODevice &device, const QByteArray &data);
 QString writeError(const QString &fileName, const QString &reason = {});
 
 /// For a writer that takes only a file name: a new file beside \a target, which replace() puts in its place, so that

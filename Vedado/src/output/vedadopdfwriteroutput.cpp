@@ -24,6 +24,12 @@ public:
         return target() && target()->isWritable();
     }
 
+    /// Why beginDocument() failed, when it failed to make the file.
+    QString openError() const
+    {
+        return m_file ? VedadoPaging::writeError(m_file->fileName(), m_file->errorString()) : QString();
+    }
+
     /// The error, if there was one. A dropped document leaves the file as it was; a device keeps what it got.
     QString endDocument(bool drop)
     {
@@ -115,6 +121,9 @@ void VedadoPdfWriterOutput::begin()
 {
     const bool writable = painter() || m_sink->beginDocument(fileName());
     VedadoPaging::beginPass(*this, writable ? device() : nullptr);
+    // The painter would only say that it cannot begin.
+    if (const QString error = writable ? QString() : m_sink->openError(); !error.isEmpty())
+        setError(error);
 }
 
 void VedadoPdfWriterOutput::newPage()

@@ -139,10 +139,18 @@ void VedadoPrinterOutput::adjustEndlessHeight(double heightMM)
 
 void VedadoPrinterOutput::begin()
 {
-    if (!painter())
+    const bool starts = !painter();
+    if (starts)
         redirectFile();
     if (VedadoPaging::beginPass(*this, printer()))
         customizePainter(painter());
+    else if (starts && writesPdfFile())
+        setError(VedadoPaging::writeError(m_targetFile.isEmpty() ? m_printer->outputFileName() : m_targetFile));
+}
+
+bool VedadoPrinterOutput::writesPdfFile() const
+{
+    return m_printer && m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
 }
 
 void VedadoPrinterOutput::newPage()
@@ -196,7 +204,7 @@ void VedadoPrinterOutput::deletePainter()
 void VedadoPrinterOutput::redirectFile()
 {
     restoreFile();
-    if (!m_printer || m_printer->outputFormat() != QPrinter::PdfFormat || m_printer->outputFileName().isEmpty())
+    if (!writesPdfFile())
         return;
     const QString target = m_printer->outputFileName();
     // Where no new file can be made, the printer writes the old one, which it reports if it cannot.

@@ -59,6 +59,7 @@ private:
     QPrinter *withResolution(QPrinter *printer, int resolution);
     bool askForPrinter();
     void finishJob();
+    bool writesPdfFile() const;
     void redirectFile();
     void restoreFile();
 

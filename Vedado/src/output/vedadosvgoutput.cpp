@@ -2,6 +2,7 @@
 
 #include "vedadopaging_p.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -54,6 +55,10 @@ void VedadoSvgOutput::newPage()
     finishPage();
     ++m_pageNumber;
     createPageGenerator();
+    if (!m_generator && !fileName().isEmpty()) {
+        failWrite(); // Says why, where the painter would only say that it cannot begin.
+        return;
+    }
     if (!beginPainter(m_generator.get()))
         return;
 
@@ -82,16 +87,25 @@ void VedadoSvgOutput::end()
 
 void VedadoSvgOutput::finishPage()
 {
-    if (VedadoPaging::isActive(*this) && endPainter() && !VedadoPaging::commit(*m_file))
-        setError(VedadoPaging::writeError(m_file->fileName(), m_file->errorString()));
+    if (VedadoPaging::isActive(*this) && endPainter()
+        && !(VedadoPaging::writeWhole(*m_file, m_page->data()) && VedadoPaging::commit(*m_file)))
+        failWrite();
     deletePageGenerator();
+}
+
+void VedadoSvgOutput::failWrite()
+{
+    // The first page that failed tells the reason; the later ones mostly fail alike.
+    if (!hasError())
+        setError(VedadoPaging::writeError(m_file->fileName(), m_file->errorString()));
 }
 
 void VedadoSvgOutput::createPageGenerator()
 {
     deletePageGenerator();
     m_file = std::make_unique<QSaveFile>(VedadoPaging::pageFileName(fileName(), m_pageNumber, QStringLiteral("svg")));
-    if (fileName().isEmpty() || !m_file->open(QIODevice::WriteOnly))
+    // Unbuffered, so that a failed write of the page leaves its reason.
+    if (fileName().isEmpty() || !m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
 
     const QSize size = VedadoPaging::sheetSize(*this);
@@ -102,7 +116,8 @@ void VedadoSvgOutput::createPageGenerator()
     m_generator->setViewBox(QRect(QPoint(), size));
     m_generator->setTitle(name);
     m_generator->setDescription(name + ' ' + tr("page %1").arg(m_pageNumber));
-    m_generator->setOutputDevice(m_file.get());
+    m_page = std::make_unique<QBuffer>();
+    m_generator->setOutputDevice(m_page.get());
 }
 
 void VedadoSvgOutput::deletePageGenerator()
@@ -110,5 +125,6 @@ void VedadoSvgOutput::deletePageGenerator()
     if (VedadoPaging::isActive(*this))
         endPainter();
     m_generator.reset();
+    m_page.reset();
     m_file.reset();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QBuffer;
 class QSaveFile;
 class QSvgGenerator;
 
@@ -33,8 +34,12 @@ public:
 
 private:
     void finishPage();
+    void failWrite();
 
     std::unique_ptr<QSaveFile> m_file;
+    /// The page being painted. Its generator writes through a text stream, which drops the rest of a write that the
+    /// device takes only in part, as on a full disk; so the page is made here and written to the file whole.
+    std::unique_ptr<QBuffer> m_page;
     std::unique_ptr<QSvgGenerator> m_generator;
     mutable QImage m_measuringDevice;
     int m_pageNumber = 0;

@@ -189,7 +189,10 @@ private:
     void scalePages(double factor);
     QString askForExportFile(const QString &title, const QString &filter, const QString &extension);
     /// Runs the report into another output, records in \a done how that went, and returns true if it succeeded.
-    bool exportByRun(bool &done, const std::function<void(Vedado &)> &run);
+    /// A run that failed leaves its reason in \a error; one that was called off in the print dialog leaves none.
+    bool exportByRun(bool &done, const std::function<void(Vedado &)> &run, QString &error);
+    /// Does nothing for an empty message.
+    void showExportError(const QString &message);
 
     const QScopedPointer<VedadoPreviewWindowPrivate> d;
 };

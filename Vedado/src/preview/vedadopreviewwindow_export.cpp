@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QProgressDialog>
@@ -27,6 +28,45 @@ QPageLayout recordedLayout(const VedadoPreviewOutput &output, int page)
     return VedadoPaging::pageLayout(size, output.option()->paperSize(), orientation);
 }
 
+/// Has a printer that writes a PDF file write a new one beside it, so that a failure leaves the old file as it was.
+class ReplacementFile
+{
+    Q_DISABLE_COPY_MOVE(ReplacementFile)
+public:
+    explicit ReplacementFile(QPrinter &printer) : m_printer(printer), m_target(printer.outputFileName())
+    {
+        if (printer.outputFormat() == QPrinter::PdfFormat && !m_target.isEmpty())
+            m_written = VedadoPaging::replacementFile(m_target);
+        // Where no new file can be made, the printer writes the old one.
+        if (!m_written.isEmpty())
+            printer.setOutputFileName(m_written);
+    }
+
+    ~ReplacementFile()
+    {
+        if (m_written.isEmpty())
+            return;
+        QFile::remove(m_written);
+        m_printer.setOutputFileName(m_target);
+    }
+
+    /// True when the whole document stands in the file that was asked for, or went to a printer.
+    bool keep()
+    {
+        if (m_written.isEmpty())
+            return m_target.isEmpty() || VedadoPaging::isWholePdf(m_target);
+        if (!VedadoPaging::isWholePdf(m_written) || !VedadoPaging::replace(m_written, m_target))
+            return false;
+        m_written.clear(); // It stands in the old one's place now.
+        return true;
+    }
+
+private:
+    QPrinter &m_printer;
+    const QString m_target;
+    QString m_written;
+};
+
 } // namespace
 
 void VedadoPreviewWindow::activatePrint()
@@ -35,8 +75,11 @@ void VedadoPreviewWindow::activatePrint()
         const auto print = [this](Vedado &report) {
             report.runReportToPrinter(1, d->usePrintDialog, this, d->printerName);
         };
-        if (exportByRun(d->donePrint, print))
+        QString error;
+        if (exportByRun(d->donePrint, print, error))
             emit runPrinterDone();
+        else
+            showExportError(error);
         return;
     }
 
@@ -44,8 +87,11 @@ void VedadoPreviewWindow::activatePrint()
     if (!d->printerName.isEmpty())
         printer.setPrinterName(d->printerName);
     initPrinter(&printer);
-    if (!d->usePrintDialog || QPrintDialog(&printer, this).exec() == QDialog::Accepted)
-        d->donePrint = printPicturePages(&printer);
+    if (d->usePrintDialog && QPrintDialog(&printer, this).exec() != QDialog::Accepted)
+        return;
+    d->donePrint = printPicturePages(&printer);
+    if (!d->donePrint)
+        showExportError(tr("The report could not be printed."));
 }
 
 void VedadoPreviewWindow::activatePdf()
@@ -55,6 +101,7 @@ void VedadoPreviewWindow::activatePdf()
         return;
 
     bool ran = false;
+    QString error;
     setEnabled(false);
     if (d->replays()) {
         QPrinter printer(QPrinter::ScreenResolution);
@@ -62,15 +109,22 @@ void VedadoPreviewWindow::activatePdf()
         printer.setOutputFileName(fileName);
         initPrinter(&printer);
         d->donePdf = printPicturePages(&printer);
+        if (!d->donePdf)
+            error = VedadoPaging::writeError(fileName, {});
     } else {
-        ran = exportByRun(d->donePdf, [&](Vedado &report) {
-            report.runReportToPdfWriter(fileName, d->defaultPdfDpi, true, d->pdfVersion, d->pdfCreator);
-        });
+        ran = exportByRun(
+            d->donePdf,
+            [&](Vedado &report) {
+                report.runReportToPdfWriter(fileName, d->defaultPdfDpi, true, d->pdfVersion, d->pdfCreator);
+            },
+            error);
     }
     setEnabled(true);
     d->scrollArea->setFocus(); // Disabling took it away.
     if (ran)
         emit runPdfDone();
+    else
+        showExportError(error); // Once the window takes input again, or the message could not be closed.
 }
 
 void VedadoPreviewWindow::activateSvg()
@@ -79,8 +133,14 @@ void VedadoPreviewWindow::activateSvg()
         return;
     const QString fileName =
         askForExportFile(tr("Save to SVG File(s)"), tr("Svg files (*.svg)"), QStringLiteral("svg"));
-    if (!fileName.isEmpty() && exportByRun(d->doneSvg, [&](Vedado &report) { report.runReportToSVG(fileName); }))
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (exportByRun(
+            d->doneSvg, [&](Vedado &report) { report.runReportToSVG(fileName); }, error))
         emit runSvgDone();
+    else
+        showExportError(error);
 }
 
 void VedadoPreviewWindow::activateXls()
@@ -89,8 +149,14 @@ void VedadoPreviewWindow::activateXls()
         return;
     const QString fileName =
         askForExportFile(tr("Save to Excel/HTML File"), tr("Xls files (*.xls *.html)"), QStringLiteral("xls"));
-    if (!fileName.isEmpty() && exportByRun(d->doneXls, [&](Vedado &report) { report.runReportToExcelHtml(fileName); }))
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (exportByRun(
+            d->doneXls, [&](Vedado &report) { report.runReportToExcelHtml(fileName); }, error))
         emit runXlsDone();
+    else
+        showExportError(error);
 }
 
 QString VedadoPreviewWindow::genOutputFileName(const QString &extension) const
@@ -108,14 +174,16 @@ QString VedadoPreviewWindow::askForExportFile(const QString &title, const QStrin
     return fileName;
 }
 
-bool VedadoPreviewWindow::exportByRun(bool &done, const std::function<void(Vedado &)> &run)
+bool VedadoPreviewWindow::exportByRun(bool &done, const std::function<void(Vedado &)> &run, QString &error)
 {
     if (!d->report)
         return false;
-    const auto waitCursor = showWaitCursor();
     const QPointer<VedadoPreviewWindow> alive(this); // A run can process events, and the user close the window.
-    // No Vedado::reset(): a run clears away its own document, and a reset would free the host's data sources too.
-    run(*d->report);
+    {
+        const auto waitCursor = showWaitCursor();
+        // No Vedado::reset(): a run clears away its own document, and a reset would free the host's data sources too.
+        run(*d->report);
+    }
     if (!alive || !d->report)
         return false;
 
@@ -123,7 +191,16 @@ bool VedadoPreviewWindow::exportByRun(bool &done, const std::function<void(Vedad
     if (!d->report->reportDone() && !d->report->hasError())
         return false;
     done = !d->report->hasError();
+    if (!done)
+        error = d->report->lastErrorMsg();
     return done;
+}
+
+void VedadoPreviewWindow::showExportError(const QString &message)
+{
+    // Without it a file that was not written looks the same as one that was.
+    if (!message.isEmpty())
+        QMessageBox::warning(this, tr("Report error"), message);
 }
 
 void VedadoPreviewWindow::reRun()
@@ -166,6 +243,7 @@ bool VedadoPreviewWindow::printPicturePages(QPrinter *printer)
     // The paper that the user has chosen stays until a page has another size than the one before.
     QSizeF paperSize = d->output->pageSizeMM(1);
     const double rate = printer->resolution() / d->output->scale()->dpi();
+    ReplacementFile file(*printer);
     QPainter painter;
     for (int page = first; page <= last; ++page) {
         if (std::exchange(paperSize, d->output->pageSizeMM(page)) != d->output->pageSizeMM(page))
@@ -174,8 +252,7 @@ bool VedadoPreviewWindow::printPicturePages(QPrinter *printer)
             return false;
         VedadoPreviewPage::drawPage(painter, d->output->page(page - 1), rate);
     }
-    return painter.end()
-           && (printer->outputFileName().isEmpty() || VedadoPaging::isWholePdf(printer->outputFileName()));
+    return painter.end() && file.keep();
 }
 
 void VedadoPreviewWindow::setDefaultOutputDir(const QString &dir)

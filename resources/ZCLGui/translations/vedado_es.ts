@@ -6524,6 +6524,14 @@ Valor: %3</translation>
         <source>Page number:</source>
         <translation>Número de página:</translation>
     </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Report error</source>
+        <translation>Error del informe</translation>
+    </message>
 </context>
 <context>
     <name>VedadoPrinterOutput</name>

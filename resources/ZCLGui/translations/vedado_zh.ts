@@ -6524,6 +6524,14 @@ Value: %3</source>
         <source>Page number:</source>
         <translation>页码：</translation>
     </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>无法打印报表。</translation>
+    </message>
+    <message>
+        <source>Report error</source>
+        <translation>报表错误</translation>
+    </message>
 </context>
 <context>
     <name>VedadoPrinterOutput</name>
