@@ -5,8 +5,10 @@
 #include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDataStream>
 #include <QHash>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -52,6 +54,7 @@ private:
     /// The key values of the rows, row by row, but for the \a count rows from \a row.
     std::vector<QVariant> keysOfRowsBut(int row, int count) const;
     bool insertReturningKey(const QSqlRecord &values);
+    bool isPostgreSQL() const { return database().driver()->dbmsType() == QSqlDriver::PostgreSQL; }
     void followReadOrder(const std::vector<QVariant> &kept);
     void takeOutDeletedRows(int row, int count, std::vector<QVariant> kept);
 
@@ -186,15 +189,36 @@ bool lacksKeyValue(const QSqlRecord &values, const QSqlRecord &key)
     return false;
 }
 
+/// PostgreSQL's type of a date and time without a zone.
+constexpr int timestampWithoutZone = 1114;
+
+/// The values, with the date and time of each field that holds one without a zone written as the clock time the
+/// grid reads it as. The driver sends a date and time as a moment in UTC, which the server turns into the clock time
+/// of its session's zone: a time of the user's zone would be stored moved by the difference between the two.
+QSqlRecord withClockTimes(const QSqlRecord &values)
+{
+    QSqlRecord written = values;
+    for (int i = 0; i < written.count(); ++i) {
+        const QSqlField field = written.field(i);
+        if (field.typeID() != timestampWithoutZone || field.value().userType() != QMetaType::QDateTime)
+            continue;
+        const QDateTime time = field.value().toDateTime();
+        if (time.isValid())
+            written.setValue(i, QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+    }
+    return written;
+}
+
 // A model that saves each row at once reads a row it inserted back by its key. The key that the database chose comes
 // from the driver's last insert id, for the field that the driver marks as an auto value; the PostgreSQL driver marks
 // none, so that the row would be sought by an empty key, read back blank and refuse edits until the table is selected
 // again. There the insert returns the key instead.
 bool GridSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
 {
-    if (editStrategy() == OnManualSubmit || database().driver()->dbmsType() != QSqlDriver::PostgreSQL
-        || !lacksKeyValue(values, keyFields()))
+    if (!isPostgreSQL())
         return QSqlTableModel::insertRowIntoTable(values);
+    if (editStrategy() == OnManualSubmit || !lacksKeyValue(values, keyFields()))
+        return QSqlTableModel::insertRowIntoTable(withClockTimes(values));
     return insertReturningKey(values);
 }
 
@@ -203,6 +227,7 @@ bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
 {
     QSqlRecord row = values;
     emit beforeInsert(row);
+    row = withClockTimes(row);
     const QSqlDriver *driver = database().driver();
     QString statement = driver->sqlStatement(QSqlDriver::InsertStatement, tableName(), row, true);
     if (statement.isEmpty()) {
@@ -244,7 +269,8 @@ bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
 // Without a key a row is found by all its values, so that a change of one of two equal rows would change both.
 bool GridSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
 {
-    return standsAlone(row) && QSqlTableModel::updateRowInTable(row, values);
+    return standsAlone(row)
+           && QSqlTableModel::updateRowInTable(row, isPostgreSQL() ? withClockTimes(values) : values);
 }
 
 bool GridSqlTableModel::deleteRowFromTable(int row)
