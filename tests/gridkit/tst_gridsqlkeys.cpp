@@ -34,6 +34,7 @@ private slots:
     void addedRowTakesAnEditAndADelete();
     void equalRowsWithoutAKeyAreNotChangedTogether();
     void timesWithoutAZoneKeepTheirClockTime();
+    void rowWithoutAKeyIsFoundByItsClockTime();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -260,6 +261,35 @@ void GridSqlKeysTest::timesWithoutAZoneKeepTheirClockTime()
     QCOMPARE(sqlRows(m_database, times), QStringList({"A-1|2023-06-01 09:00", "A-1|2023-06-01 09:00"}));
     QCOMPARE(view()->model()->index(1, view()->model()->fieldIndex("at")).data().toDateTime(),
              QDateTime(QDate(2023, 6, 1), QTime(9, 0)));
+}
+
+/// Without a key, a row is found by its time too: an edit and a Delete reach the row, and the grid reads it back.
+void GridSqlKeysTest::rowWithoutAKeyIsFoundByItsClockTime()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([zone] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    openTable("code text, name text, line integer, at timestamp", {});
+    runSql(m_database, {"set time zone 'UTC'", "update items set at = '2023-06-01 08:00:00'",
+                        "insert into items (code, name, line) values ('B-2', 'Beta', 2)"});
+    QVERIFY(view()->model()->select());
+    const QString items = "select code, name, to_char(at, 'YYYY-MM-DD HH24:MI') from items order by code";
+
+    typeIntoCell(rowIndexOf("A-1"), "name", "Alpha One");
+    QTest::keyClick(m_grid.get(), Qt::Key_Down);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha One|2023-06-01 08:00", "B-2|Beta|"}));
+    QCOMPARE(shownValues(rowIndexOf("A-1")), QString("A-1|Alpha One|1"));
+
+    focusCell(rowIndexOf("A-1"), "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, items), QStringList({"B-2|Beta|"}));
+    QCOMPARE(view()->getRowCount(), 1);
 }
 
 QTEST_MAIN(GridSqlKeysTest)

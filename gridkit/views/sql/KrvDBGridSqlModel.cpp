@@ -55,13 +55,14 @@ private:
     std::vector<QVariant> keysOfRowsBut(int row, int count) const;
     bool insertReturningKey(const QSqlRecord &values);
     bool isPostgreSQL() const { return database().driver()->dbmsType() == QSqlDriver::PostgreSQL; }
+    bool execFindingRow(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
     void followReadOrder(const std::vector<QVariant> &kept);
     void takeOutDeletedRows(int row, int count, std::vector<QVariant> kept);
 
     QSqlQuery m_insertQuery;
     // The key of the row just inserted, until the model reads the row back.
     QSqlRecord m_insertedKey;
-    // The key that the row being read back is selected by.
+    // The key that the row being read back is selected by, when the model's own would not find it.
     QSqlRecord m_soughtKey;
 };
 
@@ -192,19 +193,38 @@ bool lacksKeyValue(const QSqlRecord &values, const QSqlRecord &key)
 /// PostgreSQL's type of a date and time without a zone.
 constexpr int timestampWithoutZone = 1114;
 
+/// Whether the field holds a date and time without a zone.
+bool holdsClockTime(const QSqlField &field)
+{
+    return field.typeID() == timestampWithoutZone && field.value().userType() == QMetaType::QDateTime
+           && field.value().toDateTime().isValid();
+}
+
+bool holdsClockTime(const QSqlRecord &values)
+{
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i) && holdsClockTime(values.field(i)))
+            return true;
+    }
+    return false;
+}
+
 /// The values, with the date and time of each field that holds one without a zone written as the clock time the
 /// grid reads it as. The driver sends a date and time as a moment in UTC, which the server turns into the clock time
-/// of its session's zone: a time of the user's zone would be stored moved by the difference between the two.
+/// of its session's zone: a time of the user's zone would be stored moved by the difference between the two, and a
+/// row found by its time would not be found.
 QSqlRecord withClockTimes(const QSqlRecord &values)
 {
     QSqlRecord written = values;
     for (int i = 0; i < written.count(); ++i) {
         const QSqlField field = written.field(i);
-        if (field.typeID() != timestampWithoutZone || field.value().userType() != QMetaType::QDateTime)
+        if (!holdsClockTime(field))
             continue;
-        const QDateTime time = field.value().toDateTime();
-        if (time.isValid())
-            written.setValue(i, QLocale::c().toString(time.toLocalTime(), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        QSqlField text(field.name(), QVariant::String, field.tableName());
+        text.setGenerated(field.isGenerated());
+        text.setValue(QLocale::c().toString(field.value().toDateTime().toLocalTime(),
+                                            QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        written.replace(i, text);
     }
     return written;
 }
@@ -269,20 +289,70 @@ bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
 // Without a key a row is found by all its values, so that a change of one of two equal rows would change both.
 bool GridSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
 {
-    return standsAlone(row)
-           && QSqlTableModel::updateRowInTable(row, isPostgreSQL() ? withClockTimes(values) : values);
+    if (!standsAlone(row))
+        return false;
+    if (!isPostgreSQL())
+        return QSqlTableModel::updateRowInTable(row, values);
+    const QSqlRecord where = primaryValues(row);
+    if (!holdsClockTime(where))
+        return QSqlTableModel::updateRowInTable(row, withClockTimes(values));
+    QSqlRecord changed = values;
+    emit beforeUpdate(row, changed);
+    return execFindingRow(QSqlDriver::UpdateStatement, withClockTimes(changed), where);
 }
 
 bool GridSqlTableModel::deleteRowFromTable(int row)
 {
-    return standsAlone(row) && QSqlTableModel::deleteRowFromTable(row);
+    if (!standsAlone(row))
+        return false;
+    const QSqlRecord where = primaryValues(row);
+    if (!isPostgreSQL() || !holdsClockTime(where))
+        return QSqlTableModel::deleteRowFromTable(row);
+    emit beforeDelete(row);
+    return execFindingRow(QSqlDriver::DeleteStatement, QSqlRecord(), where);
+}
+
+/// Runs the statement on the row that the values \a where find, as the model does, but with their times written as
+/// clock times.
+bool GridSqlTableModel::execFindingRow(QSqlDriver::StatementType type, const QSqlRecord &values,
+                                       const QSqlRecord &where)
+{
+    const QSqlDriver *driver = database().driver();
+    const QSqlRecord found = withClockTimes(where);
+    const QString statement = driver->sqlStatement(type, tableName(), values, true);
+    const QString filter = driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), found, true);
+    if (statement.isEmpty() || filter.isEmpty()) {
+        // As the model itself says.
+        setLastError(QSqlError(QString::fromLatin1(type == QSqlDriver::DeleteStatement ? "Unable to delete row"
+                                                                                        : "No Fields to update"),
+                               QString(), QSqlError::StatementError));
+        return false;
+    }
+    QSqlQuery query(database());
+    if (!query.prepare(statement + QLatin1Char(' ') + filter)) {
+        setLastError(query.lastError());
+        return false;
+    }
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i))
+            query.addBindValue(values.value(i));
+    }
+    for (int i = 0; i < found.count(); ++i) {
+        if (found.isGenerated(i) && !found.isNull(i))
+            query.addBindValue(found.value(i));
+    }
+    if (!query.exec()) {
+        setLastError(query.lastError());
+        return false;
+    }
+    return true;
 }
 
 bool GridSqlTableModel::standsAlone(int row)
 {
     if (!primaryKey().isEmpty())
         return true;
-    const QSqlRecord where = primaryValues(row);
+    const QSqlRecord where = isPostgreSQL() ? withClockTimes(primaryValues(row)) : primaryValues(row);
     const QSqlDriver *driver = database().driver();
     QSqlQuery count(database());
     count.setForwardOnly(true);
@@ -313,9 +383,14 @@ bool GridSqlTableModel::standsAlone(int row)
 bool GridSqlTableModel::selectRow(int row)
 {
     const QSqlRecord inserted = std::exchange(m_insertedKey, QSqlRecord());
-    if (inserted.isEmpty() || !lacksKeyValue(primaryValues(row), inserted))
+    QSqlRecord sought;
+    if (!inserted.isEmpty() && lacksKeyValue(primaryValues(row), inserted))
+        sought = inserted;
+    else if (isPostgreSQL() && holdsClockTime(primaryValues(row)))
+        sought = primaryValues(row);
+    if (sought.isEmpty())
         return QSqlTableModel::selectRow(row);
-    const QScopedValueRollback<QSqlRecord> seeking(m_soughtKey, inserted);
+    const QScopedValueRollback<QSqlRecord> seeking(m_soughtKey, withClockTimes(sought));
     return QSqlTableModel::selectRow(row);
 }
 
