@@ -57,6 +57,8 @@ private slots:
     void deleteAfterAPasteKeepsEachRowInItsGroup();
     void deleteOfSeveralRowsStopsAtAReferencedOne();
     void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
+    void copiedRowsKeepEveryValue_data();
+    void copiedRowsKeepEveryValue();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -139,7 +141,7 @@ void GridSqlPasteTest::init()
 void GridSqlPasteTest::cleanup()
 {
     m_grid.reset();
-    runSql(m_database, {"drop table if exists orders", "drop table products"});
+    runSql(m_database, {"drop table if exists orders", "drop table if exists readings", "drop table products"});
 }
 
 /// The table's rows in key order, their values in the order the grid shows them, with the type that SQLite stored
@@ -585,6 +587,72 @@ void GridSqlPasteTest::deleteOfSeparateRowsAfterAPasteTakesThoseRows()
     QCOMPARE(m_errors, QStringList());
     QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"T-100", "D-300", "P-1"}));
     QCOMPARE(shownCodes(), QStringList({"T-100", "D-300", "P-1"}));
+}
+
+void GridSqlPasteTest::copiedRowsKeepEveryValue_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<int>("copied");
+    QTest::newRow("row, on row change") << int(QSqlTableModel::OnRowChange) << 1;
+    QTest::newRow("two rows, on field change") << int(QSqlTableModel::OnFieldChange) << 2;
+    QTest::newRow("two rows, on row change") << int(QSqlTableModel::OnRowChange) << 2;
+    QTest::newRow("two rows, on manual submit") << int(QSqlTableModel::OnManualSubmit) << 2;
+}
+
+/// Rows copied and pasted within the grid keep what the table holds, not only what their cells show: a two-digit
+/// year, the seconds of a time and the bytes of a blob that are no text, and cells without a value.
+void GridSqlPasteTest::copiedRowsKeepEveryValue()
+{
+    QFETCH_GLOBAL(QString, key);
+    QFETCH(int, strategy);
+    QFETCH(int, copied);
+    const bool postgres = m_database.driverName() == "QPSQL";
+    m_grid.reset();
+    runSql(m_database, {"create table readings (label text, id " + key
+                            + ", day date, clock time, stamp timestamp, raw " + (postgres ? "bytea" : "blob")
+                            + ", amount numeric(10, 2))",
+                        QString("insert into readings (label, day, clock, stamp, raw, amount) values "
+                                "('first', '2024-03-05', '23:59:59', '2024-03-05 08:30:15', %1, 12.34), "
+                                "('second', null, null, null, null, null)")
+                            .arg(postgres ? "'\\x00ff41'" : "X'00FF41'")});
+    m_grid = gridOverTable(m_database, "readings", {900, 300});
+    QVERIFY(m_grid);
+    view()->model()->setEditStrategy(QSqlTableModel::EditStrategy(strategy));
+    view()->model()->setSort(view()->model()->fieldIndex("id"), Qt::AscendingOrder);
+    QVERIFY(view()->model()->select());
+    view()->beginUpdate();
+    view()->getColumnByModelColumnName("id")->setVisible(false);
+    view()->getColumnByModelColumnName("raw")->setVisualIndex(0);
+    view()->endUpdate();
+    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
+        m_errors.append(args->description());
+        args->setHandled(true);
+    });
+    QVERIFY(showActive(*m_grid));
+
+    const auto focus = [this](int rowIndex) {
+        return view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
+                                    GridEditor::ActivationPolicyFlag{});
+    };
+    QVERIFY(focus(0));
+    view()->selectRow(0, Clear | Select);
+    if (copied == 2)
+        view()->selectRow(1, Select);
+    press(Qt::Key_C);
+    QVERIFY(focus(copied - 1));
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    if (strategy == QSqlTableModel::OnManualSubmit)
+        QVERIFY(view()->model()->submitAll());
+
+    const QString query = QString("select label, day, clock, stamp, lower(%1), amount, "
+                                  "case when day is null and clock is null and stamp is null and raw is null and "
+                                  "amount is null then 'blank' end from readings order by id")
+                              .arg(postgres ? "encode(raw, 'hex')" : "hex(raw)");
+    const QStringList rows = sqlRows(m_database, query);
+    QCOMPARE(rows.size(), 2 + copied);
+    QCOMPARE(rows.mid(2), rows.mid(0, copied));
+    QCOMPARE(view()->getRowCount(), 2 + copied);
 }
 
 QTEST_MAIN(GridSqlPasteTest)

@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QLocale>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -21,6 +22,7 @@
 #include <QSqlTableModel>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -28,8 +30,38 @@ namespace Korvan {
 
 namespace {
 
-/// A table model whose removed rows leave the view once the database has deleted them, and whose rows saved into a
-/// PostgreSQL table are read back by the key that the database gave them.
+/// One cell of a model's item-data list.
+struct DroppedCell
+{
+    int row;
+    int column;
+    QMap<int, QVariant> roles;
+};
+
+/// The cells of the item-data list in \a bytes; empty when the list is broken.
+std::vector<DroppedCell> droppedCells(QByteArray bytes)
+{
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    std::vector<DroppedCell> cells;
+    while (!stream.atEnd()) {
+        DroppedCell cell{-1, -1, {}};
+        stream >> cell.row >> cell.column >> cell.roles;
+        if (stream.status() != QDataStream::Ok || cell.row < 0 || cell.column < 0)
+            return {};
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+/// The value that a cell's roles give its edit role; none for a cell copied without a value.
+QVariant droppedValue(const DroppedCell &cell)
+{
+    return cell.roles.value(Qt::EditRole, cell.roles.value(Qt::DisplayRole));
+}
+
+/// A table model whose removed rows leave the view once the database has deleted them, whose rows saved into a
+/// PostgreSQL table are read back by the key that the database gave them, and whose own rows dropped into it again
+/// keep every value.
 class GridSqlTableModel : public QSqlTableModel
 {
 public:
@@ -38,6 +70,8 @@ public:
     bool selectRow(int row) override;
 
     bool removeRows(int row, int count, const QModelIndex &parent) override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
@@ -56,6 +90,8 @@ private:
     bool insertReturningKey(const QSqlRecord &values);
     bool isPostgreSQL() const { return database().driver()->dbmsType() == QSqlDriver::PostgreSQL; }
     bool execFindingRow(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
+    bool holdsCopiesOf(const std::vector<DroppedCell> &cells) const;
+    bool dropRowByRow(std::vector<DroppedCell> &cells, int row, int column);
     void followReadOrder(const std::vector<QVariant> &kept);
     void takeOutDeletedRows(int row, int count, std::vector<QVariant> kept);
 
@@ -83,6 +119,72 @@ bool GridSqlTableModel::removeRows(int row, int count, const QModelIndex &parent
     if (end < row + count)
         takeOutDeletedRows(end, row + count - end, std::move(kept));
     return end == row;
+}
+
+// The base drop takes each cell's roles one by one through setItemData(), which gives up at the display role that the
+// model refuses, so that the rows it inserted kept none of their values; unless changes wait for a submit it takes
+// no more than one new row either. Rows copied from this same model are dropped here instead, their values in their
+// own columns, and saved one by one as the model saves each row it is given. Cells from another model are left to
+// the base: their columns are that model's.
+bool GridSqlTableModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                     const QModelIndex &parent)
+{
+    const QStringList types = mimeTypes();
+    if (!data || action != Qt::CopyAction || row < 0 || parent.isValid() || types.isEmpty()
+        || !data->hasFormat(types.first()))
+        return QSqlTableModel::dropMimeData(data, action, row, column, parent);
+    std::vector<DroppedCell> cells = droppedCells(data->data(types.first()));
+    if (cells.empty() || !holdsCopiesOf(cells))
+        return QSqlTableModel::dropMimeData(data, action, row, column, parent);
+    return dropRowByRow(cells, row, std::max(0, column));
+}
+
+// Whether each cell is a copy of this model's cell at its place, as a copy of the model's rows gives them.
+bool GridSqlTableModel::holdsCopiesOf(const std::vector<DroppedCell> &cells) const
+{
+    return std::all_of(cells.begin(), cells.end(), [this](const DroppedCell &cell) {
+        if (cell.roles.isEmpty())
+            return true;
+        if (cell.row >= rowCount() || cell.column >= columnCount())
+            return false;
+        const QVariant value = droppedValue(cell);
+        const QVariant here = index(cell.row, cell.column).data(Qt::EditRole);
+        return here.isNull() == value.isNull() && here == value;
+    });
+}
+
+bool GridSqlTableModel::dropRowByRow(std::vector<DroppedCell> &cells, int row, int column)
+{
+    if (editStrategy() != OnManualSubmit && isDirty())
+        return false;
+    const int left = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
+                         return a.column < b.column;
+                     })->column;
+    // The copied rows in the model's order and without gaps, as the base drop lays them out.
+    std::stable_sort(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) { return a.row < b.row; });
+    int line = -1;
+    for (auto cell = cells.begin(); cell != cells.end();) {
+        const int copiedRow = cell->row;
+        ++line;
+        const int target = row + line;
+        if (!insertRows(target, 1, QModelIndex()))
+            return false;
+        for (; cell != cells.end() && cell->row == copiedRow; ++cell) {
+            const QModelIndex at = index(target, column + cell->column - left);
+            // A cell copied without a value is left to the table, and one beyond the last column has nowhere to go.
+            if (cell->roles.isEmpty() || !at.isValid())
+                continue;
+            if (!setData(at, droppedValue(*cell), Qt::EditRole)) {
+                revertRow(target);
+                return false;
+            }
+        }
+        if (editStrategy() != OnManualSubmit && !submit()) {
+            revertRow(target);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The rows are gone from the table already, yet the model keeps a blank row in place of each until it selects again.
