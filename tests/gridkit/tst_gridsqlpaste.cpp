@@ -59,6 +59,7 @@ private slots:
     void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
     void copiedRowsKeepEveryValue_data();
     void copiedRowsKeepEveryValue();
+    void shortYearIsReadAsAnEditReadsIt();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -73,6 +74,7 @@ private:
     QStringList shownCodes() const;
     bool readWithRowsRemovable();
     void typeIntoCell(int rowIndex, const QString &column, const QString &text);
+    void openReadings(int strategy);
 
     QTemporaryDir m_dir;
     std::unique_ptr<PostgresServer> m_postgres;
@@ -599,13 +601,11 @@ void GridSqlPasteTest::copiedRowsKeepEveryValue_data()
     QTest::newRow("two rows, on manual submit") << int(QSqlTableModel::OnManualSubmit) << 2;
 }
 
-/// Rows copied and pasted within the grid keep what the table holds, not only what their cells show: a two-digit
-/// year, the seconds of a time and the bytes of a blob that are no text, and cells without a value.
-void GridSqlPasteTest::copiedRowsKeepEveryValue()
+/// A grid over a table of readings in values of many kinds, the first row with a value in each, the second with only
+/// a label; the key is hidden and the blob moved to the front.
+void GridSqlPasteTest::openReadings(int strategy)
 {
     QFETCH_GLOBAL(QString, key);
-    QFETCH(int, strategy);
-    QFETCH(int, copied);
     const bool postgres = m_database.driverName() == "QPSQL";
     m_grid.reset();
     runSql(m_database, {"create table readings (label text, id " + key
@@ -629,6 +629,18 @@ void GridSqlPasteTest::copiedRowsKeepEveryValue()
         args->setHandled(true);
     });
     QVERIFY(showActive(*m_grid));
+}
+
+/// Rows copied and pasted within the grid keep what the table holds, not only what their cells show: a two-digit
+/// year, the seconds of a time and the bytes of a blob that are no text, and cells without a value.
+void GridSqlPasteTest::copiedRowsKeepEveryValue()
+{
+    QFETCH(int, strategy);
+    QFETCH(int, copied);
+    const bool postgres = m_database.driverName() == "QPSQL";
+    openReadings(strategy);
+    if (QTest::currentTestFailed())
+        return;
 
     const auto focus = [this](int rowIndex) {
         return view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
@@ -653,6 +665,30 @@ void GridSqlPasteTest::copiedRowsKeepEveryValue()
     QCOMPARE(rows.size(), 2 + copied);
     QCOMPARE(rows.mid(2), rows.mid(0, copied));
     QCOMPARE(view()->getRowCount(), 2 + copied);
+}
+
+/// A date that a cell shows with two digits of its year, pasted as text, lands in the century that an edit of a
+/// blank cell gives it, as the grid shows it back.
+void GridSqlPasteTest::shortYearIsReadAsAnEditReadsIt()
+{
+    if (!QLocale().dateFormat(QLocale::ShortFormat).contains("yy")
+        || QLocale().dateFormat(QLocale::ShortFormat).contains("yyyy"))
+        QFAIL("The test runs in a locale whose short dates have two digits of the year.");
+    openReadings(QSqlTableModel::OnRowChange);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(view()->setCellFocus(1, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
+                                 GridEditor::ActivationPolicyFlag{}));
+    // The blob, the label, the day, the time and the time stamp, as the cells show them.
+    const QString day = QLocale().toString(QDate(2024, 6, 15), QLocale::ShortFormat);
+    const QString stamp = QLocale().toString(QDateTime(QDate(2024, 6, 15), QTime(9, 15)), QLocale::ShortFormat);
+    QApplication::clipboard()->setText("\tpasted\t" + day + "\t\t" + stamp);
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    // SQLite keeps the texts, as it has no type for dates.
+    QCOMPARE(sqlRows(m_database, "select day, stamp from readings where label = 'pasted'"),
+             QStringList({m_database.driverName() == "QPSQL" ? "2024-06-15|2024-06-15T09:15:00.000"
+                                                              : day + "|" + stamp}));
 }
 
 QTEST_MAIN(GridSqlPasteTest)
