@@ -59,6 +59,7 @@ private slots:
     void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
     void copiedRowsKeepEveryValue_data();
     void copiedRowsKeepEveryValue();
+    void refusedCopyOfARowLeavesTheTableAsItWas();
     void shortYearIsReadAsAnEditReadsIt();
 
 private:
@@ -665,6 +666,32 @@ void GridSqlPasteTest::copiedRowsKeepEveryValue()
     QCOMPARE(rows.size(), 2 + copied);
     QCOMPARE(rows.mid(2), rows.mid(0, copied));
     QCOMPARE(view()->getRowCount(), 2 + copied);
+}
+
+void GridSqlPasteTest::refusedCopyOfARowLeavesTheTableAsItWas()
+{
+    openReadings(QSqlTableModel::OnRowChange);
+    if (QTest::currentTestFailed())
+        return;
+    runSql(m_database, {"create unique index one_label on readings (label)"});
+    const QString all = "select label, id, day, clock, stamp, amount from readings order by id";
+    const QStringList before = sqlRows(m_database, all);
+    QVERIFY(view()->setCellFocus(0, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
+                                 GridEditor::ActivationPolicyFlag{}));
+    view()->selectRow(0, Clear | Select);
+    press(Qt::Key_C);
+    press(Qt::Key_V);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains("Driver: "), qPrintable(m_errors.first()));
+    QCOMPARE(sqlRows(m_database, all), before);
+    QCOMPARE(view()->getRowCount(), 2);
+    QCOMPARE(view()->model()->rowCount(), 2);
+
+    // Nothing is left pending: the next edit is saved.
+    typeIntoCell(1, "label", "third");
+    QTest::keyClick(m_grid.get(), Qt::Key_Up);
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(sqlRows(m_database, "select label from readings order by id"), QStringList({"first", "third"}));
 }
 
 /// A date that a cell shows with two digits of its year, pasted as text, lands in the century that an edit of a
