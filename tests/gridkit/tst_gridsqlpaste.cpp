@@ -60,6 +60,7 @@ private slots:
     void copiedRowsKeepEveryValue_data();
     void copiedRowsKeepEveryValue();
     void refusedCopyOfARowLeavesTheTableAsItWas();
+    void pasteSavesTheRowBeingEdited();
     void shortYearIsReadAsAnEditReadsIt();
 
 private:
@@ -692,6 +693,20 @@ void GridSqlPasteTest::refusedCopyOfARowLeavesTheTableAsItWas()
     QTest::keyClick(m_grid.get(), Qt::Key_Up);
     QCOMPARE(m_errors.size(), 1);
     QCOMPARE(sqlRows(m_database, "select label from readings order by id"), QStringList({"first", "third"}));
+}
+
+/// A cell edited in a table that saves each row as it is left waits until the row is left; a paste leaves it.
+void GridSqlPasteTest::pasteSavesTheRowBeingEdited()
+{
+    focusRow(0);
+    press(Qt::Key_C);
+    typeIntoCell(1, "name", "Mild Roast");
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(stored(), QStringList({"Tea|T-100|Green Tea|100 g|450|300|integer",
+                                    "Coffee|C-200|Mild Roast|250 g|890|610|integer",
+                                    "Tea|T-100|Green Tea|100 g|450|300|integer"}));
+    QCOMPARE(view()->getRowCount(), 3);
 }
 
 /// A date that a cell shows with two digits of its year, pasted as text, lands in the century that an edit of a
