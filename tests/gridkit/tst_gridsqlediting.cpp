@@ -2,6 +2,7 @@
 #include "CellTyping.h"
 #include "GridRowLookup.h"
 #include "PostgresServer.h"
+#include "SqlTestDatabases.h"
 #include "TableGrid.h"
 
 #include <KrvDBGrid.h>
@@ -71,21 +72,12 @@ private:
 void GridSqlEditingTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_postgres = std::make_unique<PostgresServer>();
-    m_postgres->connect("postgres");
-    QSqlDatabase sqlite = QSqlDatabase::addDatabase("QSQLITE", "sqlite");
-    sqlite.setDatabaseName(m_dir.filePath("shop.sqlite"));
-    QVERIFY(sqlite.open());
+    m_postgres = openSqlTestDatabases(m_dir);
 }
 
 void GridSqlEditingTest::initTestCase_data()
 {
-    QTest::addColumn<QString>("connection");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("sqlite") << "sqlite"
-                            << "integer primary key autoincrement";
-    QTest::newRow("postgresql") << "postgres"
-                                << "serial primary key";
+    addSqlTestDatabaseRows();
 }
 
 /// Two products, the second with neither a stock nor a price; the key is hidden.
@@ -94,11 +86,11 @@ void GridSqlEditingTest::init()
     QFETCH_GLOBAL(QString, connection);
     QFETCH_GLOBAL(QString, key);
     m_database = QSqlDatabase::database(connection);
-    runSql(m_database, {"drop table if exists products",
-                        "create table products (id " + key
-                            + ", code varchar(8), name text, stock integer, price double precision)",
-                        "insert into products (code, name, stock, price) values ('T-100', 'Green Tea', 12, 4.5), "
-                        "('C-200', 'Dark Roast', null, null)"});
+    runSql(m_database,
+           {"drop table if exists products",
+            "create table products (id " + key + ", code varchar(8), name text, stock integer, price double precision)",
+            "insert into products (code, name, stock, price) values ('T-100', 'Green Tea', 12, 4.5), "
+            "('C-200', 'Dark Roast', null, null)"});
     m_grid = gridOverTable(m_database, "products", {700, 300});
     QVERIFY(m_grid);
     view()->model()->setSort(0, Qt::AscendingOrder);
@@ -203,12 +195,17 @@ void GridSqlEditingTest::blanksFilterFindsCellsWithoutANumber()
     } steps[] = {{"stock", 0, {"C-200"}}, {"price", 0, {"C-200"}}, {"stock", 1, {}}, {"price", 1, {"T-100"}}};
     for (const auto &step : steps) {
         // Opened as a press on the column's filter button opens it.
-        layout->columnHeader()->getPrimitiveByColumn(column(step.column))->filterButton()->mousePressEvent(QPoint(),
-                                                                                                           nullptr);
+        layout->columnHeader()
+            ->getPrimitiveByColumn(column(step.column))
+            ->filterButton()
+            ->mousePressEvent(QPoint(), nullptr);
         auto *popup = qobject_cast<GridColumnFilterPopup *>(column(step.column)->filterPopup());
         QVERIFY(popup);
         QTRY_VERIFY(popup->isVisible());
-        popup->popupWidget()->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly).at(step.link)->click();
+        popup->popupWidget()
+            ->findChildren<TextLinkButton *>(QString(), Qt::FindDirectChildrenOnly)
+            .at(step.link)
+            ->click();
         QCOMPARE(shownCodes(), step.shown);
     }
 }

@@ -20,6 +20,22 @@
 
 using namespace Korvan;
 
+namespace {
+
+/// Makes \a zone the process's time zone until the guard returned ends.
+auto inTimeZone(const char *zone)
+{
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    return qScopeGuard([previous] {
+        qputenv("TZ", previous);
+        tzset();
+    });
+}
+
+} // namespace
+
 /// Rows added, edited and deleted through the SQL-bound grid in PostgreSQL tables whose keys the database does not
 /// draw from a sequence alone, or whose times carry no zone, judged by the database itself.
 class GridSqlKeysTest : public QObject
@@ -228,13 +244,7 @@ void GridSqlKeysTest::equalRowsWithoutAKeyAreNotChangedTogether()
 /// server's session works in.
 void GridSqlKeysTest::timesWithoutAZoneKeepTheirClockTime()
 {
-    const QByteArray zone = qgetenv("TZ");
-    const auto restoreZone = qScopeGuard([zone] {
-        qputenv("TZ", zone);
-        tzset();
-    });
-    qputenv("TZ", "Asia/Kolkata");
-    tzset();
+    const auto restoreZone = inTimeZone("Asia/Kolkata");
     openTable("id serial primary key, code text, name text, line integer, at timestamp", {"id"});
     runSql(m_database, {"set time zone 'UTC'", "update items set at = '2023-06-01 08:00:00'"});
     view()->model()->setEditStrategy(QSqlTableModel::OnFieldChange);
@@ -266,13 +276,7 @@ void GridSqlKeysTest::timesWithoutAZoneKeepTheirClockTime()
 /// Without a key, a row is found by its time too: an edit and a Delete reach the row, and the grid reads it back.
 void GridSqlKeysTest::rowWithoutAKeyIsFoundByItsClockTime()
 {
-    const QByteArray zone = qgetenv("TZ");
-    const auto restoreZone = qScopeGuard([zone] {
-        qputenv("TZ", zone);
-        tzset();
-    });
-    qputenv("TZ", "Asia/Kolkata");
-    tzset();
+    const auto restoreZone = inTimeZone("Asia/Kolkata");
     openTable("code text, name text, line integer, at timestamp", {});
     runSql(m_database, {"set time zone 'UTC'", "update items set at = '2023-06-01 08:00:00'",
                         "insert into items (code, name, line) values ('B-2', 'Beta', 2)"});

@@ -2,6 +2,7 @@
 #include "CellTyping.h"
 #include "GridRowLookup.h"
 #include "PostgresServer.h"
+#include "SqlTestDatabases.h"
 #include "TableGrid.h"
 
 #include <KrvDBGrid.h>
@@ -90,21 +91,12 @@ private:
 void GridSqlPasteTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_postgres = std::make_unique<PostgresServer>();
-    m_postgres->connect("postgres");
-    QSqlDatabase sqlite = QSqlDatabase::addDatabase("QSQLITE", "sqlite");
-    sqlite.setDatabaseName(m_dir.filePath("shop.sqlite"));
-    QVERIFY(sqlite.open());
+    m_postgres = openSqlTestDatabases(m_dir);
 }
 
 void GridSqlPasteTest::initTestCase_data()
 {
-    QTest::addColumn<QString>("connection");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("sqlite") << "sqlite"
-                            << "integer primary key autoincrement";
-    QTest::newRow("postgresql") << "postgres"
-                                << "serial primary key";
+    addSqlTestDatabaseRows();
 }
 
 void GridSqlPasteTest::init()
@@ -610,9 +602,8 @@ void GridSqlPasteTest::openReadings(int strategy)
     QFETCH_GLOBAL(QString, key);
     const bool postgres = m_database.driverName() == "QPSQL";
     m_grid.reset();
-    runSql(m_database, {"create table readings (label text, id " + key
-                            + ", day date, clock time, stamp timestamp, raw " + (postgres ? "bytea" : "blob")
-                            + ", amount numeric(10, 2))",
+    runSql(m_database, {"create table readings (label text, id " + key + ", day date, clock time, stamp timestamp, raw "
+                            + (postgres ? "bytea" : "blob") + ", amount numeric(10, 2))",
                         QString("insert into readings (label, day, clock, stamp, raw, amount) values "
                                 "('first', '2024-03-05', '23:59:59', '2024-03-05 08:30:15', %1, 12.34), "
                                 "('second', null, null, null, null, null)")
@@ -703,9 +694,9 @@ void GridSqlPasteTest::pasteSavesTheRowBeingEdited()
     typeIntoCell(1, "name", "Mild Roast");
     press(Qt::Key_V);
     QCOMPARE(m_errors, QStringList());
-    QCOMPARE(stored(), QStringList({"Tea|T-100|Green Tea|100 g|450|300|integer",
-                                    "Coffee|C-200|Mild Roast|250 g|890|610|integer",
-                                    "Tea|T-100|Green Tea|100 g|450|300|integer"}));
+    QCOMPARE(stored(),
+             QStringList({"Tea|T-100|Green Tea|100 g|450|300|integer", "Coffee|C-200|Mild Roast|250 g|890|610|integer",
+                          "Tea|T-100|Green Tea|100 g|450|300|integer"}));
     QCOMPARE(view()->getRowCount(), 3);
 }
 
@@ -728,9 +719,9 @@ void GridSqlPasteTest::shortYearIsReadAsAnEditReadsIt()
     press(Qt::Key_V);
     QCOMPARE(m_errors, QStringList());
     // SQLite keeps the texts, as it has no type for dates.
-    QCOMPARE(sqlRows(m_database, "select day, stamp from readings where label = 'pasted'"),
-             QStringList({m_database.driverName() == "QPSQL" ? "2024-06-15|2024-06-15T09:15:00.000"
-                                                              : day + "|" + stamp}));
+    QCOMPARE(
+        sqlRows(m_database, "select day, stamp from readings where label = 'pasted'"),
+        QStringList({m_database.driverName() == "QPSQL" ? "2024-06-15|2024-06-15T09:15:00.000" : day + "|" + stamp}));
 }
 
 QTEST_MAIN(GridSqlPasteTest)

@@ -5,8 +5,8 @@
 #include "KrvGridViewBase.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDataStream>
+#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <QMimeData>
@@ -161,7 +161,8 @@ bool GridSqlTableModel::dropRowByRow(std::vector<DroppedCell> &cells, int row, i
                          return a.column < b.column;
                      })->column;
     // The copied rows in the model's order and without gaps, as the base drop lays them out.
-    std::stable_sort(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) { return a.row < b.row; });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const DroppedCell &a, const DroppedCell &b) { return a.row < b.row; });
     int line = -1;
     for (auto cell = cells.begin(); cell != cells.end();) {
         const int copiedRow = cell->row;
@@ -324,8 +325,8 @@ QSqlRecord withClockTimes(const QSqlRecord &values)
             continue;
         QSqlField text(field.name(), QVariant::String, field.tableName());
         text.setGenerated(field.isGenerated());
-        text.setValue(QLocale::c().toString(field.value().toDateTime().toLocalTime(),
-                                            QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        text.setValue(
+            QLocale::c().toString(field.value().toDateTime().toLocalTime(), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
         written.replace(i, text);
     }
     return written;
@@ -425,9 +426,9 @@ bool GridSqlTableModel::execFindingRow(QSqlDriver::StatementType type, const QSq
     const QString filter = driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), found, true);
     if (statement.isEmpty() || filter.isEmpty()) {
         // As the model itself says.
-        setLastError(QSqlError(QString::fromLatin1(type == QSqlDriver::DeleteStatement ? "Unable to delete row"
-                                                                                        : "No Fields to update"),
-                               QString(), QSqlError::StatementError));
+        setLastError(QSqlError(
+            QString::fromLatin1(type == QSqlDriver::DeleteStatement ? "Unable to delete row" : "No Fields to update"),
+            QString(), QSqlError::StatementError));
         return false;
     }
     QSqlQuery query(database());
