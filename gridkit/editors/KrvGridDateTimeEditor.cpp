@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace Korvan {
 
 namespace {
@@ -36,13 +38,36 @@ bool readInFormat(const QString &text, QVariant &value, Read read)
     return true;
 }
 
+/// Whether the format writes the year with two digits, outside its quoted texts.
+bool writesTwoDigitYear(const QString &format)
+{
+    bool quoted = false;
+    int run = 0;
+    int longest = 0;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            run = 0;
+            continue;
+        }
+        run = !quoted && c == QLatin1Char('y') ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest == 2;
+}
+
+/// The first day of the century in which an editor that opens on a blank cell starts, and so takes two digits of a
+/// year.
+const QDate editedCenturyStart(2000, 1, 1);
+
 } // namespace
 
 GridDateTimeEditorRepository::GridDateTimeEditorRepository()
     : m_maximumDateTime(defaultMaximumDate, defaultMaximumTime, Qt::LocalTime), m_maximumDate(defaultMaximumDate),
       m_maximumTime(defaultMaximumTime), m_minimumDate(defaultMinimumDate),
       m_minimumDateTime(defaultMinimumDate, defaultMinimumTime, Qt::LocalTime), m_minimumTime(defaultMinimumTime),
-      m_displayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat))
+      m_displayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat)),
+      m_twoDigitYear(writesTwoDigitYear(m_displayFormat))
 {
     setEditorActivationPolicy(GridEditor::ActivationPolicyFlags(dateTimeActivationPolicy));
     m_defaultDisplayValue = QDateTime();
@@ -62,9 +87,22 @@ QString GridDateTimeEditorRepository::valueToText(const QVariant &value)
 bool GridDateTimeEditorRepository::textToValue(const QString &text, QVariant &value)
 {
     return readInFormat(text, value, [this](const QString &written) {
-        const QDateTime read = QLocale::system().toDateTime(written, m_displayFormat);
-        return read.isValid() ? read : QDateTime::fromString(written, m_displayFormat);
+        QDateTime read = QLocale::system().toDateTime(written, m_displayFormat);
+        if (!read.isValid())
+            read = QDateTime::fromString(written, m_displayFormat);
+        if (read.isValid())
+            read.setDate(inEditedCentury(read.date()));
+        return read;
     });
+}
+
+// A text read on its own takes two digits of a year as of the 1900s, yet the editor of a blank cell as of the 2000s:
+// a pasted date would be stored a hundred years before the one that the cell shows.
+QDate GridDateTimeEditorRepository::inEditedCentury(const QDate &read) const
+{
+    if (!m_twoDigitYear || !read.isValid() || read.year() >= editedCenturyStart.year())
+        return read;
+    return read.addYears(100);
 }
 
 void GridDateTimeEditorRepository::setCalendarPopup(bool popup)
@@ -124,6 +162,7 @@ void GridDateTimeEditorRepository::setTimeSpec(Qt::TimeSpec spec)
 void GridDateTimeEditorRepository::setDisplayFormat(const QString &format)
 {
     m_displayFormat = format;
+    m_twoDigitYear = writesTwoDigitYear(format);
     changed();
 }
 
@@ -184,7 +223,7 @@ bool GridDateEditorRepository::textToValue(const QString &text, QVariant &value)
 {
     return readInFormat(text, value, [this](const QString &written) {
         const QDate read = QLocale::system().toDate(written, displayFormat());
-        return read.isValid() ? read : QDate::fromString(written, displayFormat());
+        return inEditedCentury(read.isValid() ? read : QDate::fromString(written, displayFormat()));
     });
 }
 

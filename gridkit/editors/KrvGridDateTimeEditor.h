@@ -62,6 +62,11 @@ public:
     Q_DECLARE_FLAGS(Limits, Limit)
     Limits limitsSet() const { return m_limitsSet; }
 
+protected:
+    /// The date read from a text in the display format, in the century that an edit of a blank cell gives a year
+    /// written with two digits.
+    QDate inEditedCentury(const QDate &read) const;
+
 private:
     bool m_calendarPopup = true;
     QDateTime m_maximumDateTime;
@@ -72,6 +77,8 @@ private:
     QTime m_minimumTime;
     Qt::TimeSpec m_timeSpec = Qt::LocalTime;
     QString m_displayFormat;
+    // Whether the display format writes two digits of the year.
+    bool m_twoDigitYear = false;
     Limits m_limitsSet;
 };
 

@@ -123,7 +123,8 @@ QString GridNumericEditorRepository::valueToText(const QVariant &value)
 {
     const QLocale locale = QLocale::system();
     QString number;
-    if (!useInteger(value, [&](auto integer) { number = localeIntegerText(locale, integer); })) {
+    // A cell without a value is blank, also when the model gives its null a number type, as PostgreSQL's does.
+    if (!value.isNull() && !useInteger(value, [&](auto integer) { number = localeIntegerText(locale, integer); })) {
         if (value.userType() == QMetaType::Double)
             number = locale.toString(value.toDouble(), 'f', m_decimals);
         else

@@ -188,7 +188,8 @@ inline bool GridFilterValueCondition::accepts(const QVariant &cell) const
 
 bool GridFilterValueCondition::isAmongValues(const QVariant &cell) const
 {
-    return m_values.contains(cell) || (operands().hasBlank && cell.toString().isEmpty());
+    // A null of a number type has the text "0", yet is blank.
+    return m_values.contains(cell) || (operands().hasBlank && (cell.isNull() || cell.toString().isEmpty()));
 }
 
 inline bool GridFilterValueCondition::isRelatedToValues(const QVariant &cell) const

@@ -100,6 +100,8 @@ public:
         return m_hasParent ? model->index(modelRow, column, m_parentIndex) : model->index(modelRow, column);
     }
     bool getModelValue(int column, int modelRow, Qt::ItemDataRole role, QVariant &value) const;
+    /// False when the model refuses the value. A model that changed the cell all the same, as one that failed to save
+    /// it, is told to revert its unsaved changes.
     bool setModelValue(int column, int modelRow, Qt::ItemDataRole role, const QVariant &value);
     bool getPreviewModelValue(int modelRow, QVariant &value) const;
 

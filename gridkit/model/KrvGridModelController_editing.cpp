@@ -42,10 +42,19 @@ void GridModelController::ensureFocus()
 bool GridModelController::setModelValue(int column, int modelRow, Qt::ItemDataRole role, const QVariant &value)
 {
     const QModelIndex index = modelIndex(modelRow, column);
-    if (!index.isValid() || !m_model->setData(index, value, role))
+    if (!index.isValid())
         return false;
-    m_submitPending = true;
-    return true;
+    const QVariant before = index.data(role);
+    if (m_model->setData(index, value, role)) {
+        m_submitPending = true;
+        return true;
+    }
+    // A model that saves each change at once can keep a value that it failed to save: it would show it as stored,
+    // and an SQL table model then takes no other edit until the change is taken back.
+    const QVariant after = index.data(role);
+    if (after != before || after.isNull() != before.isNull())
+        m_model->revert();
+    return false;
 }
 
 void GridModelController::beginAddRow(int modelRow)

@@ -307,7 +307,9 @@ private:
 
     void writeOther(ClipboardText &texts, const QVariant &value) const
     {
-        if (m_form == Integers && useInteger(value, [&](auto integer) { writeInteger(texts, integer); }))
+        // A null of an integer type is a blank cell, as its repository writes it.
+        if (m_form == Integers && !value.data_ptr().is_null
+            && useInteger(value, [&](auto integer) { writeInteger(texts, integer); }))
             return;
         texts.add(text(value));
     }

@@ -158,6 +158,10 @@ void GridViewBase::paste()
     QAbstractItemModel *target = model();
     if (!target)
         return;
+    // A paste leaves the row being edited, as a move of the focus does: a table that saves each row as it is left
+    // takes no new row while one waits, and taking the refused paste back would drop the edit.
+    if (!submitRow())
+        return;
     const GridRow focused = focusedRow();
     const int row = focused.isValid() ? focused.modelRowIndex() + 1 : 0;
 

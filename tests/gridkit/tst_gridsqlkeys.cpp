@@ -7,6 +7,7 @@
 #include <KrvDBGrid.h>
 #include <KrvDBGridTableView.h>
 #include <KrvGridColumn.h>
+#include <KrvGridEditor.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridViewOptions.h>
@@ -15,10 +16,28 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <ctime>
+
 using namespace Korvan;
 
+namespace {
+
+/// Makes \a zone the process's time zone until the guard returned ends.
+auto inTimeZone(const char *zone)
+{
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    return qScopeGuard([previous] {
+        qputenv("TZ", previous);
+        tzset();
+    });
+}
+
+} // namespace
+
 /// Rows added, edited and deleted through the SQL-bound grid in PostgreSQL tables whose keys the database does not
-/// draw from a sequence alone, judged by the database itself.
+/// draw from a sequence alone, or whose times carry no zone, judged by the database itself.
 class GridSqlKeysTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +49,8 @@ private slots:
     void addedRowTakesAnEditAndADelete_data();
     void addedRowTakesAnEditAndADelete();
     void equalRowsWithoutAKeyAreNotChangedTogether();
+    void timesWithoutAZoneKeepTheirClockTime();
+    void rowWithoutAKeyIsFoundByItsClockTime();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -217,6 +238,62 @@ void GridSqlKeysTest::equalRowsWithoutAKeyAreNotChangedTogether()
     QTest::keyClick(m_grid.get(), Qt::Key_Delete);
     QCOMPARE(m_errors.size(), 2);
     QCOMPARE(sqlRows(m_database, items), all.mid(0, 2));
+}
+
+/// A date and time without a zone is stored as the clock time typed, also where the user's zone is not the one the
+/// server's session works in.
+void GridSqlKeysTest::timesWithoutAZoneKeepTheirClockTime()
+{
+    const auto restoreZone = inTimeZone("Asia/Kolkata");
+    openTable("id serial primary key, code text, name text, line integer, at timestamp", {"id"});
+    runSql(m_database, {"set time zone 'UTC'", "update items set at = '2023-06-01 08:00:00'"});
+    view()->model()->setEditStrategy(QSqlTableModel::OnFieldChange);
+    QVERIFY(view()->model()->select());
+
+    focusCell(0, "at");
+    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
+    QTRY_VERIFY(view()->isEditing());
+    auto *edit = qobject_cast<QDateTimeEdit *>(view()->activeEditor()->getCellWidget());
+    QVERIFY(edit);
+    edit->setCurrentSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(m_grid.get(), Qt::Key_Up);
+    QCOMPARE(edit->time(), QTime(9, 0));
+    QTest::keyClick(m_grid.get(), Qt::Key_Enter);
+    QTRY_VERIFY(!view()->isEditing());
+    const QString times = "select code, to_char(at, 'YYYY-MM-DD HH24:MI') from items order by id";
+    QCOMPARE(sqlRows(m_database, times), QStringList({"A-1|2023-06-01 09:00"}));
+
+    // A copy pasted back is a new row with the same time.
+    focusCell(0, "code");
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(m_grid.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, times), QStringList({"A-1|2023-06-01 09:00", "A-1|2023-06-01 09:00"}));
+    QCOMPARE(view()->model()->index(1, view()->model()->fieldIndex("at")).data().toDateTime(),
+             QDateTime(QDate(2023, 6, 1), QTime(9, 0)));
+}
+
+/// Without a key, a row is found by its time too: an edit and a Delete reach the row, and the grid reads it back.
+void GridSqlKeysTest::rowWithoutAKeyIsFoundByItsClockTime()
+{
+    const auto restoreZone = inTimeZone("Asia/Kolkata");
+    openTable("code text, name text, line integer, at timestamp", {});
+    runSql(m_database, {"set time zone 'UTC'", "update items set at = '2023-06-01 08:00:00'",
+                        "insert into items (code, name, line) values ('B-2', 'Beta', 2)"});
+    QVERIFY(view()->model()->select());
+    const QString items = "select code, name, to_char(at, 'YYYY-MM-DD HH24:MI') from items order by code";
+
+    typeIntoCell(rowIndexOf("A-1"), "name", "Alpha One");
+    QTest::keyClick(m_grid.get(), Qt::Key_Down);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, items), QStringList({"A-1|Alpha One|2023-06-01 08:00", "B-2|Beta|"}));
+    QCOMPARE(shownValues(rowIndexOf("A-1")), QString("A-1|Alpha One|1"));
+
+    focusCell(rowIndexOf("A-1"), "name");
+    QTest::keyClick(m_grid.get(), Qt::Key_Delete);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(sqlRows(m_database, items), QStringList({"B-2|Beta|"}));
+    QCOMPARE(view()->getRowCount(), 1);
 }
 
 QTEST_MAIN(GridSqlKeysTest)

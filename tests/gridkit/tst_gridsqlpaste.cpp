@@ -2,6 +2,7 @@
 #include "CellTyping.h"
 #include "GridRowLookup.h"
 #include "PostgresServer.h"
+#include "SqlTestDatabases.h"
 #include "TableGrid.h"
 
 #include <KrvDBGrid.h>
@@ -57,6 +58,11 @@ private slots:
     void deleteAfterAPasteKeepsEachRowInItsGroup();
     void deleteOfSeveralRowsStopsAtAReferencedOne();
     void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
+    void copiedRowsKeepEveryValue_data();
+    void copiedRowsKeepEveryValue();
+    void refusedCopyOfARowLeavesTheTableAsItWas();
+    void pasteSavesTheRowBeingEdited();
+    void shortYearIsReadAsAnEditReadsIt();
 
 private:
     DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -71,6 +77,7 @@ private:
     QStringList shownCodes() const;
     bool readWithRowsRemovable();
     void typeIntoCell(int rowIndex, const QString &column, const QString &text);
+    void openReadings(int strategy);
 
     QTemporaryDir m_dir;
     std::unique_ptr<PostgresServer> m_postgres;
@@ -84,21 +91,12 @@ private:
 void GridSqlPasteTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_postgres = std::make_unique<PostgresServer>();
-    m_postgres->connect("postgres");
-    QSqlDatabase sqlite = QSqlDatabase::addDatabase("QSQLITE", "sqlite");
-    sqlite.setDatabaseName(m_dir.filePath("shop.sqlite"));
-    QVERIFY(sqlite.open());
+    m_postgres = openSqlTestDatabases(m_dir);
 }
 
 void GridSqlPasteTest::initTestCase_data()
 {
-    QTest::addColumn<QString>("connection");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("sqlite") << "sqlite"
-                            << "integer primary key autoincrement";
-    QTest::newRow("postgresql") << "postgres"
-                                << "serial primary key";
+    addSqlTestDatabaseRows();
 }
 
 void GridSqlPasteTest::init()
@@ -139,7 +137,7 @@ void GridSqlPasteTest::init()
 void GridSqlPasteTest::cleanup()
 {
     m_grid.reset();
-    runSql(m_database, {"drop table if exists orders", "drop table products"});
+    runSql(m_database, {"drop table if exists orders", "drop table if exists readings", "drop table products"});
 }
 
 /// The table's rows in key order, their values in the order the grid shows them, with the type that SQLite stored
@@ -585,6 +583,145 @@ void GridSqlPasteTest::deleteOfSeparateRowsAfterAPasteTakesThoseRows()
     QCOMPARE(m_errors, QStringList());
     QCOMPARE(sqlRows(m_database, "select code from products order by id"), QStringList({"T-100", "D-300", "P-1"}));
     QCOMPARE(shownCodes(), QStringList({"T-100", "D-300", "P-1"}));
+}
+
+void GridSqlPasteTest::copiedRowsKeepEveryValue_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<int>("copied");
+    QTest::newRow("row, on row change") << int(QSqlTableModel::OnRowChange) << 1;
+    QTest::newRow("two rows, on field change") << int(QSqlTableModel::OnFieldChange) << 2;
+    QTest::newRow("two rows, on row change") << int(QSqlTableModel::OnRowChange) << 2;
+    QTest::newRow("two rows, on manual submit") << int(QSqlTableModel::OnManualSubmit) << 2;
+}
+
+/// A grid over a table of readings in values of many kinds, the first row with a value in each, the second with only
+/// a label; the key is hidden and the blob moved to the front.
+void GridSqlPasteTest::openReadings(int strategy)
+{
+    QFETCH_GLOBAL(QString, key);
+    const bool postgres = m_database.driverName() == "QPSQL";
+    m_grid.reset();
+    runSql(m_database, {"create table readings (label text, id " + key + ", day date, clock time, stamp timestamp, raw "
+                            + (postgres ? "bytea" : "blob") + ", amount numeric(10, 2))",
+                        QString("insert into readings (label, day, clock, stamp, raw, amount) values "
+                                "('first', '2024-03-05', '23:59:59', '2024-03-05 08:30:15', %1, 12.34), "
+                                "('second', null, null, null, null, null)")
+                            .arg(postgres ? "'\\x00ff41'" : "X'00FF41'")});
+    m_grid = gridOverTable(m_database, "readings", {900, 300});
+    QVERIFY(m_grid);
+    view()->model()->setEditStrategy(QSqlTableModel::EditStrategy(strategy));
+    view()->model()->setSort(view()->model()->fieldIndex("id"), Qt::AscendingOrder);
+    QVERIFY(view()->model()->select());
+    view()->beginUpdate();
+    view()->getColumnByModelColumnName("id")->setVisible(false);
+    view()->getColumnByModelColumnName("raw")->setVisualIndex(0);
+    view()->endUpdate();
+    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
+        m_errors.append(args->description());
+        args->setHandled(true);
+    });
+    QVERIFY(showActive(*m_grid));
+}
+
+/// Rows copied and pasted within the grid keep what the table holds, not only what their cells show: a two-digit
+/// year, the seconds of a time and the bytes of a blob that are no text, and cells without a value.
+void GridSqlPasteTest::copiedRowsKeepEveryValue()
+{
+    QFETCH(int, strategy);
+    QFETCH(int, copied);
+    const bool postgres = m_database.driverName() == "QPSQL";
+    openReadings(strategy);
+    if (QTest::currentTestFailed())
+        return;
+
+    const auto focus = [this](int rowIndex) {
+        return view()->setCellFocus(rowIndex, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
+                                    GridEditor::ActivationPolicyFlag{});
+    };
+    QVERIFY(focus(0));
+    view()->selectRow(0, Clear | Select);
+    if (copied == 2)
+        view()->selectRow(1, Select);
+    press(Qt::Key_C);
+    QVERIFY(focus(copied - 1));
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    if (strategy == QSqlTableModel::OnManualSubmit)
+        QVERIFY(view()->model()->submitAll());
+
+    const QString query = QString("select label, day, clock, stamp, lower(%1), amount, "
+                                  "case when day is null and clock is null and stamp is null and raw is null and "
+                                  "amount is null then 'blank' end from readings order by id")
+                              .arg(postgres ? "encode(raw, 'hex')" : "hex(raw)");
+    const QStringList rows = sqlRows(m_database, query);
+    QCOMPARE(rows.size(), 2 + copied);
+    QCOMPARE(rows.mid(2), rows.mid(0, copied));
+    QCOMPARE(view()->getRowCount(), 2 + copied);
+}
+
+void GridSqlPasteTest::refusedCopyOfARowLeavesTheTableAsItWas()
+{
+    openReadings(QSqlTableModel::OnRowChange);
+    if (QTest::currentTestFailed())
+        return;
+    runSql(m_database, {"create unique index one_label on readings (label)"});
+    const QString all = "select label, id, day, clock, stamp, amount from readings order by id";
+    const QStringList before = sqlRows(m_database, all);
+    QVERIFY(view()->setCellFocus(0, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
+                                 GridEditor::ActivationPolicyFlag{}));
+    view()->selectRow(0, Clear | Select);
+    press(Qt::Key_C);
+    press(Qt::Key_V);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains("Driver: "), qPrintable(m_errors.first()));
+    QCOMPARE(sqlRows(m_database, all), before);
+    QCOMPARE(view()->getRowCount(), 2);
+    QCOMPARE(view()->model()->rowCount(), 2);
+
+    // Nothing is left pending: the next edit is saved.
+    typeIntoCell(1, "label", "third");
+    QTest::keyClick(m_grid.get(), Qt::Key_Up);
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(sqlRows(m_database, "select label from readings order by id"), QStringList({"first", "third"}));
+}
+
+/// A cell edited in a table that saves each row as it is left waits until the row is left; a paste leaves it.
+void GridSqlPasteTest::pasteSavesTheRowBeingEdited()
+{
+    focusRow(0);
+    press(Qt::Key_C);
+    typeIntoCell(1, "name", "Mild Roast");
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(stored(),
+             QStringList({"Tea|T-100|Green Tea|100 g|450|300|integer", "Coffee|C-200|Mild Roast|250 g|890|610|integer",
+                          "Tea|T-100|Green Tea|100 g|450|300|integer"}));
+    QCOMPARE(view()->getRowCount(), 3);
+}
+
+/// A date that a cell shows with two digits of its year, pasted as text, lands in the century that an edit of a
+/// blank cell gives it, as the grid shows it back.
+void GridSqlPasteTest::shortYearIsReadAsAnEditReadsIt()
+{
+    if (!QLocale().dateFormat(QLocale::ShortFormat).contains("yy")
+        || QLocale().dateFormat(QLocale::ShortFormat).contains("yyyy"))
+        QFAIL("The test runs in a locale whose short dates have two digits of the year.");
+    openReadings(QSqlTableModel::OnRowChange);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(view()->setCellFocus(1, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
+                                 GridEditor::ActivationPolicyFlag{}));
+    // The blob, the label, the day, the time and the time stamp, as the cells show them.
+    const QString day = QLocale().toString(QDate(2024, 6, 15), QLocale::ShortFormat);
+    const QString stamp = QLocale().toString(QDateTime(QDate(2024, 6, 15), QTime(9, 15)), QLocale::ShortFormat);
+    QApplication::clipboard()->setText("\tpasted\t" + day + "\t\t" + stamp);
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    // SQLite keeps the texts, as it has no type for dates.
+    QCOMPARE(
+        sqlRows(m_database, "select day, stamp from readings where label = 'pasted'"),
+        QStringList({m_database.driverName() == "QPSQL" ? "2024-06-15|2024-06-15T09:15:00.000" : day + "|" + stamp}));
 }
 
 QTEST_MAIN(GridSqlPasteTest)

@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -19,6 +22,7 @@
 #include <QSqlTableModel>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -26,8 +30,38 @@ namespace Korvan {
 
 namespace {
 
-/// A table model whose removed rows leave the view once the database has deleted them, and whose rows saved into a
-/// PostgreSQL table are read back by the key that the database gave them.
+/// One cell of a model's item-data list.
+struct DroppedCell
+{
+    int row;
+    int column;
+    QMap<int, QVariant> roles;
+};
+
+/// The cells of the item-data list in \a bytes; empty when the list is broken.
+std::vector<DroppedCell> droppedCells(QByteArray bytes)
+{
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    std::vector<DroppedCell> cells;
+    while (!stream.atEnd()) {
+        DroppedCell cell{-1, -1, {}};
+        stream >> cell.row >> cell.column >> cell.roles;
+        if (stream.status() != QDataStream::Ok || cell.row < 0 || cell.column < 0)
+            return {};
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+/// The value that a cell's roles give its edit role; none for a cell copied without a value.
+QVariant droppedValue(const DroppedCell &cell)
+{
+    return cell.roles.value(Qt::EditRole, cell.roles.value(Qt::DisplayRole));
+}
+
+/// A table model whose removed rows leave the view once the database has deleted them, whose rows saved into a
+/// PostgreSQL table are read back by the key that the database gave them, and whose own rows dropped into it again
+/// keep every value.
 class GridSqlTableModel : public QSqlTableModel
 {
 public:
@@ -36,6 +70,8 @@ public:
     bool selectRow(int row) override;
 
     bool removeRows(int row, int count, const QModelIndex &parent) override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
@@ -52,13 +88,17 @@ private:
     /// The key values of the rows, row by row, but for the \a count rows from \a row.
     std::vector<QVariant> keysOfRowsBut(int row, int count) const;
     bool insertReturningKey(const QSqlRecord &values);
+    bool isPostgreSQL() const { return database().driver()->dbmsType() == QSqlDriver::PostgreSQL; }
+    bool execFindingRow(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
+    bool holdsCopiesOf(const std::vector<DroppedCell> &cells) const;
+    bool dropRowByRow(std::vector<DroppedCell> &cells, int row, int column);
     void followReadOrder(const std::vector<QVariant> &kept);
     void takeOutDeletedRows(int row, int count, std::vector<QVariant> kept);
 
     QSqlQuery m_insertQuery;
     // The key of the row just inserted, until the model reads the row back.
     QSqlRecord m_insertedKey;
-    // The key that the row being read back is selected by.
+    // The key that the row being read back is selected by, when the model's own would not find it.
     QSqlRecord m_soughtKey;
 };
 
@@ -79,6 +119,73 @@ bool GridSqlTableModel::removeRows(int row, int count, const QModelIndex &parent
     if (end < row + count)
         takeOutDeletedRows(end, row + count - end, std::move(kept));
     return end == row;
+}
+
+// The base drop takes each cell's roles one by one through setItemData(), which gives up at the display role that the
+// model refuses, so that the rows it inserted kept none of their values; unless changes wait for a submit it takes
+// no more than one new row either. Rows copied from this same model are dropped here instead, their values in their
+// own columns, and saved one by one as the model saves each row it is given. Cells from another model are left to
+// the base: their columns are that model's.
+bool GridSqlTableModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                     const QModelIndex &parent)
+{
+    const QStringList types = mimeTypes();
+    if (!data || action != Qt::CopyAction || row < 0 || parent.isValid() || types.isEmpty()
+        || !data->hasFormat(types.first()))
+        return QSqlTableModel::dropMimeData(data, action, row, column, parent);
+    std::vector<DroppedCell> cells = droppedCells(data->data(types.first()));
+    if (cells.empty() || !holdsCopiesOf(cells))
+        return QSqlTableModel::dropMimeData(data, action, row, column, parent);
+    return dropRowByRow(cells, row, std::max(0, column));
+}
+
+// Whether each cell is a copy of this model's cell at its place, as a copy of the model's rows gives them.
+bool GridSqlTableModel::holdsCopiesOf(const std::vector<DroppedCell> &cells) const
+{
+    return std::all_of(cells.begin(), cells.end(), [this](const DroppedCell &cell) {
+        if (cell.roles.isEmpty())
+            return true;
+        if (cell.row >= rowCount() || cell.column >= columnCount())
+            return false;
+        const QVariant value = droppedValue(cell);
+        const QVariant here = index(cell.row, cell.column).data(Qt::EditRole);
+        return here.isNull() == value.isNull() && here == value;
+    });
+}
+
+bool GridSqlTableModel::dropRowByRow(std::vector<DroppedCell> &cells, int row, int column)
+{
+    if (editStrategy() != OnManualSubmit && isDirty())
+        return false;
+    const int left = std::min_element(cells.begin(), cells.end(), [](const DroppedCell &a, const DroppedCell &b) {
+                         return a.column < b.column;
+                     })->column;
+    // The copied rows in the model's order and without gaps, as the base drop lays them out.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const DroppedCell &a, const DroppedCell &b) { return a.row < b.row; });
+    int line = -1;
+    for (auto cell = cells.begin(); cell != cells.end();) {
+        const int copiedRow = cell->row;
+        ++line;
+        const int target = row + line;
+        if (!insertRows(target, 1, QModelIndex()))
+            return false;
+        for (; cell != cells.end() && cell->row == copiedRow; ++cell) {
+            const QModelIndex at = index(target, column + cell->column - left);
+            // A cell copied without a value is left to the table, and one beyond the last column has nowhere to go.
+            if (cell->roles.isEmpty() || !at.isValid())
+                continue;
+            if (!setData(at, droppedValue(*cell), Qt::EditRole)) {
+                revertRow(target);
+                return false;
+            }
+        }
+        if (editStrategy() != OnManualSubmit && !submit()) {
+            revertRow(target);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The rows are gone from the table already, yet the model keeps a blank row in place of each until it selects again.
@@ -186,15 +293,55 @@ bool lacksKeyValue(const QSqlRecord &values, const QSqlRecord &key)
     return false;
 }
 
+/// PostgreSQL's type of a date and time without a zone.
+constexpr int timestampWithoutZone = 1114;
+
+/// Whether the field holds a date and time without a zone.
+bool holdsClockTime(const QSqlField &field)
+{
+    return field.typeID() == timestampWithoutZone && field.value().userType() == QMetaType::QDateTime
+           && field.value().toDateTime().isValid();
+}
+
+bool holdsClockTime(const QSqlRecord &values)
+{
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i) && holdsClockTime(values.field(i)))
+            return true;
+    }
+    return false;
+}
+
+/// The values, with the date and time of each field that holds one without a zone written as the clock time the
+/// grid reads it as. The driver sends a date and time as a moment in UTC, which the server turns into the clock time
+/// of its session's zone: a time of the user's zone would be stored moved by the difference between the two, and a
+/// row found by its time would not be found.
+QSqlRecord withClockTimes(const QSqlRecord &values)
+{
+    QSqlRecord written = values;
+    for (int i = 0; i < written.count(); ++i) {
+        const QSqlField field = written.field(i);
+        if (!holdsClockTime(field))
+            continue;
+        QSqlField text(field.name(), QVariant::String, field.tableName());
+        text.setGenerated(field.isGenerated());
+        text.setValue(
+            QLocale::c().toString(field.value().toDateTime().toLocalTime(), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        written.replace(i, text);
+    }
+    return written;
+}
+
 // A model that saves each row at once reads a row it inserted back by its key. The key that the database chose comes
 // from the driver's last insert id, for the field that the driver marks as an auto value; the PostgreSQL driver marks
 // none, so that the row would be sought by an empty key, read back blank and refuse edits until the table is selected
 // again. There the insert returns the key instead.
 bool GridSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
 {
-    if (editStrategy() == OnManualSubmit || database().driver()->dbmsType() != QSqlDriver::PostgreSQL
-        || !lacksKeyValue(values, keyFields()))
+    if (!isPostgreSQL())
         return QSqlTableModel::insertRowIntoTable(values);
+    if (editStrategy() == OnManualSubmit || !lacksKeyValue(values, keyFields()))
+        return QSqlTableModel::insertRowIntoTable(withClockTimes(values));
     return insertReturningKey(values);
 }
 
@@ -203,6 +350,7 @@ bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
 {
     QSqlRecord row = values;
     emit beforeInsert(row);
+    row = withClockTimes(row);
     const QSqlDriver *driver = database().driver();
     QString statement = driver->sqlStatement(QSqlDriver::InsertStatement, tableName(), row, true);
     if (statement.isEmpty()) {
@@ -244,19 +392,70 @@ bool GridSqlTableModel::insertReturningKey(const QSqlRecord &values)
 // Without a key a row is found by all its values, so that a change of one of two equal rows would change both.
 bool GridSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
 {
-    return standsAlone(row) && QSqlTableModel::updateRowInTable(row, values);
+    if (!standsAlone(row))
+        return false;
+    if (!isPostgreSQL())
+        return QSqlTableModel::updateRowInTable(row, values);
+    const QSqlRecord where = primaryValues(row);
+    if (!holdsClockTime(where))
+        return QSqlTableModel::updateRowInTable(row, withClockTimes(values));
+    QSqlRecord changed = values;
+    emit beforeUpdate(row, changed);
+    return execFindingRow(QSqlDriver::UpdateStatement, withClockTimes(changed), where);
 }
 
 bool GridSqlTableModel::deleteRowFromTable(int row)
 {
-    return standsAlone(row) && QSqlTableModel::deleteRowFromTable(row);
+    if (!standsAlone(row))
+        return false;
+    const QSqlRecord where = primaryValues(row);
+    if (!isPostgreSQL() || !holdsClockTime(where))
+        return QSqlTableModel::deleteRowFromTable(row);
+    emit beforeDelete(row);
+    return execFindingRow(QSqlDriver::DeleteStatement, QSqlRecord(), where);
+}
+
+/// Runs the statement on the row that the values \a where find, as the model does, but with their times written as
+/// clock times.
+bool GridSqlTableModel::execFindingRow(QSqlDriver::StatementType type, const QSqlRecord &values,
+                                       const QSqlRecord &where)
+{
+    const QSqlDriver *driver = database().driver();
+    const QSqlRecord found = withClockTimes(where);
+    const QString statement = driver->sqlStatement(type, tableName(), values, true);
+    const QString filter = driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), found, true);
+    if (statement.isEmpty() || filter.isEmpty()) {
+        // As the model itself says.
+        setLastError(QSqlError(
+            QString::fromLatin1(type == QSqlDriver::DeleteStatement ? "Unable to delete row" : "No Fields to update"),
+            QString(), QSqlError::StatementError));
+        return false;
+    }
+    QSqlQuery query(database());
+    if (!query.prepare(statement + QLatin1Char(' ') + filter)) {
+        setLastError(query.lastError());
+        return false;
+    }
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i))
+            query.addBindValue(values.value(i));
+    }
+    for (int i = 0; i < found.count(); ++i) {
+        if (found.isGenerated(i) && !found.isNull(i))
+            query.addBindValue(found.value(i));
+    }
+    if (!query.exec()) {
+        setLastError(query.lastError());
+        return false;
+    }
+    return true;
 }
 
 bool GridSqlTableModel::standsAlone(int row)
 {
     if (!primaryKey().isEmpty())
         return true;
-    const QSqlRecord where = primaryValues(row);
+    const QSqlRecord where = isPostgreSQL() ? withClockTimes(primaryValues(row)) : primaryValues(row);
     const QSqlDriver *driver = database().driver();
     QSqlQuery count(database());
     count.setForwardOnly(true);
@@ -287,9 +486,14 @@ bool GridSqlTableModel::standsAlone(int row)
 bool GridSqlTableModel::selectRow(int row)
 {
     const QSqlRecord inserted = std::exchange(m_insertedKey, QSqlRecord());
-    if (inserted.isEmpty() || !lacksKeyValue(primaryValues(row), inserted))
+    QSqlRecord sought;
+    if (!inserted.isEmpty() && lacksKeyValue(primaryValues(row), inserted))
+        sought = inserted;
+    else if (isPostgreSQL() && holdsClockTime(primaryValues(row)))
+        sought = primaryValues(row);
+    if (sought.isEmpty())
         return QSqlTableModel::selectRow(row);
-    const QScopedValueRollback<QSqlRecord> seeking(m_soughtKey, inserted);
+    const QScopedValueRollback<QSqlRecord> seeking(m_soughtKey, withClockTimes(sought));
     return QSqlTableModel::selectRow(row);
 }
 

@@ -14,8 +14,9 @@ class GridViewBase;
 /// A table model over \a table of \a database, owned by \a parent, with every row of the table fetched. Null when
 /// the table name is empty or the connection is invalid or will not open. A select that fails still gives the
 /// model, whose lastError() tells why. A row that it saves at once is read back by the key the database gave it, on
-/// PostgreSQL too. In a table without a primary key, a row that another row equals in every value is neither
-/// changed nor deleted, as that would change both.
+/// PostgreSQL too, where a date and time without a zone is stored as the clock time it shows. In a table without a
+/// primary key, a row that another row equals in every value is neither changed nor deleted, as that would change
+/// both.
 QSqlTableModel *krv_createSQLModel(QObject *parent, QSqlDatabase &database, const QString &table);
 
 /// Makes a model over \a table with krv_createSQLModel() and binds it to \a view, which owns it. False, with the
