@@ -342,22 +342,135 @@ bool isStrongDirection(QChar::Direction direction)
     return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
 }
 
-/// Where a paragraph's text may end after \a from with its first lines drawn as before: past the next character of a
-/// strong direction, since the direction of the neutral characters before it depends on it, and on a boundary between
-/// characters as the user sees them.
-int cutAfter(const QString &text, int from)
+/// Characters that take their direction from the text around them. Numbers are left out, since separators and
+/// terminators beside them take theirs.
+bool isNeutralDirection(QChar::Direction direction)
 {
+    switch (direction) {
+    case QChar::DirWS:
+    case QChar::DirON:
+    case QChar::DirS:
+    case QChar::DirBN:
+    case QChar::DirNSM:
+    case QChar::DirCS:
+    case QChar::DirES:
+    case QChar::DirET:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isExplicitDirection(QChar::Direction direction)
+{
+    switch (direction) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The direction of the character that ends just before \a end, whose first code unit is then at \a start.
+QChar::Direction directionBefore(const QString &text, int end, int &start)
+{
+    start = end - 1;
+    const QChar last = text.at(start);
+    if (last.isLowSurrogate() && start > 0 && text.at(start - 1).isHighSurrogate()) {
+        --start;
+        return QChar::direction(QChar::surrogateToUcs4(text.at(start), last));
+    }
+    return last.direction();
+}
+
+/// The direction that a paragraph's layout is given.
+struct ParagraphDirection
+{
+    bool rightToLeft = false;
+    /// Set by the paragraph or the document rather than found in the text.
+    bool given = false;
+};
+
+ParagraphDirection directionOf(const QTextDocument &document, const QTextBlock &block)
+{
+    ParagraphDirection direction;
+    direction.rightToLeft = block.textDirection() == Qt::RightToLeft;
+    direction.given = block.blockFormat().layoutDirection() != Qt::LayoutDirectionAuto
+                      || document.defaultTextOption().textDirection() != Qt::LayoutDirectionAuto;
+    return direction;
+}
+
+/// Whether every character before \a end keeps its direction whatever follows. The characters without a direction
+/// of their own at the end take the paragraph's where the last one with a direction before them has it (or the
+/// paragraph's direction is given and there is none): between it and whatever follows they take either its direction
+/// or the paragraph's, and so does an opening bracket with what it encloses. A paragraph whose direction comes from
+/// its text keeps it where that text is kept. Not after a terminator, which takes its direction from a number after
+/// it, not after an embedding, an override or an isolate, and not after a bracket, which takes its direction from
+/// what its pair encloses.
+bool keepsDirectionsBefore(const QString &text, int end, const ParagraphDirection &paragraph)
+{
+    if (end <= 0 || end > text.size())
+        return false;
+    for (int at = 0; at < end; ++at) {
+        const QChar c = text.at(at);
+        if (isExplicitDirection(c.direction()) || c.hasMirrored())
+            return false;
+    }
+    int start = end;
+    QChar::Direction last = directionBefore(text, end, start);
+    while ((last == QChar::DirNSM || last == QChar::DirBN) && start > 0)
+        last = directionBefore(text, start, start);
+    if (last == QChar::DirET)
+        return false;
+    for (int at = end; at > 0; at = start) {
+        const QChar::Direction direction = directionBefore(text, at, start);
+        if (isNeutralDirection(direction))
+            continue;
+        if (direction == QChar::DirL)
+            return !paragraph.rightToLeft;
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return paragraph.rightToLeft;
+        return false;
+    }
+    return paragraph.given;
+}
+
+/// The first boundary between characters as the user sees them at or after \a at.
+int graphemeBoundaryFrom(const QString &text, int at)
+{
+    if (at >= text.size())
+        return int(text.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(at);
+    if (graphemes.isAtBoundary())
+        return at;
+    const int next = int(graphemes.toNextBoundary());
+    return next < 0 ? int(text.size()) : next;
+}
+
+/// Where a paragraph's text may end after \a from with its first lines drawn as before: on a boundary between
+/// characters as the user sees them, and where the characters kept have the direction they have in the whole text:
+/// else past the next character of a strong direction, since the direction of the neutral characters before it
+/// depends on it.
+int cutAfter(const QString &text, int from, const ParagraphDirection &paragraph)
+{
+    const int boundary = graphemeBoundaryFrom(text, from);
+    if (boundary < text.size() && keepsDirectionsBefore(text, boundary, paragraph))
+        return boundary;
     int at = from;
     while (at < text.size() && !isStrongDirection(text.at(at).direction()))
         ++at;
     if (at >= text.size())
         return int(text.size());
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(at + 1);
-    if (graphemes.isAtBoundary())
-        return at + 1;
-    const int next = int(graphemes.toNextBoundary());
-    return next < 0 ? int(text.size()) : next;
+    return graphemeBoundaryFrom(text, at + 1);
 }
 
 /// Whether a cut paragraph's kept lines reach past the top \a height pixels by LinesBeyondShown.
@@ -372,8 +485,8 @@ bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
     return layout->position().y() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
 }
 
-/// Cuts each long paragraph of the root frame before the first frame with content to \a units characters and a few
-/// more, and gives the paragraphs cut.
+/// Cuts each long paragraph of the root frame to \a units characters and a few more, and gives the paragraphs cut.
+/// Tables and other frames are kept whole: their paragraphs are not the root frame's.
 std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units)
 {
     QTextFrame *root = document->rootFrame();
@@ -381,14 +494,11 @@ std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units)
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
-        const QTextFrame *frame = it.currentFrame();
-        if (frame && frame->firstPosition() <= frame->lastPosition())
-            break;
         const QTextBlock block = it.currentBlock();
         if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
             continue;
         const QString text = block.text();
-        const int at = cutAfter(text, int(units));
+        const int at = cutAfter(text, int(units), directionOf(*document, block));
         if (at >= text.size())
             continue;
         QTextCursor cursor(document);

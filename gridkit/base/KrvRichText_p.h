@@ -30,7 +30,7 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
 /// even where only its first lines show, and lays out a document that has a layout as soon as it is given a text.
 /// What is kept is each paragraph's first lines and a few beyond, as the layout of the cut document confirms, so the
 /// top of the document draws as the whole one; where that cannot be confirmed the document is given the whole HTML.
-/// Only text wrapped at words or anywhere is cut, and not inside a table or after one, since a table's columns take
+/// Only text wrapped at words or anywhere is cut, and not inside a table, since a table's columns take
 /// their widths from all of their text. True when the document holds all of the HTML.
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);
 

@@ -1078,7 +1078,24 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << "<p dir=rtl>abc " + QStringLiteral("!!!! ").repeated(800) + hebrew + "</p>" << cell;
     QTest::newRow("picture") << "<img src='" + picture + "'>" + word << cell;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
+    QTest::newRow("after a table") << "<table border=1><tr><td>a</td><td>b</td></tr></table><p>" + word + "</p>"
+                                   << cell;
     QTest::newRow("preformatted") << "<pre>" + word + "</pre>" << cell;
+    // Runs of characters without a direction of their own, which take one from the text around them.
+    const QString marks = QStringLiteral("!").repeated(6000);
+    QTest::newRow("punctuation") << "<p>abc " + marks + "</p>" << cell;
+    QTest::newRow("no-break spaces") << "abc" + QStringLiteral("&nbsp;").repeated(6000) << cell;
+    QTest::newRow("punctuation from the start") << "<p dir=ltr>" + marks + "abc</p>" << cell;
+    QTest::newRow("punctuation before the first letter") << "<p>" + marks + hebrew.left(3) + "</p>" << cell;
+    QTest::newRow("punctuation, right to left") << "<p>" + hebrew.left(3) + " " + marks + "</p>" << cell;
+    QTest::newRow("punctuation between left to right in right to left")
+        << "<p dir=rtl>" + hebrew.left(3) + " abc" + marks + "def</p>" << cell;
+    QTest::newRow("punctuation before right to left in left to right")
+        << "<p>abc " + marks + hebrew.left(3) + "</p>" << cell;
+    QTest::newRow("terminators before a number, right to left")
+        << "<p dir=rtl>" + hebrew.left(3) + QStringLiteral("$%#").repeated(2000) + "5</p>" << cell;
+    QTest::newRow("brackets") << "<p dir=rtl>xyz (abc " + hebrew.left(3) + " " + marks + ")</p>" << cell;
+    QTest::newRow("embedding") << QStringLiteral("<p>\u202babc") + marks + "def</p>" << cell;
 }
 
 void GridEditorsTest::memoCutsALongRichTextToWhatShows()
@@ -1132,24 +1149,30 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
 {
     QTest::addColumn<bool>("html");
     QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("after");
-    QTest::newRow("plain") << false << QString() << QString();
-    QTest::newRow("bold") << true << "<b>"
-                          << "</b>";
-    QTest::newRow("list item") << true << "<ul><li>first</li><li>"
-                               << "</li></ul><p>after</p>";
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
+    const QString marks = QStringLiteral("!").repeated(140000);
+    QTest::newRow("plain") << false << QString() << word << QString();
+    QTest::newRow("bold") << true << "<b>" << word << "</b>";
+    QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>";
+    QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>";
+    QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>";
+    QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>";
+    QTest::newRow("punctuation, right to left")
+        << true << QStringLiteral("<p dir=rtl>\u05d0\u05d1 ") << marks << QStringLiteral("\u05d2</p>");
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
 {
-    // Laid out whole, a word this long in a narrow cell takes seconds.
+    // Laid out whole, this long a run without a place to break in a narrow cell takes seconds.
     QFETCH(bool, html);
     QFETCH(QString, before);
+    QFETCH(QString, run);
     QFETCH(QString, after);
-    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
-    Cell cell(before + word + after);
+    Cell cell(before + run + after);
     EditorSite site(&repository, QSize(100, 40));
     site.index = cell.index();
     QElapsedTimer timer;
@@ -1160,7 +1183,7 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     QVERIFY(countOf(shown, isDark) > 0);
     // An editor that has painted one cell paints the next row's value as soon; Qt lays out at once what a drawn
     // document is given.
-    cell.model.setData(cell.index(), before + word.toUpper() + after);
+    cell.model.setData(cell.index(), "Z" + before + run + after);
     timer.restart();
     site.load();
     const QImage next = site.paint();
