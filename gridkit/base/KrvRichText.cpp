@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace Korvan {
@@ -476,36 +477,152 @@ int cutAfter(const QString &text, int from, const ParagraphDirection &paragraph)
 /// Whether a cut paragraph's kept lines reach past the top \a height pixels by LinesBeyondShown.
 bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
 {
-    // Lays the document out up to this paragraph, which is cut or short, as is all before it.
-    document->documentLayout()->blockBoundingRect(block);
+    // Lays the document out up to this paragraph, which is cut or short, as is all before it. A table is laid out
+    // whole before its cells' paragraphs have their places.
+    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
+    if (const QTextTable *table = QTextCursor(block).currentTable())
+        documentLayout->blockBoundingRect(document->findBlock(table->lastPosition() + 1));
+    const QRectF placed = documentLayout->blockBoundingRect(block);
     const QTextLayout *layout = block.layout();
     const int lines = layout ? layout->lineCount() : 0;
     if (lines <= LinesBeyondShown)
         return false;
-    return layout->position().y() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
+    return placed.top() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
 }
 
-/// Cuts each long paragraph of the root frame to \a units characters and a few more, and gives the paragraphs cut.
-/// Tables and other frames are kept whole: their paragraphs are not the root frame's.
-std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units)
+/// A line wide enough for any text the grid is given, within Qt's fixed-point numbers.
+constexpr qreal MeasuringLineWidth = 1e7;
+
+/// What a table takes from a paragraph for the width of its column: the widest piece that its wrapping cannot
+/// break, and the width of its text on one line.
+struct ParagraphWidths
+{
+    qreal least = 0;
+    qreal natural = 0;
+};
+
+/// The widths of the first \a length characters of the paragraph, measured as the document measures a cell's
+/// paragraphs: laid out once in lines too wide to break.
+ParagraphWidths widthsOf(const QTextDocument &document, const QTextBlock &block, int length)
+{
+    QTextLayout layout(block.text().left(length), document.defaultFont());
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(block.textDirection());
+    layout.setTextOption(option);
+    QVector<QTextLayout::FormatRange> formats = block.textFormats();
+    for (auto range = formats.begin(); range != formats.end();) {
+        if (range->start >= length) {
+            range = formats.erase(range);
+            continue;
+        }
+        range->length = std::min(range->length, length - range->start);
+        ++range;
+    }
+    layout.setFormats(formats);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(MeasuringLineWidth);
+    layout.endLayout();
+    return {layout.minimumWidth(), layout.maximumWidth()};
+}
+
+/// The width that the table may take at most, in a document of that width.
+qreal widestTable(const QTextTable &table, qreal documentWidth)
+{
+    const QTextLength width = table.format().width();
+    qreal widest = documentWidth;
+    if (width.type() == QTextLength::FixedLength)
+        widest = std::max(widest, width.rawValue());
+    else if (width.type() == QTextLength::PercentageLength)
+        widest = std::max(widest, width.rawValue() * documentWidth / 100);
+    return widest;
+}
+
+bool alignsAtTop(const QTextTableCell &cell)
+{
+    const QTextCharFormat::VerticalAlignment alignment = cell.format().verticalAlignment();
+    return alignment == QTextCharFormat::AlignNormal || alignment == QTextCharFormat::AlignTop;
+}
+
+/// Whether the cell's place and the table's columns stay as they are when the text of one of its paragraphs after
+/// \a at is dropped. The columns take their widths from each cell's widest piece that cannot be broken, which the
+/// kept text must hold, and from the width of its text on one line, which the table cannot reach while the kept
+/// text is wider than the table can be. Cells that span rows or columns share those widths otherwise. The row
+/// grows with the text, so every other cell of the row must stand at its top.
+bool cellKeepsItsPlace(const QTextDocument &document, const QTextTable &table, const QTextTableCell &cell,
+                       const QTextBlock &block, int at, qreal documentWidth)
+{
+    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
+        return false;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell beside = table.cellAt(cell.row(), column);
+        if (column != cell.column() && !alignsAtTop(beside))
+            return false;
+    }
+    // A picture or another object in what is dropped has a width of its own.
+    if (QStringView(block.text()).mid(at).contains(QChar::ObjectReplacementCharacter))
+        return false;
+    const ParagraphWidths kept = widthsOf(document, block, at);
+    if (kept.natural < widestTable(table, documentWidth))
+        return false;
+    return kept.least == widthsOf(document, block, block.length() - 1).least;
+}
+
+/// Cuts the paragraph to \a units characters and a few more where that keeps the text's directions; false when it
+/// is kept whole.
+bool cutParagraph(QTextDocument *document, const QTextBlock &block, qsizetype units,
+                  const std::function<bool(int)> &mayCutAt)
+{
+    if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
+        return false;
+    const QString text = block.text();
+    const int at = cutAfter(text, int(units), directionOf(*document, block));
+    if (at >= text.size() || !mayCutAt(at))
+        return false;
+    QTextCursor cursor(document);
+    cursor.setPosition(block.position() + at);
+    cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    return true;
+}
+
+/// Cuts the long paragraphs of the table's cells that keep their place, in a document \a width wide.
+void cutCells(QTextDocument *document, QTextTable &table, qsizetype units, qreal width, std::vector<QTextBlock> &cut)
+{
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                const auto keepsPlace = [&](int at) {
+                    return cellKeepsItsPlace(*document, table, cell, block, at, width);
+                };
+                if (cutParagraph(document, block, units, keepsPlace))
+                    cut.push_back(block);
+            }
+        }
+    }
+}
+
+/// Cuts each long paragraph of the root frame, and of the cells of its tables where the table keeps its columns, to
+/// \a units characters and a few more, and gives the paragraphs cut. Other frames, and tables inside cells, are
+/// kept whole.
+std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units, qreal width)
 {
     QTextFrame *root = document->rootFrame();
     std::vector<QTextBlock> cut;
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            cutCells(document, *table, units, width, cut);
+            continue;
+        }
         const QTextBlock block = it.currentBlock();
-        if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
-            continue;
-        const QString text = block.text();
-        const int at = cutAfter(text, int(units), directionOf(*document, block));
-        if (at >= text.size())
-            continue;
-        QTextCursor cursor(document);
-        cursor.setPosition(block.position() + at);
-        cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        cut.push_back(block);
+        if (cutParagraph(document, block, units, [](int) { return true; }))
+            cut.push_back(block);
     }
     document->setUndoRedoEnabled(undo);
     return cut;
@@ -732,7 +849,7 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     const int height = std::max(shown.height(), 0);
     const qsizetype units = (qsizetype(std::ceil(height / lineSpacing)) + LinesBeyondShown) * perLine;
     for (qsizetype kept : {units, units * SecondCutFactor}) {
-        const std::vector<QTextBlock> cut = cutParagraphs(document, kept);
+        const std::vector<QTextBlock> cut = cutParagraphs(document, kept, shown.width());
         document->setTextWidth(shown.width());
         if (cut.empty())
             return true;

@@ -1078,6 +1078,30 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << "<p dir=rtl>abc " + QStringLiteral("!!!! ").repeated(800) + hebrew + "</p>" << cell;
     QTest::newRow("picture") << "<img src='" + picture + "'>" + word << cell;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
+    QTest::newRow("table of words") << "<table border=1><tr><td>" + word + "</td><td>some words here</td></tr></table>"
+                                    << QSize(300, 60);
+    QTest::newRow("table, fixed width") << "<table border=1 width=400><tr><td>" + word
+                                               + "</td><td>words here and there</td></tr></table>"
+                                        << cell;
+    QTest::newRow("table, two paragraphs in a cell")
+        << "<table><tr><td><p>" + word + "</p><p>after</p></td><td>b</td></tr></table>" << cell;
+    QTest::newRow("table, centred beside") << "<table border=1><tr><td style='font-size:1px; line-height:17px'>" + word
+                                                  + "</td><td valign=middle>mid</td></tr></table>"
+                                           << cell;
+    QTest::newRow("table, wider than its text")
+        << "<table border=1 width=100000><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
+    QTest::newRow("table, spanning cell")
+        << "<table border=1><tr><td colspan=2>" + word + "</td></tr><tr><td>a</td><td>bb</td></tr></table>" << cell;
+    QTest::newRow("table in a table") << "<table border=1><tr><td><table border=1><tr><td>" + word
+                                             + "</td></tr></table></td></tr></table>"
+                                      << cell;
+    // Too narrow for the table, whose columns take the width of the widest letter or picture in their text.
+    QTest::newRow("table, wider letter at the end")
+        << "<table border=1><tr><td>" + QStringLiteral("i").repeated(6000) + "W</td><td>b</td></tr></table>"
+        << QSize(14, 60);
+    QTest::newRow("table, picture at the end")
+        << "<table border=1><tr><td>" + word + "<img src='" + picture + "'></td><td>b</td></tr></table>"
+        << QSize(14, 60);
     QTest::newRow("after a table") << "<table border=1><tr><td>a</td><td>b</td></tr></table><p>" + word + "</p>"
                                    << cell;
     QTest::newRow("preformatted") << "<pre>" + word + "</pre>" << cell;
@@ -1157,6 +1181,7 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
     QTest::newRow("bold") << true << "<b>" << word << "</b>";
     QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>";
     QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>";
+    QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>";
     QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>";
     QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>";
     QTest::newRow("punctuation, right to left")
