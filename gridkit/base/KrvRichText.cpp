@@ -474,6 +474,43 @@ int cutAfter(const QString &text, int from, const ParagraphDirection &paragraph)
     return graphemeBoundaryFrom(text, at + 1);
 }
 
+bool isParagraphBreak(QChar c, bool html)
+{
+    return c == QChar::ParagraphSeparator || (!html && (c == QLatin1Char('\n') || c == QLatin1Char('\r')));
+}
+
+/// Whether the paragraph's first character of a strong direction, as the document finds it, is right to left.
+bool startsRightToLeft(QStringView paragraph)
+{
+    for (int at = 0; at < paragraph.size(); ++at) {
+        uint code = paragraph.at(at).unicode();
+        if (QChar::isHighSurrogate(code) && at + 1 < paragraph.size() && paragraph.at(at + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(char16_t(code), paragraph.at(++at).unicode());
+        const QChar::Direction direction = QChar::direction(code);
+        if (direction == QChar::DirL)
+            return false;
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+/// Where a text given to a document without markup may end at or after \a at with what is kept drawn as before: as
+/// cutAfter has it for the paragraph that holds the cut, whose direction comes from its text.
+int keptWithItsDirections(const QString &text, int at, bool html)
+{
+    int start = at;
+    while (start > 0 && !isParagraphBreak(text.at(start - 1), html))
+        --start;
+    int end = at;
+    while (end < text.size() && !isParagraphBreak(text.at(end), html))
+        ++end;
+    const QString paragraph = text.mid(start, end - start);
+    ParagraphDirection direction;
+    direction.rightToLeft = startsRightToLeft(paragraph);
+    return start + cutAfter(paragraph, at - start, direction);
+}
+
 /// Whether a cut paragraph's kept lines reach past the top \a height pixels by LinesBeyondShown.
 bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
 {
@@ -906,7 +943,7 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
             ++counted;
         inSpace = space;
         if (counted > units)
-            return int(c.isLowSurrogate() ? i + 1 : i);
+            return keptWithItsDirections(text, int(i), html);
     }
     return int(text.size());
 }

@@ -1021,36 +1021,48 @@ void GridEditorsTest::memoCutsALongPlainTextToWhatShows_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("cell");
     QTest::addColumn<int>("wrap");
+    QTest::addColumn<bool>("likeItsBeginning");
     const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta ").repeated(300);
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(600);
     const QString lines = QStringLiteral("first line\nsecond\n\nfourth, a little longer\n").repeated(400);
     const QString wide = QStringLiteral("\u6f22\u5b57\U0001F600 ").repeated(4000);
     const int anywhere = QTextOption::WrapAtWordBoundaryOrAnywhere;
-    QTest::newRow("words") << words << QSize(160, 24) << anywhere;
-    QTest::newRow("words, tall cell") << words << QSize(300, 200) << anywhere;
-    QTest::newRow("one word") << word << QSize(100, 60) << anywhere;
-    QTest::newRow("one word, anywhere") << word << QSize(100, 60) << int(QTextOption::WrapAnywhere);
-    QTest::newRow("lines") << lines << QSize(120, 90) << anywhere;
-    QTest::newRow("wide characters") << wide << QSize(90, 50) << anywhere;
+    QTest::newRow("words") << words << QSize(160, 24) << anywhere << true;
+    QTest::newRow("words, tall cell") << words << QSize(300, 200) << anywhere << true;
+    QTest::newRow("one word") << word << QSize(100, 60) << anywhere << true;
+    QTest::newRow("one word, anywhere") << word << QSize(100, 60) << int(QTextOption::WrapAnywhere) << true;
+    QTest::newRow("lines") << lines << QSize(120, 90) << anywhere << true;
+    QTest::newRow("wide characters") << wide << QSize(90, 50) << anywhere << true;
+    // Punctuation takes its direction from the letters after it, which its beginning lacks.
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2");
+    const QString marks = QStringLiteral("!").repeated(6000);
+    QTest::newRow("punctuation in right to left")
+        << hebrew + " abc" + marks + "def" << QSize(100, 60) << anywhere << false;
+    QTest::newRow("punctuation before the first letter")
+        << "first line\n" + marks + hebrew << QSize(100, 60) << anywhere << false;
 }
 
 void GridEditorsTest::memoCutsALongPlainTextToWhatShows()
 {
-    // A cell of a long text looks as one of a text just long enough to fill it.
+    // A cell of a long text looks as the top of a cell tall enough for the whole text, and mostly as one of a text
+    // just long enough to fill it.
     QFETCH(QString, text);
     QFETCH(QSize, cell);
     QFETCH(int, wrap);
+    QFETCH(bool, likeItsBeginning);
     GridMemoEditorRepository repository;
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const auto paint = [&](const QString &value) {
-        EditorSite site(&repository, cell);
+    const auto paint = [&](const QString &value, const QSize &size) {
+        EditorSite site(&repository, size);
         site.editor->updateContext(value);
         return site.paint();
     };
-    const QImage shown = paint(text);
+    const QImage shown = paint(text, cell);
     QVERIFY(countOf(shown, isDark) > 0);
-    QCOMPARE(shown, paint(text.left(2 * cell.width())));
+    QCOMPARE(shown, paint(text, QSize(cell.width(), 30000)).copy(QRect(QPoint(), cell)));
+    if (likeItsBeginning)
+        QCOMPARE(shown, paint(text.left(2 * cell.width()), cell));
 }
 
 void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
