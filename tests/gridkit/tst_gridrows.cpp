@@ -586,7 +586,7 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     const QString words = QStringLiteral("alpha  beta gamma\ndelta epsilon zeta eta theta ").repeated(2000);
     const QString marked = "<i>" + words + "</i>";
-    QStandardItemModel model(8, 2);
+    QStandardItemModel model(10, 2);
     const QStringList previews = {word,
                                   words,
                                   QStringLiteral("-"),
@@ -594,7 +594,9 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
                                   "<b>" + word + "</b>",
                                   marked.left(10000),
                                   QStringLiteral("-"),
-                                  marked.left(400)};
+                                  marked.left(400),
+                                  "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>",
+                                  "<p>abc " + QStringLiteral("!").repeated(word.size()) + "</p>"};
     for (int row = 0; row < model.rowCount(); ++row) {
         model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
         model.setData(model.index(row, 0), previews.at(row), Qt::WhatsThisRole);
