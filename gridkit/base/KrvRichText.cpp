@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
@@ -605,8 +606,23 @@ bool cellKeepsItsPlace(const QTextDocument &document, const QTextTable &table, c
     return kept.least == widthsOf(document, block, block.length() - 1).least;
 }
 
-/// Cuts the paragraph to \a units characters and a few more where that keeps the text's directions; false when it
-/// is kept whole.
+/// Whether the paragraph's text from \a at holds a picture that floats, which the document places beside the
+/// paragraph's first lines.
+bool floatsFrom(const QTextDocument &document, const QTextBlock &block, int at)
+{
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() + fragment.length() <= block.position() + at || !fragment.charFormat().isImageFormat())
+            continue;
+        const auto *frame = qobject_cast<const QTextFrame *>(document.objectForFormat(fragment.charFormat()));
+        if (frame && frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return true;
+    }
+    return false;
+}
+
+/// Cuts the paragraph to \a units characters and a few more where that keeps the text's directions and no picture
+/// floats in what is dropped; false when it is kept whole.
 bool cutParagraph(QTextDocument *document, const QTextBlock &block, qsizetype units,
                   const std::function<bool(int)> &mayCutAt)
 {
@@ -614,7 +630,7 @@ bool cutParagraph(QTextDocument *document, const QTextBlock &block, qsizetype un
         return false;
     const QString text = block.text();
     const int at = cutAfter(text, int(units), directionOf(*document, block));
-    if (at >= text.size() || !mayCutAt(at))
+    if (at >= text.size() || floatsFrom(*document, block, at) || !mayCutAt(at))
         return false;
     QTextCursor cursor(document);
     cursor.setPosition(block.position() + at);

@@ -1089,6 +1089,9 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("neutrals before right to left")
         << "<p dir=rtl>abc " + QStringLiteral("!!!! ").repeated(800) + hebrew + "</p>" << cell;
     QTest::newRow("picture") << "<img src='" + picture + "'>" + word << cell;
+    QTest::newRow("floating picture later") << "<p>" + word + "<img align=right src='" + picture + "'>b</p>" << cell;
+    QTest::newRow("floating table later")
+        << "<p>" + word + "</p><table style='float:right' border=1><tr><td>f</td></tr></table><p>after</p>" << cell;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
     QTest::newRow("table of words") << "<table border=1><tr><td>" + word + "</td><td>some words here</td></tr></table>"
                                     << QSize(300, 60);
