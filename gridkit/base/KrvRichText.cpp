@@ -346,39 +346,28 @@ bool isStrongDirection(QChar::Direction direction)
 
 /// Characters that take their direction from the text around them. Numbers are left out, since separators and
 /// terminators beside them take theirs.
+constexpr QChar::Direction neutralDirections[] = {QChar::DirWS,  QChar::DirON, QChar::DirS,  QChar::DirBN,
+                                                  QChar::DirNSM, QChar::DirCS, QChar::DirES, QChar::DirET};
+
+/// Embeddings, overrides and isolates, and their ends.
+constexpr QChar::Direction explicitDirections[] = {QChar::DirLRE, QChar::DirLRO, QChar::DirRLE,
+                                                   QChar::DirRLO, QChar::DirPDF, QChar::DirLRI,
+                                                   QChar::DirRLI, QChar::DirFSI, QChar::DirPDI};
+
+template <size_t Count>
+bool isAnyOf(QChar::Direction direction, const QChar::Direction (&directions)[Count])
+{
+    return std::find(std::begin(directions), std::end(directions), direction) != std::end(directions);
+}
+
 bool isNeutralDirection(QChar::Direction direction)
 {
-    switch (direction) {
-    case QChar::DirWS:
-    case QChar::DirON:
-    case QChar::DirS:
-    case QChar::DirBN:
-    case QChar::DirNSM:
-    case QChar::DirCS:
-    case QChar::DirES:
-    case QChar::DirET:
-        return true;
-    default:
-        return false;
-    }
+    return isAnyOf(direction, neutralDirections);
 }
 
 bool isExplicitDirection(QChar::Direction direction)
 {
-    switch (direction) {
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
-    }
+    return isAnyOf(direction, explicitDirections);
 }
 
 /// The direction of the character that ends just before \a end, whose first code unit is then at \a start.

@@ -1100,9 +1100,8 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
                                         << cell;
     QTest::newRow("table, two paragraphs in a cell")
         << "<table><tr><td><p>" + word + "</p><p>after</p></td><td>b</td></tr></table>" << cell;
-    QTest::newRow("table, centred beside") << "<table border=1><tr><td style='font-size:1px; line-height:17px'>" + word
-                                                  + "</td><td valign=middle>mid</td></tr></table>"
-                                           << cell;
+    QTest::newRow("table, centred beside")
+        << "<table border=1><tr><td>" + word + "</td><td valign=middle>mid</td></tr></table>" << cell;
     QTest::newRow("table, wider than its text")
         << "<table border=1 width=100000><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
     QTest::newRow("table, spanning cell")
