@@ -1100,8 +1100,11 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
                                         << cell;
     QTest::newRow("table, two paragraphs in a cell")
         << "<table><tr><td><p>" + word + "</p><p>after</p></td><td>b</td></tr></table>" << cell;
+    // The middle of the cut row would show in the cell, where the whole row's middle lies far below it.
     QTest::newRow("table, centred beside")
-        << "<table border=1><tr><td>" + word + "</td><td valign=middle>mid</td></tr></table>" << cell;
+        << "<table border=1><tr><td><span style='font-size:5px'>" + word
+               + "</span></td><td valign=middle>mid</td></tr></table>"
+        << QSize(300, 200);
     QTest::newRow("table, wider than its text")
         << "<table border=1 width=100000><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
     QTest::newRow("table, spanning cell")
