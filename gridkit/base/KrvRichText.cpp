@@ -670,6 +670,180 @@ std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units, 
     return cut;
 }
 
+/// How far past the right edge a line is cut where the text is not wrapped anywhere: beyond it no glyph that was
+/// dropped, nor one that the cut shapes otherwise, reaches back into what shows. In lines of the document's font.
+constexpr int LinesPastTheEdge = 2;
+
+bool wrapsAnywhere(QTextOption::WrapMode wrap)
+{
+    return wrap == QTextOption::WrapAnywhere || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+/// Whether the paragraph's lines start at its left edge and keep their places whatever their ends hold.
+bool alignsLeft(const QTextDocument &document, const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment given =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
+    const Qt::Alignment horizontal = given & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+/// White space that a line may break after; no-break spaces are not.
+bool breaksAfter(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
+}
+
+/// The place and the height of one of a paragraph's lines.
+struct LinePlace
+{
+    qreal x;
+    qreal y;
+    qreal height;
+    qreal ascent;
+    qreal descent;
+
+    bool operator==(const LinePlace &other) const
+    {
+        return x == other.x && y == other.y && height == other.height && ascent == other.ascent
+               && descent == other.descent;
+    }
+};
+
+std::vector<LinePlace> linePlaces(const QTextBlock &block)
+{
+    std::vector<LinePlace> places;
+    const QTextLayout *layout = block.layout();
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        places.push_back({line.x(), line.y(), line.height(), line.ascent(), line.descent()});
+    }
+    return places;
+}
+
+/// Where a line of a left-to-right paragraph may end at or after \a from and before \a end with its glyphs where
+/// they were: after a character of that direction, past which no run of the other direction reaches back, and with
+/// the directions of the characters before kept. Else \a end.
+int afterLeftToRight(const QString &text, int from, int end, const ParagraphDirection &direction)
+{
+    for (int at = from; at < end; ++at) {
+        if (text.at(at).direction() != QChar::DirL)
+            continue;
+        const int cut = graphemeBoundaryFrom(text, at + 1);
+        return cut < end && keepsDirectionsBefore(text, cut, direction) ? cut : end;
+    }
+    return end;
+}
+
+/// What a cut line drops, from the paragraph's start.
+struct LineCut
+{
+    int from;
+    int to;
+};
+
+/// The text that each line of the paragraph holds past \a edge, where dropping it leaves the line's start and what
+/// shows of it as it was: before the white space that the line breaks at, after a character that keeps its
+/// direction, and holding no picture or other object.
+std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom)
+{
+    std::vector<LineCut> cuts;
+    const QTextLayout *layout = block.layout();
+    if (!layout)
+        return cuts;
+    const QString text = block.text();
+    const ParagraphDirection direction = directionOf(document, block);
+    if (direction.rightToLeft)
+        return cuts;
+    // Where the document has placed the paragraph's layout, as blockBoundingRect lays it out.
+    document.documentLayout()->blockBoundingRect(block);
+    const QPointF placed = layout->position();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (placed.y() + line.y() > bottom)
+            break;
+        const qreal start = placed.x() + line.x();
+        if (start + line.naturalTextWidth() <= edge)
+            continue;
+        int end = line.textStart() + line.textLength();
+        while (end > line.textStart() && breaksAfter(text.at(end - 1)))
+            --end;
+        const int from = line.xToCursor(edge - placed.x(), QTextLine::CursorOnCharacter);
+        if (from <= line.textStart() || from >= end)
+            continue;
+        const int at = afterLeftToRight(text, from, end, direction);
+        if (at >= end || QStringView(text).mid(at, end - at).contains(QChar::ObjectReplacementCharacter))
+            continue;
+        cuts.push_back({at, end});
+    }
+    return cuts;
+}
+
+/// Drops from each line of the root frame's left-aligned paragraphs that shows in the top \a height pixels what it
+/// holds far past the right edge, where the text wraps at words only or not at all, and gives whether any was
+/// dropped. Qt draws each glyph of a line that shows, so a line of some hundred kilobytes takes a good part of a
+/// second at each paint. A table takes its columns' widths from all of their text, so its cells are kept whole.
+/// Where the lines of a cut paragraph do not keep their places, the document is given the whole HTML again.
+bool cutPastTheEdge(QTextDocument *document, const QString &html, const QSize &shown)
+{
+    document->setTextWidth(shown.width());
+    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
+    const qreal bottom = std::max(shown.height(), 0);
+    struct Cut
+    {
+        QTextBlock block;
+        std::vector<LineCut> lines;
+        std::vector<LinePlace> places;
+        QRectF rect;
+    };
+    std::vector<Cut> cuts;
+    QTextFrame *root = document->rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        const QRectF rect = documentLayout->blockBoundingRect(block);
+        if (rect.top() > bottom)
+            break;
+        if (!alignsLeft(*document, block))
+            continue;
+        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
+        if (!lines.empty())
+            cuts.push_back({block, std::move(lines), linePlaces(block), rect});
+    }
+    if (cuts.empty())
+        return false;
+
+    const qreal height = document->size().height();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    // From the end, so that what is dropped leaves the places of the cuts before it.
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        for (auto line = cut->lines.rbegin(); line != cut->lines.rend(); ++line) {
+            cursor.setPosition(cut->block.position() + line->from);
+            cursor.setPosition(cut->block.position() + line->to, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    }
+    document->setUndoRedoEnabled(undo);
+    const bool kept =
+        document->size().height() == height && std::all_of(cuts.begin(), cuts.end(), [documentLayout](const Cut &cut) {
+            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
+            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
+                   && linePlaces(cut.block) == cut.places;
+        });
+    if (kept)
+        return true;
+    document->setPageSize(QSizeF(0, 0));
+    document->setHtml(html);
+    document->setTextWidth(shown.width());
+    return false;
+}
+
 /// Qt's sign of a picture that it cannot show.
 QImage missingPicture()
 {
@@ -880,11 +1054,12 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     const bool refused = !krv_set_document_html(document, html);
     const qsizetype perLine = qsizetype(std::max(shown.width(), 0)) + 1;
     const QTextOption::WrapMode wrap = document->defaultTextOption().wrapMode();
-    if (refused || document->characterCount() <= perLine * LinesBeyondShown
-        || (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)) {
+    if (refused || document->characterCount() <= perLine * LinesBeyondShown) {
         document->setTextWidth(shown.width());
         return true;
     }
+    if (!wrapsAnywhere(wrap))
+        return !cutPastTheEdge(document, html, shown);
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
     // second, longer cut.
     const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));

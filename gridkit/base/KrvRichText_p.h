@@ -30,9 +30,10 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
 /// even where only its first lines show, and lays out a document that has a layout as soon as it is given a text.
 /// What is kept is each paragraph's first lines and a few beyond, as the layout of the cut document confirms, so the
 /// top of the document draws as the whole one; where that cannot be confirmed the document is given the whole HTML.
-/// Only text wrapped at words or anywhere is cut. A table's columns take their widths from all of their text, so a
-/// cell's paragraph is cut only where what is dropped cannot change them, and never in a table inside a cell. True
-/// when the document holds all of the HTML.
+/// A table's columns take their widths from all of their text, so a cell's paragraph is cut only where what is
+/// dropped cannot change them, and never in a table inside a cell. Text wrapped at words only or not at all is laid
+/// out whole, and each line of a left-aligned paragraph in the root frame that shows loses what it holds far past the
+/// right edge, since Qt draws every glyph of a line that shows. True when the document holds all of the HTML.
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);
 
 /// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each

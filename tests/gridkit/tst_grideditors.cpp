@@ -138,6 +138,10 @@ private slots:
     void memoCutsALongRichTextToWhatShows_data();
     void memoCutsALongRichTextToWhatShows();
     void memoCutsAgainForASmallerFont();
+    void memoCutsLinesPastTheEdge_data();
+    void memoCutsLinesPastTheEdge();
+    void memoRepaintsALongLineAtOnce_data();
+    void memoRepaintsALongLineAtOnce();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
     void memoDecodesNoPictureTooLarge_data();
@@ -1101,10 +1105,9 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("table, two paragraphs in a cell")
         << "<table><tr><td><p>" + word + "</p><p>after</p></td><td>b</td></tr></table>" << cell;
     // The middle of the cut row would show in the cell, where the whole row's middle lies far below it.
-    QTest::newRow("table, centred beside")
-        << "<table border=1><tr><td><span style='font-size:5px'>" + word
-               + "</span></td><td valign=middle>mid</td></tr></table>"
-        << QSize(300, 200);
+    QTest::newRow("table, centred beside") << "<table border=1><tr><td><span style='font-size:5px'>" + word
+                                                  + "</span></td><td valign=middle>mid</td></tr></table>"
+                                           << QSize(300, 200);
     QTest::newRow("table, wider than its text")
         << "<table border=1 width=100000><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
     QTest::newRow("table, spanning cell")
@@ -1184,6 +1187,91 @@ void GridEditorsTest::memoCutsAgainForASmallerFont()
     whole.host.setFont(small);
     whole.editor->updateContext(html);
     QCOMPARE(shown, whole.paint().copy(QRect(QPoint(), cell)));
+}
+
+void GridEditorsTest::memoCutsLinesPastTheEdge_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<int>("alignment");
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(240);
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2\u05d3");
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(30, 30)).toBase64());
+    const int words = QTextOption::WordWrap;
+    const int none = QTextOption::NoWrap;
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const QString paragraphs = "<p>short words " + word + " and more words after it</p><p><b>next</b> " + word + "</p>";
+    QTest::newRow("words only") << paragraphs << words << left;
+    QTest::newRow("no wrap") << paragraphs << none << left;
+    QTest::newRow("no wrap, line breaks") << "<p>" + (word.left(900) + "<br>").repeated(12) + "</p>" << none << left;
+    QTest::newRow("link") << "<p><a href='target'>" + word + "</a></p>" << none << left;
+    QTest::newRow("list") << "<ul><li>" + word + "</li><li>two</li></ul>" << words << left;
+    // A larger font or a picture past the edge makes the line higher.
+    QTest::newRow("larger font past the edge")
+        << "<p>abc " + word + "<span style='font-size:40px'>BIG</span></p><p>next</p>" << none << left;
+    QTest::newRow("picture past the edge") << "<p>abc " + word + "<img src='" + picture + "'></p>" << none << left;
+    // Lines that show their middle or their end.
+    QTest::newRow("centred") << paragraphs << none << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("right") << "<p align=right>" + word + "</p>" << words << left;
+    QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + " " + word + "</p>" << none << left;
+    // The end of a run of right to left text shows at its left, beside the text before it.
+    QTest::newRow("right to left at the edge")
+        << QStringLiteral("<p>abc \u05e9\u05ea") + hebrew.repeated(1500) + QStringLiteral("\u05da\u05dd def</p>")
+        << none << left;
+    QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << none << left;
+}
+
+void GridEditorsTest::memoCutsLinesPastTheEdge()
+{
+    // Text that wraps at words only or not at all draws as the whole document does, and links are hit alike.
+    QFETCH(QString, html);
+    QFETCH(int, wrap);
+    QFETCH(int, alignment);
+    const QSize cell(100, 60);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
+    repository.setAlignment(Qt::Alignment(alignment));
+    EditorSite site(&repository, cell);
+    site.editor->updateContext(html);
+    const QImage shown = site.paint();
+    site.editor->mouseClickEvent(QPoint(5, 5));
+
+    // A cell too low for any line is given the whole text, and keeps it when it grows.
+    EditorSite whole(&repository, QSize(cell.width(), 1));
+    whole.editor->updateContext(html);
+    whole.paint();
+    whole.host.resize(cell);
+    QVERIFY(countOf(shown, [](QRgb pixel) { return qGray(pixel) < 200; }) > 0);
+    QCOMPARE(shown, whole.paint());
+    whole.editor->mouseClickEvent(QPoint(5, 5));
+    QCOMPARE(site.links, whole.links);
+}
+
+void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
+{
+    QTest::addColumn<int>("wrap");
+    QTest::newRow("words only") << int(QTextOption::WordWrap);
+    QTest::newRow("no wrap") << int(QTextOption::NoWrap);
+}
+
+void GridEditorsTest::memoRepaintsALongLineAtOnce()
+{
+    // Qt draws every glyph of a line that shows, however far past the cell it reaches.
+    QFETCH(int, wrap);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EditorSite site(&repository, QSize(100, 40));
+    site.editor->updateContext("<p>abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000) + "</p>");
+    const QImage shown = site.paint();
+    QVERIFY(countOf(shown, isDark) > 0);
+    QElapsedTimer timer;
+    timer.start();
+    for (int paint = 0; paint < 10; ++paint)
+        QCOMPARE(site.paint(), shown);
+    QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
