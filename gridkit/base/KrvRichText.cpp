@@ -780,70 +780,6 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
     return cuts;
 }
 
-/// Drops from each line of the root frame's left-aligned paragraphs that shows in the top \a height pixels what it
-/// holds far past the right edge, where the text wraps at words only or not at all, and gives whether any was
-/// dropped. Qt draws each glyph of a line that shows, so a line of some hundred kilobytes takes a good part of a
-/// second at each paint. A table takes its columns' widths from all of their text, so its cells are kept whole.
-/// Where the lines of a cut paragraph do not keep their places, the document is given the whole HTML again.
-bool cutPastTheEdge(QTextDocument *document, const QString &html, const QSize &shown)
-{
-    document->setTextWidth(shown.width());
-    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
-    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
-    const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
-    const qreal bottom = std::max(shown.height(), 0);
-    struct Cut
-    {
-        QTextBlock block;
-        std::vector<LineCut> lines;
-        std::vector<LinePlace> places;
-        QRectF rect;
-    };
-    std::vector<Cut> cuts;
-    QTextFrame *root = document->rootFrame();
-    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
-        const QTextBlock block = it.currentBlock();
-        if (!block.isValid())
-            continue;
-        const QRectF rect = documentLayout->blockBoundingRect(block);
-        if (rect.top() > bottom)
-            break;
-        if (!alignsLeft(*document, block))
-            continue;
-        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
-        if (!lines.empty())
-            cuts.push_back({block, std::move(lines), linePlaces(block), rect});
-    }
-    if (cuts.empty())
-        return false;
-
-    const qreal height = document->size().height();
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    // From the end, so that what is dropped leaves the places of the cuts before it.
-    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-        for (auto line = cut->lines.rbegin(); line != cut->lines.rend(); ++line) {
-            cursor.setPosition(cut->block.position() + line->from);
-            cursor.setPosition(cut->block.position() + line->to, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
-    }
-    document->setUndoRedoEnabled(undo);
-    const bool kept =
-        document->size().height() == height && std::all_of(cuts.begin(), cuts.end(), [documentLayout](const Cut &cut) {
-            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
-            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
-                   && linePlaces(cut.block) == cut.places;
-        });
-    if (kept)
-        return true;
-    document->setPageSize(QSizeF(0, 0));
-    document->setHtml(html);
-    document->setTextWidth(shown.width());
-    return false;
-}
-
 /// Qt's sign of a picture that it cannot show.
 QImage missingPicture()
 {
@@ -1058,8 +994,12 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
         document->setTextWidth(shown.width());
         return true;
     }
-    if (!wrapsAnywhere(wrap))
-        return !cutPastTheEdge(document, html, shown);
+    if (!wrapsAnywhere(wrap)) {
+        return !krv_cut_lines_past_the_edge(document, shown, [document, &html] {
+            document->setPageSize(QSizeF(0, 0));
+            document->setHtml(html);
+        });
+    }
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
     // second, longer cut.
     const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
@@ -1078,6 +1018,64 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     }
     document->setTextWidth(shown.width());
     return true;
+}
+
+bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole)
+{
+    document->setTextWidth(shown.width());
+    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
+    const qreal bottom = std::max(shown.height(), 0);
+    struct Cut
+    {
+        QTextBlock block;
+        std::vector<LineCut> lines;
+        std::vector<LinePlace> places;
+        QRectF rect;
+    };
+    std::vector<Cut> cuts;
+    QTextFrame *root = document->rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        const QRectF rect = documentLayout->blockBoundingRect(block);
+        if (rect.top() > bottom)
+            break;
+        if (!alignsLeft(*document, block))
+            continue;
+        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
+        if (!lines.empty())
+            cuts.push_back({block, std::move(lines), linePlaces(block), rect});
+    }
+    if (cuts.empty())
+        return false;
+
+    const qreal height = document->size().height();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    // From the end, so that what is dropped leaves the places of the cuts before it.
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        for (auto line = cut->lines.rbegin(); line != cut->lines.rend(); ++line) {
+            cursor.setPosition(cut->block.position() + line->from);
+            cursor.setPosition(cut->block.position() + line->to, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    }
+    document->setUndoRedoEnabled(undo);
+    const bool kept =
+        document->size().height() == height && std::all_of(cuts.begin(), cuts.end(), [documentLayout](const Cut &cut) {
+            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
+            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
+                   && linePlaces(cut.block) == cut.places;
+        });
+    if (kept)
+        return true;
+    giveWhole();
+    document->setTextWidth(shown.width());
+    return false;
 }
 
 QString krv_shown_tool_tip(const QString &text)

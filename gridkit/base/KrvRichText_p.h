@@ -2,6 +2,8 @@
 
 #include <QTextDocument>
 
+#include <functional>
+
 namespace Korvan {
 
 /// Why the grid does not lay this HTML out, in the grid's language; empty when it can. Qt's parser takes time in the
@@ -35,6 +37,13 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
 /// out whole, and each line of a left-aligned paragraph in the root frame that shows loses what it holds far past the
 /// right edge, since Qt draws every glyph of a line that shows. True when the document holds all of the HTML.
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);
+
+/// Drops from each line that shows in the top \a shown height of the document's left-aligned paragraphs in its root
+/// frame what it holds far past the right edge, where the text wraps at words only or not at all; true when any was
+/// dropped. Qt draws each glyph of a line that shows, so a line of some hundred kilobytes takes a good part of a
+/// second at each paint. A table takes its columns' widths from all of their text, so its cells are kept whole. Where
+/// the lines of a cut paragraph do not keep their places, \a giveWhole gives the document its whole text again.
+bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
 /// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each
 /// picture that an image element names, from the text itself or from a file, when the text is laid out; one that is

@@ -1191,7 +1191,8 @@ void GridEditorsTest::memoCutsAgainForASmallerFont()
 
 void GridEditorsTest::memoCutsLinesPastTheEdge_data()
 {
-    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("html");
     QTest::addColumn<int>("wrap");
     QTest::addColumn<int>("alignment");
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(240);
@@ -1201,45 +1202,52 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     const int none = QTextOption::NoWrap;
     const int left = Qt::AlignLeft | Qt::AlignTop;
     const QString paragraphs = "<p>short words " + word + " and more words after it</p><p><b>next</b> " + word + "</p>";
-    QTest::newRow("words only") << paragraphs << words << left;
-    QTest::newRow("no wrap") << paragraphs << none << left;
-    QTest::newRow("no wrap, line breaks") << "<p>" + (word.left(900) + "<br>").repeated(12) + "</p>" << none << left;
-    QTest::newRow("link") << "<p><a href='target'>" + word + "</a></p>" << none << left;
-    QTest::newRow("list") << "<ul><li>" + word + "</li><li>two</li></ul>" << words << left;
+    QTest::newRow("words only") << paragraphs << true << words << left;
+    QTest::newRow("no wrap") << paragraphs << true << none << left;
+    QTest::newRow("no wrap, line breaks")
+        << "<p>" + (word.left(900) + "<br>").repeated(12) + "</p>" << true << none << left;
+    QTest::newRow("link") << "<p><a href='target'>" + word + "</a></p>" << true << none << left;
+    QTest::newRow("list") << "<ul><li>" + word + "</li><li>two</li></ul>" << true << words << left;
     // A larger font or a picture past the edge makes the line higher.
     QTest::newRow("larger font past the edge")
-        << "<p>abc " + word + "<span style='font-size:40px'>BIG</span></p><p>next</p>" << none << left;
-    QTest::newRow("picture past the edge") << "<p>abc " + word + "<img src='" + picture + "'></p>" << none << left;
+        << "<p>abc " + word + "<span style='font-size:40px'>BIG</span></p><p>next</p>" << true << none << left;
+    QTest::newRow("picture past the edge")
+        << "<p>abc " + word + "<img src='" + picture + "'></p>" << true << none << left;
     // Lines that show their middle or their end.
-    QTest::newRow("centred") << paragraphs << none << int(Qt::AlignHCenter | Qt::AlignTop);
-    QTest::newRow("right") << "<p align=right>" + word + "</p>" << words << left;
-    QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + " " + word + "</p>" << none << left;
+    QTest::newRow("centred") << paragraphs << true << none << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("right") << "<p align=right>" + word + "</p>" << true << words << left;
+    QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + " " + word + "</p>" << true << none << left;
     // The end of a run of right to left text shows at its left, beside the text before it.
     QTest::newRow("right to left at the edge")
         << QStringLiteral("<p>abc \u05e9\u05ea") + hebrew.repeated(1500) + QStringLiteral("\u05da\u05dd def</p>")
-        << none << left;
-    QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << none << left;
+        << true << none << left;
+    const QString lines = "short words " + word + " and more words after it\n" + word.left(900) + "\nlast";
+    QTest::newRow("plain, words only") << lines << false << words << left;
+    QTest::newRow("plain, no wrap") << lines << false << none << left;
+    QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
+                           << left;
 }
 
 void GridEditorsTest::memoCutsLinesPastTheEdge()
 {
     // Text that wraps at words only or not at all draws as the whole document does, and links are hit alike.
-    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QFETCH(bool, html);
     QFETCH(int, wrap);
     QFETCH(int, alignment);
     const QSize cell(100, 60);
     GridMemoEditorRepository repository;
-    repository.setHTML(true);
+    repository.setHTML(html);
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     repository.setAlignment(Qt::Alignment(alignment));
     EditorSite site(&repository, cell);
-    site.editor->updateContext(html);
+    site.editor->updateContext(text);
     const QImage shown = site.paint();
     site.editor->mouseClickEvent(QPoint(5, 5));
 
     // A cell too low for any line is given the whole text, and keeps it when it grows.
     EditorSite whole(&repository, QSize(cell.width(), 1));
-    whole.editor->updateContext(html);
+    whole.editor->updateContext(text);
     whole.paint();
     whole.host.resize(cell);
     QVERIFY(countOf(shown, [](QRgb pixel) { return qGray(pixel) < 200; }) > 0);
@@ -1250,28 +1258,35 @@ void GridEditorsTest::memoCutsLinesPastTheEdge()
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
 {
+    QTest::addColumn<bool>("html");
     QTest::addColumn<int>("wrap");
-    QTest::newRow("words only") << int(QTextOption::WordWrap);
-    QTest::newRow("no wrap") << int(QTextOption::NoWrap);
+    QTest::newRow("words only") << true << int(QTextOption::WordWrap);
+    QTest::newRow("no wrap") << true << int(QTextOption::NoWrap);
+    QTest::newRow("plain, words only") << false << int(QTextOption::WordWrap);
+    QTest::newRow("plain, no wrap") << false << int(QTextOption::NoWrap);
+    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
 {
-    // Qt draws every glyph of a line that shows, however far past the cell it reaches.
+    // Qt draws every glyph of a line that shows, however far past the cell it reaches, and the length of plain text
+    // that a cell shows is found in the paragraph that holds its end.
+    QFETCH(bool, html);
     QFETCH(int, wrap);
     GridMemoEditorRepository repository;
-    repository.setHTML(true);
+    repository.setHTML(html);
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EditorSite site(&repository, QSize(100, 40));
-    site.editor->updateContext("<p>abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000) + "</p>");
+    const QString line = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
+    site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
     const QImage shown = site.paint();
     QVERIFY(countOf(shown, isDark) > 0);
     QElapsedTimer timer;
     timer.start();
-    for (int paint = 0; paint < 10; ++paint)
+    for (int paint = 0; paint < 30; ++paint)
         QCOMPARE(site.paint(), shown);
-    QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 250, qPrintable(QString::number(timer.elapsed())));
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
