@@ -723,10 +723,13 @@ std::vector<LinePlace> linePlaces(const QTextBlock &block)
 }
 
 /// Where a line of a left-to-right paragraph may end at or after \a from and before \a end with its glyphs where
-/// they were: after a character of that direction, past which no run of the other direction reaches back, and with
-/// the directions of the characters before kept. Else \a end.
+/// they were: where the characters before keep their directions, so that no run of the other direction reaches past
+/// the end, else after the next character of the paragraph's direction. Else \a end.
 int afterLeftToRight(const QString &text, int from, int end, const ParagraphDirection &direction)
 {
+    const int boundary = graphemeBoundaryFrom(text, from);
+    if (boundary < end && keepsDirectionsBefore(text, boundary, direction))
+        return boundary;
     for (int at = from; at < end; ++at) {
         if (text.at(at).direction() != QChar::DirL)
             continue;

@@ -1204,6 +1204,7 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     const QString paragraphs = "<p>short words " + word + " and more words after it</p><p><b>next</b> " + word + "</p>";
     QTest::newRow("words only") << paragraphs << true << words << left;
     QTest::newRow("no wrap") << paragraphs << true << none << left;
+    QTest::newRow("punctuation") << "<p>abc " + QStringLiteral("!").repeated(6000) + " def</p>" << true << none << left;
     QTest::newRow("no wrap, line breaks")
         << "<p>" + (word.left(900) + "<br>").repeated(12) + "</p>" << true << none << left;
     QTest::newRow("link") << "<p><a href='target'>" + word + "</a></p>" << true << none << left;
