@@ -1261,11 +1261,18 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
 {
     QTest::addColumn<bool>("html");
     QTest::addColumn<int>("wrap");
-    QTest::newRow("words only") << true << int(QTextOption::WordWrap);
-    QTest::newRow("no wrap") << true << int(QTextOption::NoWrap);
-    QTest::newRow("plain, words only") << false << int(QTextOption::WordWrap);
-    QTest::newRow("plain, no wrap") << false << int(QTextOption::NoWrap);
-    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::addColumn<QString>("line");
+    const QString word = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
+    const QString marks = "abc " + QStringLiteral("!").repeated(700000) + " def";
+    const int words = QTextOption::WordWrap;
+    const int none = QTextOption::NoWrap;
+    QTest::newRow("words only") << true << words << word;
+    QTest::newRow("no wrap") << true << none << word;
+    QTest::newRow("punctuation, no wrap") << true << none << marks;
+    QTest::newRow("plain, words only") << false << words << word;
+    QTest::newRow("plain, no wrap") << false << none << word;
+    QTest::newRow("plain, punctuation, words only") << false << words << marks;
+    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << word;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
@@ -1274,12 +1281,12 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce()
     // that a cell shows is found in the paragraph that holds its end.
     QFETCH(bool, html);
     QFETCH(int, wrap);
+    QFETCH(QString, line);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EditorSite site(&repository, QSize(100, 40));
-    const QString line = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
     site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
     const QImage shown = site.paint();
     QVERIFY(countOf(shown, isDark) > 0);
