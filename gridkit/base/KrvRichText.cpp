@@ -954,6 +954,15 @@ QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
     return parsed.toHtml();
 }
 
+/// A grid document counts the pixels of its pictures again for each text.
+void giveHtml(QTextDocument *document, const QString &html)
+{
+    if (auto *grid = qobject_cast<GridTextDocument *>(document))
+        grid->setHtmlText(html);
+    else
+        document->setHtml(html);
+}
+
 } // namespace
 
 QString krv_rich_text_problem(const QString &html)
@@ -979,7 +988,7 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
 {
     const QString problem = krv_rich_text_problem(html);
     if (problem.isEmpty())
-        document->setHtml(html);
+        giveHtml(document, html);
     else
         document->setPlainText(problem);
     return problem.isEmpty();
@@ -1000,7 +1009,7 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     if (!wrapsAnywhere(wrap)) {
         return !krv_cut_lines_past_the_edge(document, shown, [document, &html] {
             document->setPageSize(QSizeF(0, 0));
-            document->setHtml(html);
+            giveHtml(document, html);
         });
     }
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
@@ -1017,7 +1026,7 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
                         [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); }))
             return false;
         document->setPageSize(noPage);
-        document->setHtml(html);
+        giveHtml(document, html);
     }
     document->setTextWidth(shown.width());
     return true;
@@ -1129,16 +1138,30 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
     return int(text.size());
 }
 
+void GridTextDocument::setHtmlText(const QString &html)
+{
+    m_decoded.clear();
+    m_decodedPixels = 0;
+    setHtml(html);
+}
+
 QVariant GridTextDocument::loadResource(int type, const QUrl &name)
 {
-    // Qt's own reading decodes the picture as well, so the header is read before it.
-    if (type == ImageResource && krv_picture_too_large(claimedSize(name))) {
+    if (type != ImageResource || m_decoded.contains(name))
+        return QTextDocument::loadResource(type, name);
+    // Qt's own reading decodes the picture as well, so the header is read before it. Qt keeps what it reads until
+    // the document is given another text; each name is counted once.
+    const QSize claimed = claimedSize(name);
+    const qint64 pixels = claimed.isValid() ? qint64(claimed.width()) * claimed.height() : 0;
+    if (krv_picture_too_large(claimed) || m_decodedPixels + pixels > KrvMostDecodedPixels) {
         // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
         // the resource of that name, so the name is looked at once.
         const QImage sign = missingPicture();
         addResource(type, name, sign);
         return sign;
     }
+    m_decoded.insert(name);
+    m_decodedPixels += pixels;
     return QTextDocument::loadResource(type, name);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <functional>
 
@@ -45,17 +47,26 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
 /// the lines of a cut paragraph do not keep their places, \a giveWhole gives the document its whole text again.
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
-/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each
-/// picture that an image element names, from the text itself or from a file, when the text is laid out; one that is
-/// too large shows as Qt's sign of a missing picture.
+/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures of
+/// one text than claim that many pixels in all. Qt decodes each picture that an image element names, from the text
+/// itself or from a file, when the text is laid out, and keeps it until the document is given another text; a few
+/// pictures of a few kilobytes each can claim gigabytes. One that is not decoded shows as Qt's sign of a missing
+/// picture.
 class GridTextDocument : public QTextDocument
 {
     Q_OBJECT
 public:
     using QTextDocument::QTextDocument;
 
+    /// Gives the document a new HTML text, whose pictures start a new count of pixels.
+    void setHtmlText(const QString &html);
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QSet<QUrl> m_decoded;
+    qint64 m_decodedPixels = 0;
 };
 
 } // namespace Korvan

@@ -146,6 +146,7 @@ private slots:
     void memoPaintsAHugeUnbrokenWordAtOnce();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
+    void memoDecodesPicturesWithinOneBound();
     void memoPastesRefusedHtmlAsItsText();
 
     void pictureMeasures();
@@ -1382,6 +1383,19 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge()
     site.open();
     const int edited = int(site.widget<QTextEdit>()->document()->size().height());
     QVERIFY2(shown ? edited >= 300 : edited < 100, qPrintable(QString::number(edited)));
+}
+
+void GridEditorsTest::memoDecodesPicturesWithinOneBound()
+{
+    // Each picture alone may be decoded, but a text of a few of them took gigabytes.
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(12000, 12000)).toBase64());
+    const QString html = QString("<img src='%1#first'><br><img src='%1#second'>").arg(picture);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    for (int measure = 0; measure < 2; ++measure) {
+        const int height = repository.heightForWidth(400, html);
+        QVERIFY2(height > 12000 && height < 13000, qPrintable(QString::number(height)));
+    }
 }
 
 void GridEditorsTest::memoPastesRefusedHtmlAsItsText()
