@@ -958,9 +958,8 @@ QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
 void giveHtml(QTextDocument *document, const QString &html)
 {
     if (auto *grid = qobject_cast<GridTextDocument *>(document))
-        grid->setHtmlText(html);
-    else
-        document->setHtml(html);
+        grid->restartPictureCount();
+    document->setHtml(html);
 }
 
 } // namespace
@@ -1138,11 +1137,10 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
     return int(text.size());
 }
 
-void GridTextDocument::setHtmlText(const QString &html)
+void GridTextDocument::restartPictureCount()
 {
     m_decoded.clear();
     m_decodedPixels = 0;
-    setHtml(html);
 }
 
 QVariant GridTextDocument::loadResource(int type, const QUrl &name)

@@ -58,8 +58,8 @@ class GridTextDocument : public QTextDocument
 public:
     using QTextDocument::QTextDocument;
 
-    /// Gives the document a new HTML text, whose pictures start a new count of pixels.
-    void setHtmlText(const QString &html);
+    /// Counts the pixels of the pictures from none again; called before the document is given a new text.
+    void restartPictureCount();
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;

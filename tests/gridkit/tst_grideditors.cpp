@@ -1396,6 +1396,14 @@ void GridEditorsTest::memoDecodesPicturesWithinOneBound()
         const int height = repository.heightForWidth(400, html);
         QVERIFY2(height > 12000 && height < 13000, qPrintable(QString::number(height)));
     }
+    // An editor given one value after another counts each value's pictures alone.
+    Cell cell(html);
+    EditorSite site(&repository, QSize(400, 60));
+    site.index = cell.index();
+    site.open();
+    site.editor->updateContext(QString(html).replace("#first", "#third").replace("#second", "#fourth"));
+    const int edited = int(site.widget<QTextEdit>()->document()->size().height());
+    QVERIFY2(edited > 12000 && edited < 13000, qPrintable(QString::number(edited)));
 }
 
 void GridEditorsTest::memoPastesRefusedHtmlAsItsText()
