@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace Korvan {
@@ -342,63 +344,443 @@ bool isStrongDirection(QChar::Direction direction)
     return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
 }
 
-/// Where a paragraph's text may end after \a from with its first lines drawn as before: past the next character of a
-/// strong direction, since the direction of the neutral characters before it depends on it, and on a boundary between
-/// characters as the user sees them.
-int cutAfter(const QString &text, int from)
+/// Characters that take their direction from the text around them. Numbers are left out, since separators and
+/// terminators beside them take theirs.
+constexpr QChar::Direction neutralDirections[] = {QChar::DirWS,  QChar::DirON, QChar::DirS,  QChar::DirBN,
+                                                  QChar::DirNSM, QChar::DirCS, QChar::DirES, QChar::DirET};
+
+/// Embeddings, overrides and isolates, and their ends.
+constexpr QChar::Direction explicitDirections[] = {QChar::DirLRE, QChar::DirLRO, QChar::DirRLE,
+                                                   QChar::DirRLO, QChar::DirPDF, QChar::DirLRI,
+                                                   QChar::DirRLI, QChar::DirFSI, QChar::DirPDI};
+
+template <size_t Count>
+bool isAnyOf(QChar::Direction direction, const QChar::Direction (&directions)[Count])
 {
+    return std::find(std::begin(directions), std::end(directions), direction) != std::end(directions);
+}
+
+bool isNeutralDirection(QChar::Direction direction)
+{
+    return isAnyOf(direction, neutralDirections);
+}
+
+bool isExplicitDirection(QChar::Direction direction)
+{
+    return isAnyOf(direction, explicitDirections);
+}
+
+/// The direction of the character that ends just before \a end, whose first code unit is then at \a start.
+QChar::Direction directionBefore(const QString &text, int end, int &start)
+{
+    start = end - 1;
+    const QChar last = text.at(start);
+    if (last.isLowSurrogate() && start > 0 && text.at(start - 1).isHighSurrogate()) {
+        --start;
+        return QChar::direction(QChar::surrogateToUcs4(text.at(start), last));
+    }
+    return last.direction();
+}
+
+/// The direction that a paragraph's layout is given.
+struct ParagraphDirection
+{
+    bool rightToLeft = false;
+    /// Set by the paragraph or the document rather than found in the text.
+    bool given = false;
+};
+
+ParagraphDirection directionOf(const QTextDocument &document, const QTextBlock &block)
+{
+    ParagraphDirection direction;
+    direction.rightToLeft = block.textDirection() == Qt::RightToLeft;
+    direction.given = block.blockFormat().layoutDirection() != Qt::LayoutDirectionAuto
+                      || document.defaultTextOption().textDirection() != Qt::LayoutDirectionAuto;
+    return direction;
+}
+
+/// Whether every character before \a end keeps its direction whatever follows. The characters without a direction
+/// of their own at the end take the paragraph's where the last one with a direction before them has it (or the
+/// paragraph's direction is given and there is none): between it and whatever follows they take either its direction
+/// or the paragraph's, and so does an opening bracket with what it encloses. A paragraph whose direction comes from
+/// its text keeps it where that text is kept. Not after a terminator, which takes its direction from a number after
+/// it, not after an embedding, an override or an isolate, and not after a bracket, which takes its direction from
+/// what its pair encloses.
+bool keepsDirectionsBefore(const QString &text, int end, const ParagraphDirection &paragraph)
+{
+    if (end <= 0 || end > text.size())
+        return false;
+    for (int at = 0; at < end; ++at) {
+        const QChar c = text.at(at);
+        if (isExplicitDirection(c.direction()) || c.hasMirrored())
+            return false;
+    }
+    int start = end;
+    QChar::Direction last = directionBefore(text, end, start);
+    while ((last == QChar::DirNSM || last == QChar::DirBN) && start > 0)
+        last = directionBefore(text, start, start);
+    if (last == QChar::DirET)
+        return false;
+    for (int at = end; at > 0; at = start) {
+        const QChar::Direction direction = directionBefore(text, at, start);
+        if (isNeutralDirection(direction))
+            continue;
+        if (direction == QChar::DirL)
+            return !paragraph.rightToLeft;
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return paragraph.rightToLeft;
+        return false;
+    }
+    return paragraph.given;
+}
+
+/// The first boundary between characters as the user sees them at or after \a at.
+int graphemeBoundaryFrom(const QString &text, int at)
+{
+    if (at >= text.size())
+        return int(text.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(at);
+    if (graphemes.isAtBoundary())
+        return at;
+    const int next = int(graphemes.toNextBoundary());
+    return next < 0 ? int(text.size()) : next;
+}
+
+/// Where a paragraph's text may end after \a from with its first lines drawn as before: on a boundary between
+/// characters as the user sees them, and where the characters kept have the direction they have in the whole text:
+/// else past the next character of a strong direction, since the direction of the neutral characters before it
+/// depends on it.
+int cutAfter(const QString &text, int from, const ParagraphDirection &paragraph)
+{
+    const int boundary = graphemeBoundaryFrom(text, from);
+    if (boundary < text.size() && keepsDirectionsBefore(text, boundary, paragraph))
+        return boundary;
     int at = from;
     while (at < text.size() && !isStrongDirection(text.at(at).direction()))
         ++at;
     if (at >= text.size())
         return int(text.size());
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(at + 1);
-    if (graphemes.isAtBoundary())
-        return at + 1;
-    const int next = int(graphemes.toNextBoundary());
-    return next < 0 ? int(text.size()) : next;
+    return graphemeBoundaryFrom(text, at + 1);
+}
+
+bool isParagraphBreak(QChar c, bool html)
+{
+    return c == QChar::ParagraphSeparator || (!html && (c == QLatin1Char('\n') || c == QLatin1Char('\r')));
+}
+
+/// Whether the paragraph's first character of a strong direction, as the document finds it, is right to left.
+bool startsRightToLeft(QStringView paragraph)
+{
+    for (int at = 0; at < paragraph.size(); ++at) {
+        uint code = paragraph.at(at).unicode();
+        if (QChar::isHighSurrogate(code) && at + 1 < paragraph.size() && paragraph.at(at + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(char16_t(code), paragraph.at(++at).unicode());
+        const QChar::Direction direction = QChar::direction(code);
+        if (direction == QChar::DirL)
+            return false;
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+/// Where a text given to a document without markup may end at or after \a at with what is kept drawn as before: as
+/// cutAfter has it for the paragraph that holds the cut, whose direction comes from its text.
+int keptWithItsDirections(const QString &text, int at, bool html)
+{
+    int start = at;
+    while (start > 0 && !isParagraphBreak(text.at(start - 1), html))
+        --start;
+    int end = at;
+    while (end < text.size() && !isParagraphBreak(text.at(end), html))
+        ++end;
+    const QString paragraph = text.mid(start, end - start);
+    ParagraphDirection direction;
+    direction.rightToLeft = startsRightToLeft(paragraph);
+    return start + cutAfter(paragraph, at - start, direction);
 }
 
 /// Whether a cut paragraph's kept lines reach past the top \a height pixels by LinesBeyondShown.
 bool keepsEnough(QTextDocument *document, const QTextBlock &block, int height)
 {
-    // Lays the document out up to this paragraph, which is cut or short, as is all before it.
-    document->documentLayout()->blockBoundingRect(block);
+    // Lays the document out up to this paragraph, which is cut or short, as is all before it. A table is laid out
+    // whole before its cells' paragraphs have their places.
+    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
+    if (const QTextTable *table = QTextCursor(block).currentTable())
+        documentLayout->blockBoundingRect(document->findBlock(table->lastPosition() + 1));
+    const QRectF placed = documentLayout->blockBoundingRect(block);
     const QTextLayout *layout = block.layout();
     const int lines = layout ? layout->lineCount() : 0;
     if (lines <= LinesBeyondShown)
         return false;
-    return layout->position().y() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
+    return placed.top() + layout->lineAt(lines - 1 - LinesBeyondShown).y() >= height;
 }
 
-/// Cuts each long paragraph of the root frame before the first frame with content to \a units characters and a few
-/// more, and gives the paragraphs cut.
-std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units)
+/// A line wide enough for any text the grid is given, within Qt's fixed-point numbers.
+constexpr qreal MeasuringLineWidth = 1e7;
+
+/// What a table takes from a paragraph for the width of its column: the widest piece that its wrapping cannot
+/// break, and the width of its text on one line.
+struct ParagraphWidths
+{
+    qreal least = 0;
+    qreal natural = 0;
+};
+
+/// The widths of the first \a length characters of the paragraph, measured as the document measures a cell's
+/// paragraphs: laid out once in lines too wide to break.
+ParagraphWidths widthsOf(const QTextDocument &document, const QTextBlock &block, int length)
+{
+    QTextLayout layout(block.text().left(length), document.defaultFont());
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(block.textDirection());
+    layout.setTextOption(option);
+    QVector<QTextLayout::FormatRange> formats = block.textFormats();
+    for (auto range = formats.begin(); range != formats.end();) {
+        if (range->start >= length) {
+            range = formats.erase(range);
+            continue;
+        }
+        range->length = std::min(range->length, length - range->start);
+        ++range;
+    }
+    layout.setFormats(formats);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(MeasuringLineWidth);
+    layout.endLayout();
+    return {layout.minimumWidth(), layout.maximumWidth()};
+}
+
+/// The width that the table may take at most, in a document of that width.
+qreal widestTable(const QTextTable &table, qreal documentWidth)
+{
+    const QTextLength width = table.format().width();
+    qreal widest = documentWidth;
+    if (width.type() == QTextLength::FixedLength)
+        widest = std::max(widest, width.rawValue());
+    else if (width.type() == QTextLength::PercentageLength)
+        widest = std::max(widest, width.rawValue() * documentWidth / 100);
+    return widest;
+}
+
+bool alignsAtTop(const QTextTableCell &cell)
+{
+    const QTextCharFormat::VerticalAlignment alignment = cell.format().verticalAlignment();
+    return alignment == QTextCharFormat::AlignNormal || alignment == QTextCharFormat::AlignTop;
+}
+
+/// Whether the cell's place and the table's columns stay as they are when the text of one of its paragraphs after
+/// \a at is dropped. The columns take their widths from each cell's widest piece that cannot be broken, which the
+/// kept text must hold, and from the width of its text on one line, which the table cannot reach while the kept
+/// text is wider than the table can be. Cells that span rows or columns share those widths otherwise. The row
+/// grows with the text, so every other cell of the row must stand at its top.
+bool cellKeepsItsPlace(const QTextDocument &document, const QTextTable &table, const QTextTableCell &cell,
+                       const QTextBlock &block, int at, qreal documentWidth)
+{
+    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
+        return false;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell beside = table.cellAt(cell.row(), column);
+        if (column != cell.column() && !alignsAtTop(beside))
+            return false;
+    }
+    // A picture or another object in what is dropped has a width of its own.
+    if (QStringView(block.text()).mid(at).contains(QChar::ObjectReplacementCharacter))
+        return false;
+    const ParagraphWidths kept = widthsOf(document, block, at);
+    if (kept.natural < widestTable(table, documentWidth))
+        return false;
+    return kept.least == widthsOf(document, block, block.length() - 1).least;
+}
+
+/// Whether the paragraph's text from \a at holds a picture that floats, which the document places beside the
+/// paragraph's first lines.
+bool floatsFrom(const QTextDocument &document, const QTextBlock &block, int at)
+{
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() + fragment.length() <= block.position() + at || !fragment.charFormat().isImageFormat())
+            continue;
+        const auto *frame = qobject_cast<const QTextFrame *>(document.objectForFormat(fragment.charFormat()));
+        if (frame && frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return true;
+    }
+    return false;
+}
+
+/// Cuts the paragraph to \a units characters and a few more where that keeps the text's directions and no picture
+/// floats in what is dropped; false when it is kept whole.
+bool cutParagraph(QTextDocument *document, const QTextBlock &block, qsizetype units,
+                  const std::function<bool(int)> &mayCutAt)
+{
+    if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
+        return false;
+    const QString text = block.text();
+    const int at = cutAfter(text, int(units), directionOf(*document, block));
+    if (at >= text.size() || floatsFrom(*document, block, at) || !mayCutAt(at))
+        return false;
+    QTextCursor cursor(document);
+    cursor.setPosition(block.position() + at);
+    cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    return true;
+}
+
+/// Cuts the long paragraphs of the table's cells that keep their place, in a document \a width wide.
+void cutCells(QTextDocument *document, QTextTable &table, qsizetype units, qreal width, std::vector<QTextBlock> &cut)
+{
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                const auto keepsPlace = [&](int at) {
+                    return cellKeepsItsPlace(*document, table, cell, block, at, width);
+                };
+                if (cutParagraph(document, block, units, keepsPlace))
+                    cut.push_back(block);
+            }
+        }
+    }
+}
+
+/// Cuts each long paragraph of the root frame, and of the cells of its tables where the table keeps its columns, to
+/// \a units characters and a few more, and gives the paragraphs cut. Other frames, and tables inside cells, are
+/// kept whole.
+std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units, qreal width)
 {
     QTextFrame *root = document->rootFrame();
     std::vector<QTextBlock> cut;
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
-        const QTextFrame *frame = it.currentFrame();
-        if (frame && frame->firstPosition() <= frame->lastPosition())
-            break;
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            cutCells(document, *table, units, width, cut);
+            continue;
+        }
         const QTextBlock block = it.currentBlock();
-        if (!block.isValid() || block.length() <= units || block.blockFormat().nonBreakableLines())
-            continue;
-        const QString text = block.text();
-        const int at = cutAfter(text, int(units));
-        if (at >= text.size())
-            continue;
-        QTextCursor cursor(document);
-        cursor.setPosition(block.position() + at);
-        cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        cut.push_back(block);
+        if (cutParagraph(document, block, units, [](int) { return true; }))
+            cut.push_back(block);
     }
     document->setUndoRedoEnabled(undo);
     return cut;
+}
+
+/// How far past the right edge a line is cut where the text is not wrapped anywhere: beyond it no glyph that was
+/// dropped, nor one that the cut shapes otherwise, reaches back into what shows. In lines of the document's font.
+constexpr int LinesPastTheEdge = 2;
+
+bool wrapsAnywhere(QTextOption::WrapMode wrap)
+{
+    return wrap == QTextOption::WrapAnywhere || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+/// Whether the paragraph's lines start at its left edge and keep their places whatever their ends hold.
+bool alignsLeft(const QTextDocument &document, const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment given =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
+    const Qt::Alignment horizontal = given & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+/// White space that a line may break after; no-break spaces are not.
+bool breaksAfter(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
+}
+
+/// The place and the height of one of a paragraph's lines.
+struct LinePlace
+{
+    qreal x;
+    qreal y;
+    qreal height;
+    qreal ascent;
+    qreal descent;
+
+    bool operator==(const LinePlace &other) const
+    {
+        return x == other.x && y == other.y && height == other.height && ascent == other.ascent
+               && descent == other.descent;
+    }
+};
+
+std::vector<LinePlace> linePlaces(const QTextBlock &block)
+{
+    std::vector<LinePlace> places;
+    const QTextLayout *layout = block.layout();
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        places.push_back({line.x(), line.y(), line.height(), line.ascent(), line.descent()});
+    }
+    return places;
+}
+
+/// Where a line of a left-to-right paragraph may end at or after \a from and before \a end with its glyphs where
+/// they were: where the characters before keep their directions, so that no run of the other direction reaches past
+/// the end, else after the next character of the paragraph's direction. Else \a end.
+int afterLeftToRight(const QString &text, int from, int end, const ParagraphDirection &direction)
+{
+    const int boundary = graphemeBoundaryFrom(text, from);
+    if (boundary < end && keepsDirectionsBefore(text, boundary, direction))
+        return boundary;
+    for (int at = from; at < end; ++at) {
+        if (text.at(at).direction() != QChar::DirL)
+            continue;
+        const int cut = graphemeBoundaryFrom(text, at + 1);
+        return cut < end && keepsDirectionsBefore(text, cut, direction) ? cut : end;
+    }
+    return end;
+}
+
+/// What a cut line drops, from the paragraph's start.
+struct LineCut
+{
+    int from;
+    int to;
+};
+
+/// The text that each line of the paragraph holds past \a edge, where dropping it leaves the line's start and what
+/// shows of it as it was: before the white space that the line breaks at, after a character that keeps its
+/// direction, and holding no picture or other object.
+std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom)
+{
+    std::vector<LineCut> cuts;
+    const QTextLayout *layout = block.layout();
+    if (!layout)
+        return cuts;
+    const QString text = block.text();
+    const ParagraphDirection direction = directionOf(document, block);
+    if (direction.rightToLeft)
+        return cuts;
+    // Where the document has placed the paragraph's layout, as blockBoundingRect lays it out.
+    document.documentLayout()->blockBoundingRect(block);
+    const QPointF placed = layout->position();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (placed.y() + line.y() > bottom)
+            break;
+        const qreal start = placed.x() + line.x();
+        if (start + line.naturalTextWidth() <= edge)
+            continue;
+        int end = line.textStart() + line.textLength();
+        while (end > line.textStart() && breaksAfter(text.at(end - 1)))
+            --end;
+        const int from = line.xToCursor(edge - placed.x(), QTextLine::CursorOnCharacter);
+        if (from <= line.textStart() || from >= end)
+            continue;
+        const int at = afterLeftToRight(text, from, end, direction);
+        if (at >= end || QStringView(text).mid(at, end - at).contains(QChar::ObjectReplacementCharacter))
+            continue;
+        cuts.push_back({at, end});
+    }
+    return cuts;
 }
 
 /// Qt's sign of a picture that it cannot show.
@@ -572,6 +954,14 @@ QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
     return parsed.toHtml();
 }
 
+/// A grid document counts the pixels of its pictures again for each text.
+void giveHtml(QTextDocument *document, const QString &html)
+{
+    if (auto *grid = qobject_cast<GridTextDocument *>(document))
+        grid->restartPictureCount();
+    document->setHtml(html);
+}
+
 } // namespace
 
 QString krv_rich_text_problem(const QString &html)
@@ -597,7 +987,7 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
 {
     const QString problem = krv_rich_text_problem(html);
     if (problem.isEmpty())
-        document->setHtml(html);
+        giveHtml(document, html);
     else
         document->setPlainText(problem);
     return problem.isEmpty();
@@ -611,10 +1001,15 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     const bool refused = !krv_set_document_html(document, html);
     const qsizetype perLine = qsizetype(std::max(shown.width(), 0)) + 1;
     const QTextOption::WrapMode wrap = document->defaultTextOption().wrapMode();
-    if (refused || document->characterCount() <= perLine * LinesBeyondShown
-        || (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere)) {
+    if (refused || document->characterCount() <= perLine * LinesBeyondShown) {
         document->setTextWidth(shown.width());
         return true;
+    }
+    if (!wrapsAnywhere(wrap)) {
+        return !krv_cut_lines_past_the_edge(document, shown, [document, &html] {
+            document->setPageSize(QSizeF(0, 0));
+            giveHtml(document, html);
+        });
     }
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
     // second, longer cut.
@@ -622,7 +1017,7 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     const int height = std::max(shown.height(), 0);
     const qsizetype units = (qsizetype(std::ceil(height / lineSpacing)) + LinesBeyondShown) * perLine;
     for (qsizetype kept : {units, units * SecondCutFactor}) {
-        const std::vector<QTextBlock> cut = cutParagraphs(document, kept);
+        const std::vector<QTextBlock> cut = cutParagraphs(document, kept, shown.width());
         document->setTextWidth(shown.width());
         if (cut.empty())
             return true;
@@ -630,10 +1025,68 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
                         [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); }))
             return false;
         document->setPageSize(noPage);
-        document->setHtml(html);
+        giveHtml(document, html);
     }
     document->setTextWidth(shown.width());
     return true;
+}
+
+bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole)
+{
+    document->setTextWidth(shown.width());
+    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
+    const qreal bottom = std::max(shown.height(), 0);
+    struct Cut
+    {
+        QTextBlock block;
+        std::vector<LineCut> lines;
+        std::vector<LinePlace> places;
+        QRectF rect;
+    };
+    std::vector<Cut> cuts;
+    QTextFrame *root = document->rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        const QRectF rect = documentLayout->blockBoundingRect(block);
+        if (rect.top() > bottom)
+            break;
+        if (!alignsLeft(*document, block))
+            continue;
+        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
+        if (!lines.empty())
+            cuts.push_back({block, std::move(lines), linePlaces(block), rect});
+    }
+    if (cuts.empty())
+        return false;
+
+    const qreal height = document->size().height();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    // From the end, so that what is dropped leaves the places of the cuts before it.
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        for (auto line = cut->lines.rbegin(); line != cut->lines.rend(); ++line) {
+            cursor.setPosition(cut->block.position() + line->from);
+            cursor.setPosition(cut->block.position() + line->to, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    }
+    document->setUndoRedoEnabled(undo);
+    const bool kept =
+        document->size().height() == height && std::all_of(cuts.begin(), cuts.end(), [documentLayout](const Cut &cut) {
+            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
+            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
+                   && linePlaces(cut.block) == cut.places;
+        });
+    if (kept)
+        return true;
+    giveWhole();
+    document->setTextWidth(shown.width());
+    return false;
 }
 
 QString krv_shown_tool_tip(const QString &text)
@@ -679,21 +1132,34 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
             ++counted;
         inSpace = space;
         if (counted > units)
-            return int(c.isLowSurrogate() ? i + 1 : i);
+            return keptWithItsDirections(text, int(i), html);
     }
     return int(text.size());
 }
 
+void GridTextDocument::restartPictureCount()
+{
+    m_decoded.clear();
+    m_decodedPixels = 0;
+}
+
 QVariant GridTextDocument::loadResource(int type, const QUrl &name)
 {
-    // Qt's own reading decodes the picture as well, so the header is read before it.
-    if (type == ImageResource && krv_picture_too_large(claimedSize(name))) {
+    if (type != ImageResource || m_decoded.contains(name))
+        return QTextDocument::loadResource(type, name);
+    // Qt's own reading decodes the picture as well, so the header is read before it. Qt keeps what it reads until
+    // the document is given another text; each name is counted once.
+    const QSize claimed = claimedSize(name);
+    const qint64 pixels = claimed.isValid() ? qint64(claimed.width()) * claimed.height() : 0;
+    if (krv_picture_too_large(claimed) || m_decodedPixels + pixels > KrvMostDecodedPixels) {
         // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
         // the resource of that name, so the name is looked at once.
         const QImage sign = missingPicture();
         addResource(type, name, sign);
         return sign;
     }
+    m_decoded.insert(name);
+    m_decodedPixels += pixels;
     return QTextDocument::loadResource(type, name);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QTextDocument>
+#include <QUrl>
+
+#include <functional>
 
 namespace Korvan {
 
@@ -30,21 +34,39 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
 /// even where only its first lines show, and lays out a document that has a layout as soon as it is given a text.
 /// What is kept is each paragraph's first lines and a few beyond, as the layout of the cut document confirms, so the
 /// top of the document draws as the whole one; where that cannot be confirmed the document is given the whole HTML.
-/// Only text wrapped at words or anywhere is cut, and not inside a table or after one, since a table's columns take
-/// their widths from all of their text. True when the document holds all of the HTML.
+/// A table's columns take their widths from all of their text, so a cell's paragraph is cut only where what is
+/// dropped cannot change them, and never in a table inside a cell. Text wrapped at words only or not at all is laid
+/// out whole, and each line of a left-aligned paragraph in the root frame that shows loses what it holds far past the
+/// right edge, since Qt draws every glyph of a line that shows. True when the document holds all of the HTML.
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);
 
-/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels. Qt decodes each
-/// picture that an image element names, from the text itself or from a file, when the text is laid out; one that is
-/// too large shows as Qt's sign of a missing picture.
+/// Drops from each line that shows in the top \a shown height of the document's left-aligned paragraphs in its root
+/// frame what it holds far past the right edge, where the text wraps at words only or not at all; true when any was
+/// dropped. Qt draws each glyph of a line that shows, so a line of some hundred kilobytes takes a good part of a
+/// second at each paint. A table takes its columns' widths from all of their text, so its cells are kept whole. Where
+/// the lines of a cut paragraph do not keep their places, \a giveWhole gives the document its whole text again.
+bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
+
+/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures of
+/// one text than claim that many pixels in all. Qt decodes each picture that an image element names, from the text
+/// itself or from a file, when the text is laid out, and keeps it until the document is given another text; a few
+/// pictures of a few kilobytes each can claim gigabytes. One that is not decoded shows as Qt's sign of a missing
+/// picture.
 class GridTextDocument : public QTextDocument
 {
     Q_OBJECT
 public:
     using QTextDocument::QTextDocument;
 
+    /// Counts the pixels of the pictures from none again; called before the document is given a new text.
+    void restartPictureCount();
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QSet<QUrl> m_decoded;
+    qint64 m_decodedPixels = 0;
 };
 
 } // namespace Korvan

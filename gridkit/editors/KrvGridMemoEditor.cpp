@@ -240,6 +240,7 @@ void GridMemoEditor::updateContext(const QVariant &value)
     } else if (repository() && repository()->isHTML()) {
         m_plainText.clear();
         m_plainShown = NotPlain;
+        m_plainCut = QSize();
         // So does HTML: Qt lays out at once what a document that has been drawn is given.
         m_rich = true;
         m_richWhole = false;
@@ -251,6 +252,7 @@ void GridMemoEditor::updateContext(const QVariant &value)
         m_richText.clear();
         m_plainText = repository()->valueToText(value);
         m_plainShown = NotShown;
+        m_plainCut = QSize();
     }
     m_insideKnown = false;
     GridEditorBase::updateContext(value);
@@ -264,6 +266,9 @@ void GridMemoEditor::repositoryUpdated()
     repository()->setProperties(m_displayDocument);
     m_insideKnown = false;
     m_richShown = QSize();
+    m_plainAsked = QSize();
+    if (!m_plainCut.isEmpty())
+        m_plainShown = NotShown;
     if (!m_textEdit)
         return;
     const GridEditorStyleOption option = siteOption();
@@ -295,6 +300,9 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
         m_displayDocument->setDefaultFont(option.font);
         m_insideKnown = false;
         m_richShown = QSize();
+        m_plainAsked = QSize();
+        if (!m_plainCut.isEmpty())
+            m_plainShown = NotShown;
     }
     showRichText(option.rect.size());
     if (m_displayDocument->textWidth() != option.rect.width()) {
@@ -341,14 +349,27 @@ int GridMemoEditor::plainLengthShown(const QSize &size) const
 
 void GridMemoEditor::showPlainText(const QSize &size)
 {
-    if (m_plainShown == NotPlain)
+    // Finding the length reads the whole paragraph that it ends in.
+    if (m_plainShown == NotPlain || (m_plainShown != NotShown && size == m_plainAsked))
         return;
+    m_plainAsked = size;
     const int length = plainLengthShown(size);
-    if (length == m_plainShown)
+    // What is cut for a cell shows the same in a lower one of the same width.
+    const bool cutShows =
+        m_plainCut.isEmpty() || (m_plainCut.width() == size.width() && m_plainCut.height() >= size.height());
+    if (length == m_plainShown && cutShows)
         return;
     m_displayDocument->setPlainText(length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
     m_plainShown = length;
+    m_plainCut = QSize();
     m_insideKnown = false;
+    const QTextOption::WrapMode wrap = m_displayDocument->defaultTextOption().wrapMode();
+    if (length < m_plainText.size() || wrap == QTextOption::WrapAnywhere
+        || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere)
+        return;
+    const auto giveWhole = [this] { m_displayDocument->setPlainText(m_plainText); };
+    if (krv_cut_lines_past_the_edge(m_displayDocument, size, giveWhole))
+        m_plainCut = size;
 }
 
 void GridMemoEditor::showRichText(const QSize &size)

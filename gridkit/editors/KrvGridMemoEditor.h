@@ -119,9 +119,13 @@ private:
     GridTextEdit *m_textEdit = nullptr;
     QTextDocument *m_displayDocument;
     QRect m_paintRect;
-    // An idle plain value; the display document holds its first m_plainShown characters.
+    // An idle plain value; the display document holds its first m_plainShown characters, as a cell of m_plainAsked
+    // shows them. Where the text wraps at words only or not at all, its lines lose what they hold past the right edge
+    // of a cell of m_plainCut.
     QString m_plainText;
     int m_plainShown = NotPlain;
+    QSize m_plainAsked;
+    QSize m_plainCut;
     // An idle HTML value goes into the document at the paint, cut to what a cell of m_richShown shows; it is not given
     // yet while m_richShown is empty, and the document holds all of it once m_richWhole is set.
     bool m_rich = false;

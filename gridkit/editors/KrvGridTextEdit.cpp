@@ -16,12 +16,15 @@ GridTextEdit::GridTextEdit(QWidget *parent) : QTextEdit(parent)
 bool GridTextEdit::setValueText(const QString &text, bool html)
 {
     const QString problem = html ? krv_rich_text_problem(text) : QString();
-    if (!problem.isEmpty())
+    if (!problem.isEmpty()) {
         clear();
-    else if (html)
+    } else if (html) {
+        if (auto *grid = qobject_cast<GridTextDocument *>(document()))
+            grid->restartPictureCount();
         setHtml(text);
-    else
+    } else {
         setPlainText(text);
+    }
     setPlaceholderText(problem);
     return problem.isEmpty();
 }

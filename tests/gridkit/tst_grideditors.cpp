@@ -138,10 +138,15 @@ private slots:
     void memoCutsALongRichTextToWhatShows_data();
     void memoCutsALongRichTextToWhatShows();
     void memoCutsAgainForASmallerFont();
+    void memoCutsLinesPastTheEdge_data();
+    void memoCutsLinesPastTheEdge();
+    void memoRepaintsALongLineAtOnce_data();
+    void memoRepaintsALongLineAtOnce();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
+    void memoDecodesPicturesWithinOneBound();
     void memoPastesRefusedHtmlAsItsText();
 
     void pictureMeasures();
@@ -1021,36 +1026,48 @@ void GridEditorsTest::memoCutsALongPlainTextToWhatShows_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("cell");
     QTest::addColumn<int>("wrap");
+    QTest::addColumn<bool>("likeItsBeginning");
     const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta ").repeated(300);
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(600);
     const QString lines = QStringLiteral("first line\nsecond\n\nfourth, a little longer\n").repeated(400);
     const QString wide = QStringLiteral("\u6f22\u5b57\U0001F600 ").repeated(4000);
     const int anywhere = QTextOption::WrapAtWordBoundaryOrAnywhere;
-    QTest::newRow("words") << words << QSize(160, 24) << anywhere;
-    QTest::newRow("words, tall cell") << words << QSize(300, 200) << anywhere;
-    QTest::newRow("one word") << word << QSize(100, 60) << anywhere;
-    QTest::newRow("one word, anywhere") << word << QSize(100, 60) << int(QTextOption::WrapAnywhere);
-    QTest::newRow("lines") << lines << QSize(120, 90) << anywhere;
-    QTest::newRow("wide characters") << wide << QSize(90, 50) << anywhere;
+    QTest::newRow("words") << words << QSize(160, 24) << anywhere << true;
+    QTest::newRow("words, tall cell") << words << QSize(300, 200) << anywhere << true;
+    QTest::newRow("one word") << word << QSize(100, 60) << anywhere << true;
+    QTest::newRow("one word, anywhere") << word << QSize(100, 60) << int(QTextOption::WrapAnywhere) << true;
+    QTest::newRow("lines") << lines << QSize(120, 90) << anywhere << true;
+    QTest::newRow("wide characters") << wide << QSize(90, 50) << anywhere << true;
+    // Punctuation takes its direction from the letters after it, which its beginning lacks.
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2");
+    const QString marks = QStringLiteral("!").repeated(6000);
+    QTest::newRow("punctuation in right to left")
+        << hebrew + " abc" + marks + "def" << QSize(100, 60) << anywhere << false;
+    QTest::newRow("punctuation before the first letter")
+        << "first line\n" + marks + hebrew << QSize(100, 60) << anywhere << false;
 }
 
 void GridEditorsTest::memoCutsALongPlainTextToWhatShows()
 {
-    // A cell of a long text looks as one of a text just long enough to fill it.
+    // A cell of a long text looks as the top of a cell tall enough for the whole text, and mostly as one of a text
+    // just long enough to fill it.
     QFETCH(QString, text);
     QFETCH(QSize, cell);
     QFETCH(int, wrap);
+    QFETCH(bool, likeItsBeginning);
     GridMemoEditorRepository repository;
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const auto paint = [&](const QString &value) {
-        EditorSite site(&repository, cell);
+    const auto paint = [&](const QString &value, const QSize &size) {
+        EditorSite site(&repository, size);
         site.editor->updateContext(value);
         return site.paint();
     };
-    const QImage shown = paint(text);
+    const QImage shown = paint(text, cell);
     QVERIFY(countOf(shown, isDark) > 0);
-    QCOMPARE(shown, paint(text.left(2 * cell.width())));
+    QCOMPARE(shown, paint(text, QSize(cell.width(), 30000)).copy(QRect(QPoint(), cell)));
+    if (likeItsBeginning)
+        QCOMPARE(shown, paint(text.left(2 * cell.width()), cell));
 }
 
 void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
@@ -1077,8 +1094,53 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("neutrals before right to left")
         << "<p dir=rtl>abc " + QStringLiteral("!!!! ").repeated(800) + hebrew + "</p>" << cell;
     QTest::newRow("picture") << "<img src='" + picture + "'>" + word << cell;
+    QTest::newRow("floating picture later") << "<p>" + word + "<img align=right src='" + picture + "'>b</p>" << cell;
+    QTest::newRow("floating table later")
+        << "<p>" + word + "</p><table style='float:right' border=1><tr><td>f</td></tr></table><p>after</p>" << cell;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
+    QTest::newRow("table of words") << "<table border=1><tr><td>" + word + "</td><td>some words here</td></tr></table>"
+                                    << QSize(300, 60);
+    QTest::newRow("table, fixed width") << "<table border=1 width=400><tr><td>" + word
+                                               + "</td><td>words here and there</td></tr></table>"
+                                        << cell;
+    QTest::newRow("table, two paragraphs in a cell")
+        << "<table><tr><td><p>" + word + "</p><p>after</p></td><td>b</td></tr></table>" << cell;
+    // The middle of the cut row would show in the cell, where the whole row's middle lies far below it.
+    QTest::newRow("table, centred beside") << "<table border=1><tr><td><span style='font-size:5px'>" + word
+                                                  + "</span></td><td valign=middle>mid</td></tr></table>"
+                                           << QSize(300, 200);
+    QTest::newRow("table, wider than its text")
+        << "<table border=1 width=100000><tr><td>" + word + "</td><td>b</td></tr></table>" << cell;
+    QTest::newRow("table, spanning cell")
+        << "<table border=1><tr><td colspan=2>" + word + "</td></tr><tr><td>a</td><td>bb</td></tr></table>" << cell;
+    QTest::newRow("table in a table") << "<table border=1><tr><td><table border=1><tr><td>" + word
+                                             + "</td></tr></table></td></tr></table>"
+                                      << cell;
+    // Too narrow for the table, whose columns take the width of the widest letter or picture in their text.
+    QTest::newRow("table, wider letter at the end")
+        << "<table border=1><tr><td>" + QStringLiteral("i").repeated(6000) + "W</td><td>b</td></tr></table>"
+        << QSize(14, 60);
+    QTest::newRow("table, picture at the end")
+        << "<table border=1><tr><td>" + word + "<img src='" + picture + "'></td><td>b</td></tr></table>"
+        << QSize(14, 60);
+    QTest::newRow("after a table") << "<table border=1><tr><td>a</td><td>b</td></tr></table><p>" + word + "</p>"
+                                   << cell;
     QTest::newRow("preformatted") << "<pre>" + word + "</pre>" << cell;
+    // Runs of characters without a direction of their own, which take one from the text around them.
+    const QString marks = QStringLiteral("!").repeated(6000);
+    QTest::newRow("punctuation") << "<p>abc " + marks + "</p>" << cell;
+    QTest::newRow("no-break spaces") << "abc" + QStringLiteral("&nbsp;").repeated(6000) << cell;
+    QTest::newRow("punctuation from the start") << "<p dir=ltr>" + marks + "abc</p>" << cell;
+    QTest::newRow("punctuation before the first letter") << "<p>" + marks + hebrew.left(3) + "</p>" << cell;
+    QTest::newRow("punctuation, right to left") << "<p>" + hebrew.left(3) + " " + marks + "</p>" << cell;
+    QTest::newRow("punctuation between left to right in right to left")
+        << "<p dir=rtl>" + hebrew.left(3) + " abc" + marks + "def</p>" << cell;
+    QTest::newRow("punctuation before right to left in left to right")
+        << "<p>abc " + marks + hebrew.left(3) + "</p>" << cell;
+    QTest::newRow("terminators before a number, right to left")
+        << "<p dir=rtl>" + hebrew.left(3) + QStringLiteral("$%#").repeated(2000) + "5</p>" << cell;
+    QTest::newRow("brackets") << "<p dir=rtl>xyz (abc " + hebrew.left(3) + " " + marks + ")</p>" << cell;
+    QTest::newRow("embedding") << QStringLiteral("<p>\u202babc") + marks + "def</p>" << cell;
 }
 
 void GridEditorsTest::memoCutsALongRichTextToWhatShows()
@@ -1128,28 +1190,143 @@ void GridEditorsTest::memoCutsAgainForASmallerFont()
     QCOMPARE(shown, whole.paint().copy(QRect(QPoint(), cell)));
 }
 
+void GridEditorsTest::memoCutsLinesPastTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<int>("alignment");
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(240);
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2\u05d3");
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(30, 30)).toBase64());
+    const int words = QTextOption::WordWrap;
+    const int none = QTextOption::NoWrap;
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const QString paragraphs = "<p>short words " + word + " and more words after it</p><p><b>next</b> " + word + "</p>";
+    QTest::newRow("words only") << paragraphs << true << words << left;
+    QTest::newRow("no wrap") << paragraphs << true << none << left;
+    QTest::newRow("punctuation") << "<p>abc " + QStringLiteral("!").repeated(6000) + " def</p>" << true << none << left;
+    QTest::newRow("no wrap, line breaks")
+        << "<p>" + (word.left(900) + "<br>").repeated(12) + "</p>" << true << none << left;
+    QTest::newRow("link") << "<p><a href='target'>" + word + "</a></p>" << true << none << left;
+    QTest::newRow("list") << "<ul><li>" + word + "</li><li>two</li></ul>" << true << words << left;
+    // A larger font or a picture past the edge makes the line higher.
+    QTest::newRow("larger font past the edge")
+        << "<p>abc " + word + "<span style='font-size:40px'>BIG</span></p><p>next</p>" << true << none << left;
+    QTest::newRow("picture past the edge")
+        << "<p>abc " + word + "<img src='" + picture + "'></p>" << true << none << left;
+    // Lines that show their middle or their end.
+    QTest::newRow("centred") << paragraphs << true << none << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("right") << "<p align=right>" + word + "</p>" << true << words << left;
+    QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + " " + word + "</p>" << true << none << left;
+    // The end of a run of right to left text shows at its left, beside the text before it.
+    QTest::newRow("right to left at the edge")
+        << QStringLiteral("<p>abc \u05e9\u05ea") + hebrew.repeated(1500) + QStringLiteral("\u05da\u05dd def</p>")
+        << true << none << left;
+    const QString lines = "short words " + word + " and more words after it\n" + word.left(900) + "\nlast";
+    QTest::newRow("plain, words only") << lines << false << words << left;
+    QTest::newRow("plain, no wrap") << lines << false << none << left;
+    QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
+                           << left;
+}
+
+void GridEditorsTest::memoCutsLinesPastTheEdge()
+{
+    // Text that wraps at words only or not at all draws as the whole document does, and links are hit alike.
+    QFETCH(QString, text);
+    QFETCH(bool, html);
+    QFETCH(int, wrap);
+    QFETCH(int, alignment);
+    const QSize cell(100, 60);
+    GridMemoEditorRepository repository;
+    repository.setHTML(html);
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
+    repository.setAlignment(Qt::Alignment(alignment));
+    EditorSite site(&repository, cell);
+    site.editor->updateContext(text);
+    const QImage shown = site.paint();
+    site.editor->mouseClickEvent(QPoint(5, 5));
+
+    // A cell too low for any line is given the whole text, and keeps it when it grows.
+    EditorSite whole(&repository, QSize(cell.width(), 1));
+    whole.editor->updateContext(text);
+    whole.paint();
+    whole.host.resize(cell);
+    QVERIFY(countOf(shown, [](QRgb pixel) { return qGray(pixel) < 200; }) > 0);
+    QCOMPARE(shown, whole.paint());
+    whole.editor->mouseClickEvent(QPoint(5, 5));
+    QCOMPARE(site.links, whole.links);
+}
+
+void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<QString>("line");
+    const QString word = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
+    const QString marks = "abc " + QStringLiteral("!").repeated(700000) + " def";
+    const int words = QTextOption::WordWrap;
+    const int none = QTextOption::NoWrap;
+    QTest::newRow("words only") << true << words << word;
+    QTest::newRow("no wrap") << true << none << word;
+    QTest::newRow("punctuation, no wrap") << true << none << marks;
+    QTest::newRow("plain, words only") << false << words << word;
+    QTest::newRow("plain, no wrap") << false << none << word;
+    QTest::newRow("plain, punctuation, words only") << false << words << marks;
+    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << word;
+}
+
+void GridEditorsTest::memoRepaintsALongLineAtOnce()
+{
+    // Qt draws every glyph of a line that shows, however far past the cell it reaches, and the length of plain text
+    // that a cell shows is found in the paragraph that holds its end.
+    QFETCH(bool, html);
+    QFETCH(int, wrap);
+    QFETCH(QString, line);
+    GridMemoEditorRepository repository;
+    repository.setHTML(html);
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
+    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EditorSite site(&repository, QSize(100, 40));
+    site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
+    const QImage shown = site.paint();
+    QVERIFY(countOf(shown, isDark) > 0);
+    QElapsedTimer timer;
+    timer.start();
+    for (int paint = 0; paint < 30; ++paint)
+        QCOMPARE(site.paint(), shown);
+    QVERIFY2(timer.elapsed() < 250, qPrintable(QString::number(timer.elapsed())));
+}
+
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
 {
     QTest::addColumn<bool>("html");
     QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("after");
-    QTest::newRow("plain") << false << QString() << QString();
-    QTest::newRow("bold") << true << "<b>"
-                          << "</b>";
-    QTest::newRow("list item") << true << "<ul><li>first</li><li>"
-                               << "</li></ul><p>after</p>";
+    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
+    const QString marks = QStringLiteral("!").repeated(140000);
+    QTest::newRow("plain") << false << QString() << word << QString();
+    QTest::newRow("bold") << true << "<b>" << word << "</b>";
+    QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>";
+    QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>";
+    QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>";
+    QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>";
+    QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>";
+    QTest::newRow("punctuation, right to left")
+        << true << QStringLiteral("<p dir=rtl>\u05d0\u05d1 ") << marks << QStringLiteral("\u05d2</p>");
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
 {
-    // Laid out whole, a word this long in a narrow cell takes seconds.
+    // Laid out whole, this long a run without a place to break in a narrow cell takes seconds.
     QFETCH(bool, html);
     QFETCH(QString, before);
+    QFETCH(QString, run);
     QFETCH(QString, after);
-    const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
-    Cell cell(before + word + after);
+    Cell cell(before + run + after);
     EditorSite site(&repository, QSize(100, 40));
     site.index = cell.index();
     QElapsedTimer timer;
@@ -1160,7 +1337,7 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     QVERIFY(countOf(shown, isDark) > 0);
     // An editor that has painted one cell paints the next row's value as soon; Qt lays out at once what a drawn
     // document is given.
-    cell.model.setData(cell.index(), before + word.toUpper() + after);
+    cell.model.setData(cell.index(), "Z" + before + run + after);
     timer.restart();
     site.load();
     const QImage next = site.paint();
@@ -1206,6 +1383,27 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge()
     site.open();
     const int edited = int(site.widget<QTextEdit>()->document()->size().height());
     QVERIFY2(shown ? edited >= 300 : edited < 100, qPrintable(QString::number(edited)));
+}
+
+void GridEditorsTest::memoDecodesPicturesWithinOneBound()
+{
+    // Each picture alone may be decoded, but a text of a few of them took gigabytes.
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(12000, 12000)).toBase64());
+    const QString html = QString("<img src='%1#first'><br><img src='%1#second'>").arg(picture);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    for (int measure = 0; measure < 2; ++measure) {
+        const int height = repository.heightForWidth(400, html);
+        QVERIFY2(height > 12000 && height < 13000, qPrintable(QString::number(height)));
+    }
+    // An editor given one value after another counts each value's pictures alone.
+    Cell cell(html);
+    EditorSite site(&repository, QSize(400, 60));
+    site.index = cell.index();
+    site.open();
+    site.editor->updateContext(QString(html).replace("#first", "#third").replace("#second", "#fourth"));
+    const int edited = int(site.widget<QTextEdit>()->document()->size().height());
+    QVERIFY2(edited > 12000 && edited < 13000, qPrintable(QString::number(edited)));
 }
 
 void GridEditorsTest::memoPastesRefusedHtmlAsItsText()

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void richTextTheGridDoesNotLayOutShowsWhy_data();
     void richTextTheGridDoesNotLayOutShowsWhy();
     void previewLaysOutOnlyWhatShowsOfALongText();
+    void previewRepaintsALongTextAtOnce();
     void toolTipNamesNoPictureTooLarge_data();
     void toolTipNamesNoPictureTooLarge();
     void toolTipDecidesOnThePicturesQtReads_data();
@@ -586,7 +587,7 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     const QString words = QStringLiteral("alpha  beta gamma\ndelta epsilon zeta eta theta ").repeated(2000);
     const QString marked = "<i>" + words + "</i>";
-    QStandardItemModel model(8, 2);
+    QStandardItemModel model(10, 2);
     const QStringList previews = {word,
                                   words,
                                   QStringLiteral("-"),
@@ -594,7 +595,9 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
                                   "<b>" + word + "</b>",
                                   marked.left(10000),
                                   QStringLiteral("-"),
-                                  marked.left(400)};
+                                  marked.left(400),
+                                  "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>",
+                                  "<p>abc " + QStringLiteral("!").repeated(word.size()) + "</p>"};
     for (int row = 0; row < model.rowCount(); ++row) {
         model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
         model.setData(model.index(row, 0), previews.at(row), Qt::WhatsThisRole);
@@ -637,6 +640,27 @@ void GridRowsTest::previewLaysOutOnlyWhatShowsOfALongText()
     QCoreApplication::processEvents();
     grid.grid.grab();
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void GridRowsTest::previewRepaintsALongTextAtOnce()
+{
+    // How much of a text without markup an area shows is found in the paragraph that holds its end.
+    QStandardItemModel model(8, 2);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
+        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+        model.setData(model.index(row, 0), word, Qt::WhatsThisRole);
+    }
+    Shown grid(&model, QSize(520, 720));
+    grid.view->optionsref()->setPreviewRowEnabled(true);
+    grid.view->optionsref()->setPreviewRowHeight(40);
+    QCoreApplication::processEvents();
+    const QImage shown = grid.grid.grab().toImage();
+    QElapsedTimer timer;
+    timer.start();
+    for (int paint = 0; paint < 10; ++paint)
+        QCOMPARE(grid.grid.grab().toImage(), shown);
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
 }
 
 void GridRowsTest::toolTipNamesNoPictureTooLarge_data()

@@ -158,6 +158,10 @@ void GridTablePreviewRowPrimitive::showText(const QRect &area, const QFont &font
         showRichText(area.size());
         return;
     }
+    // Finding the length reads the whole paragraph that it ends in.
+    if (m_shownLength >= 0 && area.size() == m_textAsked)
+        return;
+    m_textAsked = area.size();
     const int length = krv_wrapped_text_shown_length(m_text, area.size(), font, true);
     if (length == m_shownLength)
         return;
@@ -209,6 +213,7 @@ void GridTablePreviewRowPrimitive::doPaintContent(QPainter &painter, GridEditorS
     if (content->defaultFont() != font) {
         content->setDefaultFont(font);
         m_richShown = QSize();
+        m_textAsked = QSize();
     }
     showText(area, font);
     if (!qFuzzyCompare(content->textWidth(), qreal(area.width())))

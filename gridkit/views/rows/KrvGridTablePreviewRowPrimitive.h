@@ -43,10 +43,12 @@ private:
 
     GridPreviewExpandButtonPrimitive *m_expandButton;
     std::unique_ptr<QTextDocument> m_document;
-    // A text without markup goes into the document at the paint, cut to what shows; m_shownLength is how much of it
-    // the document holds, -1 before the paint, and the document holds something else while m_text is null.
+    // A text without markup goes into the document at the paint, cut to what an area of m_textAsked shows;
+    // m_shownLength is how much of it the document holds, -1 before the paint, and the document holds something else
+    // while m_text is null.
     QString m_text;
     int m_shownLength = -1;
+    QSize m_textAsked;
     // A text with markup goes into the document at the paint, cut to what an area of m_richShown shows; it is not given
     // yet while m_richShown is empty, and the document holds all of it once m_richWhole is set.
     QString m_richText;
