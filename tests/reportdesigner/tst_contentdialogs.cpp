@@ -238,6 +238,40 @@ private slots:
         }
     }
 
+    void textEditedKeepsTheItemsFont()
+    {
+        openReport(report(band("reportheader",
+                               element("text", box(0, 60) + "useFont='true' fontName='DejaVu Serif' fontSize='18'",
+                                       "&lt;p&gt;one two&lt;/p&gt;"))));
+        auto *item = static_cast<VedadoTextItem *>(firstItem());
+        const auto drawnFont = [item] {
+            QTextCursor cursor(item->document());
+            cursor.setPosition(1);
+            return cursor.charFormat().font().resolve(item->document()->defaultFont());
+        };
+        QCOMPARE(drawnFont().family(), "DejaVu Serif");
+        QCOMPARE(drawnFont().pointSize(), 18);
+
+        DIZTextPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.comboFont->currentText(), "DejaVu Serif");
+        QCOMPARE(dialog.comboSize->currentText(), "18");
+        QTextCursor end = dialog.textEdit->textCursor();
+        end.movePosition(QTextCursor::End);
+        dialog.textEdit->setTextCursor(end);
+        QTest::keyClicks(dialog.textEdit, " three");
+        dialog.accept();
+        QCOMPARE(item->document()->toPlainText(), "one two three");
+        QCOMPARE(drawnFont().family(), "DejaVu Serif");
+        QCOMPARE(drawnFont().pointSize(), 18);
+
+        // The text still follows the item's font, as the text toolbar sets it.
+        QFont larger = item->font();
+        larger.setPointSize(24);
+        item->setFont(larger);
+        item->setHtml(item->documentTemplate());
+        QCOMPARE(drawnFont().pointSize(), 24);
+    }
+
     void textSizeMustBeAPositiveNumber_data()
     {
         QTest::addColumn<QString>("typed");
