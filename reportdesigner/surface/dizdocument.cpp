@@ -267,9 +267,12 @@ void DIZDocument::closeEvent(QCloseEvent *event)
     }
     if (m_mainWindow) {
         m_mainWindow->undoGroup()->removeStack(m_undoStack);
-        if (DIZDataSourceTree *tree = m_mainWindow->dataSourceTree()) {
+        // The tree may show another report, one that stays open when the window's close is refused later on.
+        DIZDataSourceTree *tree = m_mainWindow->dataSourceTree();
+        if (tree && tree->currentDocument() == this) {
             tree->clearDataSources();
             tree->clearVariables();
+            tree->setCurrentDocument(nullptr);
         }
         m_mainWindow->documentClosed();
     }
