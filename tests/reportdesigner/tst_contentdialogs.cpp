@@ -272,6 +272,19 @@ private slots:
         QCOMPARE(drawnFont().pointSize(), 24);
     }
 
+    void textWithoutTheItemsFontKeepsTheEditorsFont()
+    {
+        openReport(report(band("reportheader", element("text", box(0, 60) + "useFont='false' fontName='DejaVu Serif'",
+                                                     "&lt;p&gt;one&lt;/p&gt;"))));
+        auto *item = static_cast<VedadoTextItem *>(firstItem());
+        DIZTextPropDialog dialog(item, m_document);
+        QTest::keyClicks(dialog.textEdit, "two ");
+        dialog.accept();
+        QCOMPARE(item->document()->toPlainText(), "two one");
+        const QRegularExpression bodyFont("<body style=\"[^\"]*font-family:'([^']*)'");
+        QCOMPARE(bodyFont.match(item->documentTemplate()).captured(1), dialog.textEdit->font().family());
+    }
+
     void textSizeMustBeAPositiveNumber_data()
     {
         QTest::addColumn<QString>("typed");

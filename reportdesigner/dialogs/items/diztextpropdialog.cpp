@@ -39,11 +39,14 @@ QString textUpToNul(const QByteArray &bytes)
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }
 
-/// The HTML of the text editor without the font that Qt writes into the body's style: that is the editor's default
-/// font, which stands for the item's own. Left in the body it would outrank the item's font in the report, now and after
-/// the item's font changes.
-QString withoutDefaultFont(QString html)
+/// The HTML of the text editor. For an item that gives the text its own font, without the font that Qt writes into the
+/// body's style: that is the editor's default font, which there stands for the item's. Left in the body it would
+/// outrank the item's font in the report, now and after the item's font changes.
+QString editorHtml(const QTextEdit *editor, bool itemFont)
 {
+    QString html = editor->toHtml();
+    if (!itemFont)
+        return html;
     static const QRegularExpression bodyStyle(QStringLiteral(R"re(<body style="([^"]*)")re"));
     static const QRegularExpression fontDeclaration(QStringLiteral(R"re(\s*font-(family|size|weight|style):[^;]*;)re"));
     const QRegularExpressionMatch body = bodyStyle.match(html);
@@ -317,7 +320,7 @@ void DIZTextPropDialog::tabChanged(int index)
     if (index == TextTab && htmlEditDirty)
         showInTextEditor(htmlEdit->toPlainText());
     else if (index == HtmlTab && textEditDirty)
-        htmlEdit->setPlainText(withoutDefaultFont(textEdit->toHtml()));
+        htmlEdit->setPlainText(editorHtml(textEdit, cbDefaultFont->isChecked()));
     if (htmlEditDirty || textEditDirty)
         m_contentEdited = true;
     htmlEditDirty = false;
@@ -400,7 +403,7 @@ void DIZTextPropDialog::applyChanges()
 {
     const bool edited = m_contentEdited || textEditDirty || htmlEditDirty;
     if (textEditDirty)
-        htmlEdit->setPlainText(withoutDefaultFont(textEdit->toHtml()));
+        htmlEdit->setPlainText(editorHtml(textEdit, cbDefaultFont->isChecked()));
     const QString code = htmlEdit->toPlainText();
     const VedadoItem::SourceType type = isPanel->sourceType();
     m_item->setSourceType(type);
