@@ -175,6 +175,7 @@ private slots:
     void geometryEditorShowsMillimetres();
     void toolbarCodesReachTheirKinds();
     void richTextShowsTheToolbarsStyle();
+    void closingAnotherReportLeavesTheToolsOnThisOne();
     void selectingAShapeChangesNothing();
     void itemEditKeepsTheFunction();
     void acceptedFieldDialogReachesTheFactory();
@@ -857,6 +858,28 @@ void TestDesignDocument::richTextShowsTheToolbarsStyle()
     // The text itself stays as it was written.
     QCOMPARE(text->document()->toPlainText(), QStringLiteral("one two"));
     QCOMPARE(text->documentTemplate(), QStringLiteral("<p>one <b>two</b></p>"));
+}
+
+void TestDesignDocument::closingAnotherReportLeavesTheToolsOnThisOne()
+{
+    DIZDocument *other = openSample();
+    DIZDocument *document = openSample();
+    QVERIFY(other && document);
+    auto *label = static_cast<VedadoLabelItem *>(item(document, QStringLiteral("title")));
+    select(scene(document, VedadoSection::PageHeader), {label});
+    auto *textManager = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
+    QVERIFY(textManager);
+    QCOMPARE(textManager->document(), document);
+    QCOMPARE(m_window->propertyEditor()->item(), label);
+
+    m_documents.removeOne(other);
+    delete other;
+    QCOMPARE(m_window->propertyEditor()->item(), label);
+    QAction *bold = textManager->action(DIZPropertyManager::Bold);
+    bold->trigger();
+    QCOMPARE(label->font().bold(), bold->isChecked());
+    bold->trigger();
+    QCOMPARE(label->font().bold(), bold->isChecked());
 }
 
 void TestDesignDocument::selectingAShapeChangesNothing()
