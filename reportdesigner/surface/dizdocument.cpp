@@ -5,6 +5,7 @@
 #include "dizdesignsection.h"
 #include "dizmainwindow.h"
 #include "dizpropertyeditor.h"
+#include "dizpropertymanager.h"
 #include "dizruler.h"
 #include "dizsectionscene.h"
 #include "dizsurfacelog_p.h"
@@ -23,6 +24,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcDizSurface, "designer.surface", QtWarningMsg)
 
 namespace {
@@ -32,6 +35,9 @@ int newReportCounter = 1;
 
 /// The viewport starts just above the ruler's base line.
 constexpr int rulerOverlap = 2;
+
+/// The main window's property managers: the text toolbar and the shape toolbar.
+constexpr const char *propertyManagerKeys[] = {"pmtxt", "pmshape"};
 
 /// Shows an override cursor for as long as it lives.
 class OverrideCursor
@@ -84,9 +90,18 @@ DIZDocument::~DIZDocument()
 {
     // The undo commands hold items of the scenes, which the definition deletes after this.
     m_undoStack->clear();
+    // The toolbars and the geometry editor are let go only when they work on this report: another one stays open.
     if (m_mainWindow && !m_mainWindow->isDesctructing()) {
-        m_mainWindow->resetManagers(nullptr);
-        if (DIZPropertyEditor *editor = m_mainWindow->propertyEditor()) {
+        const bool toolbarsOnThis = std::any_of(std::begin(propertyManagerKeys), std::end(propertyManagerKeys),
+                                                [this](const char *key) {
+                                                    const DIZPropertyManager *manager =
+                                                        m_mainWindow->propertyManager(QLatin1String(key));
+                                                    return manager && manager->document() == this;
+                                                });
+        if (toolbarsOnThis)
+            m_mainWindow->resetManagers(nullptr);
+        DIZPropertyEditor *editor = m_mainWindow->propertyEditor();
+        if (editor && editor->document() == this) {
             editor->setDocument(nullptr);
             editor->setSection(nullptr);
             editor->setItem(nullptr);
@@ -267,9 +282,12 @@ void DIZDocument::closeEvent(QCloseEvent *event)
     }
     if (m_mainWindow) {
         m_mainWindow->undoGroup()->removeStack(m_undoStack);
-        if (DIZDataSourceTree *tree = m_mainWindow->dataSourceTree()) {
+        // The tree may show another report, one that stays open when the window's close is refused later on.
+        DIZDataSourceTree *tree = m_mainWindow->dataSourceTree();
+        if (tree && tree->currentDocument() == this) {
             tree->clearDataSources();
             tree->clearVariables();
+            tree->setCurrentDocument(nullptr);
         }
         m_mainWindow->documentClosed();
     }

@@ -365,6 +365,10 @@ void DIZTextPropertyManager::applyChangesToItem(VedadoItem *item, int change)
         text->setFont(m_font);
         text->setForeColor(m_color);
         text->setAlignment(m_alignment);
+        // The document took the item's style as its defaults when it was filled; fill it again, so that the surface
+        // shows the text as the report will.
+        if (text->isUsedDefaultFont() && !text->document()->isEmpty() && !text->documentTemplate().isEmpty())
+            text->setHtml(text->documentTemplate());
     } else {
         return;
     }

@@ -238,6 +238,53 @@ private slots:
         }
     }
 
+    void textEditedKeepsTheItemsFont()
+    {
+        openReport(report(band("reportheader",
+                               element("text", box(0, 60) + "useFont='true' fontName='DejaVu Serif' fontSize='18'",
+                                       "&lt;p&gt;one two&lt;/p&gt;"))));
+        auto *item = static_cast<VedadoTextItem *>(firstItem());
+        const auto drawnFont = [item] {
+            QTextCursor cursor(item->document());
+            cursor.setPosition(1);
+            return cursor.charFormat().font().resolve(item->document()->defaultFont());
+        };
+        QCOMPARE(drawnFont().family(), "DejaVu Serif");
+        QCOMPARE(drawnFont().pointSize(), 18);
+
+        DIZTextPropDialog dialog(item, m_document);
+        QCOMPARE(dialog.comboFont->currentText(), "DejaVu Serif");
+        QCOMPARE(dialog.comboSize->currentText(), "18");
+        QTextCursor end = dialog.textEdit->textCursor();
+        end.movePosition(QTextCursor::End);
+        dialog.textEdit->setTextCursor(end);
+        QTest::keyClicks(dialog.textEdit, " three");
+        dialog.accept();
+        QCOMPARE(item->document()->toPlainText(), "one two three");
+        QCOMPARE(drawnFont().family(), "DejaVu Serif");
+        QCOMPARE(drawnFont().pointSize(), 18);
+
+        // The text still follows the item's font, as the text toolbar sets it.
+        QFont larger = item->font();
+        larger.setPointSize(24);
+        item->setFont(larger);
+        item->setHtml(item->documentTemplate());
+        QCOMPARE(drawnFont().pointSize(), 24);
+    }
+
+    void textWithoutTheItemsFontKeepsTheEditorsFont()
+    {
+        openReport(report(band("reportheader", element("text", box(0, 60) + "useFont='false' fontName='DejaVu Serif'",
+                                                     "&lt;p&gt;one&lt;/p&gt;"))));
+        auto *item = static_cast<VedadoTextItem *>(firstItem());
+        DIZTextPropDialog dialog(item, m_document);
+        QTest::keyClicks(dialog.textEdit, "two ");
+        dialog.accept();
+        QCOMPARE(item->document()->toPlainText(), "two one");
+        const QRegularExpression bodyFont("<body style=\"[^\"]*font-family:'([^']*)'");
+        QCOMPARE(bodyFont.match(item->documentTemplate()).captured(1), dialog.textEdit->font().family());
+    }
+
     void textSizeMustBeAPositiveNumber_data()
     {
         QTest::addColumn<QString>("typed");

@@ -174,6 +174,8 @@ private slots:
     void geometryEditorRecordsTheEditedItem();
     void geometryEditorShowsMillimetres();
     void toolbarCodesReachTheirKinds();
+    void richTextShowsTheToolbarsStyle();
+    void closingAnotherReportLeavesTheToolsOnThisOne();
     void selectingAShapeChangesNothing();
     void itemEditKeepsTheFunction();
     void acceptedFieldDialogReachesTheFactory();
@@ -825,6 +827,59 @@ void TestDesignDocument::toolbarCodesReachTheirKinds()
     // Past "Diagonal cross" the combo has gradients, which give no fill.
     shapeManager->fillPattern(Qt::LinearGradientPattern);
     QCOMPARE(frame->brush().style(), Qt::NoBrush);
+}
+
+void TestDesignDocument::richTextShowsTheToolbarsStyle()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
+    auto *text = static_cast<VedadoTextItem *>(insert(detail, VedadoItem::Text, QRectF(10, 10, 60, 20)));
+    text->setUseDefaultFont(true);
+    text->setDocumentTemplate(QStringLiteral("<p>one <b>two</b></p>"));
+    text->setHtml(text->documentTemplate());
+    auto *textManager = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
+    QVERIFY(textManager);
+    textManager->setDocument(document);
+    select(detail, {text});
+    const auto shown = [text] {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(1);
+        return cursor.charFormat();
+    };
+
+    textManager->sizeCombo()->setEditText(QStringLiteral("24"));
+    QTest::keyClick(textManager->sizeCombo(), Qt::Key_Return);
+    QCOMPARE(text->font().pointSize(), 24);
+    QCOMPARE(shown().font().resolve(text->document()->defaultFont()).pointSize(), 24);
+    textManager->colorChanged(QColor(0, 0, 160));
+    textManager->applyChanges(DIZPropertyManager::TextColor);
+    QCOMPARE(shown().foreground().color(), QColor(0, 0, 160));
+    // The text itself stays as it was written.
+    QCOMPARE(text->document()->toPlainText(), QStringLiteral("one two"));
+    QCOMPARE(text->documentTemplate(), QStringLiteral("<p>one <b>two</b></p>"));
+}
+
+void TestDesignDocument::closingAnotherReportLeavesTheToolsOnThisOne()
+{
+    DIZDocument *other = openSample();
+    DIZDocument *document = openSample();
+    QVERIFY(other && document);
+    auto *label = static_cast<VedadoLabelItem *>(item(document, QStringLiteral("title")));
+    select(scene(document, VedadoSection::PageHeader), {label});
+    auto *textManager = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
+    QVERIFY(textManager);
+    QCOMPARE(textManager->document(), document);
+    QCOMPARE(m_window->propertyEditor()->item(), label);
+
+    m_documents.removeOne(other);
+    delete other;
+    QCOMPARE(m_window->propertyEditor()->item(), label);
+    QAction *bold = textManager->action(DIZPropertyManager::Bold);
+    bold->trigger();
+    QCOMPARE(label->font().bold(), bold->isChecked());
+    bold->trigger();
+    QCOMPARE(label->font().bold(), bold->isChecked());
 }
 
 void TestDesignDocument::selectingAShapeChangesNothing()

@@ -514,6 +514,16 @@ private slots:
         toggle->trigger();
         QTRY_VERIFY(tree->isVisible());
         QCOMPARE(entries(tree), QStringList({"alpha", "alpha_sum"}));
+
+        // Closing the window: the other report closes, this one is kept by the user's Cancel.
+        window.activeDocument()->setModified(true);
+        ModalDriver driver;
+        driver.thenMessage(QMessageBox::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(window.openedDocuments().size(), 1);
+        QCOMPARE(QFileInfo(window.activeDocument()->fileName()).fileName(), QString("alpha.rdx"));
+        QCOMPARE(entries(tree), QStringList({"alpha", "alpha_sum"}));
+        window.activeDocument()->setModified(false);
     }
 
     void loadingAnOpenFileActivatesIt()

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -38,6 +39,24 @@ QString textUpToNul(const QByteArray &bytes)
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }
 
+/// The HTML of the text editor. For an item that gives the text its own font, without the font that Qt writes into the
+/// body's style: that is the editor's default font, which there stands for the item's. Left in the body it would
+/// outrank the item's font in the report, now and after the item's font changes.
+QString editorHtml(const QTextEdit *editor, bool itemFont)
+{
+    QString html = editor->toHtml();
+    if (!itemFont)
+        return html;
+    static const QRegularExpression bodyStyle(QStringLiteral(R"re(<body style="([^"]*)")re"));
+    static const QRegularExpression fontDeclaration(QStringLiteral(R"re(\s*font-(family|size|weight|style):[^;]*;)re"));
+    const QRegularExpressionMatch body = bodyStyle.match(html);
+    if (!body.hasMatch())
+        return html;
+    QString style = body.captured(1);
+    style.remove(fontDeclaration);
+    return html.replace(body.capturedStart(1), body.capturedLength(1), style);
+}
+
 } // namespace
 
 DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
@@ -45,6 +64,13 @@ DIZTextPropDialog::DIZTextPropDialog(VedadoItem *item, DIZDocument *document)
 {
     setupUi(this);
     textEdit->setDocument(new VedadoTextDocument(textEdit));
+    if (m_item->isUsedDefaultFont()) {
+        // The editor shows the text in the font and colour the item gives it in the report.
+        textEdit->setFont(m_item->font());
+        QPalette palette = textEdit->palette();
+        palette.setColor(QPalette::Text, m_item->foreColor());
+        textEdit->setPalette(palette);
+    }
     for (QAbstractScrollArea *editor :
          {static_cast<QAbstractScrollArea *>(textEdit), static_cast<QAbstractScrollArea *>(htmlEdit)})
         dizKeepEditorFrame(editor);
@@ -294,7 +320,7 @@ void DIZTextPropDialog::tabChanged(int index)
     if (index == TextTab && htmlEditDirty)
         showInTextEditor(htmlEdit->toPlainText());
     else if (index == HtmlTab && textEditDirty)
-        htmlEdit->setPlainText(textEdit->toHtml());
+        htmlEdit->setPlainText(editorHtml(textEdit, cbDefaultFont->isChecked()));
     if (htmlEditDirty || textEditDirty)
         m_contentEdited = true;
     htmlEditDirty = false;
@@ -377,7 +403,7 @@ void DIZTextPropDialog::applyChanges()
 {
     const bool edited = m_contentEdited || textEditDirty || htmlEditDirty;
     if (textEditDirty)
-        htmlEdit->setPlainText(textEdit->toHtml());
+        htmlEdit->setPlainText(editorHtml(textEdit, cbDefaultFont->isChecked()));
     const QString code = htmlEdit->toPlainText();
     const VedadoItem::SourceType type = isPanel->sourceType();
     m_item->setSourceType(type);
