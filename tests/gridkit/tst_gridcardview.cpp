@@ -43,6 +43,21 @@ std::unique_ptr<QStandardItemModel> people(int rows)
     return model;
 }
 
+bool isAcrossThePage(const PdfFile::Word &word, qreal pageWidth)
+{
+    return word.box.left() >= 0 && word.box.right() <= pageWidth;
+}
+
+QString whereOnThePage(const PdfFile::Word &word, qreal pageWidth)
+{
+    return QString("%1 on page %2 at %3..%4 of %5 mm")
+        .arg(word.text)
+        .arg(word.page)
+        .arg(word.box.left())
+        .arg(word.box.right())
+        .arg(pageWidth);
+}
+
 } // namespace
 
 /// The card view over a real model on the offscreen platform.
@@ -454,13 +469,7 @@ void GridCardViewTest::printsCentredCardsWhole()
         if (!word.text.startsWith("Lisbon") && !word.text.startsWith("Porto"))
             continue;
         ++people;
-        QVERIFY2(word.box.left() >= 0 && word.box.right() <= pageWidth,
-                 qPrintable(QString("%1 on page %2 at %3..%4 of %5 mm")
-                                .arg(word.text)
-                                .arg(word.page)
-                                .arg(word.box.left())
-                                .arg(word.box.right())
-                                .arg(pageWidth)));
+        QVERIFY2(isAcrossThePage(word, pageWidth), qPrintable(whereOnThePage(word, pageWidth)));
     }
     QCOMPARE(people, 20);
 }
@@ -499,20 +508,14 @@ void GridCardViewTest::printsEachCardOnceAndWhole()
     const PdfFile pdf(path);
     const qreal pageWidth = pdf.pageSize().width();
 
-    // A card cut at the bottom of a page is left in the file's text, though the page does not show it, and printed again
-    // lower down on the next page; one cut at the side would be printed again at the same height.
+    // A card cut at the bottom of a page is left in the file's text, though the page does not show it, and printed
+    // again lower down on the next page; one cut at the side would be printed again at the same height.
     QHash<QString, int> titles;
     QSet<QString> records;
     const QVector<PdfFile::Word> words = pdf.words();
     for (int i = 0; i + 1 < words.size(); ++i) {
         const PdfFile::Word &word = words.at(i);
-        QVERIFY2(word.box.left() >= 0 && word.box.right() <= pageWidth,
-                 qPrintable(QString("%1 on page %2 at %3..%4 of %5 mm")
-                                .arg(word.text)
-                                .arg(word.page)
-                                .arg(word.box.left())
-                                .arg(word.box.right())
-                                .arg(pageWidth)));
+        QVERIFY2(isAcrossThePage(word, pageWidth), qPrintable(whereOnThePage(word, pageWidth)));
         if (word.text == "Record") {
             records.insert(words.at(i + 1).text);
             ++titles[QString("%1 at %2 mm").arg(words.at(i + 1).text).arg(qRound(word.box.top()))];
@@ -520,7 +523,8 @@ void GridCardViewTest::printsEachCardOnceAndWhole()
     }
     QCOMPARE(records.size(), m_model->rowCount());
     for (auto title = titles.cbegin(); title != titles.cend(); ++title)
-        QVERIFY2(title.value() == 1, qPrintable(QString("Record %1 printed %2 times").arg(title.key()).arg(title.value())));
+        QVERIFY2(title.value() == 1,
+                 qPrintable(QString("Record %1 printed %2 times").arg(title.key()).arg(title.value())));
 }
 
 /// A line of cards that the page cannot hold whole starts the next page; the page ends with the last whole line, and
