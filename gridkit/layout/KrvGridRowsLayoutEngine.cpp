@@ -395,6 +395,19 @@ void print_gp(QPainter *painter, GraphicPrimitive *primitive)
     primitive->print(*painter);
 }
 
+/// Whether the page cuts off the far end of an item that shares its line with items before it, such as a card after
+/// the first of its line. The page after this one starts with it and prints it whole; an item at the start of the page
+/// is printed even when cut, as no page could hold it whole.
+bool continuesOnTheNextPage(const QPainter &painter, const GridRowLayoutItem *item, bool vertical)
+{
+    if (item->isFirstItem() || !painter.hasClipping())
+        return false;
+    const QRectF page = painter.clipBoundingRect();
+    const QRectF rect(item->rect());
+    return vertical ? rect.left() > page.left() && rect.right() > page.right()
+                    : rect.top() > page.top() && rect.bottom() > page.bottom();
+}
+
 } // namespace
 
 void GridRowsLayoutEngine::render(QPainter *painter, int &length)
@@ -404,6 +417,8 @@ void GridRowsLayoutEngine::render(QPainter *painter, int &length)
         const KrvPainterStateKeeper state(*painter);
         if (item->isFirstItem())
             length += vertical ? item->rect().height() : item->rect().width();
+        if (continuesOnTheNextPage(*painter, item, vertical))
+            continue;
         if (item->quickRowButtonGP() && item->quickRowButtonGP()->visibility())
             print_gp(painter, item->quickRowButtonGP());
         switch (item->type()) {

@@ -8,6 +8,8 @@
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,6 +34,16 @@ bool isFocusKey(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+/// Whether the widget takes Tab as text, as a text edit does unless Tab is to move the focus.
+bool typesTabs(const QWidget *widget)
+{
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return !edit->tabChangesFocus() && !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return !edit->tabChangesFocus() && !edit->isReadOnly();
+    return false;
 }
 
 bool canBeShortcut(int key)
@@ -363,7 +375,8 @@ void BackstageWidget::send_keyPressEvent(QKeyEvent *event)
     // A key can open a pop-up too, and carries no position.
     if (m_view && m_paintedAt)
         setGlobalPos(m_view->mapToGlobal(*m_paintedAt));
-    if (!isFocusKey(event)) {
+    // A text edit that types its tabs keeps the key, and the view does not move on from its cell as well.
+    if (!isFocusKey(event) || typesTabs(keyTarget())) {
         deliver(keyTarget(), event);
         return;
     }

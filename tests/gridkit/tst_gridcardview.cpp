@@ -43,6 +43,21 @@ std::unique_ptr<QStandardItemModel> people(int rows)
     return model;
 }
 
+bool isAcrossThePage(const PdfFile::Word &word, qreal pageWidth)
+{
+    return word.box.left() >= 0 && word.box.right() <= pageWidth;
+}
+
+QString whereOnThePage(const PdfFile::Word &word, qreal pageWidth)
+{
+    return QString("%1 on page %2 at %3..%4 of %5 mm")
+        .arg(word.text)
+        .arg(word.page)
+        .arg(word.box.left())
+        .arg(word.box.right())
+        .arg(pageWidth);
+}
+
 } // namespace
 
 /// The card view over a real model on the offscreen platform.
@@ -69,6 +84,8 @@ private slots:
     void printsEveryCardToPdf();
     void printsCardsWiderThanThePage();
     void printsCentredCardsWhole();
+    void printsEachCardOnceAndWhole_data();
+    void printsEachCardOnceAndWhole();
     void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
     void clickedCardCopiesWhole();
@@ -452,15 +469,62 @@ void GridCardViewTest::printsCentredCardsWhole()
         if (!word.text.startsWith("Lisbon") && !word.text.startsWith("Porto"))
             continue;
         ++people;
-        QVERIFY2(word.box.left() >= 0 && word.box.right() <= pageWidth,
-                 qPrintable(QString("%1 on page %2 at %3..%4 of %5 mm")
-                                .arg(word.text)
-                                .arg(word.page)
-                                .arg(word.box.left())
-                                .arg(word.box.right())
-                                .arg(pageWidth)));
+        QVERIFY2(isAcrossThePage(word, pageWidth), qPrintable(whereOnThePage(word, pageWidth)));
     }
     QCOMPARE(people, 20);
+}
+
+void GridCardViewTest::printsEachCardOnceAndWhole_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<int>("width");
+    QTest::newRow("A4") << int(QPageSize::A4) << false << 1400;
+    QTest::newRow("A4, grouped") << int(QPageSize::A4) << true << 1400;
+    // Lines of cards over four pages.
+    QTest::newRow("A5, grouped") << int(QPageSize::A5) << true << 2000;
+}
+
+/// A page ends after the last card it holds whole: the room left beside it stays blank rather than showing the start of
+/// the card that the next page prints.
+void GridCardViewTest::printsEachCardOnceAndWhole()
+{
+    QFETCH(int, pageSize);
+    QFETCH(bool, grouped);
+    QFETCH(int, width);
+    m_grid->resize(width, 600);
+    if (grouped) {
+        view()->setColumnGroupIndex(view()->getColumn(1), 0, false, false);
+        view()->expandAll();
+    }
+    relayout();
+    QVERIFY(layout()->getItemsPerLine() >= 3);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("cards.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::PageSizeId(pageSize)));
+    view()->print(&printer);
+    const PdfFile pdf(path);
+    const qreal pageWidth = pdf.pageSize().width();
+
+    // A card cut at the bottom of a page is left in the file's text, though the page does not show it, and printed
+    // again lower down on the next page; one cut at the side would be printed again at the same height.
+    QHash<QString, int> titles;
+    QSet<QString> records;
+    const QVector<PdfFile::Word> words = pdf.words();
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        const PdfFile::Word &word = words.at(i);
+        QVERIFY2(isAcrossThePage(word, pageWidth), qPrintable(whereOnThePage(word, pageWidth)));
+        if (word.text == "Record") {
+            records.insert(words.at(i + 1).text);
+            ++titles[QString("%1 at %2 mm").arg(words.at(i + 1).text).arg(qRound(word.box.top()))];
+        }
+    }
+    QCOMPARE(records.size(), m_model->rowCount());
+    for (auto title = titles.cbegin(); title != titles.cend(); ++title)
+        QVERIFY2(title.value() == 1,
+                 qPrintable(QString("Record %1 printed %2 times").arg(title.key()).arg(title.value())));
 }
 
 /// A line of cards that the page cannot hold whole starts the next page; the page ends with the last whole line, and

@@ -63,6 +63,7 @@ private slots:
     void cleanup();
     void editEndsAndReachesTheModel_data();
     void editEndsAndReachesTheModel();
+    void memoTypesItsTabs();
     void copiedTextPastesBackAsTheSameValues();
     void pickedFromTheListEndsByTheKeys_data();
     void pickedFromTheListEndsByTheKeys();
@@ -180,6 +181,26 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
     QCOMPARE(m_model->index(2, column).data(Qt::EditRole), kind.value);
     if (commit == ByTab)
         QTRY_COMPARE(view()->focusedColumnIndex(), column + 1 < int(std::size(kinds)) ? column + 1 : column);
+}
+
+/// Tab in a memo is a character of its text: the edit stays open in its cell, and the value it ends with holds it.
+void GridEditingDesktopTest::memoTypesItsTabs()
+{
+    const int memo = int(std::size(kinds)) - 1;
+    QCOMPARE(kinds[memo].editor, GridEditor::Memo);
+    RealInput::moveTo(m_grid.get(), cellRect(1, memo).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    RealInput::key("ctrl+a");
+    RealInput::type("two");
+    RealInput::key("Tab");
+    RealInput::type("three");
+    QTest::qWait(100);
+    QVERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedColumnIndex(), memo);
+    QCOMPARE(m_model->index(1, memo).data(Qt::EditRole), kinds[memo].value);
+    RealInput::key("ctrl+Return");
+    QTRY_COMPARE(m_model->index(1, memo).data(Qt::EditRole), QVariant(QString("two\tthree")));
 }
 
 void GridEditingDesktopTest::copiedTextPastesBackAsTheSameValues()

@@ -74,9 +74,11 @@ GridViewPrimitiveBase *GridCardView::createLayout()
 bool GridCardView::printHeader(QPainter &, int &length, int &column)
 {
     GridCardViewPrimitive *cards = layout();
-    length -= cards->getRowGroupIndent(GridRow());
-    const int size = qMax(1, cards->calculateGridRowSize(GridRow()));
     const int position = qMax(0, column);
+    // The group indent stands before the first card of a line only: a later page starts with a card.
+    if (position == 0)
+        length -= cards->getRowGroupIndent(GridRow());
+    const int size = qMax(1, cards->calculateGridRowSize(GridRow()));
     const int perLine = cards->getItemsPerLine();
     int count = qMin(qMax(0, length) / size, perLine - position);
     // A card wider than the page still takes a page of its own, on the first page of a line and on every later one:
