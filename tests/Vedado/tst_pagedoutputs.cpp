@@ -214,6 +214,34 @@ private slots:
         QVERIFY(pageOf(target, report.path("out"), 2).isNull());
     }
 
+    void aRangeWithoutPagesWritesNothingAndSaysWhy_data() { addTargets({"pdf", "writer", "png", "svg"}); }
+    void aRangeWithoutPagesWritesNothingAndSaysWhy()
+    {
+        QFETCH(QString, target);
+        // Two pages in all, or four of two copies, or four of a batch of two reports.
+        for (const QString &run : QStringList{"once", "copies", "batch"}) {
+            PagedReport report(2 * PagedReport::RowsPerPage);
+            if (run == "copies")
+                report.setForceCopies(2);
+            else if (run == "batch")
+                report.setReportBatch({PagedReport::definition(), PagedReport::definition()});
+            const QString base = report.path("out");
+            writeFile(base + ".pdf", "old");
+            report.setPageRanges("5-9");
+            QVERIFY2(!produce(report, target, base), qPrintable(run));
+            QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+            QCOMPARE(report.files(), QStringList("out.pdf"));
+            QCOMPARE(readFile(base + ".pdf"), "old");
+        }
+
+        // A report that has nothing to show still gives its one page.
+        PagedReport blank(0);
+        blank.setReportDefXml(ReportXml::report(ReportXml::details(ReportXml::detail({})), "<pagesize>A4</pagesize>"));
+        QVERIFY(produce(blank, target, blank.path("out")));
+        QVERIFY(!pageOf(target, blank.path("out")).isNull());
+        QVERIFY(pageOf(target, blank.path("out"), 2).isNull());
+    }
+
     void aBatchThatFailsLeavesAReadableDocument_data() { addTargets({"pdf", "writer"}); }
     void aBatchThatFailsLeavesAReadableDocument()
     {

@@ -505,6 +505,52 @@ private slots:
         QVERIFY(!report.runReportToShowPreviewDonePrint());
     }
 
+    void tellsWhyAPrintFailed_data()
+    {
+        QTest::addColumn<bool>("replay");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("message");
+        const QString noPage = VedadoOutput::noPageInRangeError();
+        QTest::newRow("run, no page in range") << false << "job.pdf" << 5 << noPage;
+        QTest::newRow("replay, no page in range") << true << "job.pdf" << 5 << noPage;
+        QTest::newRow("replay, no folder") << true << "none/job.pdf" << 1 << "Cannot write file {file}";
+    }
+
+    void tellsWhyAPrintFailed()
+    {
+        QFETCH(bool, replay);
+        QFETCH(QString, file);
+        QFETCH(int, from);
+        QFETCH(QString, message);
+        PagedReport report(rowsFor(2));
+        file = report.path(file);
+        writeFile(report.path("job.pdf"), "old");
+        int signalled = 0;
+        QString told;
+        whenModal<VedadoPreviewWindow>([&](VedadoPreviewWindow *window) {
+            connect(window, &VedadoPreviewWindow::runPrinterDone, [&] { ++signalled; });
+            window->setInternalPrinting(replay);
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                dialog->printer()->setOutputFileName(file);
+                dialog->printer()->setPrintRange(QPrinter::PageRange);
+                dialog->printer()->setFromTo(from, 9);
+                dialog->QDialog::done(QDialog::Accepted);
+                whenModal<QMessageBox>([&](QMessageBox *box) {
+                    told = box->text();
+                    box->accept();
+                });
+            });
+            window->actionPrint()->trigger();
+            window->actionClose()->trigger();
+        });
+        QVERIFY(!report.runReportToShowPreviewDonePrint());
+        QCOMPARE(told, message.replace("{file}", file));
+        QCOMPARE(signalled, 0);
+        QCOMPARE(readFile(report.path("job.pdf")), "old");
+        QCOMPARE(report.files(), QStringList("job.pdf"));
+    }
+
     void keepsItsSettings()
     {
         PagedReport report(rowsFor(2));

@@ -28,6 +28,19 @@ QPageLayout recordedLayout(const VedadoPreviewOutput &output, int page)
     return VedadoPaging::pageLayout(size, output.option()->paperSize(), orientation);
 }
 
+/// The first and last of the pages that the printer is to print, of \a pageCount. None when the first is past the last.
+std::pair<int, int> chosenPages(const QPrinter &printer, int pageCount)
+{
+    if (printer.printRange() != QPrinter::PageRange)
+        return {1, pageCount};
+    return {qMax(1, printer.fromPage()), qMin(printer.toPage(), pageCount)};
+}
+
+bool writesPdfFile(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 /// Has a printer that writes a PDF file write a new one beside it, so that a failure leaves the old file as it was.
 class ReplacementFile
 {
@@ -35,7 +48,7 @@ class ReplacementFile
 public:
     explicit ReplacementFile(QPrinter &printer) : m_printer(printer), m_target(printer.outputFileName())
     {
-        if (printer.outputFormat() == QPrinter::PdfFormat && !m_target.isEmpty())
+        if (writesPdfFile(printer))
             m_written = VedadoPaging::replacementFile(m_target);
         // Where no new file can be made, the printer writes the old one.
         if (!m_written.isEmpty())
@@ -90,7 +103,14 @@ void VedadoPreviewWindow::activatePrint()
     if (d->usePrintDialog && QPrintDialog(&printer, this).exec() != QDialog::Accepted)
         return;
     d->donePrint = printPicturePages(&printer);
-    if (!d->donePrint)
+    if (d->donePrint)
+        return;
+    const auto [first, last] = chosenPages(printer, pageCount());
+    if (first > last)
+        showExportError(VedadoOutput::noPageInRangeError());
+    else if (writesPdfFile(printer))
+        showExportError(VedadoPaging::writeError(printer.outputFileName(), {}));
+    else
         showExportError(tr("The report could not be printed."));
 }
 
@@ -234,9 +254,7 @@ void VedadoPreviewWindow::initPrinter(QPrinter *printer)
 
 bool VedadoPreviewWindow::printPicturePages(QPrinter *printer)
 {
-    const bool ranged = printer->printRange() == QPrinter::PageRange;
-    const int first = ranged ? qMax(1, printer->fromPage()) : 1;
-    const int last = ranged ? qMin(printer->toPage(), pageCount()) : pageCount();
+    const auto [first, last] = chosenPages(*printer, pageCount());
     if (first > last)
         return false;
 

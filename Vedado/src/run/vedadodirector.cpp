@@ -156,15 +156,19 @@ void VedadoDirector::beginOutput()
 
 void VedadoDirector::endOutput()
 {
-    // An error ends the batch with this report, so the output must close its document now.
     VedadoOutput *target = output();
+    const bool isLastPass = target->flagLastCopy() && (!target->batchMode() || target->flagLast());
+    // Only a blank report gives a blank document: a range that holds none of the pages gives none.
+    if (isLastPass && !m_jobPageBegun && !target->flagPrintStarted() && target->writesPages() && !hasError())
+        setError(VedadoOutput::noPageInRangeError());
+
+    // An error ends the batch with this report, so the output must close its document now.
     if (hasError())
         target->setRunFailed(true);
     if (target->batchMode() && hasError())
         target->setFlagLast(true);
 
-    // A run without any page in the range keeps its last sheet, so that it still leaves a document.
-    const bool isLastPass = target->flagLastCopy() && (!target->batchMode() || target->flagLast());
+    // A pass without any page in the range leaves no sheet behind, but for the one of a preview that has no other.
     if (!m_outputPageBegun && (target->flagPrintStarted() || !isLastPass))
         target->discardSheet();
     target->end();

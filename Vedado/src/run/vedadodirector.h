@@ -327,6 +327,7 @@ private:
     bool m_pageBreakStop = false;
     bool m_pageBreakRunning = false;
     bool m_outputPageBegun = false;
+    bool m_jobPageBegun = false; ///< In any pass of this run.
     bool m_printPageFooter = true;
 
     int m_currentDetailIndex = -1;

@@ -131,6 +131,7 @@ void VedadoDirector::pageBegin()
         if (m_outputPageBegun && m_globalPageNum != 1)
             output()->newPage();
         m_outputPageBegun = true;
+        m_jobPageBegun = true;
     }
     emit pageProgress(m_globalPageNum);
     processEvents();

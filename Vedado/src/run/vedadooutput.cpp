@@ -124,6 +124,11 @@ void VedadoOutput::setPainterPen(const QColor &color)
     m_painterPen = m_painter->pen();
 }
 
+QString VedadoOutput::noPageInRangeError()
+{
+    return tr("None of the report's pages lies in the page range.");
+}
+
 bool VedadoOutput::beginPainter(QPaintDevice *device)
 {
     if (!m_painter)

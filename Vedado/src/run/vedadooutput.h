@@ -77,6 +77,10 @@ public:
     OutputType outputType() const { return m_outputType; }
     /// Whether items draw with painter() on an output of this type.
     bool isPainting() const { return m_outputType <= Image || m_outputType == PdfWriter; }
+    /// Whether the pages go to a printer or into files, rather than to a preview or a text.
+    bool writesPages() const { return isPainting() && m_outputType != Preview && m_outputType != QtPreview; }
+    /// The error of a run into such an output over a page range that holds none of the report's pages.
+    static QString noPageInRangeError();
 
     void setGeneratingMode(GeneratingMode mode) { m_generatingMode = mode; }
     GeneratingMode generatingMode() const { return m_generatingMode; }
@@ -167,8 +171,12 @@ public:
     /// In a batch the reports before the failed one stay in the document.
     void setRunFailed(bool failed) { m_runFailed = failed; }
     bool runFailed() const { return m_runFailed; }
-    /// Whether the document that is being written is to be dropped: its run failed, and no report of it is done.
-    bool dropsDocument() const { return m_runFailed && (!m_batchMode || m_flagFirst); }
+    /// Whether the document that is being written is to be dropped: its run failed, and no report of it is done, or
+    /// none has painted a page of it.
+    bool dropsDocument() const
+    {
+        return m_runFailed && (!m_batchMode || m_flagFirst || (writesPages() && !m_flagPrintStarted));
+    }
     void setReportNum(int number) { m_reportNum = number; }
     int reportNum() const { return m_reportNum; }
     void setFinalPosMM(const QPointF &position) { m_finalPosMM = position; }

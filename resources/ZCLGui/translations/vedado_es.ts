@@ -6206,6 +6206,10 @@ Valor: %3</translation>
         <source>device painter cannot end</source>
         <translation>no se puede terminar de dibujar en el dispositivo</translation>
     </message>
+    <message>
+        <source>None of the report&apos;s pages lies in the page range.</source>
+        <translation>Ninguna de las páginas del informe está en el intervalo de páginas.</translation>
+    </message>
 </context>
 <context>
     <name>VedadoPdfWriterOutput</name>

@@ -6206,6 +6206,10 @@ Value: %3</source>
         <source>device painter cannot end</source>
         <translation>无法结束在设备上的绘制</translation>
     </message>
+    <message>
+        <source>None of the report&apos;s pages lies in the page range.</source>
+        <translation>报表的页面都不在页码范围内。</translation>
+    </message>
 </context>
 <context>
     <name>VedadoPdfWriterOutput</name>
