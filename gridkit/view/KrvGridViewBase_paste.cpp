@@ -47,6 +47,13 @@ struct DroppedCell
     QVariant value;
 };
 
+/// Whether the model refused the rows of its own that it was last given as a drop, and took back those of them it had
+/// saved, as a model that keeps every value of such rows says through this property.
+bool refusedWhole(const QAbstractItemModel &model)
+{
+    return model.property("krv_drop_refused").toBool();
+}
+
 /// Whether a pasted value leaves its cell empty.
 bool isEmptyValue(const QVariant &value)
 {
@@ -205,8 +212,9 @@ QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *dat
         const DropOutcome dropped = dropIntoModel(target, data, row, -1, Qt::CopyAction, group);
         if (dropped == DropSaved)
             return {};
-        // The text holds the same cells as they show, and is pasted as they are edited.
-        if (dropped != DropNotTaken && text.isEmpty())
+        // The text holds the same cells as they show, and is pasted as they are edited; not in place of rows that
+        // the model refused whole, as it would save the same rows with less.
+        if (dropped != DropNotTaken && (text.isEmpty() || refusedWhole(*target)))
             return Grid::tr_compatible(KrvGridDataErrorDescription_004_String);
     }
     if (text.isEmpty())

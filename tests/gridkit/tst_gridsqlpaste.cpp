@@ -60,6 +60,7 @@ private slots:
     void deleteOfSeparateRowsAfterAPasteTakesThoseRows();
     void copiedRowsKeepEveryValue_data();
     void copiedRowsKeepEveryValue();
+    void refusedCopyOfARowLeavesTheTableAsItWas_data();
     void refusedCopyOfARowLeavesTheTableAsItWas();
     void pasteSavesTheRowBeingEdited();
     void shortYearIsReadAsAnEditReadsIt();
@@ -660,17 +661,37 @@ void GridSqlPasteTest::copiedRowsKeepEveryValue()
     QCOMPARE(view()->getRowCount(), 2 + copied);
 }
 
+void GridSqlPasteTest::refusedCopyOfARowLeavesTheTableAsItWas_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<int>("copied");
+    QTest::addColumn<QString>("index");
+    const QString everyLabel = "create unique index one_label on readings (label)";
+    // The first copied row is saved before the table refuses the second.
+    const QString secondLabel = "create unique index one_second on readings (label) where label = 'second'";
+    QTest::newRow("row, on row change") << int(QSqlTableModel::OnRowChange) << 1 << everyLabel;
+    QTest::newRow("second of two rows, on row change") << int(QSqlTableModel::OnRowChange) << 2 << secondLabel;
+    QTest::newRow("second of two rows, on field change") << int(QSqlTableModel::OnFieldChange) << 2 << secondLabel;
+}
+
+/// Copied rows that the table refuses are refused whole: none of them stays saved, neither as copied nor from the
+/// text that the copy also carries.
 void GridSqlPasteTest::refusedCopyOfARowLeavesTheTableAsItWas()
 {
-    openReadings(QSqlTableModel::OnRowChange);
+    QFETCH(int, strategy);
+    QFETCH(int, copied);
+    QFETCH(QString, index);
+    openReadings(strategy);
     if (QTest::currentTestFailed())
         return;
-    runSql(m_database, {"create unique index one_label on readings (label)"});
+    runSql(m_database, {index});
     const QString all = "select label, id, day, clock, stamp, amount from readings order by id";
     const QStringList before = sqlRows(m_database, all);
     QVERIFY(view()->setCellFocus(0, view()->getColumnByModelColumnName("label")->index(), Qt::NoModifier,
                                  GridEditor::ActivationPolicyFlag{}));
     view()->selectRow(0, Clear | Select);
+    if (copied == 2)
+        view()->selectRow(1, Select);
     press(Qt::Key_C);
     press(Qt::Key_V);
     QCOMPARE(m_errors.size(), 1);

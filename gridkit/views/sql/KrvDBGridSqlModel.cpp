@@ -30,6 +30,9 @@ namespace Korvan {
 
 namespace {
 
+/// The model's property that is true after a drop of its own rows that it refused whole.
+constexpr char dropRefusedProperty[] = "krv_drop_refused";
+
 /// One cell of a model's item-data list.
 struct DroppedCell
 {
@@ -124,11 +127,14 @@ bool GridSqlTableModel::removeRows(int row, int count, const QModelIndex &parent
 // The base drop takes each cell's roles one by one through setItemData(), which gives up at the display role that the
 // model refuses, so that the rows it inserted kept none of their values; unless changes wait for a submit it takes
 // no more than one new row either. Rows copied from this same model are dropped here instead, their values in their
-// own columns, and saved one by one as the model saves each row it is given. Cells from another model are left to
-// the base: their columns are that model's.
+// own columns, and saved one by one as the model saves each row it is given. Such a drop lands whole or not at all:
+// when the table refuses one of the rows, those saved before it are taken back, and the model's property
+// "krv_drop_refused" tells the grid that their text is not to be pasted in their place, as it would save the same
+// rows with less. Cells from another model are left to the base: their columns are that model's.
 bool GridSqlTableModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                                      const QModelIndex &parent)
 {
+    setProperty(dropRefusedProperty, false);
     const QStringList types = mimeTypes();
     if (!data || action != Qt::CopyAction || row < 0 || parent.isValid() || types.isEmpty()
         || !data->hasFormat(types.first()))
@@ -164,26 +170,34 @@ bool GridSqlTableModel::dropRowByRow(std::vector<DroppedCell> &cells, int row, i
     std::stable_sort(cells.begin(), cells.end(),
                      [](const DroppedCell &a, const DroppedCell &b) { return a.row < b.row; });
     int line = -1;
+    // Takes the row being dropped out again, and the rows dropped before it, keeping the reason the table gave.
+    const auto takeBack = [this, row, &line](bool inserted) {
+        const QSqlError refusal = lastError();
+        if (inserted)
+            revertRow(row + line);
+        if (line > 0)
+            removeRows(row, line, QModelIndex());
+        if (refusal.type() != QSqlError::NoError)
+            setLastError(refusal);
+        setProperty(dropRefusedProperty, true);
+        return false;
+    };
     for (auto cell = cells.begin(); cell != cells.end();) {
         const int copiedRow = cell->row;
         ++line;
         const int target = row + line;
         if (!insertRows(target, 1, QModelIndex()))
-            return false;
+            return takeBack(false);
         for (; cell != cells.end() && cell->row == copiedRow; ++cell) {
             const QModelIndex at = index(target, column + cell->column - left);
             // A cell copied without a value is left to the table, and one beyond the last column has nowhere to go.
             if (cell->roles.isEmpty() || !at.isValid())
                 continue;
-            if (!setData(at, droppedValue(*cell), Qt::EditRole)) {
-                revertRow(target);
-                return false;
-            }
+            if (!setData(at, droppedValue(*cell), Qt::EditRole))
+                return takeBack(true);
         }
-        if (editStrategy() != OnManualSubmit && !submit()) {
-            revertRow(target);
-            return false;
-        }
+        if (editStrategy() != OnManualSubmit && !submit())
+            return takeBack(true);
     }
     return true;
 }
