@@ -68,8 +68,8 @@ bool writesTwoDigitYear(const QString &format)
 /// year.
 const QDate editedCenturyStart(2000, 1, 1);
 
-/// Opens a date editor's calendar by the keys that open a combo box's list, F4 and Down with Alt held, and has
-/// Escape in the calendar give back the date that the editor had when it opened. Qt's date editor opens its calendar
+/// Opens a date editor's calendar by the keys that open a combo box's list, F4 and Down with Alt held, closes it by
+/// those and Alt+Up, and has Escape and those keys give back the date that the editor had when it opened. Qt's date editor opens its calendar
 /// only by a click on its arrow, takes Alt+Down as a step of the current section, and keeps the day that the arrows
 /// moved to in the calendar when Escape closes it. It lives as the widget's child.
 class GridCalendarKeys : public QObject
@@ -97,8 +97,17 @@ protected:
                 m_cancelled = false;
                 m_edit->setDate(m_openedOn);
             }
-        } else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
-            m_cancelled = true;
+        } else if (type == QEvent::KeyPress) {
+            // As in a combo box's list, the keys that open the calendar close it again, as Escape does.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (opensCalendar(key) || closesCalendar(key)) {
+                m_cancelled = true;
+                if (m_popup)
+                    m_popup->close();
+                return true;
+            }
+            if (key->matches(QKeySequence::Cancel))
+                m_cancelled = true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -109,6 +118,11 @@ private:
         const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
         return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
                || (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+    }
+
+    static bool closesCalendar(const QKeyEvent *event)
+    {
+        return event->key() == Qt::Key_Up && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
     }
 
     bool hasCalendar() const

@@ -312,13 +312,16 @@ void GridEditingDesktopTest::calendarOpensByTheKeys_data()
     QTest::newRow("alt+down, chosen by enter")
         << "alt+Down" << "Return" << "Home shift+Tab" << QDate(2024, 3, 2) << date - 1;
     QTest::newRow("f4, cancelled by escape") << "F4" << "Escape" << "End Tab" << QDate(2024, 3, 1) << date + 1;
+    QTest::newRow("f4, closed by f4") << "F4" << "F4" << "Return" << QDate(2024, 3, 1) << date;
+    QTest::newRow("alt+down, closed by alt+up") << "alt+Down" << "alt+Up" << "Return" << QDate(2024, 3, 1) << date;
     QTest::newRow("f4, the edit cancelled by escape") << "F4" << "Return" << "Escape" << QDate(2024, 3, 1) << date;
 }
 
 void GridEditingDesktopTest::calendarOpensByTheKeys()
 {
     // The calendar of a date editor opens by the keys of a combo box's list, and keeps the keyboard while it is open:
-    // the arrows move its day, Enter chooses it, Escape closes it on the date that the editor had.
+    // the arrows move its day, Enter chooses it, Escape and the keys that open it close it on the date that the editor
+    // had.
     QFETCH(QString, open);
     QFETCH(QString, close);
     QFETCH(QString, leave);
@@ -345,7 +348,7 @@ void GridEditingDesktopTest::calendarOpensByTheKeys()
     QVERIFY(view()->isEditing());
     auto *edit = qobject_cast<QDateTimeEdit *>(calendar->window()->parentWidget());
     QVERIFY(edit);
-    QCOMPARE(edit->date(), close == "Escape" ? QDate(2024, 3, 1) : QDate(2024, 3, 2));
+    QCOMPARE(edit->date(), close == "Return" ? QDate(2024, 3, 2) : QDate(2024, 3, 1));
     QCOMPARE(m_model->index(1, date).data(Qt::EditRole), QVariant(QDate(2024, 3, 1)));
     // The time editor next to it may open as the focus reaches it.
     QPointer<QDateTimeEdit> left = edit;
