@@ -2,10 +2,18 @@
 
 #include "KrvGridTypingWatch_p.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -59,6 +67,101 @@ bool writesTwoDigitYear(const QString &format)
 /// The first day of the century in which an editor that opens on a blank cell starts, and so takes two digits of a
 /// year.
 const QDate editedCenturyStart(2000, 1, 1);
+
+/// Opens a date editor's calendar by the keys that open a combo box's list, F4 and Down with Alt held, closes it by
+/// those and Alt+Up, and has Escape and those keys give back the date that the editor had when it opened. Qt's date editor opens its calendar
+/// only by a click on its arrow, takes Alt+Down as a step of the current section, and keeps the day that the arrows
+/// moved to in the calendar when Escape closes it. It lives as the widget's child.
+class GridCalendarKeys : public QObject
+{
+public:
+    explicit GridCalendarKeys(QDateTimeEdit *edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_edit) {
+            if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && hasCalendar())
+                watchCalendar();
+            if (type == QEvent::KeyPress && opensCalendar(static_cast<QKeyEvent *>(event)) && hasCalendar()
+                && !m_edit->isReadOnly()) {
+                showCalendar();
+                return true;
+            }
+        } else if (watched == m_popup) {
+            if (type == QEvent::Show) {
+                m_openedOn = m_edit->date();
+                m_cancelled = false;
+            } else if (type == QEvent::Hide && m_cancelled) {
+                m_cancelled = false;
+                m_edit->setDate(m_openedOn);
+            }
+        } else if (type == QEvent::KeyPress) {
+            // As in a combo box's list, the keys that open the calendar close it again, as Escape does.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (opensCalendar(key) || closesCalendar(key)) {
+                m_cancelled = true;
+                if (m_popup)
+                    m_popup->close();
+                return true;
+            }
+            if (key->matches(QKeySequence::Cancel))
+                m_cancelled = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool opensCalendar(const QKeyEvent *event)
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+               || (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+    }
+
+    static bool closesCalendar(const QKeyEvent *event)
+    {
+        return event->key() == Qt::Key_Up && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    }
+
+    bool hasCalendar() const
+    {
+        return m_edit->calendarPopup() && (m_edit->displayedSections() & QDateTimeEdit::DateSections_Mask);
+    }
+
+    /// The calendar window, and its table of days, which holds the keyboard while the window is open.
+    void watchCalendar()
+    {
+        QCalendarWidget *calendar = m_edit->calendarWidget();
+        if (!calendar || calendar->window() == m_popup)
+            return;
+        m_popup = calendar->window();
+        m_popup->installEventFilter(this);
+        if (auto *days = calendar->findChild<QAbstractItemView *>())
+            days->installEventFilter(this);
+    }
+
+    /// The widget opens its calendar, placed and set as its own arrow does, on a press of that arrow.
+    void showCalendar()
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(m_edit);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QRect arrow =
+            m_edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, m_edit);
+        const QPoint at = arrow.center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, m_edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(m_edit, &press);
+    }
+
+    QDateTimeEdit *m_edit;
+    QPointer<QWidget> m_popup;
+    QDate m_openedOn;
+    bool m_cancelled = false;
+};
 
 } // namespace
 
@@ -287,6 +390,7 @@ void GridDateTimeEditor::createEditModeContext()
     m_dateTimeEdit = createDateTimeWidget();
     connect(m_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, &GridDateTimeEditor::dateTimeChanged);
     m_typing = new GridTypingWatch(m_dateTimeEdit);
+    new GridCalendarKeys(m_dateTimeEdit);
     repositoryUpdated();
 }
 

@@ -68,6 +68,8 @@ private slots:
     void pickedFromTheListEndsByTheKeys_data();
     void pickedFromTheListEndsByTheKeys();
     void altDownOpensTheListOfAnOpenComboBox();
+    void calendarOpensByTheKeys_data();
+    void calendarOpensByTheKeys();
     void idleWidgetsShowTheZoomedFont();
     void pictureEditorTakesItsOwnShortcuts();
     void newRowIsTypedWhereItWasClicked();
@@ -294,6 +296,67 @@ void GridEditingDesktopTest::altDownOpensTheListOfAnOpenComboBox()
     QTRY_VERIFY(!view()->isEditing());
     QCOMPARE(model.index(1, 0).data().toString(), QString("banana"));
     QCOMPARE(view()->focusedRowIndex(), 1);
+}
+
+void GridEditingDesktopTest::calendarOpensByTheKeys_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QDate>("stored");
+    QTest::addColumn<int>("leftTo");
+    const int date = 3;
+    // Tab and Shift+Tab walk the sections of a date first, as Qt's own editor does, and leave it from the last and the
+    // first.
+    QTest::newRow("f4, chosen by enter") << "F4" << "Return" << "Return" << QDate(2024, 3, 2) << date;
+    QTest::newRow("alt+down, chosen by enter")
+        << "alt+Down" << "Return" << "Home shift+Tab" << QDate(2024, 3, 2) << date - 1;
+    QTest::newRow("f4, cancelled by escape") << "F4" << "Escape" << "End Tab" << QDate(2024, 3, 1) << date + 1;
+    QTest::newRow("f4, closed by f4") << "F4" << "F4" << "Return" << QDate(2024, 3, 1) << date;
+    QTest::newRow("alt+down, closed by alt+up") << "alt+Down" << "alt+Up" << "Return" << QDate(2024, 3, 1) << date;
+    QTest::newRow("f4, the edit cancelled by escape") << "F4" << "Return" << "Escape" << QDate(2024, 3, 1) << date;
+}
+
+void GridEditingDesktopTest::calendarOpensByTheKeys()
+{
+    // The calendar of a date editor opens by the keys of a combo box's list, and keeps the keyboard while it is open:
+    // the arrows move its day, Enter chooses it, Escape and the keys that open it close it on the date that the editor
+    // had.
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(QString, leave);
+    QFETCH(QDate, stored);
+    QFETCH(int, leftTo);
+    const int date = 3;
+    QCOMPARE(kinds[date].editor, GridEditor::Date);
+    RealInput::moveTo(m_grid.get(), cellRect(1, date).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedColumnIndex(), date);
+    RealInput::key(open);
+    QTRY_VERIFY(QApplication::activePopupWidget()
+                && QApplication::activePopupWidget()->findChild<QCalendarWidget *>());
+    auto *calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget *>();
+    QVERIFY(view()->isEditing());
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 1));
+    RealInput::key("Right");
+    QTRY_COMPARE(calendar->selectedDate(), QDate(2024, 3, 2));
+    saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "date-calendar-by-keys");
+    QVERIFY(view()->isEditing());
+    RealInput::key(close);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(view()->isEditing());
+    auto *edit = qobject_cast<QDateTimeEdit *>(calendar->window()->parentWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->date(), close == "Return" ? QDate(2024, 3, 2) : QDate(2024, 3, 1));
+    QCOMPARE(m_model->index(1, date).data(Qt::EditRole), QVariant(QDate(2024, 3, 1)));
+    // The time editor next to it may open as the focus reaches it.
+    QPointer<QDateTimeEdit> left = edit;
+    for (const QString &key : leave.split(' '))
+        RealInput::key(key);
+    QTRY_VERIFY(!left);
+    QCOMPARE(m_model->index(1, date).data(Qt::EditRole), QVariant(stored));
+    QTRY_COMPARE(view()->focusedColumnIndex(), leftTo);
 }
 
 void GridEditingDesktopTest::idleWidgetsShowTheZoomedFont()
