@@ -4,6 +4,7 @@
 #include "dizdocument.h"
 #include "dizexpressionbuilderdialog.h"
 #include "dizformgeometry.h"
+#include "dizmapperescape.h"
 #include "diztexteditkeypresseater.h"
 #include "scripthighlighter.h"
 #include "ui_dizscriptdialog.h"
@@ -70,6 +71,7 @@ DIZScriptDialog::DIZScriptDialog(DIZDocument *document, QWidget *parent)
     m_mapper->addMapping(m_ui->wScriptEditor, CodeColumn);
     m_mapper->addMapping(m_ui->wArguments, ArgumentsColumn);
     m_mapper->toFirst();
+    DIZMapperEscape::install(m_mapper, this);
 
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &DIZScriptDialog::add);
     connect(m_ui->btnRemove, &QPushButton::clicked, this, &DIZScriptDialog::remove);
