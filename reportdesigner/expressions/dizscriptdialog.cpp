@@ -95,7 +95,12 @@ DIZScriptDialog::DIZScriptDialog(DIZDocument *document, QWidget *parent)
     updateEnabled();
 }
 
-DIZScriptDialog::~DIZScriptDialog() = default;
+DIZScriptDialog::~DIZScriptDialog()
+{
+    // A field that still has the focus, as after Escape, would otherwise be written back while the dialog is
+    // already half destroyed, and reach its slots or warnings.
+    m_mapper->clearMapping();
+}
 
 void DIZScriptDialog::setupModel()
 {

@@ -115,7 +115,12 @@ DIZDetailDialog::DIZDetailDialog(DIZDocument *document, VedadoSection *detail, Q
     geometry->restore();
 }
 
-DIZDetailDialog::~DIZDetailDialog() = default;
+DIZDetailDialog::~DIZDetailDialog()
+{
+    // A field that still has the focus, as after Escape, would otherwise be written back while the dialog is
+    // already half destroyed, and reach its slots or warnings.
+    m_mapper->clearMapping();
+}
 
 QComboBox *DIZDetailDialog::comboDS() const
 {
