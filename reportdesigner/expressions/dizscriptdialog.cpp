@@ -4,6 +4,7 @@
 #include "dizdocument.h"
 #include "dizexpressionbuilderdialog.h"
 #include "dizformgeometry.h"
+#include "dizmapperescape.h"
 #include "diztexteditkeypresseater.h"
 #include "scripthighlighter.h"
 #include "ui_dizscriptdialog.h"
@@ -70,6 +71,7 @@ DIZScriptDialog::DIZScriptDialog(DIZDocument *document, QWidget *parent)
     m_mapper->addMapping(m_ui->wScriptEditor, CodeColumn);
     m_mapper->addMapping(m_ui->wArguments, ArgumentsColumn);
     m_mapper->toFirst();
+    DIZMapperEscape::install(m_mapper, this);
 
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &DIZScriptDialog::add);
     connect(m_ui->btnRemove, &QPushButton::clicked, this, &DIZScriptDialog::remove);
@@ -93,7 +95,12 @@ DIZScriptDialog::DIZScriptDialog(DIZDocument *document, QWidget *parent)
     updateEnabled();
 }
 
-DIZScriptDialog::~DIZScriptDialog() = default;
+DIZScriptDialog::~DIZScriptDialog()
+{
+    // A field that still has the focus, as after Escape, would otherwise be written back while the dialog is
+    // already half destroyed, and reach its slots or warnings.
+    m_mapper->clearMapping();
+}
 
 void DIZScriptDialog::setupModel()
 {

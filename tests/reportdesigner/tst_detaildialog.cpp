@@ -158,6 +158,39 @@ private slots:
         QVERIFY(m_document->isModified());
     }
 
+    void escapeInAFieldCancelsTheDialog_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("id") << "leDetailID" << int(Qt::Key_X);
+        QTest::newRow("height") << "spHeight" << int(Qt::Key_Up);
+        QTest::newRow("break condition") << "pageBreakCond" << int(Qt::Key_X);
+    }
+
+    void escapeInAFieldCancelsTheDialog()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        bool closed = false;
+        ModalDriver driver;
+        driver.then([&](QWidget *dialog) {
+            auto edit = child<QWidget>(dialog, qPrintable(field));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key(key));
+            QTest::keyClick(edit, Qt::Key_Escape);
+            closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 1000);
+            if (!closed)
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        m_window->detailsDialog();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(closed, "Escape closes the dialog");
+        QCOMPARE(detailIds(m_document), QStringList({"D1", "D2"}));
+        QCOMPARE(m_document->reportDef()->details().at(0)->height(), 12.0);
+        QVERIFY(m_document->reportDef()->details().at(0)->pageBreakExp().isEmpty());
+        QVERIFY(!m_document->isModified());
+    }
+
     void returnChecksTheFieldItLeaves()
     {
         DIZDetailDialog dialog(m_document, nullptr, m_window.get());

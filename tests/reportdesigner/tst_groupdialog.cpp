@@ -332,6 +332,28 @@ private slots:
         QVERIFY(!document->isModified());
     }
 
+    void escapeInAFieldCancelsTheDialog()
+    {
+        DIZDocument *document = open(twoGroupReport());
+        VedadoSection *detail = detailOf(document);
+        bool closed = false;
+        ModalDriver driver;
+        driver.then([&closed](QWidget *dialog) {
+            auto id = dialog->findChild<QLineEdit *>("groupID");
+            id->setFocus();
+            QTest::keyClicks(id, "x");
+            QTest::keyClick(id, Qt::Key_Escape);
+            closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 1000);
+            if (!closed)
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        m_window->groupSettings(document, qobject_cast<DIZSectionScene *>(detail->groups().at(0)->header()));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(closed, "Escape closes the dialog");
+        QCOMPARE(groupIds(detail), QStringList({"col0:0", "col1:1"}));
+        QVERIFY(!document->isModified());
+    }
+
 private:
     DIZDocument *open(const QString &xml)
     {

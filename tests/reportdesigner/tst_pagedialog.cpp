@@ -97,6 +97,32 @@ private slots:
         }
     }
 
+    void pageTabIsTabbedInReadingOrder()
+    {
+        // The left column (size, then orientation) is gone through before the margins on the right.
+        DIZPageDialog dialog(m_document, m_window.get());
+        dialog.tabWidget->setCurrentWidget(dialog.tabPage);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.comboPageSize->setFocus();
+        QTRY_VERIFY(dialog.comboPageSize->hasFocus());
+        QWidgetList met{dialog.comboPageSize};
+        for (int step = 0; step < 20 && !met.contains(dialog.spRight); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QWidget *focus = QApplication::focusWidget(); !met.contains(focus))
+                met.append(focus);
+        }
+        QWidgetList expected{dialog.comboPageSize};
+        if (dialog.spWidth->isEnabled())
+            expected << dialog.spWidth << dialog.spHeight;
+        expected << dialog.cbEndless << dialog.radioP << dialog.spTop << dialog.spBottom << dialog.spLeft
+                 << dialog.spRight;
+        QStringList names;
+        for (QWidget *widget : qAsConst(met))
+            names.append(widget ? widget->objectName() : QStringLiteral("-"));
+        QVERIFY2(met == expected, qPrintable(names.join(", ")));
+    }
+
     void okKeepsWhatTheListsDoNotOffer()
     {
         VedadoPageOption *option = m_document->reportDef()->option();

@@ -201,6 +201,29 @@ private slots:
         QVERIFY(driver.unexpected().isEmpty());
     }
 
+    void escapeInTheIdCancelsTheDialog()
+    {
+        bool closed = false;
+        ModalDriver driver;
+        driver.then([&closed](QWidget *widget) {
+            QApplication::setActiveWindow(widget);
+            clickRow(widget, "s1");
+            auto edit = child<QLineEdit>(widget, "wScripId");
+            edit->setFocus();
+            QTest::keyClicks(edit, "x");
+            QTest::keyClick(edit, Qt::Key_Escape);
+            closed = QTest::qWaitFor([widget] { return !widget->isVisible(); }, 1000);
+            if (!closed)
+                static_cast<QDialog *>(widget)->reject();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "editScripts", Qt::DirectConnection));
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(closed, "Escape closes the dialog");
+        QVERIFY(driver.unexpected().isEmpty());
+        QCOMPARE(storedScripts(m_document->reportDef()).keys(), QStringList({"s1", "s2", "s3"}));
+        QVERIFY(!m_document->isModified());
+    }
+
     void theWindowOpensItWithoutTheHookAndCancelKeepsTheScripts()
     {
         HookWindow window;

@@ -7,6 +7,7 @@
 #include "dizformgeometry.h"
 #include "dizlog.h"
 #include "dizmainwindow.h"
+#include "dizmapperescape.h"
 #include "dizsqleditorhighlighter.h"
 #include "diztexteditkeypresseater.h"
 #include "vedadoitemmodeldatasource.h"
@@ -173,6 +174,7 @@ DIZDataSourceDialog::DIZDataSourceDialog(DIZDocument *document, QWidget *parent)
                                                   {m_ui.cbEnabled, EnabledColumn}};
     for (const auto &[widget, column] : mappings)
         m_mapper->addMapping(widget, column);
+    DIZMapperEscape::install(m_mapper, this);
 
     m_sqlTestModel = new QStandardItemModel(this);
     m_ui.sqlTestView->setModel(m_sqlTestModel);

@@ -4,6 +4,7 @@
 #include "dizdocument.h"
 #include "dizformgeometry.h"
 #include "dizlinestylecombo.h"
+#include "dizmapperescape.h"
 #include "ui_dizcrosstabdialog.h"
 #include "vedadocrosstabitem.h"
 #include "vedadodatasource.h"
@@ -76,6 +77,7 @@ DIZCrossTabDialog::DIZCrossTabDialog(VedadoItem *item, DIZDocument *document)
     connect(m_ui->listViewCells->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DIZCrossTabDialog::slotItemChanged);
     m_mapper->toFirst();
+    DIZMapperEscape::install(m_mapper, this);
 
     auto *geometry = new DIZFormGeometry(this, nullptr, QString());
     connect(this, &QDialog::finished, geometry, &DIZFormGeometry::save);

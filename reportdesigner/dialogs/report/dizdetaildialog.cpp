@@ -5,6 +5,7 @@
 #include "dizformgeometry.h"
 #include "dizgroupdialog.h"
 #include "dizlog.h"
+#include "dizmapperescape.h"
 #include "dizmapperfield_p.h"
 #include "dizstandardpointeritem.h"
 #include "ui_dizdetaildialog.h"
@@ -91,6 +92,7 @@ DIZDetailDialog::DIZDetailDialog(DIZDocument *document, VedadoSection *detail, Q
     m_mapper->addMapping(m_ui->alternateColor, AlternateColorColumn);
     m_mapper->addMapping(m_ui->parentDetailId, ParentIdColumn);
     m_mapper->toFirst();
+    DIZMapperEscape::install(m_mapper, this);
 
     connect(m_ui->listView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DIZDetailDialog::slotItemChanged);
@@ -113,7 +115,12 @@ DIZDetailDialog::DIZDetailDialog(DIZDocument *document, VedadoSection *detail, Q
     geometry->restore();
 }
 
-DIZDetailDialog::~DIZDetailDialog() = default;
+DIZDetailDialog::~DIZDetailDialog()
+{
+    // A field that still has the focus, as after Escape, would otherwise be written back while the dialog is
+    // already half destroyed, and reach its slots or warnings.
+    m_mapper->clearMapping();
+}
 
 QComboBox *DIZDetailDialog::comboDS() const
 {

@@ -5,6 +5,7 @@
 #include "dizexpressionbuilderdialog.h"
 #include "dizformgeometry.h"
 #include "dizlog.h"
+#include "dizmapperescape.h"
 #include "dizmapperfield_p.h"
 #include "dizstandardpointeritem.h"
 #include "ui_dizgroupdialog.h"
@@ -84,6 +85,7 @@ DIZGroupDialog::DIZGroupDialog(DIZDocument *document, VedadoSection *detail, QWi
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &DIZGroupDialog::reject);
 
     m_mapper->toFirst();
+    DIZMapperEscape::install(m_mapper, this);
     // The list shows which row the fields hold.
     if (m_model->rowCount() > 0)
         m_ui->listGroups->setCurrentIndex(m_model->index(0, IdColumn));

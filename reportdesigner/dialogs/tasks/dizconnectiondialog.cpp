@@ -4,6 +4,7 @@
 #include "dizformgeometry.h"
 #include "dizlog.h"
 #include "dizmainwindow.h"
+#include "dizmapperescape.h"
 
 #include <QApplication>
 #include <QDataWidgetMapper>
@@ -98,6 +99,7 @@ DIZConnectionDialog::DIZConnectionDialog(DIZMainWindow *mainWindow, QWidget *par
 
     // The list shows the row that the form shows, and the status follows that row from the start.
     m_mapper->toFirst();
+    DIZMapperEscape::install(m_mapper, this);
     if (m_model->rowCount() > 0)
         listConns->setCurrentIndex(m_model->index(0, NameColumn));
     updateConnectText();
