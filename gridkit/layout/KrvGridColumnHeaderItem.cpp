@@ -403,6 +403,8 @@ void GridGroupColumnHeaderItem::setChildrenParent(GridGroupColumnHeaderItem *ban
 int GridGroupColumnHeaderItem::adjustHorizontaly(int width)
 {
     GridColumnHeaderLayout *owner = layout();
+    // The lines are counted afresh when children came or left since the last count.
+    recalcValues();
     int result = 0;
     for (int row = 0; row < m_childRowCount; ++row) {
         const int excess =

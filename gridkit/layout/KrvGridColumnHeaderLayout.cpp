@@ -54,8 +54,15 @@ GridColumnHeaderLayout::~GridColumnHeaderLayout()
     qDeleteAll(m_allItems);
 }
 
+void GridColumnHeaderLayout::markValuesDirty()
+{
+    for (GridColumnHeaderItem *item : qAsConst(m_allItems))
+        item->markValuesDirty();
+}
+
 void GridColumnHeaderLayout::changed()
 {
+    markValuesDirty();
     m_view->markColumnsChanged();
 }
 
@@ -79,6 +86,7 @@ void GridColumnHeaderLayout::addItem(GridColumnBase *column)
 void GridColumnHeaderLayout::addGroupItem(GridColumnBase *column)
 {
     insertItem(new GridGroupColumnHeaderItem(this, column));
+    markValuesDirty();
 }
 
 void GridColumnHeaderLayout::removeItem(const GridColumnBase *column)

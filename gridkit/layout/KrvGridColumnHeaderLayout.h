@@ -33,8 +33,13 @@ public:
 
     GridViewBase *view() const { return m_view; }
 
-    /// Marks the view's columns changed, so that it lays itself out at the end of the current update.
+    /// Marks the view's columns changed, so that it lays itself out at the end of the current update. The items'
+    /// visibility, limits and band line counts are measured again on next use, since widths set before the update ends
+    /// read them.
     void changed();
+    /// Every item measures its visibility, limits and band lines again on next use; for a change that the items
+    /// cannot see, such as a column shown or hidden.
+    void markValuesDirty();
 
     void addItem(GridColumnBase *column);
     /// A band. Leaves marking the change to the caller.

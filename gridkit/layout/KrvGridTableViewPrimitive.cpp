@@ -131,7 +131,12 @@ void GridTableViewPrimitive::columnEditorChanged(GridColumnBase *column, GridCol
         header->createEditorGraphic();
 }
 
-void GridTableViewPrimitive::columnVisibleChanged(GridColumnBase *, bool) {}
+void GridTableViewPrimitive::columnVisibleChanged(GridColumnBase *, bool)
+{
+    // A width given before the update ends spreads over the columns that are shown now.
+    if (GridColumnHeaderLayout *header = headerLayout())
+        header->markValuesDirty();
+}
 
 int GridTableViewPrimitive::getViewWidth() const
 {

@@ -83,6 +83,8 @@ private slots:
     void savedLayoutListsBandsThenColumns();
     void layoutSurvivesARestartOfTheProcess();
     void widthsLoadedBeforeTheGridIsShownStayAsSaved();
+    void widthsGivenBeforeTheGridIsShownTakeEffect();
+    void aColumnHiddenInAnUpdateGivesItsBandNoWidth();
     void badLayoutsDoNotLoad_data();
     void badLayoutsDoNotLoad();
     void aFailedLoadKeepsTheOrderOfColumnsInTheirBands();
@@ -623,6 +625,67 @@ void GridBandedViewTest::widthsLoadedBeforeTheGridIsShownStayAsSaved()
     for (int i = 0; i < saved.size(); ++i)
         QVERIFY2(qAbs(shown[i] - saved[i]) <= 1,
                  qPrintable(QString("column %1: %2 instead of %3").arg(i).arg(shown[i]).arg(saved[i])));
+}
+
+namespace {
+
+/// Columns made one by one in the band "Order" of a grid not yet shown, each given its width as it joins, in an
+/// update that the caller ends.
+GridBandedTableView *bandedColumnsOfWidths(Grid &grid, QAbstractItemModel *model, const QVector<int> &widths)
+{
+    grid.resize(900, 500);
+    grid.setViewType(Grid::BandedTableView);
+    auto *banded = static_cast<GridBandedTableView *>(grid.rootView());
+    banded->beginUpdate();
+    banded->optionsref()->setAutoCreateColumns(false);
+    banded->setModel(model);
+    const int order = banded->getBandIndex(banded->addBand("Order"));
+    for (int i = 0; i < widths.size(); ++i) {
+        GridBandedTableColumn *added = banded->addColumn(i, model->headerData(i, Qt::Horizontal).toString());
+        added->setBandIndex(order);
+        added->setWidth(widths[i]);
+    }
+    return banded;
+}
+
+QVector<int> shownWidths(GridViewBase *view, int count)
+{
+    QVector<int> widths;
+    for (int i = 0; i < count; ++i)
+        widths << view->getColumn(i)->width();
+    return widths;
+}
+
+} // namespace
+
+void GridBandedViewTest::widthsGivenBeforeTheGridIsShownTakeEffect()
+{
+    // As a program builds its grid: all in one update and before the grid is shown.
+    const QVector<int> widths{200, 60, 120, 90};
+    Grid fresh;
+    GridBandedTableView *banded = bandedColumnsOfWidths(fresh, m_model.get(), widths);
+    banded->endUpdate();
+    QVERIFY(showActive(fresh));
+    fresh.grab();
+    QCOMPARE(shownWidths(banded, widths.size()), widths);
+    QCOMPARE(static_cast<GridBandedTableColumn *>(banded->getColumn(0))->parentBand()->width(), 470);
+}
+
+void GridBandedViewTest::aColumnHiddenInAnUpdateGivesItsBandNoWidth()
+{
+    // The band holds its columns' widths; a column hidden and then sized within the same update takes none of the
+    // band's width, and the columns after it share what the band has left.
+    Grid fresh;
+    GridBandedTableView *banded = bandedColumnsOfWidths(fresh, m_model.get(), {200, 60, 120, 90});
+    banded->getColumn(1)->setVisible(false);
+    banded->getColumn(1)->setWidth(300);
+    banded->endUpdate();
+    QVERIFY(showActive(fresh));
+    fresh.grab();
+    QCOMPARE(static_cast<GridBandedTableColumn *>(banded->getColumn(0))->parentBand()->width(), 470);
+    QCOMPARE(banded->getColumn(0)->width(), 200);
+    QCOMPARE(banded->getColumn(1)->width(), 300);
+    QCOMPARE(banded->getColumn(2)->width() + banded->getColumn(3)->width(), 270);
 }
 
 void GridBandedViewTest::badLayoutsDoNotLoad_data()

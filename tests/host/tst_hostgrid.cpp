@@ -541,6 +541,28 @@ private slots:
         QVERIFY(!fresh.view(GridPage::Orders)->getColumnByModelColumn(GridPage::Due)->isVisible());
     }
 
+    void theBandedOrdersShowTheirColumnsAsThePlainOrdersDo()
+    {
+        // Both views hide the customer while they group by it; the bands keep no room for it, so that each shown
+        // column is as wide in the bands as in the plain view beside them.
+        const auto widths = [this](GridPage::View which) {
+            m_page->setCurrentView(which);
+            QApplication::processEvents();
+            m_page->grab();
+            QVector<int> shown;
+            for (int column :
+                 {GridPage::Number, GridPage::Issued, GridPage::Due, GridPage::Net, GridPage::Vat, GridPage::Total})
+                shown << m_page->view(which)->getColumnByModelColumn(column)->width();
+            return shown;
+        };
+        const QVector<int> plain = widths(GridPage::Orders);
+        const QVector<int> banded = widths(GridPage::OrdersInBands);
+        // Each band rounds its own shares.
+        for (int i = 0; i < plain.size(); ++i)
+            QVERIFY2(qAbs(banded[i] - plain[i]) <= 3,
+                     qPrintable(QString("column %1: %2 in bands, %3 plain").arg(i).arg(banded[i]).arg(plain[i])));
+    }
+
     void aRestartShowsTheBandsAsTheyWereLeft()
     {
         // The user narrows the VAT column of the banded orders and ends the host.

@@ -380,12 +380,13 @@ void GridPage::addBandedOrdersView()
     view->setModel(m_orders);
     const int invoice = view->getBandIndex(captionBand(view->addBand(tr("Invoice"))));
     const int amounts = view->getBandIndex(captionBand(view->addBand(tr("Amounts"))));
-    for (const Caption &caption : orderCaptions) {
-        GridBandedTableColumn *column = view->addColumn(caption.column, tr(caption.text));
-        column->setBandIndex(isMoney(caption.column) ? amounts : invoice);
-        styleOrderColumn(column, caption.column);
-    }
+    for (const Caption &caption : orderCaptions)
+        view->addColumn(caption.column, tr(caption.text))->setBandIndex(isMoney(caption.column) ? amounts : invoice);
+    // A band is as wide as the columns it shows when they are sized: the customer, hidden while the orders are grouped
+    // by it, is sized once hidden, so that the invoice band keeps no room for it.
     groupByCustomer(view);
+    for (const Caption &caption : orderCaptions)
+        styleOrderColumn(view->getColumnByModelColumn(caption.column), caption.column);
     offerPinningAndSizing(view);
     view->options()->setColumnAutoWidth(true);
     view->endUpdate();
