@@ -253,6 +253,7 @@ private slots:
     void pastedRowTakesTheGroupItIsPastedIn();
     void longPasteLaysTheGridOutOnce_data();
     void longPasteLaysTheGridOutOnce();
+    void longPasteIntoAGroupedGridPlacesItsRowsTogether_data();
     void longPasteIntoAGroupedGridPlacesItsRowsTogether();
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
@@ -1456,24 +1457,43 @@ void GridCommandsTest::longPasteLaysTheGridOutOnce()
     QCOMPARE(t.view->getRow(lines + 1).modelRowIndex(), lines + 1);
 }
 
+void GridCommandsTest::longPasteIntoAGroupedGridPlacesItsRowsTogether_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("text") << true;
+    // The model's own drop writes each cell.
+    QTest::newRow("item data") << false;
+}
+
 void GridCommandsTest::longPasteIntoAGroupedGridPlacesItsRowsTogether()
 {
     // Each pasted line's group value moves its row into that group. Placed one row at a time, among every record,
     // a paste of some ten thousand lines took minutes.
+    QFETCH(bool, asText);
     constexpr int rowCount = 30000;
     constexpr int groupCount = 7;
     QList<QVariantList> rows;
     QStringList text;
+    QByteArray items;
+    QDataStream stream(&items, QIODevice::WriteOnly);
     for (int row = 0; row < rowCount; ++row) {
         rows.append({QString("g%1").arg(row % groupCount), QString("old%1").arg(row)});
-        text.append(QString("g%1\tnew%2").arg(row * 3 % (groupCount - 2)).arg(row));
+        const QStringList cells = {QString("g%1").arg(row * 3 % (groupCount - 2)), QString("new%1").arg(row)};
+        text.append(cells.join('\t'));
+        for (int column = 0; column < cells.size(); ++column)
+            stream << row << column << QMap<int, QVariant>({{Qt::EditRole, cells.at(column)}});
     }
     Table table("gv", rows);
     TableGrid t(&table);
     columnAt(t.view, 0)->setGroupIndex(0);
     t.view->expandAll();
     QVERIFY(t.view->setFocusedRowIndex(t.view->getRowCount() - 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
-    QApplication::clipboard()->setText(text.join('\n'));
+    auto *data = new QMimeData;
+    if (asText)
+        data->setText(text.join('\n'));
+    else
+        data->setData("application/x-qabstractitemmodeldatalist", items);
+    QApplication::clipboard()->setMimeData(data);
     int errors = 0;
     QObject::connect(t.view, &GridViewBase::error, [&](ErrorEventArgs *args) {
         ++errors;
