@@ -255,6 +255,7 @@ private slots:
     void longPasteLaysTheGridOutOnce();
     void longPasteIntoAGroupedGridPlacesItsRowsTogether_data();
     void longPasteIntoAGroupedGridPlacesItsRowsTogether();
+    void longPasteKeepsASortTheHostCancelled();
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
 };
@@ -1533,6 +1534,39 @@ void GridCommandsTest::longPasteIntoAGroupedGridPlacesItsRowsTogether()
     }
     QCOMPARE(shown, expected);
     QVERIFY2(took < 5000, qPrintable(QString("%1 ms").arg(took)));
+}
+
+void GridCommandsTest::longPasteKeepsASortTheHostCancelled()
+{
+    // Placing a long paste's rows together sorts all the records again; where the host refused the sort, the rows
+    // that were there keep the model's order.
+    constexpr int oldRows = 20;
+    QList<QVariantList> rows;
+    for (int row = oldRows - 1; row >= 0; --row)
+        rows.append({QString("o%1").arg(row, 2, 10, QChar('0')), "old"});
+    // New rows one at a time, so that none is placed by sorting all the records.
+    OneRowAtATime table("ab", rows);
+    table.rowByRow = true;
+    TableGrid t(&table);
+    QObject::connect(t.view->modelController(), &GridModelController::aboutToBeSorted,
+                     [](bool &cancel) { cancel = true; });
+    columnAt(t.view, 0)->setSortOrder(SortAscending);
+    QCOMPARE(t.view->getRow(0).modelRowIndex(), 0);
+    QVERIFY(t.view->setFocusedRowIndex(oldRows - 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QStringList text;
+    for (int line = 0; line < 200; ++line)
+        text.append(QString("p%1\tnew").arg(line, 3, 10, QChar('0')));
+    QApplication::clipboard()->setText(text.join('\n'));
+    t.view->paste();
+    QCOMPARE(table.rows.size(), oldRows + 200);
+    QVector<int> shownOld;
+    for (int index = 0; index < t.view->getRowCount(); ++index) {
+        const int modelRow = t.view->getRow(index).modelRowIndex();
+        if (table.rows.at(modelRow).value(1) == "old")
+            shownOld.append(modelRow);
+    }
+    QCOMPARE(shownOld.size(), oldRows);
+    QVERIFY(std::is_sorted(shownOld.begin(), shownOld.end()));
 }
 
 namespace {
