@@ -79,8 +79,10 @@ void GridModelController::endUpdate()
 {
     if (m_updateCount > 0)
         --m_updateCount;
-    if (!isDataUpdating())
+    if (!isDataUpdating()) {
         m_newRowAwaited = false;
+        m_rowsPlacedInUpdate = 0;
+    }
     applyChanges();
 }
 
@@ -109,7 +111,8 @@ void GridModelController::applyChanges()
         // A slot of the progress signals may ask for more while we work.
         do {
             rebuild();
-        } while (m_refillPending || m_regroupPending || m_renumberPending || m_summary->isChanged());
+        } while (m_refillPending || m_replacePending || m_regroupPending || m_renumberPending
+                 || m_summary->isChanged());
     }
     if (hasChanges())
         m_view->controllerChanged(std::exchange(m_changes, Changes()));
@@ -131,8 +134,11 @@ void GridModelController::rebuild()
     completeChanges();
     m_renumberPending = false;
     const bool refill = std::exchange(m_refillPending, false);
+    const bool replace = std::exchange(m_replacePending, false);
     if (refill)
         fillRecords();
+    else if (replace)
+        rebuildRecords(Announcement::Quiet);
     if (refill || m_regroupPending) {
         createModelGroups();
         m_regroupPending = false;

@@ -301,7 +301,10 @@ private:
     void setInRelation(int modelRow, bool inRelation);
     bool addRecords(int first, int last);
     void removeRecords(int first, int last);
-    void sortRecords();
+    /// Whether a rebuild of the records tells of its filtering and sorting, as a refill does.
+    enum class Announcement { Announced, Quiet };
+    void rebuildRecords(Announcement announcement);
+    void sortRecords(Announcement announcement);
     QVector<int> sorted(const QVector<int> &modelRows, const std::function<void(int)> &reportSteps = {}) const;
     int recordAfter(int modelRow, int from) const;
     int frozenClass(int modelRow) const;
@@ -373,6 +376,11 @@ private:
     int m_updateCount = 0;
     bool m_applying = false;
     bool m_refillPending = true;
+    /// The rows that data changes moved are placed anew all at once, by a rebuild that tells nothing.
+    bool m_replacePending = false;
+    int m_rowsPlacedInUpdate = 0;
+    /// A host cancelled the last refill's filtering or sorting: only the rows that change are placed from then on.
+    bool m_refillCancelled = false;
     bool m_regroupPending = true;
     bool m_renumberPending = false;
     Changes m_changes;

@@ -13,6 +13,9 @@ namespace Korvan {
 
 namespace {
 
+/// The rows that data changes within one update re-place one at a time, before they are left to the rebuild.
+constexpr int rowsPlacedOneByOne = 64;
+
 auto afterInsertion(int first, int last)
 {
     return [=](int number) { return number >= first ? number + (last - first + 1) : number; };
@@ -109,7 +112,7 @@ bool GridModelController::needsRefill()
 {
     if (m_applying)
         m_refillPending = true;
-    return m_refillPending;
+    return m_refillPending || m_replacePending;
 }
 
 /// Keeps the persistent rows and the pins on their data.
@@ -230,6 +233,13 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft, const QMo
     }
     if (mayMove && !needsRefill()) {
         const int last = qMin(bottomRight.row(), m_inRelation.size() - 1);
+        // Taking a row out of the records passes over all of them. Within an update that moves many rows, as a long
+        // paste into a sorted or grouped grid does, they are placed anew together when the update ends.
+        if (m_updateCount > 1 && !m_refillCancelled
+            && (m_rowsPlacedInUpdate += qMax(0, last - topLeft.row() + 1)) > rowsPlacedOneByOne) {
+            m_replacePending = m_regroupPending = true;
+            return;
+        }
         removeRecords(topLeft.row(), last);
         addRecords(topLeft.row(), last);
     }

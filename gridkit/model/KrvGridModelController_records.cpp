@@ -82,12 +82,21 @@ bool GridModelController::isFiltering() const
 
 void GridModelController::fillRecords()
 {
+    rebuildRecords(Announcement::Announced);
+}
+
+void GridModelController::rebuildRecords(Announcement announcement)
+{
     const WaitCursorScope cursor(this);
+    const bool announced = announcement == Announcement::Announced;
+    if (announced)
+        m_refillCancelled = false;
     bool useMainFilter = m_filter->isActive();
-    if (useMainFilter) {
+    if (useMainFilter && announced) {
         bool cancel = false;
         emit aboutToBeFiltered(cancel);
         useMainFilter = !cancel;
+        m_refillCancelled = cancel;
     }
 
     const int rowCount = modelRowCount();
@@ -105,15 +114,15 @@ void GridModelController::fillRecords()
     for (int first = 0, count = 0; first < rowCount; first += count) {
         count = qMin(blockSize, rowCount - first);
         admitModelRows(first, count, useMainFilter, records);
-        if (useMainFilter)
+        if (useMainFilter && announced)
             progress.step(count);
     }
     m_records = std::move(records);
-    if (useMainFilter) {
+    if (useMainFilter && announced) {
         progress.finish();
         emit filterCompleted();
     }
-    sortRecords();
+    sortRecords(announcement);
 }
 
 /// Appends those of a run of model rows that pass the filters. Takes rows out of the pure row count or pins them, as
@@ -166,14 +175,20 @@ void GridModelController::setInRelation(int modelRow, bool inRelation)
     m_pureRowCount += inRelation ? 1 : -1;
 }
 
-void GridModelController::sortRecords()
+void GridModelController::sortRecords(Announcement announcement)
 {
     if (m_records.isEmpty() || (m_frozenRows.isEmpty() && m_rules.count() == 0))
         return;
+    if (announcement == Announcement::Quiet) {
+        m_records = sorted(QVector<int>(m_records));
+        return;
+    }
     bool cancel = false;
     emit aboutToBeSorted(cancel);
-    if (cancel)
+    if (cancel) {
+        m_refillCancelled = true;
         return;
+    }
 
     // Reading a rule's values counts as much as ordering them.
     SortProgressContext progress(this, qint64(2) * m_records.size() * m_rules.count());

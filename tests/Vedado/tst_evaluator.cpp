@@ -461,6 +461,7 @@ private slots:
         QTest::newRow("doubling work") << 60 << "$F{%2}$F{%2}$F{no%1}" << true;
         QTest::newRow("templates that multiply their passes") << 2 << "$P{0}$F{no%1%2}" << true;
         QTest::newRow("doubling text") << 1 << "%2$F{%1}$F{%1}" << true;
+        QTest::newRow("a value that names itself thousands of times") << 1 << "$P{many}" << true;
     }
 
     void fieldsThatRunAwayGiveAnError()
@@ -472,6 +473,8 @@ private slots:
         for (int level = 0; level < 12; ++level)
             report.def.addParameter(QString::number(level), QString("$P{%1}$P{%1}").arg(level + 1));
         report.def.addParameter("12", "$F{1}");
+        // Each pass of a template would make its text thousands of times longer.
+        report.def.addParameter("many", QString("$P{many}").repeated(9000));
         for (int id = 0; id < count; ++id)
             report.field(VedadoItem::Template, text.arg(id).arg(id + 1), QString::number(id));
         for (int record = 0; record < 40 && !report.def.error()->error(); ++record)

@@ -25,6 +25,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
@@ -252,6 +253,9 @@ private slots:
     void pastedRowTakesTheGroupItIsPastedIn();
     void longPasteLaysTheGridOutOnce_data();
     void longPasteLaysTheGridOutOnce();
+    void longPasteIntoAGroupedGridPlacesItsRowsTogether_data();
+    void longPasteIntoAGroupedGridPlacesItsRowsTogether();
+    void longPasteKeepsASortTheHostCancelled();
     void printsEveryCellAndTheFooter();
     void printsARowTallerThanAPage();
 };
@@ -1452,6 +1456,117 @@ void GridCommandsTest::longPasteLaysTheGridOutOnce()
     QCOMPARE(table.rows.at(lines), QVariantList({QString("p%1").arg(lines - 1), QString::number(lines - 1)}));
     QCOMPARE(t.view->getRowCount(), lines + 2);
     QCOMPARE(t.view->getRow(lines + 1).modelRowIndex(), lines + 1);
+}
+
+void GridCommandsTest::longPasteIntoAGroupedGridPlacesItsRowsTogether_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("text") << true;
+    // The model's own drop writes each cell.
+    QTest::newRow("item data") << false;
+}
+
+void GridCommandsTest::longPasteIntoAGroupedGridPlacesItsRowsTogether()
+{
+    // Each pasted line's group value moves its row into that group. Placed one row at a time, among every record,
+    // a paste of some ten thousand lines took minutes.
+    QFETCH(bool, asText);
+    constexpr int rowCount = 30000;
+    constexpr int groupCount = 7;
+    QList<QVariantList> rows;
+    QStringList text;
+    QByteArray items;
+    QDataStream stream(&items, QIODevice::WriteOnly);
+    for (int row = 0; row < rowCount; ++row) {
+        rows.append({QString("g%1").arg(row % groupCount), QString("old%1").arg(row)});
+        const QStringList cells = {QString("g%1").arg(row * 3 % (groupCount - 2)), QString("new%1").arg(row)};
+        text.append(cells.join('\t'));
+        for (int column = 0; column < cells.size(); ++column)
+            stream << row << column << QMap<int, QVariant>({{Qt::EditRole, cells.at(column)}});
+    }
+    Table table("gv", rows);
+    TableGrid t(&table);
+    columnAt(t.view, 0)->setGroupIndex(0);
+    t.view->expandAll();
+    QVERIFY(t.view->setFocusedRowIndex(t.view->getRowCount() - 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    auto *data = new QMimeData;
+    if (asText)
+        data->setText(text.join('\n'));
+    else
+        data->setData("application/x-qabstractitemmodeldatalist", items);
+    QApplication::clipboard()->setMimeData(data);
+    int errors = 0;
+    QObject::connect(t.view, &GridViewBase::error, [&](ErrorEventArgs *args) {
+        ++errors;
+        args->setHandled(true);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    t.view->paste();
+    const qint64 took = timer.elapsed();
+    QCOMPARE(errors, 0);
+    QCOMPARE(table.rows.size(), 2 * rowCount);
+    const int pasted = int(std::count_if(table.rows.begin(), table.rows.end(), [](const QVariantList &row) {
+        return row.value(1).toString().startsWith("new");
+    }));
+    QCOMPARE(pasted, rowCount);
+
+    // Every data row stands in the group of its value, the groups in their order and the rows of each in the model's.
+    QMap<QString, int> expected;
+    for (const QVariantList &row : qAsConst(table.rows))
+        ++expected[row.value(0).toString()];
+    QMap<QString, int> shown;
+    QString group;
+    int previous = -1;
+    for (int index = 0; index < t.view->getRowCount(); ++index) {
+        const GridRow row = t.view->getRow(index);
+        if (row.type() == GridRow::GroupRowType) {
+            QVERIFY2(row.groupValue().toString() > group, qPrintable(row.groupValue().toString()));
+            group = row.groupValue().toString();
+            previous = -1;
+            continue;
+        }
+        const int modelRow = row.modelRowIndex();
+        QCOMPARE(table.rows.at(modelRow).value(0).toString(), group);
+        QVERIFY(modelRow > previous);
+        previous = modelRow;
+        ++shown[group];
+    }
+    QCOMPARE(shown, expected);
+    QVERIFY2(took < 5000, qPrintable(QString("%1 ms").arg(took)));
+}
+
+void GridCommandsTest::longPasteKeepsASortTheHostCancelled()
+{
+    // Placing a long paste's rows together sorts all the records again; where the host refused the sort, the rows
+    // that were there keep the model's order.
+    constexpr int oldRows = 20;
+    QList<QVariantList> rows;
+    for (int row = oldRows - 1; row >= 0; --row)
+        rows.append({QString("o%1").arg(row, 2, 10, QChar('0')), "old"});
+    // New rows one at a time, so that none is placed by sorting all the records.
+    OneRowAtATime table("ab", rows);
+    table.rowByRow = true;
+    TableGrid t(&table);
+    QObject::connect(t.view->modelController(), &GridModelController::aboutToBeSorted,
+                     [](bool &cancel) { cancel = true; });
+    columnAt(t.view, 0)->setSortOrder(SortAscending);
+    QCOMPARE(t.view->getRow(0).modelRowIndex(), 0);
+    QVERIFY(t.view->setFocusedRowIndex(oldRows - 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    QStringList text;
+    for (int line = 0; line < 200; ++line)
+        text.append(QString("p%1\tnew").arg(line, 3, 10, QChar('0')));
+    QApplication::clipboard()->setText(text.join('\n'));
+    t.view->paste();
+    QCOMPARE(table.rows.size(), oldRows + 200);
+    QVector<int> shownOld;
+    for (int index = 0; index < t.view->getRowCount(); ++index) {
+        const int modelRow = t.view->getRow(index).modelRowIndex();
+        if (table.rows.at(modelRow).value(1) == "old")
+            shownOld.append(modelRow);
+    }
+    QCOMPARE(shownOld.size(), oldRows);
+    QVERIFY(std::is_sorted(shownOld.begin(), shownOld.end()));
 }
 
 namespace {

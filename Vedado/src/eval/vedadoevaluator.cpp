@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int MaxTextFromFields = 1 << 20;
+/// More than any one text of a report holds: only a text that names long values thousands of times comes to it.
+constexpr qint64 MaxTextFromTokens = 1 << 24;
 
 struct TokenKind
 {
@@ -149,8 +151,9 @@ bool VedadoEvaluatorPrivate::replaceTokens(QString &text, VedadoItem::SourceType
         QString value;
         ok = tokenValue(content, type, value);
         inserted += value.size();
-        // A field that names itself twice doubles with every record.
-        if (type == VedadoItem::FieldDisplayValue && inserted > MaxTextFromFields) {
+        // A field that names itself twice doubles with every record, and a value that names itself a thousand
+        // times grows a thousandfold with every pass of its template.
+        if (inserted > (type == VedadoItem::FieldDisplayValue ? MaxTextFromFields : MaxTextFromTokens)) {
             reportRunaway();
             text.clear();
             return false;
