@@ -322,6 +322,34 @@ private slots:
         QCOMPARE(grid.view.changes, {Controller::GroupsChanged | Controller::RowsChanged});
     }
 
+    void aFilterKeepsTheGroupsItLeavesExpanded()
+    {
+        Table table("ncc", people);
+        TestGrid grid(&table);
+        grid.groupBy(1);
+        grid.expandAllGroup();
+        grid.collapseGroup(grid.modelGroup(2), false);
+        QCOMPARE(grid.shown(), "[X] a b d [Y] c [Z]");
+
+        // The main, find and frozen rows filters all refill the records, on and off alike.
+        for (GridFilter *filter : {grid.filter(), grid.findFilter()}) {
+            grid.filterBy(0, Condition::NotEqual, {"b"}, filter);
+            QCOMPARE(grid.shown(), "[X] a d [Y] c [Z]");
+            filter->setActive(false);
+            QCOMPARE(grid.shown(), "[X] a b d [Y] c [Z]");
+        }
+        grid.addModelRowToFrozenFilter(0, TopPosition);
+        QCOMPARE(grid.shown(), "a [X] b d [Y] c [Z]");
+        grid.removeModelRowFromFrozenFilter(0);
+        QCOMPARE(grid.shown(), "[X] a b d [Y] c [Z]");
+
+        // A group that the filter hid comes back as a new one, collapsed.
+        grid.filterBy(0, Condition::NotEqual, {"c"});
+        QCOMPARE(grid.shown(), "[X] a b d [Z]");
+        grid.filter()->setActive(false);
+        QCOMPARE(grid.shown(), "[X] a b d [Y] [Z]");
+    }
+
     void persistentRowsFollowAndDetach()
     {
         Table table("ncc", people);
