@@ -151,6 +151,9 @@ void GridSqlKeysTest::addedRowTakesAnEditAndADelete_data()
         {"key of a text and a sequence",
          "shop text default 'main', id serial, code text, name text, line integer, primary key (shop, id)",
          {"shop", "id"}},
+        {"serial key shown", "id serial primary key, code text, name text, line integer", {}},
+        {"identity key shown", "id integer generated always as identity primary key, code text, name text, line integer",
+         {}},
         {"typed key", "code text primary key, name text, line integer", {}},
         {"no key", "code text, name text, line integer", {}},
     };
@@ -168,14 +171,17 @@ void GridSqlKeysTest::addedRowTakesAnEditAndADelete()
     QFETCH(QStringList, hidden);
     QFETCH(bool, typed);
     openTable(definition, hidden);
-    const QMap<QString, QString> added = {{"code", "B-2"}, {"name", "Beta"}, {"line", "2"}};
+    // A shown key that the database numbers comes with the key of the row it was copied from.
+    const QMap<QString, QString> added = {{"id", "1"}, {"code", "B-2"}, {"name", "Beta"}, {"line", "2"}};
     if (typed) {
         focusCell(0, "code");
         QTest::keyClick(m_grid.get(), Qt::Key_Down);
         QVERIFY(view()->isNewRowEditing());
         const int newRow = view()->focusedRowIndex();
+        // The user leaves a key that the database numbers to the database.
         for (const QString &column : m_shown)
-            typeIntoCell(newRow, column, added.value(column));
+            if (column != "id")
+                typeIntoCell(newRow, column, added.value(column));
         // Leaving the row saves it.
         QTest::keyClick(m_grid.get(), Qt::Key_Up);
         QVERIFY(!view()->isNewRowEditing());

@@ -63,6 +63,7 @@ private slots:
     void refusedCopyOfARowLeavesTheTableAsItWas_data();
     void refusedCopyOfARowLeavesTheTableAsItWas();
     void pasteSavesTheRowBeingEdited();
+    void copiedRowWithItsKeyShownGetsANewKey();
     void shortYearIsReadAsAnEditReadsIt();
 
 private:
@@ -746,4 +747,19 @@ void GridSqlPasteTest::shortYearIsReadAsAnEditReadsIt()
 }
 
 QTEST_MAIN(GridSqlPasteTest)
+/// A row copied with the key that the database numbers, the key shown, is pasted as a new row with a key of its own.
+void GridSqlPasteTest::copiedRowWithItsKeyShownGetsANewKey()
+{
+    view()->getColumnByModelColumnName("id")->setVisible(true);
+    focusRow(0);
+    press(Qt::Key_C);
+    QVERIFY(QApplication::clipboard()->text().contains("T-100"));
+    focusRow(1);
+    press(Qt::Key_V);
+    QCOMPARE(m_errors, QStringList());
+    const QString query = "select id, code, name from products order by id";
+    QCOMPARE(sqlRows(m_database, query), QStringList({"1|T-100|Green Tea", "2|C-200|Dark Roast", "3|T-100|Green Tea"}));
+    QCOMPARE(view()->getRowCount(), 3);
+}
+
 #include "tst_gridsqlpaste.moc"

@@ -550,6 +550,29 @@ bool krv_connectSQLModel(GridViewBase *view, QSqlDatabase &database, const QStri
     return model->lastError().type() == QSqlError::NoError;
 }
 
+namespace {
+
+/// Whether the database fills the key field in itself where the driver does not say so: PostgreSQL's driver marks no
+/// field an auto value, though a serial column draws its default from a sequence and an identity column is generated.
+bool generatesKeyValue(const QSqlTableModel *model, const QSqlField &field)
+{
+    const QSqlDatabase database = model->database();
+    if (!database.driver() || database.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return false;
+    const QString defaultValue = database.record(model->tableName()).field(field.name()).defaultValue().toString();
+    if (defaultValue.startsWith(QLatin1String("nextval("), Qt::CaseInsensitive))
+        return true;
+    // Identity columns have no default; the catalogue tells them apart. Servers without them answer with an error.
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("select attidentity <> '' from pg_attribute "
+                                 "where attrelid = to_regclass(?) and attname = ? and not attisdropped"));
+    query.addBindValue(model->tableName());
+    query.addBindValue(field.name());
+    return query.exec() && query.next() && query.value(0).toBool();
+}
+
+} // namespace
+
 void krv_init_primaryKey(QSqlTableModel *model, GridColumnBase *column)
 {
     auto *dataColumn = qobject_cast<GridColumn *>(column);
@@ -559,7 +582,7 @@ void krv_init_primaryKey(QSqlTableModel *model, GridColumnBase *column)
     const QSqlIndex key = model->primaryKey();
     for (int i = 0; i < key.count(); ++i) {
         const QSqlField field = key.field(i);
-        if (field.name() == binding->columnName() && field.isAutoValue())
+        if (field.name() == binding->columnName() && (field.isAutoValue() || generatesKeyValue(model, field)))
             binding->setAutoValue(true);
     }
 }
