@@ -69,9 +69,9 @@ bool writesTwoDigitYear(const QString &format)
 const QDate editedCenturyStart(2000, 1, 1);
 
 /// Opens a date editor's calendar by the keys that open a combo box's list, F4 and Down with Alt held, closes it by
-/// those and Alt+Up, and has Escape and those keys give back the date that the editor had when it opened. Qt's date editor opens its calendar
-/// only by a click on its arrow, takes Alt+Down as a step of the current section, and keeps the day that the arrows
-/// moved to in the calendar when Escape closes it. It lives as the widget's child.
+/// those and Alt+Up, and has Escape and those keys give back the date that the editor had when it opened. Qt's date
+/// editor opens its calendar only by a click on its arrow, takes Alt+Down as a step of the current section, and keeps
+/// the day that the arrows moved to in the calendar when Escape closes it. It lives as the widget's child.
 class GridCalendarKeys : public QObject
 {
 public:

@@ -92,12 +92,11 @@ DIZDocument::~DIZDocument()
     m_undoStack->clear();
     // The toolbars and the geometry editor are let go only when they work on this report: another one stays open.
     if (m_mainWindow && !m_mainWindow->isDesctructing()) {
-        const bool toolbarsOnThis = std::any_of(std::begin(propertyManagerKeys), std::end(propertyManagerKeys),
-                                                [this](const char *key) {
-                                                    const DIZPropertyManager *manager =
-                                                        m_mainWindow->propertyManager(QLatin1String(key));
-                                                    return manager && manager->document() == this;
-                                                });
+        const bool toolbarsOnThis =
+            std::any_of(std::begin(propertyManagerKeys), std::end(propertyManagerKeys), [this](const char *key) {
+                const DIZPropertyManager *manager = m_mainWindow->propertyManager(QLatin1String(key));
+                return manager && manager->document() == this;
+            });
         if (toolbarsOnThis)
             m_mainWindow->resetManagers(nullptr);
         DIZPropertyEditor *editor = m_mainWindow->propertyEditor();

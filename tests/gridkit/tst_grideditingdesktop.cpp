@@ -308,13 +308,24 @@ void GridEditingDesktopTest::calendarOpensByTheKeys_data()
     const int date = 3;
     // Tab and Shift+Tab walk the sections of a date first, as Qt's own editor does, and leave it from the last and the
     // first.
-    QTest::newRow("f4, chosen by enter") << "F4" << "Return" << "Return" << QDate(2024, 3, 2) << date;
-    QTest::newRow("alt+down, chosen by enter")
-        << "alt+Down" << "Return" << "Home shift+Tab" << QDate(2024, 3, 2) << date - 1;
-    QTest::newRow("f4, cancelled by escape") << "F4" << "Escape" << "End Tab" << QDate(2024, 3, 1) << date + 1;
-    QTest::newRow("f4, closed by f4") << "F4" << "F4" << "Return" << QDate(2024, 3, 1) << date;
-    QTest::newRow("alt+down, closed by alt+up") << "alt+Down" << "alt+Up" << "Return" << QDate(2024, 3, 1) << date;
-    QTest::newRow("f4, the edit cancelled by escape") << "F4" << "Return" << "Escape" << QDate(2024, 3, 1) << date;
+    QTest::newRow("f4, chosen by enter") << "F4"
+                                         << "Return"
+                                         << "Return" << QDate(2024, 3, 2) << date;
+    QTest::newRow("alt+down, chosen by enter") << "alt+Down"
+                                               << "Return"
+                                               << "Home shift+Tab" << QDate(2024, 3, 2) << date - 1;
+    QTest::newRow("f4, cancelled by escape") << "F4"
+                                             << "Escape"
+                                             << "End Tab" << QDate(2024, 3, 1) << date + 1;
+    QTest::newRow("f4, closed by f4") << "F4"
+                                      << "F4"
+                                      << "Return" << QDate(2024, 3, 1) << date;
+    QTest::newRow("alt+down, closed by alt+up") << "alt+Down"
+                                                << "alt+Up"
+                                                << "Return" << QDate(2024, 3, 1) << date;
+    QTest::newRow("f4, the edit cancelled by escape") << "F4"
+                                                      << "Return"
+                                                      << "Escape" << QDate(2024, 3, 1) << date;
 }
 
 void GridEditingDesktopTest::calendarOpensByTheKeys()
@@ -334,8 +345,7 @@ void GridEditingDesktopTest::calendarOpensByTheKeys()
     QTRY_VERIFY(view()->isEditing());
     QCOMPARE(view()->focusedColumnIndex(), date);
     RealInput::key(open);
-    QTRY_VERIFY(QApplication::activePopupWidget()
-                && QApplication::activePopupWidget()->findChild<QCalendarWidget *>());
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget()->findChild<QCalendarWidget *>());
     auto *calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget *>();
     QVERIFY(view()->isEditing());
     QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 1));

@@ -240,9 +240,9 @@ private slots:
 
     void textEditedKeepsTheItemsFont()
     {
-        openReport(report(band("reportheader",
-                               element("text", box(0, 60) + "useFont='true' fontName='DejaVu Serif' fontSize='18'",
-                                       "&lt;p&gt;one two&lt;/p&gt;"))));
+        openReport(report(
+            band("reportheader", element("text", box(0, 60) + "useFont='true' fontName='DejaVu Serif' fontSize='18'",
+                                         "&lt;p&gt;one two&lt;/p&gt;"))));
         auto *item = static_cast<VedadoTextItem *>(firstItem());
         const auto drawnFont = [item] {
             QTextCursor cursor(item->document());
@@ -275,7 +275,7 @@ private slots:
     void textWithoutTheItemsFontKeepsTheEditorsFont()
     {
         openReport(report(band("reportheader", element("text", box(0, 60) + "useFont='false' fontName='DejaVu Serif'",
-                                                     "&lt;p&gt;one&lt;/p&gt;"))));
+                                                       "&lt;p&gt;one&lt;/p&gt;"))));
         auto *item = static_cast<VedadoTextItem *>(firstItem());
         DIZTextPropDialog dialog(item, m_document);
         QTest::keyClicks(dialog.textEdit, "two ");
