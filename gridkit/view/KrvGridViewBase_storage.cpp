@@ -3,7 +3,9 @@
 #include "KrvGridColumnHeaderItem.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridFilter.h"
+#include "KrvGridFilterGroupCondition.h"
 #include "KrvGridFindPanelPrimitive.h"
+#include "KrvGridModelDataBinding.h"
 #include "KrvGridSummary.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -45,6 +47,42 @@ QString boolText(bool value)
 QString realText(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+/// A filter read from a layout is handed back to the columns whose filter popups made it, so that their headers
+/// show the filter mark and their popups start from it. Only a filter of the shape that the popups build (an AND
+/// group of value conditions, one per column, on each column's own data and display role) is taken apart; any
+/// other filter leaves the columns without a condition of their own.
+void restoreColumnFilters(GridViewBase *view)
+{
+    for (int i = 0; i < view->getColumnCount(); ++i) {
+        if (auto *column = qobject_cast<GridColumn *>(view->getColumn(i)))
+            column->deleteFilterPopup();
+    }
+    const GridFilterGroupCondition *group = view->filter() ? view->filter()->condition() : nullptr;
+    if (!group || group->groupOperator() != GridFilterCondition::AND)
+        return;
+    QVector<QPair<GridColumn *, const GridFilterValueCondition *>> owners;
+    for (int item = 0; item < group->count(); ++item) {
+        const auto *condition = dynamic_cast<const GridFilterValueCondition *>(group->getCondition(item));
+        if (!condition)
+            return;
+        GridColumn *owner = nullptr;
+        for (int i = 0; i < view->getColumnCount() && !owner; ++i) {
+            auto *column = qobject_cast<GridColumn *>(view->getColumn(i));
+            const GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (binding && binding->column() == condition->modelColumn()
+                && binding->displayRole() == condition->modelRole())
+                owner = column;
+        }
+        const bool taken =
+            std::any_of(owners.cbegin(), owners.cend(), [owner](const auto &o) { return o.first == owner; });
+        if (!owner || taken)
+            return;
+        owners.append({owner, condition});
+    }
+    for (const auto &[column, condition] : qAsConst(owners))
+        column->setFilterCondition(condition->clone());
 }
 
 bool isAt(const QXmlStreamReader *reader, const QString &name)
@@ -370,6 +408,7 @@ bool GridViewBase::loadMiscFromXML(QXmlStreamReader *reader)
         } else if (isAt(reader, filterElement)) {
             if (!filter() || !filter()->loadFromXML(reader))
                 return false;
+            restoreColumnFilters(this);
             if (filter()->isActive())
                 showFilterPanel();
         } else if (isAt(reader, findPanelElement)) {

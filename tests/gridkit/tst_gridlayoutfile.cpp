@@ -3,7 +3,10 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterGroupCondition.h>
 #include <KrvGridModelController.h>
+#include <KrvGridModelDataBinding.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
@@ -92,6 +95,7 @@ class GridLayoutFileTest : public QObject
 private slots:
     void aNewGridReadsTheSameLayout();
     void aSortBySeveralColumnsComesBackInItsOrder();
+    void aColumnFilterComesBackToItsColumn();
     void widthsAtTheMaximumLoadBack_data();
     void widthsAtTheMaximumLoadBack();
     void unusableDocumentsChangeNothing_data();
@@ -164,6 +168,45 @@ void GridLayoutFileTest::aSortBySeveralColumnsComesBackInItsOrder()
     QCOMPARE(rules.sortRule(1)->order, SortAscending);
     // The rows follow: the last column's values downwards.
     QCOMPARE(fresh.view->modelController()->getGridRow(0).modelRowIndex(), 2);
+}
+
+void GridLayoutFileTest::aColumnFilterComesBackToItsColumn()
+{
+    QByteArray saved;
+    {
+        LayoutGrid t;
+        // What the popup's "No blanks" link leaves: a condition of the column's own, built into the view's filter.
+        auto *condition = new GridFilterValueCondition(t.view->filter());
+        condition->setModelColumn(columnAt(t.view, 1)->dataBinding()->column());
+        condition->setModelRole(columnAt(t.view, 1)->dataBinding()->displayRole());
+        condition->setValueOperator(GridFilterCondition::NotEqual);
+        condition->addValue(QVariant());
+        columnAt(t.view, 1)->setFilterCondition(condition);
+        QVERIFY(t.view->buildColumnFilters());
+        t.view->showFilterPanel();
+        saved = layoutOf(t.grid);
+    }
+    LayoutGrid fresh;
+    QVERIFY(load(fresh.grid, saved));
+    QVERIFY(fresh.view->filter()->isActive());
+    // The filtered column holds its condition again, so its header shows the filter mark; the others hold none.
+    const GridFilterValueCondition *restored = columnAt(fresh.view, 1)->filterCondition();
+    QVERIFY(restored);
+    QCOMPARE(restored->valueOperator(), GridFilterCondition::NotEqual);
+    QCOMPARE(restored->values().size(), 1);
+    for (int other : {0, 2, 3})
+        QVERIFY(!columnAt(fresh.view, other)->filterCondition());
+
+    // A filter of another shape, as the filter editor makes, gives no column a condition of its own, and a layout
+    // loaded over a column filter takes the old one away.
+    auto *group = new GridFilterGroupCondition(fresh.view->filter());
+    group->setGroupOperator(GridFilterCondition::OR);
+    group->addValue(0, Qt::DisplayRole, 1);
+    group->addValue(2, Qt::DisplayRole, 7);
+    fresh.view->filter()->setCondition(group, false);
+    QVERIFY(load(fresh.grid, layoutOf(fresh.grid)));
+    for (int column : {0, 1, 2, 3})
+        QVERIFY(!columnAt(fresh.view, column)->filterCondition());
 }
 
 void GridLayoutFileTest::widthsAtTheMaximumLoadBack_data()
