@@ -35,6 +35,8 @@ const QString rowsElement = QStringLiteral("Korvan:GridRows");
 const QString filterElement = QStringLiteral("Korvan:Filter");
 const QString findPanelElement = QStringLiteral("Korvan:FindPanel");
 const QString layoutType = QStringLiteral("layout");
+/// Marks a loaded order that belongs to the column's group and not to the sort.
+constexpr int groupOrderOnly = -1;
 const QString currentVersion = QStringLiteral("2.2");
 /// Every version that older grids wrote; all read the same way.
 const QStringList readableVersions = {"1.1", "1.2", "2.0", "2.1", "2.2"};
@@ -299,6 +301,17 @@ void GridViewBase::applyLoadedSortPlaces()
     // order of their saved places, the columns compare in the order the user sorted them.
     auto loaded = m_loadedSortPlaces;
     m_loadedSortPlaces.clear();
+    for (const auto &[place, column] : qAsConst(loaded)) {
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        const GridSortColumnRule *group = binding ? m_controller->sortRules().groupRuleByColumn(binding) : nullptr;
+        if (place != groupOrderOnly || !group || !m_controller->sortRules().sortRuleByColumn(binding))
+            continue;
+        const GridSortColumnRule rule = *group;
+        m_controller->setSortOrder(binding, -1, SortNone, rule.caseSensitive, rule.localeAware);
+        m_controller->setGroupOrder(binding, -1, rule.order, rule.caseSensitive, rule.localeAware);
+    }
+    loaded.erase(std::remove_if(loaded.begin(), loaded.end(), [](const auto &entry) { return entry.first < 0; }),
+                 loaded.end());
     std::stable_sort(loaded.begin(), loaded.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QVector<QPair<QPointer<GridColumn>, SortOrder>> orders;
     for (const auto &[place, column] : qAsConst(loaded)) {
@@ -366,8 +379,13 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, QXmlStreamReader *r
         const int order = attributes.value(QStringLiteral("sortOrder")).toInt();
         if (order >= SortNone && order <= SortDescending && order != column->sortOrder())
             column->setSortOrder(SortOrder(order));
-        if (order != SortNone && attributes.hasAttribute(QStringLiteral("sortIndex")))
-            m_loadedSortPlaces.append({attributes.value(QStringLiteral("sortIndex")).toInt(), column});
+        if (order != SortNone && attributes.hasAttribute(QStringLiteral("sortIndex"))) {
+            m_loadedSortPlaces.append({qMax(0, attributes.value(QStringLiteral("sortIndex")).toInt()), column});
+        } else if (order != SortNone && attributes.value(QStringLiteral("group")).toInt() >= 0) {
+            // The order of a grouped column that was not sorted as well: it is its group's order, and the sort rule
+            // that reading it made goes again once the column is grouped.
+            m_loadedSortPlaces.append({groupOrderOnly, column});
+        }
     }
     if (attributes.hasAttribute(QStringLiteral("group"))) {
         const int group = attributes.value(QStringLiteral("group")).toInt();

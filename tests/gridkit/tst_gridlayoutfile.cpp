@@ -96,6 +96,8 @@ private slots:
     void aNewGridReadsTheSameLayout();
     void aSortBySeveralColumnsComesBackInItsOrder();
     void aColumnFilterComesBackToItsColumn();
+    void aGroupedColumnComesBackUnsorted_data();
+    void aGroupedColumnComesBackUnsorted();
     void widthsAtTheMaximumLoadBack_data();
     void widthsAtTheMaximumLoadBack();
     void unusableDocumentsChangeNothing_data();
@@ -207,6 +209,47 @@ void GridLayoutFileTest::aColumnFilterComesBackToItsColumn()
     QVERIFY(load(fresh.grid, layoutOf(fresh.grid)));
     for (int column : {0, 1, 2, 3})
         QVERIFY(!columnAt(fresh.view, column)->filterCondition());
+}
+
+void GridLayoutFileTest::aGroupedColumnComesBackUnsorted_data()
+{
+    QTest::addColumn<int>("groupOrder");
+    QTest::addColumn<bool>("sortedToo");
+    QTest::newRow("ascending group") << int(SortAscending) << false;
+    QTest::newRow("descending group") << int(SortDescending) << false;
+    QTest::newRow("sorted, then grouped") << int(SortDescending) << true;
+}
+
+void GridLayoutFileTest::aGroupedColumnComesBackUnsorted()
+{
+    QFETCH(int, groupOrder);
+    QFETCH(bool, sortedToo);
+    QByteArray saved;
+    {
+        LayoutGrid t;
+        GridColumn *grouped = columnAt(t.view, 2);
+        if (sortedToo)
+            grouped->setSortOrder(SortOrder(groupOrder));
+        grouped->setGroupIndex(0);
+        t.view->modelController()->setGroupOrder(grouped->dataBinding(), -1, SortOrder(groupOrder), false, false);
+        saved = layoutOf(t.grid);
+    }
+    // Two restarts in a row: each reads what the one before wrote.
+    QByteArray again;
+    for (int restart = 0; restart < 2; ++restart) {
+        LayoutGrid fresh;
+        QVERIFY(load(fresh.grid, restart == 0 ? saved : again));
+        GridColumn *grouped = columnAt(fresh.view, 2);
+        const GridSortColumnRules &rules = fresh.view->modelController()->sortRules();
+        QCOMPARE(grouped->groupIndex(), 0);
+        QCOMPARE(int(rules.groupRuleByColumn(grouped->dataBinding())->order), groupOrder);
+        QCOMPARE(rules.sortRulesCount(), sortedToo ? 1 : 0);
+        again = layoutOf(fresh.grid);
+        QCOMPARE(again, saved);
+        // Ungrouped, the column keeps only the sort that the user gave it.
+        grouped->setGroupIndex(-1);
+        QCOMPARE(int(grouped->sortOrder()), sortedToo ? groupOrder : int(SortNone));
+    }
 }
 
 void GridLayoutFileTest::widthsAtTheMaximumLoadBack_data()
