@@ -3,7 +3,9 @@
 #include "KrvGridColumnHeaderItem.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridFilter.h"
+#include "KrvGridFilterGroupCondition.h"
 #include "KrvGridFindPanelPrimitive.h"
+#include "KrvGridModelDataBinding.h"
 #include "KrvGridSummary.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -33,6 +35,8 @@ const QString rowsElement = QStringLiteral("Korvan:GridRows");
 const QString filterElement = QStringLiteral("Korvan:Filter");
 const QString findPanelElement = QStringLiteral("Korvan:FindPanel");
 const QString layoutType = QStringLiteral("layout");
+/// Marks a loaded order that belongs to the column's group and not to the sort.
+constexpr int groupOrderOnly = -1;
 const QString currentVersion = QStringLiteral("2.2");
 /// Every version that older grids wrote; all read the same way.
 const QStringList readableVersions = {"1.1", "1.2", "2.0", "2.1", "2.2"};
@@ -45,6 +49,42 @@ QString boolText(bool value)
 QString realText(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+/// A filter read from a layout is handed back to the columns whose filter popups made it, so that their headers
+/// show the filter mark and their popups start from it. Only a filter of the shape that the popups build (an AND
+/// group of value conditions, one per column, on each column's own data and display role) is taken apart; any
+/// other filter leaves the columns without a condition of their own.
+void restoreColumnFilters(GridViewBase *view)
+{
+    for (int i = 0; i < view->getColumnCount(); ++i) {
+        if (auto *column = qobject_cast<GridColumn *>(view->getColumn(i)))
+            column->deleteFilterPopup();
+    }
+    const GridFilterGroupCondition *group = view->filter() ? view->filter()->condition() : nullptr;
+    if (!group || group->groupOperator() != GridFilterCondition::AND)
+        return;
+    QVector<QPair<GridColumn *, const GridFilterValueCondition *>> owners;
+    for (int item = 0; item < group->count(); ++item) {
+        const auto *condition = dynamic_cast<const GridFilterValueCondition *>(group->getCondition(item));
+        if (!condition)
+            return;
+        GridColumn *owner = nullptr;
+        for (int i = 0; i < view->getColumnCount() && !owner; ++i) {
+            auto *column = qobject_cast<GridColumn *>(view->getColumn(i));
+            const GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (binding && binding->column() == condition->modelColumn()
+                && binding->displayRole() == condition->modelRole())
+                owner = column;
+        }
+        const bool taken =
+            std::any_of(owners.cbegin(), owners.cend(), [owner](const auto &o) { return o.first == owner; });
+        if (!owner || taken)
+            return;
+        owners.append({owner, condition});
+    }
+    for (const auto &[column, condition] : qAsConst(owners))
+        column->setFilterCondition(condition->clone());
 }
 
 bool isAt(const QXmlStreamReader *reader, const QString &name)
@@ -261,6 +301,17 @@ void GridViewBase::applyLoadedSortPlaces()
     // order of their saved places, the columns compare in the order the user sorted them.
     auto loaded = m_loadedSortPlaces;
     m_loadedSortPlaces.clear();
+    for (const auto &[place, column] : qAsConst(loaded)) {
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        const GridSortColumnRule *group = binding ? m_controller->sortRules().groupRuleByColumn(binding) : nullptr;
+        if (place != groupOrderOnly || !group || !m_controller->sortRules().sortRuleByColumn(binding))
+            continue;
+        const GridSortColumnRule rule = *group;
+        m_controller->setSortOrder(binding, -1, SortNone, rule.caseSensitive, rule.localeAware);
+        m_controller->setGroupOrder(binding, -1, rule.order, rule.caseSensitive, rule.localeAware);
+    }
+    loaded.erase(std::remove_if(loaded.begin(), loaded.end(), [](const auto &entry) { return entry.first < 0; }),
+                 loaded.end());
     std::stable_sort(loaded.begin(), loaded.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QVector<QPair<QPointer<GridColumn>, SortOrder>> orders;
     for (const auto &[place, column] : qAsConst(loaded)) {
@@ -328,8 +379,13 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, QXmlStreamReader *r
         const int order = attributes.value(QStringLiteral("sortOrder")).toInt();
         if (order >= SortNone && order <= SortDescending && order != column->sortOrder())
             column->setSortOrder(SortOrder(order));
-        if (order != SortNone && attributes.hasAttribute(QStringLiteral("sortIndex")))
-            m_loadedSortPlaces.append({attributes.value(QStringLiteral("sortIndex")).toInt(), column});
+        if (order != SortNone && attributes.hasAttribute(QStringLiteral("sortIndex"))) {
+            m_loadedSortPlaces.append({qMax(0, attributes.value(QStringLiteral("sortIndex")).toInt()), column});
+        } else if (order != SortNone && attributes.value(QStringLiteral("group")).toInt() >= 0) {
+            // The order of a grouped column that was not sorted as well: it is its group's order, and the sort rule
+            // that reading it made goes again once the column is grouped.
+            m_loadedSortPlaces.append({groupOrderOnly, column});
+        }
     }
     if (attributes.hasAttribute(QStringLiteral("group"))) {
         const int group = attributes.value(QStringLiteral("group")).toInt();
@@ -370,6 +426,7 @@ bool GridViewBase::loadMiscFromXML(QXmlStreamReader *reader)
         } else if (isAt(reader, filterElement)) {
             if (!filter() || !filter()->loadFromXML(reader))
                 return false;
+            restoreColumnFilters(this);
             if (filter()->isActive())
                 showFilterPanel();
         } else if (isAt(reader, findPanelElement)) {

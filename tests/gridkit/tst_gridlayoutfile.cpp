@@ -3,7 +3,10 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridFilter.h>
+#include <KrvGridFilterGroupCondition.h>
 #include <KrvGridModelController.h>
+#include <KrvGridModelDataBinding.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
 
@@ -92,6 +95,9 @@ class GridLayoutFileTest : public QObject
 private slots:
     void aNewGridReadsTheSameLayout();
     void aSortBySeveralColumnsComesBackInItsOrder();
+    void aColumnFilterComesBackToItsColumn();
+    void aGroupedColumnComesBackUnsorted_data();
+    void aGroupedColumnComesBackUnsorted();
     void widthsAtTheMaximumLoadBack_data();
     void widthsAtTheMaximumLoadBack();
     void unusableDocumentsChangeNothing_data();
@@ -164,6 +170,86 @@ void GridLayoutFileTest::aSortBySeveralColumnsComesBackInItsOrder()
     QCOMPARE(rules.sortRule(1)->order, SortAscending);
     // The rows follow: the last column's values downwards.
     QCOMPARE(fresh.view->modelController()->getGridRow(0).modelRowIndex(), 2);
+}
+
+void GridLayoutFileTest::aColumnFilterComesBackToItsColumn()
+{
+    QByteArray saved;
+    {
+        LayoutGrid t;
+        // What the popup's "No blanks" link leaves: a condition of the column's own, built into the view's filter.
+        auto *condition = new GridFilterValueCondition(t.view->filter());
+        condition->setModelColumn(columnAt(t.view, 1)->dataBinding()->column());
+        condition->setModelRole(columnAt(t.view, 1)->dataBinding()->displayRole());
+        condition->setValueOperator(GridFilterCondition::NotEqual);
+        condition->addValue(QVariant());
+        columnAt(t.view, 1)->setFilterCondition(condition);
+        QVERIFY(t.view->buildColumnFilters());
+        t.view->showFilterPanel();
+        saved = layoutOf(t.grid);
+    }
+    LayoutGrid fresh;
+    QVERIFY(load(fresh.grid, saved));
+    QVERIFY(fresh.view->filter()->isActive());
+    // The filtered column holds its condition again, so its header shows the filter mark; the others hold none.
+    const GridFilterValueCondition *restored = columnAt(fresh.view, 1)->filterCondition();
+    QVERIFY(restored);
+    QCOMPARE(restored->valueOperator(), GridFilterCondition::NotEqual);
+    QCOMPARE(restored->values().size(), 1);
+    for (int other : {0, 2, 3})
+        QVERIFY(!columnAt(fresh.view, other)->filterCondition());
+
+    // A filter of another shape, as the filter editor makes, gives no column a condition of its own, and a layout
+    // loaded over a column filter takes the old one away.
+    auto *group = new GridFilterGroupCondition(fresh.view->filter());
+    group->setGroupOperator(GridFilterCondition::OR);
+    group->addValue(0, Qt::DisplayRole, 1);
+    group->addValue(2, Qt::DisplayRole, 7);
+    fresh.view->filter()->setCondition(group, false);
+    QVERIFY(load(fresh.grid, layoutOf(fresh.grid)));
+    for (int column : {0, 1, 2, 3})
+        QVERIFY(!columnAt(fresh.view, column)->filterCondition());
+}
+
+void GridLayoutFileTest::aGroupedColumnComesBackUnsorted_data()
+{
+    QTest::addColumn<int>("groupOrder");
+    QTest::addColumn<bool>("sortedToo");
+    QTest::newRow("ascending group") << int(SortAscending) << false;
+    QTest::newRow("descending group") << int(SortDescending) << false;
+    QTest::newRow("sorted, then grouped") << int(SortDescending) << true;
+}
+
+void GridLayoutFileTest::aGroupedColumnComesBackUnsorted()
+{
+    QFETCH(int, groupOrder);
+    QFETCH(bool, sortedToo);
+    QByteArray saved;
+    {
+        LayoutGrid t;
+        GridColumn *grouped = columnAt(t.view, 2);
+        if (sortedToo)
+            grouped->setSortOrder(SortOrder(groupOrder));
+        grouped->setGroupIndex(0);
+        t.view->modelController()->setGroupOrder(grouped->dataBinding(), -1, SortOrder(groupOrder), false, false);
+        saved = layoutOf(t.grid);
+    }
+    // Two restarts in a row: each reads what the one before wrote.
+    QByteArray again;
+    for (int restart = 0; restart < 2; ++restart) {
+        LayoutGrid fresh;
+        QVERIFY(load(fresh.grid, restart == 0 ? saved : again));
+        GridColumn *grouped = columnAt(fresh.view, 2);
+        const GridSortColumnRules &rules = fresh.view->modelController()->sortRules();
+        QCOMPARE(grouped->groupIndex(), 0);
+        QCOMPARE(int(rules.groupRuleByColumn(grouped->dataBinding())->order), groupOrder);
+        QCOMPARE(rules.sortRulesCount(), sortedToo ? 1 : 0);
+        again = layoutOf(fresh.grid);
+        QCOMPARE(again, saved);
+        // Ungrouped, the column keeps only the sort that the user gave it.
+        grouped->setGroupIndex(-1);
+        QCOMPARE(int(grouped->sortOrder()), sortedToo ? groupOrder : int(SortNone));
+    }
 }
 
 void GridLayoutFileTest::widthsAtTheMaximumLoadBack_data()
