@@ -40,7 +40,7 @@ Q_CONSTRUCTOR_FUNCTION(useEnglishNumbers)
 
 /// Values typed, copied and filtered in grids over SQL tables whose cells may hold nothing, judged by the database
 /// itself, on SQLite and on PostgreSQL.
-class GridSqlEditingTest : public QObject
+class GridSqlEditingTest : public QObject, private SqlGridFixture
 {
     Q_OBJECT
 
@@ -55,24 +55,15 @@ private slots:
     void blanksFilterFindsCellsWithoutANumber();
 
 private:
-    DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
     GridColumn *column(const QString &name) const { return view()->getColumnByModelColumnName(name); }
-    int rowIndexOf(const QString &code) const;
     void focusCell(const QString &code, const QString &column);
     QString shown(const QString &code, const QString &column) const;
     QStringList shownCodes() const;
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<PostgresServer> m_postgres;
-    QSqlDatabase m_database;
-    std::unique_ptr<DBGrid> m_grid;
-    QStringList m_errors;
 };
 
 void GridSqlEditingTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_postgres = openSqlTestDatabases(m_dir);
+    openDatabases();
 }
 
 void GridSqlEditingTest::initTestCase_data()
@@ -83,9 +74,7 @@ void GridSqlEditingTest::initTestCase_data()
 /// Two products, the second with neither a stock nor a price; the key is hidden.
 void GridSqlEditingTest::init()
 {
-    QFETCH_GLOBAL(QString, connection);
-    QFETCH_GLOBAL(QString, key);
-    m_database = QSqlDatabase::database(connection);
+    const QString key = useRowsDatabase();
     runSql(m_database,
            {"drop table if exists products",
             "create table products (id " + key + ", code varchar(8), name text, stock integer, price double precision)",
@@ -97,10 +86,7 @@ void GridSqlEditingTest::init()
     QVERIFY(view()->model()->select());
     column("id")->setVisible(false);
     m_errors.clear();
-    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
-        m_errors.append(args->description());
-        args->setHandled(true);
-    });
+    collectErrors();
     QVERIFY(showActive(*m_grid));
 }
 
@@ -108,11 +94,6 @@ void GridSqlEditingTest::cleanup()
 {
     m_grid.reset();
     runSql(m_database, {"drop table products"});
-}
-
-int GridSqlEditingTest::rowIndexOf(const QString &code) const
-{
-    return rowIndexHolding(view(), view()->model(), view()->model()->fieldIndex("code"), code);
 }
 
 void GridSqlEditingTest::focusCell(const QString &code, const QString &name)

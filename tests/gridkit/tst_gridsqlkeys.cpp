@@ -2,6 +2,7 @@
 #include "CellTyping.h"
 #include "GridRowLookup.h"
 #include "PostgresServer.h"
+#include "SqlTestDatabases.h"
 #include "TableGrid.h"
 
 #include <KrvDBGrid.h>
@@ -38,7 +39,7 @@ auto inTimeZone(const char *zone)
 
 /// Rows added, edited and deleted through the SQL-bound grid in PostgreSQL tables whose keys the database does not
 /// draw from a sequence alone, or whose times carry no zone, judged by the database itself.
-class GridSqlKeysTest : public QObject
+class GridSqlKeysTest : public QObject, private SqlGridFixture
 {
     Q_OBJECT
 
@@ -53,18 +54,12 @@ private slots:
     void rowWithoutAKeyIsFoundByItsClockTime();
 
 private:
-    DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
     void openTable(const QString &definition, const QStringList &hidden);
     void focusCell(int rowIndex, const QString &column);
     void typeIntoCell(int rowIndex, const QString &column, const QString &text);
-    int rowIndexOf(const QString &code) const;
     QString shownValues(int rowIndex) const;
 
-    std::unique_ptr<PostgresServer> m_postgres;
-    QSqlDatabase m_database;
-    std::unique_ptr<DBGrid> m_grid;
     QStringList m_shown;
-    QStringList m_errors;
 };
 
 void GridSqlKeysTest::initTestCase()
@@ -97,10 +92,7 @@ void GridSqlKeysTest::openTable(const QString &definition, const QStringList &hi
     for (GridColumn *column = view()->getFirstColumn(); column; column = view()->getNextColumn(column))
         m_shown.append(column->dataBinding()->columnName());
     m_errors.clear();
-    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
-        m_errors.append(args->description());
-        args->setHandled(true);
-    });
+    collectErrors();
     QVERIFY(showActive(*m_grid));
 }
 
@@ -116,11 +108,6 @@ void GridSqlKeysTest::typeIntoCell(int rowIndex, const QString &column, const QS
 {
     focusCell(rowIndex, column);
     typeOverFocusedCell(m_grid.get(), view(), text);
-}
-
-int GridSqlKeysTest::rowIndexOf(const QString &code) const
-{
-    return rowIndexHolding(view(), view()->model(), view()->model()->fieldIndex("code"), code);
 }
 
 /// What the grid shows of a row: its code, name and line.

@@ -34,7 +34,7 @@ const QStringList shownColumns = {"category", "code", "name", "unit", "price", "
 
 /// Pasting into an SQL table through the SQL-bound grid, driven by the keys and judged by the database itself, on
 /// SQLite and on PostgreSQL.
-class GridSqlPasteTest : public QObject
+class GridSqlPasteTest : public QObject, private SqlGridFixture
 {
     Q_OBJECT
 
@@ -67,33 +67,25 @@ private slots:
     void shortYearIsReadAsAnEditReadsIt();
 
 private:
-    DBGridTableView *view() const { return static_cast<DBGridTableView *>(m_grid->rootView()); }
     QStringList stored(const QString &where = QString()) const;
     void press(int key);
     void focusRow(int rowIndex);
     void groupByCategoryAndPack(QSqlTableModel::EditStrategy strategy);
     int groupRowIndex(const QString &value, int depth) const;
     QStringList outerGroups() const;
-    int rowIndexOf(const QString &code) const;
     QString shownValues(int rowIndex) const;
     QStringList shownCodes() const;
     bool readWithRowsRemovable();
     void typeIntoCell(int rowIndex, const QString &column, const QString &text);
     void openReadings(int strategy);
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<PostgresServer> m_postgres;
-    QSqlDatabase m_database;
-    std::unique_ptr<DBGrid> m_grid;
-    QStringList m_errors;
     // Whether the grid was still following the paste when it told of a failure.
     bool m_toldWhileUpdating = false;
 };
 
 void GridSqlPasteTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_postgres = openSqlTestDatabases(m_dir);
+    openDatabases();
 }
 
 void GridSqlPasteTest::initTestCase_data()
@@ -103,9 +95,7 @@ void GridSqlPasteTest::initTestCase_data()
 
 void GridSqlPasteTest::init()
 {
-    QFETCH_GLOBAL(QString, connection);
-    QFETCH_GLOBAL(QString, key);
-    m_database = QSqlDatabase::database(connection);
+    const QString key = useRowsDatabase();
     runSql(m_database, {"drop table if exists products",
                         "create table products (id " + key
                             + ", code text, name text, unit text, category text, price integer check (price >= 0),"
@@ -123,11 +113,7 @@ void GridSqlPasteTest::init()
     view()->endUpdate();
     m_errors.clear();
     m_toldWhileUpdating = false;
-    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
-        m_errors.append(args->description());
-        m_toldWhileUpdating = m_toldWhileUpdating || view()->isUpdating();
-        args->setHandled(true);
-    });
+    collectErrors([this] { m_toldWhileUpdating = m_toldWhileUpdating || view()->isUpdating(); });
     QVERIFY(showActive(*m_grid));
     QStringList shown;
     for (GridColumn *column = view()->getColumnByModelColumnName(shownColumns.first()); column;
@@ -413,11 +399,6 @@ void GridSqlPasteTest::refusedPasteLeavesTheGroupsAsTheyWere()
 }
 
 /// The grid row of the product with that code; -1 when none is shown.
-int GridSqlPasteTest::rowIndexOf(const QString &code) const
-{
-    return rowIndexHolding(view(), view()->model(), view()->model()->fieldIndex("code"), code);
-}
-
 /// What the grid shows of a row, in the order it shows the columns.
 QString GridSqlPasteTest::shownValues(int rowIndex) const
 {
@@ -619,10 +600,7 @@ void GridSqlPasteTest::openReadings(int strategy)
     view()->getColumnByModelColumnName("id")->setVisible(false);
     view()->getColumnByModelColumnName("raw")->setVisualIndex(0);
     view()->endUpdate();
-    QObject::connect(view(), &GridViewBase::error, view(), [this](ErrorEventArgs *args) {
-        m_errors.append(args->description());
-        args->setHandled(true);
-    });
+    collectErrors();
     QVERIFY(showActive(*m_grid));
 }
 

@@ -89,9 +89,8 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        QWidget *charts = nullptr;
-        showAtTheLeastSize(window);
-        QVERIFY(charts = showPage(window, "charts"));
+        QWidget *charts = pageAtTheLeastSize(window, "charts");
+        QVERIFY(charts);
         const auto views = charts->findChildren<QtCharts::QChartView *>();
         QCOMPARE(views.size(), 6);
         QStringList shortened;
@@ -117,9 +116,8 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        QWidget *painting = nullptr;
-        showAtTheLeastSize(window);
-        QVERIFY(painting = showPage(window, "painting"));
+        QWidget *painting = pageAtTheLeastSize(window, "painting");
+        QVERIFY(painting);
         const auto views = painting->findChildren<ZImageWidget *>();
         QCOMPARE(views.size(), 6);
         for (ZImageWidget *view : views) {
@@ -135,9 +133,8 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        QWidget *dashboard = nullptr;
-        showAtTheLeastSize(window);
-        QVERIFY(dashboard = showPage(window, "dashboard"));
+        QWidget *dashboard = pageAtTheLeastSize(window, "dashboard");
+        QVERIFY(dashboard);
         auto *thermometer = dashboard->findChild<ZThermometerWidget *>();
         QVERIFY(thermometer);
         QTRY_VERIFY(thermometer->isVisible());
@@ -166,9 +163,13 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
-    /// Picks the page by the list, as a user does; null when there is no such page.
-    static QWidget *showPage(HostWindow &window, const QString &name)
+    /// Shows the window at its least size and picks the page by the list, as a user does; null when there is no such
+    /// page.
+    static QWidget *pageAtTheLeastSize(HostWindow &window, const QString &name)
     {
+        showAtTheLeastSize(window);
+        if (QTest::currentTestFailed())
+            return nullptr;
         auto *list = qobject_cast<QListWidget *>(window.findChild<QDockWidget *>("Pages")->widget());
         auto *pages = qobject_cast<QStackedWidget *>(window.centralWidget());
         for (int i = 0; i < pages->count(); ++i) {
