@@ -7,6 +7,7 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 
 namespace Korvan {
@@ -15,6 +16,8 @@ namespace {
 
 /// Drop-down popups scroll in over this time.
 constexpr int popupScrollTime = 150;
+/// The direction in which qScrollEffect() rolls a window out from its bottom edge.
+constexpr uint ScrollEffectUp = 0x4;
 constexpr int popupMinimumWidth = 150;
 constexpr int popupMinimumHeight = 100;
 constexpr int iconTextSpacing = 5;
@@ -66,11 +69,47 @@ void CustomComboBox::showPopup()
     // Never so narrow that the shown buttons lose their texts, which they show beside their icons.
     m_popup->updateButtons();
     const int popupWidth = qMax(qMax(width(), minimumWidth), m_popup->minimumSizeHint().width());
-    const QPoint corner = mapToGlobal(QPoint(0, 0));
-    m_popup->setGeometry(corner.x(), corner.y() + height(), popupWidth, m_popup->sizeHint().height());
-    qScrollEffect(m_popup, ScrollEffectDown, popupScrollTime);
+    const QRect place = popupPlace(QSize(popupWidth, m_popup->sizeHint().height()));
+    m_popup->setGeometry(place);
+    qScrollEffect(m_popup, place.bottom() < mapToGlobal(QPoint(0, 0)).y() ? ScrollEffectUp : ScrollEffectDown,
+                  popupScrollTime);
     m_popup->raise();
     m_popup->show();
+}
+
+QRect CustomComboBox::popupPlace(const QSize &size) const
+{
+    const QRect field(mapToGlobal(QPoint(0, 0)), this->size());
+    QRect place(field.bottomLeft() + QPoint(0, 1), size);
+    const QScreen *screen = QGuiApplication::screenAt(field.center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return place;
+    // Where the field's bottom leaves too little room, the popup opens above it, as a combo box's list does, or
+    // else takes what room there is on the larger side; a popup never reaches past the screen's edges.
+    const QRect room = screen->availableGeometry();
+    const int below = room.bottom() - field.bottom();
+    const int above = field.top() - room.top();
+    if (place.bottom() > room.bottom()) {
+        const int minimumHeight = m_popup ? m_popup->minimumHeight() : 0;
+        if (above > below) {
+            place.setHeight(qMax(minimumHeight, qMin(size.height(), above)));
+            place.moveBottom(field.top() - 1);
+        } else {
+            place.setHeight(qMax(minimumHeight, below));
+        }
+    }
+    place.setWidth(qMin(place.width(), room.width()));
+    if (place.bottom() > room.bottom())
+        place.moveBottom(room.bottom());
+    if (place.right() > room.right())
+        place.moveRight(room.right());
+    if (place.left() < room.left())
+        place.moveLeft(room.left());
+    if (place.top() < room.top())
+        place.moveTop(room.top());
+    return place;
 }
 
 void CustomComboBox::installPopup(EditorPopup *popup, QWidget *content, const QSize &size)

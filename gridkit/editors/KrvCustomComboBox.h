@@ -69,6 +69,8 @@ protected:
 
 private:
     void updateHoverControl(const QPoint &pos);
+    /// Where a popup of this size opens: under the field, within the screen.
+    QRect popupPlace(const QSize &size) const;
 
     QIcon m_icon;
     Qt::Alignment m_iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
