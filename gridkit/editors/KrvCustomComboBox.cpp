@@ -23,6 +23,14 @@ constexpr int popupMinimumHeight = 100;
 constexpr int iconTextSpacing = 5;
 constexpr int leastTextHeight = 14;
 
+/// The keys that close a combo box's list as they open it.
+bool closesList(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+           || ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && modifiers == Qt::AltModifier);
+}
+
 } // namespace
 
 CustomComboBox::CustomComboBox(QWidget *parent) : QWidget(parent)
@@ -115,6 +123,8 @@ QRect CustomComboBox::popupPlace(const QSize &size) const
 void CustomComboBox::installPopup(EditorPopup *popup, QWidget *content, const QSize &size)
 {
     popup->setCentralWidget(content);
+    if (auto *ownPopup = qobject_cast<CustomComboBoxPopup *>(popup))
+        content->installEventFilter(ownPopup);
     popup->setMinimumWidth(popupMinimumWidth);
     popup->setMinimumHeight(popupMinimumHeight);
     popup->setGeometry(QRect(QPoint(0, 0), size));
@@ -256,7 +266,26 @@ void CustomComboBoxPopup::keyPressEvent(QKeyEvent *event)
         cancelClick();
         return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) && okButton()->isVisibleTo(this)) {
+        event->accept();
+        okClick();
+        return;
+    }
     EditorPopup::keyPressEvent(event);
+}
+
+bool CustomComboBoxPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible() && closesList(*static_cast<QKeyEvent *>(event))) {
+        if (cancelButton()->isVisibleTo(this))
+            cancelClick();
+        else
+            close();
+        return true;
+    }
+    return EditorPopup::eventFilter(watched, event);
 }
 
 void CustomComboBoxPopup::hideEvent(QHideEvent *event)
