@@ -1,5 +1,7 @@
 #include "KrvCustomComboBox.h"
 
+#include "KrvGrid.h"
+#include "KrvGridViewBase.h"
 #include "KrvPaintHelpers.h"
 #include "KrvQtExports_p.h"
 
@@ -278,7 +280,10 @@ void CustomComboBoxPopup::keyPressEvent(QKeyEvent *event)
 
 bool CustomComboBoxPopup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isVisible() && closesList(*static_cast<QKeyEvent *>(event))) {
+    // A grid of the popup that edits a cell hands the keys to that cell's editor, which may open a list of its own.
+    const auto *grid = qobject_cast<const Grid *>(watched);
+    const bool editing = grid && grid->rootView() && grid->rootView()->isEditing();
+    if (event->type() == QEvent::KeyPress && isVisible() && !editing && closesList(*static_cast<QKeyEvent *>(event))) {
         if (cancelButton()->isVisibleTo(this))
             cancelClick();
         else

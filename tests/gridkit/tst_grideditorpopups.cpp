@@ -1,5 +1,8 @@
 #include "RealInput.h"
 
+#include <KrvGridColumn.h>
+#include <KrvGridComboBoxEditor.h>
+#include <KrvGridTableColumn.h>
 #include <KrvGridTableView.h>
 #include <KrvPictureComboBox.h>
 #include <KrvPictureEditorWidget.h>
@@ -21,6 +24,7 @@ private slots:
     void dialogOfTheDropDownTakesInput();
     void keysCloseTheDropDown_data();
     void keysCloseTheDropDown();
+    void cellEditorOfTheDropDownKeepsItsKeys();
 };
 
 void GridEditorPopupsTest::clickOutsideClosesWithData()
@@ -161,6 +165,37 @@ void GridEditorPopupsTest::keysCloseTheDropDown()
         QVERIFY(value() != before);
     else
         QCOMPARE(value(), before);
+}
+
+void GridEditorPopupsTest::cellEditorOfTheDropDownKeepsItsKeys()
+{
+    // Rows edited in place in the drop-down's grid: F4 belongs to the cell's editor there, a combo box whose list it
+    // opens, not to the drop-down.
+    QWidget window;
+    window.resize(400, 300);
+    QStandardItemModel rows(2, 1);
+    for (int row = 0; row < 2; ++row) {
+        rows.setData(rows.index(row, 0), "apple");
+        rows.setData(rows.index(row, 0), QStringList{"apple", "pear"}, KrvGridComboBoxItemsRole);
+    }
+    auto *field = new TableComboBox(&window);
+    field->setGeometry(10, 10, 200, 24);
+    field->setModel(&rows);
+    field->setPopupButtons(EditorPopup::CrossButton);
+    field->tableView()->addColumn(0, "fruit")->setEditorType(GridEditor::ComboBox);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->showPopup();
+    QTRY_VERIFY(field->popup()->isVisible());
+    QTRY_VERIFY(field->grid()->hasFocus());
+    field->tableView()->setCellFocus(0, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    QTRY_VERIFY(field->tableView()->showEditor(GridEditor::EnterKey));
+    QVERIFY(field->tableView()->isEditing());
+    RealInput::key("F4");
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget() != field->popup());
+    QVERIFY(field->popup()->isVisible());
+    RealInput::key("Escape");
+    QTRY_COMPARE(QApplication::activePopupWidget(), field->popup());
 }
 
 QTEST_MAIN(GridEditorPopupsTest)
