@@ -61,6 +61,16 @@ void answerMessage(QMessageBox::StandardButton answer, QString *text = nullptr)
     });
 }
 
+/// A field of the kind "text", "picture" or "table".
+CustomComboBox *makeDropDownField(const QByteArray &kind, QWidget *parent)
+{
+    if (kind == "text")
+        return new TextComboBox(parent);
+    if (kind == "picture")
+        return new PictureComboBox(parent);
+    return new TableComboBox(parent);
+}
+
 } // namespace
 
 class GridEditorWidgetsTest : public QObject
@@ -349,13 +359,7 @@ void GridEditorWidgetsTest::everyDropDownKeepsTheLeastSize()
 {
     QFETCH(QByteArray, kind);
     QWidget window;
-    CustomComboBox *field = nullptr;
-    if (kind == "text")
-        field = new TextComboBox(&window);
-    else if (kind == "picture")
-        field = new PictureComboBox(&window);
-    else
-        field = new TableComboBox(&window);
+    CustomComboBox *field = makeDropDownField(kind, &window);
     field->setGeometry(0, 0, 60, 24);
     window.show();
     field->showPopup();
@@ -388,13 +392,7 @@ void GridEditorWidgetsTest::dropDownStaysOnTheScreen()
     QFETCH(QPoint, fromCorner);
     QFETCH(bool, above);
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    CustomComboBox *field = nullptr;
-    if (kind == "text")
-        field = new TextComboBox(&window);
-    else if (kind == "picture")
-        field = new PictureComboBox(&window);
-    else
-        field = new TableComboBox(&window);
+    CustomComboBox *field = makeDropDownField(kind, &window);
     field->setGeometry(0, 0, 80, 24);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window.setGeometry(QRect(screen.bottomRight() + QPoint(1, 1) + fromCorner, QSize(80, 24)));
