@@ -1,5 +1,7 @@
 #include "KrvCustomComboBox.h"
 
+#include "KrvGrid.h"
+#include "KrvGridViewBase.h"
 #include "KrvPaintHelpers.h"
 #include "KrvQtExports_p.h"
 
@@ -7,6 +9,7 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 
 namespace Korvan {
@@ -15,10 +18,20 @@ namespace {
 
 /// Drop-down popups scroll in over this time.
 constexpr int popupScrollTime = 150;
+/// The direction in which qScrollEffect() rolls a window out from its bottom edge.
+constexpr uint ScrollEffectUp = 0x4;
 constexpr int popupMinimumWidth = 150;
 constexpr int popupMinimumHeight = 100;
 constexpr int iconTextSpacing = 5;
 constexpr int leastTextHeight = 14;
+
+/// The keys that close a combo box's list as they open it.
+bool closesList(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+           || ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && modifiers == Qt::AltModifier);
+}
 
 } // namespace
 
@@ -66,16 +79,54 @@ void CustomComboBox::showPopup()
     // Never so narrow that the shown buttons lose their texts, which they show beside their icons.
     m_popup->updateButtons();
     const int popupWidth = qMax(qMax(width(), minimumWidth), m_popup->minimumSizeHint().width());
-    const QPoint corner = mapToGlobal(QPoint(0, 0));
-    m_popup->setGeometry(corner.x(), corner.y() + height(), popupWidth, m_popup->sizeHint().height());
-    qScrollEffect(m_popup, ScrollEffectDown, popupScrollTime);
+    const QRect place = popupPlace(QSize(popupWidth, m_popup->sizeHint().height()));
+    m_popup->setGeometry(place);
+    qScrollEffect(m_popup, place.bottom() < mapToGlobal(QPoint(0, 0)).y() ? ScrollEffectUp : ScrollEffectDown,
+                  popupScrollTime);
     m_popup->raise();
     m_popup->show();
+}
+
+QRect CustomComboBox::popupPlace(const QSize &size) const
+{
+    const QRect field(mapToGlobal(QPoint(0, 0)), this->size());
+    QRect place(field.bottomLeft() + QPoint(0, 1), size);
+    const QScreen *screen = QGuiApplication::screenAt(field.center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return place;
+    // Where the field's bottom leaves too little room, the popup opens above it, as a combo box's list does, or
+    // else takes what room there is on the larger side; a popup never reaches past the screen's edges.
+    const QRect room = screen->availableGeometry();
+    const int below = room.bottom() - field.bottom();
+    const int above = field.top() - room.top();
+    if (place.bottom() > room.bottom()) {
+        const int minimumHeight = m_popup ? m_popup->minimumHeight() : 0;
+        if (above > below) {
+            place.setHeight(qMax(minimumHeight, qMin(size.height(), above)));
+            place.moveBottom(field.top() - 1);
+        } else {
+            place.setHeight(qMax(minimumHeight, below));
+        }
+    }
+    place.setWidth(qMin(place.width(), room.width()));
+    if (place.bottom() > room.bottom())
+        place.moveBottom(room.bottom());
+    if (place.right() > room.right())
+        place.moveRight(room.right());
+    if (place.left() < room.left())
+        place.moveLeft(room.left());
+    if (place.top() < room.top())
+        place.moveTop(room.top());
+    return place;
 }
 
 void CustomComboBox::installPopup(EditorPopup *popup, QWidget *content, const QSize &size)
 {
     popup->setCentralWidget(content);
+    if (auto *ownPopup = qobject_cast<CustomComboBoxPopup *>(popup))
+        content->installEventFilter(ownPopup);
     popup->setMinimumWidth(popupMinimumWidth);
     popup->setMinimumHeight(popupMinimumHeight);
     popup->setGeometry(QRect(QPoint(0, 0), size));
@@ -217,7 +268,29 @@ void CustomComboBoxPopup::keyPressEvent(QKeyEvent *event)
         cancelClick();
         return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) && okButton()->isVisibleTo(this)) {
+        event->accept();
+        okClick();
+        return;
+    }
     EditorPopup::keyPressEvent(event);
+}
+
+bool CustomComboBoxPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    // A grid of the popup that edits a cell hands the keys to that cell's editor, which may open a list of its own.
+    const auto *grid = qobject_cast<const Grid *>(watched);
+    const bool editing = grid && grid->rootView() && grid->rootView()->isEditing();
+    if (event->type() == QEvent::KeyPress && isVisible() && !editing && closesList(*static_cast<QKeyEvent *>(event))) {
+        if (cancelButton()->isVisibleTo(this))
+            cancelClick();
+        else
+            close();
+        return true;
+    }
+    return EditorPopup::eventFilter(watched, event);
 }
 
 void CustomComboBoxPopup::hideEvent(QHideEvent *event)

@@ -69,6 +69,8 @@ protected:
 
 private:
     void updateHoverControl(const QPoint &pos);
+    /// Where a popup of this size opens: under the field, within the screen.
+    QRect popupPlace(const QSize &size) const;
 
     QIcon m_icon;
     Qt::Alignment m_iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -92,8 +94,12 @@ protected:
     void cancelClick() override;
     void hideEvent(QHideEvent *event) override;
     /// Escape is the Cancel button's key where the popup offers that button: a popup would otherwise close on it as
-    /// on a click outside, which keeps what was picked.
+    /// on a click outside, which keeps what was picked. Enter, or Ctrl+Enter where the content types Enter as a line
+    /// break, is the Ok button's key.
     void keyPressEvent(QKeyEvent *event) override;
+    /// F4, Alt+Up and Alt+Down close the popup as Escape does, before its content takes them, as they close a combo
+    /// box's list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     CustomComboBox *m_comboBox;

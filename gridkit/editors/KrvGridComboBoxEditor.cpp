@@ -3,8 +3,11 @@
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridPaintHelpers.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace Korvan {
 
@@ -27,6 +30,40 @@ bool isMatchable(const QVariant &value)
         return false;
     }
 }
+
+/// The combo box of a cell. A cell shows its widget through a graphics proxy, off the screen, so Qt's combo box
+/// takes itself for one that is not on a screen and lets its list run past the screen's edges; the list is kept
+/// within the screen that shows the cell, as the list of a combo box in a window is.
+class GridCellComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget *list = view() ? view()->window() : nullptr;
+        const QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+        if (!list || list == window() || !list->isVisible() || !screen)
+            return;
+        const QRect room = screen->availableGeometry();
+        QRect place = list->geometry();
+        place.setHeight(qMin(place.height(), room.height()));
+        place.setWidth(qMin(place.width(), room.width()));
+        if (place.bottom() > room.bottom())
+            place.moveBottom(room.bottom());
+        if (place.top() < room.top())
+            place.moveTop(room.top());
+        if (place.right() > room.right())
+            place.moveRight(room.right());
+        if (place.left() < room.left())
+            place.moveLeft(room.left());
+        if (place == list->geometry())
+            return;
+        list->setGeometry(place);
+        view()->scrollTo(view()->currentIndex(), QAbstractItemView::EnsureVisible);
+    }
+};
 
 } // namespace
 
@@ -64,7 +101,7 @@ QWidget *GridComboBoxEditor::getCellWidget()
 
 void GridComboBoxEditor::createEditModeContext()
 {
-    m_comboBox = new QComboBox(site() ? site()->parent() : nullptr);
+    m_comboBox = new GridCellComboBox(site() ? site()->parent() : nullptr);
     // Typed text is a value, not a new item of the list.
     m_comboBox->setInsertPolicy(QComboBox::NoInsert);
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -68,6 +68,7 @@ private slots:
     void pickedFromTheListEndsByTheKeys_data();
     void pickedFromTheListEndsByTheKeys();
     void altDownOpensTheListOfAnOpenComboBox();
+    void comboBoxListStaysOnTheScreen();
     void calendarOpensByTheKeys_data();
     void calendarOpensByTheKeys();
     void idleWidgetsShowTheZoomedFont();
@@ -296,6 +297,46 @@ void GridEditingDesktopTest::altDownOpensTheListOfAnOpenComboBox()
     QTRY_VERIFY(!view()->isEditing());
     QCOMPARE(model.index(1, 0).data().toString(), QString("banana"));
     QCOMPARE(view()->focusedRowIndex(), 1);
+}
+
+void GridEditingDesktopTest::comboBoxListStaysOnTheScreen()
+{
+    // A cell's combo box lies in a hidden window of its own, which Qt's combo box takes for one off the screen: it
+    // let its list run past the screen's bottom, under a grid at the screen's foot, with its last items out of reach.
+    QStringList items;
+    for (int item = 0; item < 40; ++item)
+        items << QString("item %1").arg(item);
+    QStandardItemModel model(3, 1);
+    for (int row = 0; row < 3; ++row) {
+        model.setData(model.index(row, 0), items.at(row));
+        model.setData(model.index(row, 0), items, KrvGridComboBoxItemsRole);
+    }
+    view()->setModel(&model);
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::ComboBox);
+    const QRect screen = m_grid->screen()->availableGeometry();
+    m_grid->resize(400, 160);
+    m_grid->move(screen.left() + 100, screen.bottom() - 200);
+    QTRY_VERIFY(m_grid->frameGeometry().bottom() > screen.bottom() - 60);
+    QTRY_VERIFY(!cellRect(2, 0).isEmpty());
+    RealInput::moveTo(m_grid.get(), cellRect(2, 0).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    RealInput::key("F4");
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget *list = QApplication::activePopupWidget();
+    auto *shown = list->findChild<QAbstractItemView *>();
+    QVERIFY(shown);
+    QTRY_VERIFY2(
+        screen.contains(list->geometry()),
+        qPrintable(QString("%1,%2 %3x%4").arg(list->x()).arg(list->y()).arg(list->width()).arg(list->height())));
+    // The current item shows, and the last one can be reached.
+    QVERIFY(shown->viewport()->rect().intersects(shown->visualRect(shown->currentIndex())));
+    RealInput::key("End");
+    RealInput::key("Return");
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    RealInput::key("Return");
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(model.index(2, 0).data().toString(), items.last());
 }
 
 void GridEditingDesktopTest::calendarOpensByTheKeys_data()

@@ -61,6 +61,16 @@ void answerMessage(QMessageBox::StandardButton answer, QString *text = nullptr)
     });
 }
 
+/// A field of the kind "text", "picture" or "table".
+CustomComboBox *makeDropDownField(const QByteArray &kind, QWidget *parent)
+{
+    if (kind == "text")
+        return new TextComboBox(parent);
+    if (kind == "picture")
+        return new PictureComboBox(parent);
+    return new TableComboBox(parent);
+}
+
 } // namespace
 
 class GridEditorWidgetsTest : public QObject
@@ -85,6 +95,8 @@ private slots:
     void popupWidthAndButtons();
     void everyDropDownKeepsTheLeastSize_data();
     void everyDropDownKeepsTheLeastSize();
+    void dropDownStaysOnTheScreen_data();
+    void dropDownStaysOnTheScreen();
     void comboFieldKeys();
     void sizeGripResizesByTheDrag();
     void toolButtonTextureFollowsAutoRaise();
@@ -347,13 +359,7 @@ void GridEditorWidgetsTest::everyDropDownKeepsTheLeastSize()
 {
     QFETCH(QByteArray, kind);
     QWidget window;
-    CustomComboBox *field = nullptr;
-    if (kind == "text")
-        field = new TextComboBox(&window);
-    else if (kind == "picture")
-        field = new PictureComboBox(&window);
-    else
-        field = new TableComboBox(&window);
+    CustomComboBox *field = makeDropDownField(kind, &window);
     field->setGeometry(0, 0, 60, 24);
     window.show();
     field->showPopup();
@@ -363,6 +369,46 @@ void GridEditorWidgetsTest::everyDropDownKeepsTheLeastSize()
     QVERIFY(field->popup()->width() >= 150);
     QVERIFY(field->popup()->height() >= 100);
     QCOMPARE(field->popup()->geometry().topLeft(), field->mapToGlobal(QPoint(0, 24)));
+}
+
+void GridEditorWidgetsTest::dropDownStaysOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QPoint>("fromCorner");
+    QTest::addColumn<bool>("above");
+    // The field's place, from the screen's bottom-right corner.
+    for (const char *kind : {"text", "picture", "table"}) {
+        QTest::addRow("%s at the bottom", kind) << QByteArray(kind) << QPoint(-500, -30) << true;
+        QTest::addRow("%s at the right", kind) << QByteArray(kind) << QPoint(-100, -500) << false;
+        QTest::addRow("%s in the corner", kind) << QByteArray(kind) << QPoint(-100, -30) << true;
+    }
+}
+
+void GridEditorWidgetsTest::dropDownStaysOnTheScreen()
+{
+    // A drop-down that has no room under its field opens above it, and one that would reach past the screen's right
+    // edge moves left, so that its content and its buttons can all be reached.
+    QFETCH(QByteArray, kind);
+    QFETCH(QPoint, fromCorner);
+    QFETCH(bool, above);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    CustomComboBox *field = makeDropDownField(kind, &window);
+    field->setGeometry(0, 0, 80, 24);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(QRect(screen.bottomRight() + QPoint(1, 1) + fromCorner, QSize(80, 24)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->showPopup();
+    QTRY_VERIFY(field->popup()->isVisible());
+    const QRect popup = field->popup()->geometry();
+    const QRect fieldOnScreen(field->mapToGlobal(QPoint()), field->size());
+    QVERIFY2(screen.contains(popup),
+             qPrintable(QString("%1,%2 %3x%4").arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
+    QVERIFY(popup.height() >= 100);
+    if (above)
+        QCOMPARE(popup.bottom(), fieldOnScreen.top() - 1);
+    else
+        QCOMPARE(popup.top(), fieldOnScreen.bottom() + 1);
 }
 
 void GridEditorWidgetsTest::comboFieldKeys()
