@@ -6,11 +6,14 @@
 #include "KrvQtExports_p.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -962,6 +965,87 @@ void giveHtml(QTextDocument *document, const QString &html)
     document->setHtml(html);
 }
 
+/// What Qt's tool tip label keeps around its text on each side.
+int toolTipMargin()
+{
+    return 1 + QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
+}
+
+bool breaksToolTipLine(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+/// The lines of a plain tool tip, as far as it is read: each one's start and length in the text.
+struct ToolTipLines
+{
+    std::vector<std::pair<int, int>> lines;
+    /// Some of the text is not in the lines.
+    bool more = false;
+};
+
+/// The paragraphs of the text as they stand, the first \a most + 1 at most; \a wide is set when one of them is wider
+/// than \a width, which is measured on no more of it than that many pixels can hold.
+ToolTipLines toolTipParagraphs(const QString &text, const QFontMetricsF &metrics, int most, qreal width, bool &wide)
+{
+    ToolTipLines found;
+    wide = false;
+    for (int start = 0; start <= text.size();) {
+        if (int(found.lines.size()) > most) {
+            found.more = true;
+            break;
+        }
+        int end = start;
+        while (end < text.size() && !breaksToolTipLine(text.at(end)))
+            ++end;
+        const int measured = std::min(end - start, int(width) + 2);
+        if (!wide && metrics.horizontalAdvance(text.mid(start, measured)) > width)
+            wide = true;
+        found.lines.emplace_back(start, end - start);
+        start = end + 1;
+    }
+    return found;
+}
+
+/// The text wrapped as Qt's tool tip label wraps a text with a line wider than the screen, the first \a most + 1
+/// lines at most; a word wider than a line is broken where it reaches the edge.
+ToolTipLines wrappedToolTipLines(const QString &text, const QFont &font, int most, qreal width)
+{
+    ToolTipLines found;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Each character takes at least a pixel of a line: a line holds no more than its width + 1 of them.
+    const int perLine = int(width) + 1;
+    for (int start = 0; start <= text.size();) {
+        const int wanted = most + 1 - int(found.lines.size());
+        if (wanted <= 0) {
+            found.more = true;
+            break;
+        }
+        int end = start;
+        while (end < text.size() && !breaksToolTipLine(text.at(end)))
+            ++end;
+        const int read = int(std::min<qint64>(end - start, qint64(wanted + LinesBeyondShown) * perLine));
+        QTextLayout layout(text.mid(start, read), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid() && wanted > 0; line = layout.createLine()) {
+            line.setLineWidth(width);
+            found.lines.emplace_back(start + line.textStart(), line.textLength());
+            if (int(found.lines.size()) > most)
+                break;
+        }
+        layout.endLayout();
+        if (read < end - start) {
+            // Only the lines well before the end of what was read break as in the whole paragraph.
+            found.more = true;
+            break;
+        }
+        start = end + 1;
+    }
+    return found;
+}
+
 } // namespace
 
 QString krv_rich_text_problem(const QString &html)
@@ -1089,10 +1173,52 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
     return false;
 }
 
-QString krv_shown_tool_tip(const QString &text)
+QString krv_tool_tip_within_screen(const QString &text, const QPoint &pos)
+{
+    const QScreen *screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen || text.isEmpty())
+        return text;
+    const QFont font = QToolTip::font();
+    const QFontMetricsF metrics(font);
+    const int margin = toolTipMargin();
+    const QRect area = screen->geometry();
+    const qreal lineSpacing = std::max(metrics.lineSpacing(), qreal(1));
+    const int most = std::max(1, int((area.height() - 2 * margin - 1) / lineSpacing));
+    // Qt's label shows each line on one line unless one is wider than the screen; then it wraps them all within 80
+    // average characters, and rich text within 80 times the width of an x.
+    bool wide = false;
+    const ToolTipLines paragraphs = toolTipParagraphs(text, metrics, most, area.width() - 2 * margin, wide);
+    if (!wide && !paragraphs.more)
+        return text;
+    ToolTipLines shown = paragraphs;
+    if (wide) {
+        const QFontMetrics whole(font);
+        const qreal width = std::max(
+            std::min(80 * whole.averageCharWidth(), 80 * whole.horizontalAdvance(QLatin1Char('x'))) - 2 * margin, 1);
+        shown = wrappedToolTipLines(text, font, most, width);
+        if (!shown.more)
+            return text;
+    }
+    QString cut;
+    const int kept = std::min(int(shown.lines.size()), most);
+    for (int i = 0; i < kept; ++i) {
+        const auto [start, length] = shown.lines[size_t(i)];
+        int end = start + length;
+        while (end > start && breaksAfter(text.at(end - 1)))
+            --end;
+        if (i > 0)
+            cut += QLatin1Char('\n');
+        cut += QStringView(text).mid(start, end - start);
+    }
+    return cut + QChar(0x2026);
+}
+
+QString krv_shown_tool_tip(const QString &text, const QPoint &pos)
 {
     if (!Qt::mightBeRichText(text))
-        return text;
+        return krv_tool_tip_within_screen(text, pos);
     const QString problem = krv_rich_text_problem(text);
     if (!problem.isEmpty())
         return problem;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSet>
 #include <QTextDocument>
 #include <QUrl>
@@ -17,9 +18,15 @@ QString krv_rich_text_problem(const QString &html);
 /// Gives the document the HTML, or the reason why it is refused as plain text in its place. False when refused.
 bool krv_set_document_html(QTextDocument *document, const QString &html);
 
-/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason, and a
-/// picture too large to decode to Qt's sign of a missing picture.
-QString krv_shown_tool_tip(const QString &text);
+/// A tool tip as QToolTip may show it at \a pos: rich text that the grid does not lay out gives way to the reason,
+/// and a picture too large to decode to Qt's sign of a missing picture; plain text is cut to what the screen holds.
+QString krv_shown_tool_tip(const QString &text, const QPoint &pos);
+
+/// A plain tool tip shown at \a pos as much as the screen there can hold. Qt's tool tip lays out the whole text
+/// several times to find its size, and grows a window past the screen for a long one: a value of a few hundred
+/// kilobytes takes a second or two at each hover. A text that fits is given back as it stands; one that does not
+/// keeps the lines that fit, wrapped as Qt's tool tip wraps them, and ends in an ellipsis.
+QString krv_tool_tip_within_screen(const QString &text, const QPoint &pos);
 
 /// How many characters from the start of a text, wrapped at words or anywhere into lines of \a size in \a font, draw
 /// the same as the whole text in a rectangle of that size: the lines that show and a few beyond. Qt lays out a long

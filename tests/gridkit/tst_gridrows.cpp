@@ -33,12 +33,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 using namespace Korvan;
@@ -168,6 +171,8 @@ private Q_SLOTS:
     void toolTipNamesNoPictureTooLarge();
     void toolTipDecidesOnThePicturesQtReads_data();
     void toolTipDecidesOnThePicturesQtReads();
+    void longToolTipShowsWhatTheScreenHolds_data();
+    void longToolTipShowsWhatTheScreenHolds();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -760,6 +765,67 @@ void GridRowsTest::toolTipDecidesOnThePicturesQtReads()
     // A background that Qt does not write out is gone; a picture or a cell's background shows the sign.
     const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
     QCOMPARE(names.count(sign), names.size());
+}
+
+void GridRowsTest::longToolTipShowsWhatTheScreenHolds_data()
+{
+    QTest::addColumn<bool>("modelTip");
+    QTest::addColumn<QString>("value");
+    const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(26000);
+    QTest::newRow("elided value") << false << words;
+    QTest::newRow("elided value with markup") << false << "<b>" + words;
+    QTest::newRow("model's tool tip") << true << words;
+    QTest::newRow("many short lines") << true << QStringLiteral("line\n").repeated(100000);
+    QTest::newRow("one unbroken word") << true << QStringLiteral("abcdefghij").repeated(70000);
+}
+
+void GridRowsTest::longToolTipShowsWhatTheScreenHolds()
+{
+    // Qt lays out the whole text of a tool tip several times to size it, and grows it far past the screen.
+    QFETCH(bool, modelTip);
+    QFETCH(QString, value);
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), modelTip ? QStringLiteral("name") : value);
+    if (modelTip)
+        model.setData(model.index(0, 0), value, Qt::ToolTipRole);
+    Shown shown(&model);
+    shown.grid.grab();
+    GridTableCellPrimitive *cell = shown.cell(0, 0);
+    QVERIFY(cell);
+    const QPoint at = shown.centreOf(cell);
+    QHelpEvent event(QEvent::ToolTip, at, shown.grid.mapToGlobal(at));
+    QElapsedTimer timer;
+    timer.start();
+    cell->toolTipEvent(at, &event);
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QRect screen = shown.grid.screen()->geometry();
+    QVERIFY2(screen.contains(tip->geometry()), qPrintable(QString("%1 x %2").arg(tip->width()).arg(tip->height())));
+    // The tip shows the value's first lines as they stand and says that more follows.
+    QString text = QToolTip::text();
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument rich;
+        rich.setHtml(text);
+        text = rich.toPlainText();
+    }
+    QToolTip::hideText();
+    QVERIFY(text.endsWith(QChar(0x2026)));
+    QVERIFY(text.size() < value.size() / 10);
+    const QStringList lines = text.split(QRegularExpression("[\\n\\x{2028}]"));
+    QVERIFY(lines.size() > 10);
+    int from = 0;
+    for (const QString &line : lines) {
+        const QString kept = QString(line).remove(QChar(0x2026));
+        from = int(value.indexOf(kept, from));
+        QVERIFY2(from >= 0 && from < value.size() / 10, qPrintable(line));
+        from += kept.size();
+    }
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()
