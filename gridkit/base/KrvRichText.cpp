@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Korvan {
@@ -682,14 +683,14 @@ bool wrapsAnywhere(QTextOption::WrapMode wrap)
     return wrap == QTextOption::WrapAnywhere || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
-/// Whether the paragraph's lines start at its left edge and keep their places whatever their ends hold.
-bool alignsLeft(const QTextDocument &document, const QTextBlock &block)
+/// Whether the paragraph's lines that are wider than the document start at its left edge, whatever their ends hold.
+/// Qt widens such a line to its text, so that its alignment moves it nowhere, but spreads a justified one.
+bool placesWideLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
 {
     const QTextBlockFormat format = block.blockFormat();
     const Qt::Alignment given =
         format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
-    const Qt::Alignment horizontal = given & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
-    return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
+    return !(given & Qt::AlignJustify);
 }
 
 /// White space that a line may break after; no-break spaces are not.
@@ -749,9 +750,40 @@ struct LineCut
     int to;
 };
 
+bool isRightToLeft(QChar c)
+{
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+/// Whether the lines of a right-to-left paragraph may lose their start: where it holds no embedding, override,
+/// isolate or bracket, each character's direction depends only on the characters of a strong direction nearest to it.
+bool mayCutRightToLeft(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return isExplicitDirection(c.direction()) || c.hasMirrored(); });
+}
+
+/// What the line of a right-to-left paragraph holds past \a edge, from its start, where dropping it leaves what
+/// shows as it was. The line's start is at its right; dropped is what lies between its start and a place past the
+/// edge between two characters of the paragraph's direction, which the line begins with as well. The characters
+/// that follow then see a character of that direction before them as they did, and all of them lie left of it.
+std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge)
+{
+    const int from = line.textStart();
+    if (from > 0 && !isRightToLeft(text.at(from)))
+        return std::nullopt;
+    int at = line.xToCursor(edge, QTextLine::CursorOnCharacter);
+    while (at > from && !(isRightToLeft(text.at(at - 1)) && at < text.size() && isRightToLeft(text.at(at))))
+        --at;
+    if (at <= from || line.cursorToX(at) < edge
+        || QStringView(text).mid(from, at - from).contains(QChar::ObjectReplacementCharacter))
+        return std::nullopt;
+    return LineCut{from, at};
+}
+
 /// The text that each line of the paragraph holds past \a edge, where dropping it leaves the line's start and what
 /// shows of it as it was: before the white space that the line breaks at, after a character that keeps its
-/// direction, and holding no picture or other object.
+/// direction, and holding no picture or other object. A right-to-left line loses its start instead.
 std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom)
 {
     std::vector<LineCut> cuts;
@@ -760,7 +792,7 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         return cuts;
     const QString text = block.text();
     const ParagraphDirection direction = directionOf(document, block);
-    if (direction.rightToLeft)
+    if (direction.rightToLeft && !mayCutRightToLeft(text))
         return cuts;
     // Where the document has placed the paragraph's layout, as blockBoundingRect lays it out.
     document.documentLayout()->blockBoundingRect(block);
@@ -772,6 +804,11 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         const qreal start = placed.x() + line.x();
         if (start + line.naturalTextWidth() <= edge)
             continue;
+        if (direction.rightToLeft) {
+            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x()))
+                cuts.push_back(*cut);
+            continue;
+        }
         int end = line.textStart() + line.textLength();
         while (end > line.textStart() && breaksAfter(text.at(end - 1)))
             --end;
@@ -1138,7 +1175,7 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
         const QRectF rect = documentLayout->blockBoundingRect(block);
         if (rect.top() > bottom)
             break;
-        if (!alignsLeft(*document, block))
+        if (!placesWideLinesAtLeft(*document, block))
             continue;
         std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
         if (!lines.empty())

@@ -1219,6 +1219,22 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     QTest::newRow("centred") << paragraphs << true << none << int(Qt::AlignHCenter | Qt::AlignTop);
     QTest::newRow("right") << "<p align=right>" + word + "</p>" << true << words << left;
     QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + " " + word + "</p>" << true << none << left;
+    const QString sentence = QStringLiteral("\u05d0\u05d1\u05d2 \u05d3\u05d4 ");
+    QTest::newRow("right to left, long") << "<p dir=rtl>" + sentence.repeated(300) + "</p><p dir=rtl>"
+                                                + sentence.repeated(200) + "</p>"
+                                         << true << none << left;
+    QTest::newRow("right to left, numbers and a left to right run")
+        << QStringLiteral("<p>") + sentence.repeated(200) + "12 abc 3.5 " + sentence.repeated(200) + "</p>" << true
+        << none << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("right to left, arabic")
+        << QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643 ").repeated(300) << false << none << left;
+    QTest::newRow("right to left, brackets")
+        << "<p>" + QString(sentence + "(" + sentence + ") ").repeated(200) + "</p>" << true << none << left;
+    QTest::newRow("right to left, words only")
+        << QString(sentence.repeated(3) + QStringLiteral("\u05d0").repeated(900) + " ").repeated(4) << false << words
+        << left;
+    QTest::newRow("centred, words only") << paragraphs << true << words << int(Qt::AlignHCenter | Qt::AlignTop);
+
     // The end of a run of right to left text shows at its left, beside the text before it.
     QTest::newRow("right to left at the edge")
         << QStringLiteral("<p>abc \u05e9\u05ea") + hebrew.repeated(1500) + QStringLiteral("\u05da\u05dd def</p>")
@@ -1226,6 +1242,7 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     const QString lines = "short words " + word + " and more words after it\n" + word.left(900) + "\nlast";
     QTest::newRow("plain, words only") << lines << false << words << left;
     QTest::newRow("plain, no wrap") << lines << false << none << left;
+    QTest::newRow("plain, right, no wrap") << lines << false << none << int(Qt::AlignRight | Qt::AlignTop);
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
                            << left;
 }
@@ -1263,17 +1280,26 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<int>("wrap");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("alignment");
     const QString word = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
     const QString marks = "abc " + QStringLiteral("!").repeated(700000) + " def";
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2\u05d3 \u05d4\u05d5\u05d6 ").repeated(78000);
     const int words = QTextOption::WordWrap;
     const int none = QTextOption::NoWrap;
-    QTest::newRow("words only") << true << words << word;
-    QTest::newRow("no wrap") << true << none << word;
-    QTest::newRow("punctuation, no wrap") << true << none << marks;
-    QTest::newRow("plain, words only") << false << words << word;
-    QTest::newRow("plain, no wrap") << false << none << word;
-    QTest::newRow("plain, punctuation, words only") << false << words << marks;
-    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << word;
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const int centred = Qt::AlignHCenter | Qt::AlignTop;
+    const int right = Qt::AlignRight | Qt::AlignTop;
+    QTest::newRow("words only") << true << words << word << left;
+    QTest::newRow("no wrap") << true << none << word << left;
+    QTest::newRow("punctuation, no wrap") << true << none << marks << left;
+    QTest::newRow("plain, words only") << false << words << word << left;
+    QTest::newRow("plain, no wrap") << false << none << word << left;
+    QTest::newRow("plain, punctuation, words only") << false << words << marks << left;
+    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << word << left;
+    QTest::newRow("centred, no wrap") << true << none << word << centred;
+    QTest::newRow("plain, right, words only") << false << words << word << right;
+    QTest::newRow("right to left, no wrap") << true << none << hebrew << left;
+    QTest::newRow("plain, right to left, no wrap") << false << none << hebrew << right;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
@@ -1283,10 +1309,11 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce()
     QFETCH(bool, html);
     QFETCH(int, wrap);
     QFETCH(QString, line);
+    QFETCH(int, alignment);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
-    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    repository.setAlignment(Qt::Alignment(alignment));
     EditorSite site(&repository, QSize(100, 40));
     site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
     const QImage shown = site.paint();
