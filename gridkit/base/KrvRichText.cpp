@@ -1104,13 +1104,20 @@ QString krv_rich_text_problem(const QString &html)
     return {};
 }
 
+void krv_set_document_plain_text(QTextDocument *document, const QString &text)
+{
+    if (auto *grid = qobject_cast<GridTextDocument *>(document))
+        grid->restartPictureCount();
+    document->setPlainText(text);
+}
+
 bool krv_set_document_html(QTextDocument *document, const QString &html)
 {
     const QString problem = krv_rich_text_problem(html);
     if (problem.isEmpty())
         giveHtml(document, html);
     else
-        document->setPlainText(problem);
+        krv_set_document_plain_text(document, problem);
     return problem.isEmpty();
 }
 
@@ -1300,8 +1307,25 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
     return int(text.size());
 }
 
+namespace {
+
+/// The pixels of the pictures that all the grid's documents hold decoded.
+qint64 &decodedPixelsInAll()
+{
+    static qint64 pixels = 0;
+    return pixels;
+}
+
+} // namespace
+
+GridTextDocument::~GridTextDocument()
+{
+    restartPictureCount();
+}
+
 void GridTextDocument::restartPictureCount()
 {
+    decodedPixelsInAll() -= m_decodedPixels;
     m_decoded.clear();
     m_decodedPixels = 0;
 }
@@ -1314,7 +1338,7 @@ QVariant GridTextDocument::loadResource(int type, const QUrl &name)
     // the document is given another text; each name is counted once.
     const QSize claimed = claimedSize(name);
     const qint64 pixels = claimed.isValid() ? qint64(claimed.width()) * claimed.height() : 0;
-    if (krv_picture_too_large(claimed) || m_decodedPixels + pixels > KrvMostDecodedPixels) {
+    if (krv_picture_too_large(claimed) || decodedPixelsInAll() + pixels > KrvMostDecodedPixels) {
         // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
         // the resource of that name, so the name is looked at once.
         const QImage sign = missingPicture();
@@ -1323,6 +1347,7 @@ QVariant GridTextDocument::loadResource(int type, const QUrl &name)
     }
     m_decoded.insert(name);
     m_decodedPixels += pixels;
+    decodedPixelsInAll() += pixels;
     return QTextDocument::loadResource(type, name);
 }
 

@@ -15,6 +15,9 @@ namespace Korvan {
 /// again whenever its row or column is, so the text is refused once, when it is given to a document.
 QString krv_rich_text_problem(const QString &html);
 
+/// Gives the document the plain text, and counts its pictures from none again where it is a grid document.
+void krv_set_document_plain_text(QTextDocument *document, const QString &text);
+
 /// Gives the document the HTML, or the reason why it is refused as plain text in its place. False when refused.
 bool krv_set_document_html(QTextDocument *document, const QString &html);
 
@@ -54,18 +57,20 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
 /// the lines of a cut paragraph do not keep their places, \a giveWhole gives the document its whole text again.
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
-/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures of
-/// one text than claim that many pixels in all. Qt decodes each picture that an image element names, from the text
-/// itself or from a file, when the text is laid out, and keeps it until the document is given another text; a few
-/// pictures of a few kilobytes each can claim gigabytes. One that is not decoded shows as Qt's sign of a missing
-/// picture.
+/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures
+/// than claim that many pixels in all the grid's documents together. Qt decodes each picture that an image element
+/// names, from the text itself or from a file, when the text is laid out, and keeps it until the document is given
+/// another text; a few pictures of a few kilobytes each can claim gigabytes, and so can one such picture in each of
+/// the cells that show. One that is not decoded shows as Qt's sign of a missing picture.
 class GridTextDocument : public QTextDocument
 {
     Q_OBJECT
 public:
     using QTextDocument::QTextDocument;
+    ~GridTextDocument() override;
 
-    /// Counts the pixels of the pictures from none again; called before the document is given a new text.
+    /// Counts the pixels of this document's pictures from none again, and gives the others what it held; called
+    /// before the document is given a new text.
     void restartPictureCount();
 
 protected:

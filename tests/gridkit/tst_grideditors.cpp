@@ -147,6 +147,7 @@ private slots:
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
     void memoDecodesPicturesWithinOneBound();
+    void memoDecodesPicturesWithinOneBoundForAllCells();
     void memoPastesRefusedHtmlAsItsText();
 
     void pictureMeasures();
@@ -1431,6 +1432,33 @@ void GridEditorsTest::memoDecodesPicturesWithinOneBound()
     site.editor->updateContext(QString(html).replace("#first", "#third").replace("#second", "#fourth"));
     const int edited = int(site.widget<QTextEdit>()->document()->size().height());
     QVERIFY2(edited > 12000 && edited < 13000, qPrintable(QString::number(edited)));
+}
+
+void GridEditorsTest::memoDecodesPicturesWithinOneBoundForAllCells()
+{
+    // Each cell's text alone stays within the bound, but all the cells that show held a gigabyte each.
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(12000, 12000)).toBase64());
+    const auto html = [&picture](const char *name) { return QString("<img src='%1#%2'>").arg(picture, name); };
+    const auto shownHeight = [](EditorSite &site) {
+        return int(site.widget<QTextEdit>()->document()->size().height());
+    };
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell second(html("second"));
+    EditorSite later(&repository, QSize(400, 60));
+    later.index = second.index();
+    {
+        Cell first(html("first"));
+        EditorSite site(&repository, QSize(400, 60));
+        site.index = first.index();
+        site.open();
+        QVERIFY(shownHeight(site) > 12000);
+        later.open();
+        QVERIFY2(shownHeight(later) < 100, qPrintable(QString::number(shownHeight(later))));
+    }
+    // What a cell gone held is free for the others.
+    later.editor->updateContext(html("third"));
+    QVERIFY(shownHeight(later) > 12000);
 }
 
 void GridEditorsTest::memoPastesRefusedHtmlAsItsText()
