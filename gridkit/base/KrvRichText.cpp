@@ -1083,6 +1083,20 @@ ToolTipLines wrappedToolTipLines(const QString &text, const QFont &font, int mos
     return found;
 }
 
+/// Where Qt's tool tip at \a pos may lay out its text: the height of the screen there less the label's margins, and
+/// the width within which it wraps rich text, 80 times the width of an x less the margins. Empty without a screen.
+QSize toolTipArea(const QPoint &pos)
+{
+    const QScreen *screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const int margin = toolTipMargin();
+    const int width = 80 * QFontMetrics(QToolTip::font()).horizontalAdvance(QLatin1Char('x')) - 2 * margin;
+    return {std::max(width, 1), std::max(screen->geometry().height() - 2 * margin - 1, 1)};
+}
+
 } // namespace
 
 QString krv_rich_text_problem(const QString &html)
@@ -1259,6 +1273,45 @@ QString krv_tool_tip_within_screen(const QString &text, const QPoint &pos)
     return cut + QChar(0x2026);
 }
 
+namespace {
+
+/// A long rich tool tip cut to its lines that the screen can show, ending in an ellipsis; the whole text where it
+/// fits or cannot be cut so. Qt's label wraps a tall rich text within 80 times the width of an x and shows the end of
+/// one taller than the screen, which for a long text it cannot even make a window for.
+QString richToolTipWithinScreen(const QString &html, const QPoint &pos)
+{
+    const QSize area = toolTipArea(pos);
+    const QFont font = QToolTip::font();
+    const int lineSpacing = std::max(QFontMetrics(font).lineSpacing(), 1);
+    const int width = 80 * QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+    if (area.isEmpty() || html.size() <= qint64(width + 1) * (area.height() / lineSpacing + LinesBeyondShown))
+        return html;
+    GridTextDocument document;
+    document.setDefaultFont(font);
+    krv_set_document_html_shown(&document, html, QSize(width, area.height()));
+    document.setTextWidth(width);
+    if (document.size().height() <= area.height())
+        return html;
+    document.setUndoRedoEnabled(false);
+    // The ellipsis may take a line of its own.
+    for (int above = 2; above < 2 + LinesBeyondShown; ++above) {
+        const int at =
+            document.documentLayout()->hitTest(QPointF(0, area.height() - above * lineSpacing), Qt::FuzzyHit);
+        if (at <= 0)
+            break;
+        QTextCursor cursor(&document);
+        cursor.setPosition(at);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.insertText(QString(QChar(0x2026)));
+        if (document.size().height() <= area.height())
+            return document.toHtml();
+    }
+    return html;
+}
+
+} // namespace
+
 QString krv_shown_tool_tip(const QString &text, const QPoint &pos)
 {
     if (!Qt::mightBeRichText(text))
@@ -1266,15 +1319,16 @@ QString krv_shown_tool_tip(const QString &text, const QPoint &pos)
     const QString problem = krv_rich_text_problem(text);
     if (!problem.isEmpty())
         return problem;
+    const QString shown = richToolTipWithinScreen(text, pos);
     // A tool tip is laid out in Qt's own label, which reads its pictures without asking the grid. Where the names
     // stand plainly in the tags, only they change; otherwise the parsed text is written out again.
     LargePictures pictures;
-    if (!namesLargePicture(text, pictures))
-        return text;
-    const QString replaced = withLargePictureAttributesReplaced(text, pictures);
+    if (!namesLargePicture(shown, pictures))
+        return shown;
+    const QString replaced = withLargePictureAttributesReplaced(shown, pictures);
     if (!namesLargePicture(replaced, pictures))
         return replaced;
-    return parsedWithoutLargePictures(text, pictures);
+    return parsedWithoutLargePictures(shown, pictures);
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)
