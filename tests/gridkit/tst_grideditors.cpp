@@ -144,6 +144,7 @@ private slots:
     void memoRepaintsALongLineAtOnce();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
+    void memoLaysOutTheRowsThatShowOfALongTable();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
     void memoDecodesPicturesWithinOneBound();
@@ -1142,6 +1143,35 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << "<p dir=rtl>" + hebrew.left(3) + QStringLiteral("$%#").repeated(2000) + "5</p>" << cell;
     QTest::newRow("brackets") << "<p dir=rtl>xyz (abc " + hebrew.left(3) + " " + marks + ")</p>" << cell;
     QTest::newRow("embedding") << QStringLiteral("<p>\u202babc") + marks + "def</p>" << cell;
+    // Long tables, whose columns take their widths from all of their rows.
+    const auto table = [](const QString &start, int rows, const QString &last, const QString &end) {
+        QString html = start;
+        for (int row = 0; row < rows; ++row)
+            html += QString("<tr><td>r%1</td><td>row %1 of the table</td><td>c</td></tr>").arg(row);
+        return html + last + end;
+    };
+    const QString widest = "<tr><td>" + word.left(300) + "</td><td>a wider cell at the very end</td><td>c</td></tr>";
+    QTest::newRow("long table") << table("<table border=1>", 300, widest, "</table><p>after</p>") << QSize(300, 60);
+    QTest::newRow("long table, narrow") << table("<table border=1 cellpadding=3>", 300, widest, "</table>") << cell;
+    QTest::newRow("long table, sections")
+        << table("<table border=1><thead><tr><th>h</th><th>head</th><th>x</th></tr></thead><tbody>", 300, widest,
+                 "</tbody></table>")
+        << QSize(300, 60);
+    QTest::newRow("long table, formats") << table(
+        "<table border=1>", 300,
+        "<tr><td><b>" + word.left(300) + "</b></td><td style='font-size:20px'>big</td><td>c</td></tr>", "</table>")
+                                         << QSize(300, 60);
+    QTest::newRow("long table, spanning the cut")
+        << table("<table border=1><tr><td rowspan=200>tall</td><td>a</td><td>b</td></tr>", 300, widest, "</table>")
+        << QSize(300, 60);
+    QTest::newRow("long table, spanning cell below")
+        << table("<table border=1>", 300, "<tr><td colspan=2>" + word.left(300) + "</td><td>c</td></tr>", "</table>")
+        << QSize(300, 60);
+    QTest::newRow("long table, style sheet after")
+        << table("<table border=1>", 300, widest, "</table><style>td { font-size: 30px }</style>") << QSize(300, 60);
+    QTest::newRow("long table, more cells below")
+        << table("<table border=1>", 300, "<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", "</table>")
+        << QSize(300, 60);
 }
 
 void GridEditorsTest::memoCutsALongRichTextToWhatShows()
@@ -1371,6 +1401,37 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     const QImage next = site.paint();
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(next != shown);
+}
+
+void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
+{
+    // A table lays out every row to find its columns' widths, though a cell shows a few of them.
+    QString html = "<table border=1>";
+    for (int row = 0; row < 4000; ++row) {
+        html += "<tr>";
+        for (int column = 0; column < 10; ++column)
+            html += QString("<td>r%1c%2</td>").arg(row).arg(column);
+        html += "</tr>";
+    }
+    html += "</table>";
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument whole;
+    whole.setHtml(html);
+    whole.setTextWidth(300);
+    QVERIFY(whole.size().height() > 4000 * 10);
+    const qint64 wholeTime = timer.restart();
+
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell cell(html);
+    EditorSite site(&repository, QSize(300, 40));
+    site.index = cell.index();
+    site.load();
+    const QImage shown = site.paint();
+    const qint64 shownTime = timer.elapsed();
+    QVERIFY2(shownTime < wholeTime / 2, qPrintable(QString("%1 of %2 ms").arg(shownTime).arg(wholeTime)));
+    QVERIFY(countOf(shown, isDark) > 0);
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
