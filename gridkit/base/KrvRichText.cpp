@@ -1524,15 +1524,16 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
         document->setTextWidth(shown.width());
         return true;
     }
-    if (cutLongTableRows(document, html, shown)) {
-        document->setTextWidth(shown.width());
-        return false;
-    }
+    // What a long table keeps of its rows may hold long paragraphs of its own.
+    bool rowsCut = cutLongTableRows(document, html, shown);
     if (!wrapsAnywhere(wrap)) {
-        return !krv_cut_lines_past_the_edge(document, shown, [document, &html] {
+        bool wholeGiven = false;
+        const bool linesCut = krv_cut_lines_past_the_edge(document, shown, [document, &html, &wholeGiven] {
             document->setPageSize(QSizeF(0, 0));
             giveHtml(document, html);
+            wholeGiven = true;
         });
+        return wholeGiven || (!linesCut && !rowsCut);
     }
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
     // second, longer cut.
@@ -1543,12 +1544,13 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
         const std::vector<QTextBlock> cut = cutParagraphs(document, kept, shown.width());
         document->setTextWidth(shown.width());
         if (cut.empty())
-            return true;
+            return !rowsCut;
         if (std::all_of(cut.begin(), cut.end(),
                         [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); }))
             return false;
         document->setPageSize(noPage);
         giveHtml(document, html);
+        rowsCut = false;
     }
     document->setTextWidth(shown.width());
     return true;

@@ -1169,6 +1169,8 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << QSize(300, 60);
     QTest::newRow("long table, style sheet after")
         << table("<table border=1>", 300, widest, "</table><style>td { font-size: 30px }</style>") << QSize(300, 60);
+    QTest::newRow("long table, long word")
+        << table("<table border=1><tr><td>" + word + "</td><td>b</td><td>c</td></tr>", 300, widest, "</table>") << cell;
     QTest::newRow("long table, more cells below")
         << table("<table border=1>", 300, "<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", "</table>")
         << QSize(300, 60);
