@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -723,6 +724,19 @@ bool placesWideLinesAtLeft(const QTextDocument &document, const QTextBlock &bloc
     return !(given & Qt::AlignJustify);
 }
 
+/// Whether the paragraph's lines start at its left edge whatever their length. A table's column may be wider than
+/// the widest line in it by a fraction of a pixel, which moves a line that is aligned otherwise.
+bool startsLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
+{
+    if (directionOf(document, block).rightToLeft)
+        return false;
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment given =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
+    const Qt::Alignment horizontal = given & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
 /// White space that a line may break after; no-break spaces are not.
 bool breaksAfter(QChar c)
 {
@@ -824,9 +838,8 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
     const ParagraphDirection direction = directionOf(document, block);
     if (direction.rightToLeft && !mayCutRightToLeft(text))
         return cuts;
-    // Where the document has placed the paragraph's layout, as blockBoundingRect lays it out.
-    document.documentLayout()->blockBoundingRect(block);
-    const QPointF placed = layout->position();
+    // Where the document has placed the paragraph's layout, in a table's cell too, as blockBoundingRect lays it out.
+    const QPointF placed = document.documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         if (placed.y() + line.y() > bottom)
@@ -1556,6 +1569,64 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     return true;
 }
 
+namespace {
+
+/// A paragraph whose lines past the edge are dropped, with its place and its lines' places before.
+struct Cut
+{
+    QTextBlock block;
+    std::vector<LineCut> lines;
+    std::vector<LinePlace> places;
+    QRectF rect;
+};
+
+struct PlacedBlock
+{
+    QTextBlock block;
+    QRectF rect;
+};
+
+/// Finds the lines past \a edge of the paragraphs of the table's rows that show, and notes where all of their
+/// paragraphs lie. A table whose cells that show hold frames of their own is kept whole.
+void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &table, qreal edge, qreal bottom,
+                             std::vector<Cut> &cuts, std::vector<PlacedBlock> &placed)
+{
+    QAbstractTextDocumentLayout *documentLayout = document.documentLayout();
+    std::vector<Cut> found;
+    std::vector<PlacedBlock> blocks;
+    for (int row = 0; row < table.rows(); ++row) {
+        bool shows = false;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentFrame())
+                    return;
+                const QTextBlock block = it.currentBlock();
+                const QRectF rect = documentLayout->blockBoundingRect(block);
+                blocks.push_back({block, rect});
+                if (rect.top() > bottom)
+                    continue;
+                shows = true;
+                if (!startsLinesAtLeft(document, block))
+                    continue;
+                std::vector<LineCut> lines = cutsPastEdge(document, block, edge, bottom);
+                if (!lines.empty())
+                    found.push_back({block, std::move(lines), linePlaces(block), rect});
+            }
+        }
+        if (!shows)
+            break;
+    }
+    if (found.empty())
+        return;
+    std::move(found.begin(), found.end(), std::back_inserter(cuts));
+    std::move(blocks.begin(), blocks.end(), std::back_inserter(placed));
+}
+
+} // namespace
+
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole)
 {
     document->setTextWidth(shown.width());
@@ -1563,16 +1634,14 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
     const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
     const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
     const qreal bottom = std::max(shown.height(), 0);
-    struct Cut
-    {
-        QTextBlock block;
-        std::vector<LineCut> lines;
-        std::vector<LinePlace> places;
-        QRectF rect;
-    };
     std::vector<Cut> cuts;
+    std::vector<PlacedBlock> inTables;
     QTextFrame *root = document->rootFrame();
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        if (const auto *table = qobject_cast<const QTextTable *>(it.currentFrame())) {
+            cutCellLinesPastTheEdge(*document, *table, edge, bottom, cuts, inTables);
+            continue;
+        }
         const QTextBlock block = it.currentBlock();
         if (!block.isValid())
             continue;
@@ -1601,12 +1670,22 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
         }
     }
     document->setUndoRedoEnabled(undo);
+    // A cut cell's column may narrow, but what lies before the edge stays where it was, and what lay past it stays
+    // past it.
     const bool kept =
-        document->size().height() == height && std::all_of(cuts.begin(), cuts.end(), [documentLayout](const Cut &cut) {
-            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
-            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
-                   && linePlaces(cut.block) == cut.places;
-        });
+        document->size().height() == height
+        && std::all_of(cuts.begin(), cuts.end(),
+                       [documentLayout](const Cut &cut) {
+                           const QRectF rect = documentLayout->blockBoundingRect(cut.block);
+                           return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
+                                  && linePlaces(cut.block) == cut.places;
+                       })
+        && std::all_of(inTables.begin(), inTables.end(), [documentLayout, edge](const PlacedBlock &placed) {
+               const QRectF rect = documentLayout->blockBoundingRect(placed.block);
+               const bool keepsItsSide =
+                   placed.rect.left() < edge ? rect.left() == placed.rect.left() : rect.left() >= edge;
+               return keepsItsSide && rect.top() == placed.rect.top() && rect.height() == placed.rect.height();
+           });
     if (kept)
         return true;
     giveWhole();

@@ -1276,6 +1276,16 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     QTest::newRow("plain, words only") << lines << false << words << left;
     QTest::newRow("plain, no wrap") << lines << false << none << left;
     QTest::newRow("plain, right, no wrap") << lines << false << none << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("table, words only") << "<table border=1 cellpadding=2><tr><td>a</td><td>" + word
+                                              + " x</td><td>b</td></tr><tr><td>second row</td>"
+                                                "<td valign=middle>middle</td><td>c</td></tr></table><p>after</p>"
+                                       << true << words << left;
+    QTest::newRow("table, right to left")
+        << "<table border=1><tr><td>a</td><td dir=rtl>" + hebrew.repeated(600) + "</td></tr></table>" << true << none
+        << left;
+    QTest::newRow("table in a table") << "<table border=1><tr><td><table border=1><tr><td>" + word
+                                             + "</td></tr></table></td><td>b</td></tr></table>"
+                                      << true << none << left;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
                            << left;
 }
@@ -1333,6 +1343,10 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
     QTest::newRow("plain, right, words only") << false << words << word << right;
     QTest::newRow("right to left, no wrap") << true << none << hebrew << left;
     QTest::newRow("plain, right to left, no wrap") << false << none << hebrew << right;
+    QTest::newRow("table, no wrap") << true << none
+                                    << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
+    QTest::newRow("table, words only") << true << words
+                                       << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
