@@ -25,6 +25,13 @@ bool krv_set_document_html(QTextDocument *document, const QString &html);
 /// and a picture too large to decode to Qt's sign of a missing picture; plain text is cut to what the screen holds.
 QString krv_shown_tool_tip(const QString &text, const QPoint &pos);
 
+/// The size that the header of a picture claims, read where Qt's document finds the picture: in the URL itself, or in
+/// a file. The grid's documents have no address of their own, so a relative name is a file's.
+QSize krv_picture_claimed_size(const QUrl &name);
+
+/// The name in HTML of Qt's sign of a picture that it cannot show.
+QString krv_missing_picture_name();
+
 /// A plain tool tip shown at \a pos as much as the screen there can hold. Qt's tool tip lays out the whole text
 /// several times to find its size, and grows a window past the screen for a long one: a value of a few hundred
 /// kilobytes takes a second or two at each hover. A text that fits is given back as it stands; one that does not
