@@ -8,22 +8,22 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace Korvan {
@@ -162,6 +162,30 @@ public:
             keepBelow(at);
     }
 
+    /// Where the outermost open table is among the open elements, or -1.
+    int outermostTable() const
+    {
+        for (size_t at = 0; at < m_open.size(); ++at) {
+            if (isTag(m_open[at], QLatin1String("table")))
+                return int(at);
+        }
+        return -1;
+    }
+
+    /// Whether the innermost open element is a row of the table open at \a table, directly or in one of its sections.
+    bool isRowOf(int table) const
+    {
+        if (table < 0 || m_open.empty() || !isTag(m_open.back(), QLatin1String("tr")))
+            return false;
+        for (size_t at = size_t(table) + 1; at + 1 < m_open.size(); ++at) {
+            const QStringView open = m_open[at];
+            if (!isTag(open, QLatin1String("thead")) && !isTag(open, QLatin1String("tbody"))
+                && !isTag(open, QLatin1String("tfoot")))
+                return false;
+        }
+        return true;
+    }
+
 private:
     void open(QStringView tag)
     {
@@ -210,6 +234,7 @@ public:
     bool next(QStringView &name, bool &closing)
     {
         while ((m_at = int(m_html.indexOf(u'<', m_at))) >= 0) {
+            m_tagStart = m_at;
             if (m_html.mid(m_at, 4) == QLatin1String("<!--")) {
                 const int end = int(m_html.indexOf(QLatin1String("-->"), m_at + 4));
                 m_at = end < 0 ? int(m_html.size()) : end + 3;
@@ -238,6 +263,9 @@ public:
         return false;
     }
 
+    /// Where the last tag read starts.
+    int tagStart() const { return m_tagStart; }
+
 private:
     /// Past the '>' that ends the tag; a quoted attribute value may hold one.
     int endOfTag(int from) const
@@ -257,6 +285,7 @@ private:
 
     QStringView m_html;
     int m_at = 0;
+    int m_tagStart = 0;
 };
 
 /// Stops at the first element deeper than the bound, so that the time stays in proportion to the text.
@@ -679,9 +708,22 @@ bool wrapsAnywhere(QTextOption::WrapMode wrap)
     return wrap == QTextOption::WrapAnywhere || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
-/// Whether the paragraph's lines start at its left edge and keep their places whatever their ends hold.
-bool alignsLeft(const QTextDocument &document, const QTextBlock &block)
+/// Whether the paragraph's lines that are wider than the document start at its left edge, whatever their ends hold.
+/// Qt widens such a line to its text, so that its alignment moves it nowhere, but spreads a justified one.
+bool placesWideLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
 {
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment given =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
+    return !(given & Qt::AlignJustify);
+}
+
+/// Whether the paragraph's lines start at its left edge whatever their length. A table's column may be wider than
+/// the widest line in it by a fraction of a pixel, which moves a line that is aligned otherwise.
+bool startsLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
+{
+    if (directionOf(document, block).rightToLeft)
+        return false;
     const QTextBlockFormat format = block.blockFormat();
     const Qt::Alignment given =
         format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
@@ -746,9 +788,40 @@ struct LineCut
     int to;
 };
 
+bool isRightToLeft(QChar c)
+{
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+/// Whether the lines of a right-to-left paragraph may lose their start: where it holds no embedding, override,
+/// isolate or bracket, each character's direction depends only on the characters of a strong direction nearest to it.
+bool mayCutRightToLeft(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return isExplicitDirection(c.direction()) || c.hasMirrored(); });
+}
+
+/// What the line of a right-to-left paragraph holds past \a edge, from its start, where dropping it leaves what
+/// shows as it was. The line's start is at its right; dropped is what lies between its start and a place past the
+/// edge between two characters of the paragraph's direction, which the line begins with as well. The characters
+/// that follow then see a character of that direction before them as they did, and all of them lie left of it.
+std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge)
+{
+    const int from = line.textStart();
+    if (from > 0 && !isRightToLeft(text.at(from)))
+        return std::nullopt;
+    int at = line.xToCursor(edge, QTextLine::CursorOnCharacter);
+    while (at > from && !(isRightToLeft(text.at(at - 1)) && at < text.size() && isRightToLeft(text.at(at))))
+        --at;
+    if (at <= from || line.cursorToX(at) < edge
+        || QStringView(text).mid(from, at - from).contains(QChar::ObjectReplacementCharacter))
+        return std::nullopt;
+    return LineCut{from, at};
+}
+
 /// The text that each line of the paragraph holds past \a edge, where dropping it leaves the line's start and what
 /// shows of it as it was: before the white space that the line breaks at, after a character that keeps its
-/// direction, and holding no picture or other object.
+/// direction, and holding no picture or other object. A right-to-left line loses its start instead.
 std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom)
 {
     std::vector<LineCut> cuts;
@@ -757,11 +830,10 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         return cuts;
     const QString text = block.text();
     const ParagraphDirection direction = directionOf(document, block);
-    if (direction.rightToLeft)
+    if (direction.rightToLeft && !mayCutRightToLeft(text))
         return cuts;
-    // Where the document has placed the paragraph's layout, as blockBoundingRect lays it out.
-    document.documentLayout()->blockBoundingRect(block);
-    const QPointF placed = layout->position();
+    // Where the document has placed the paragraph's layout, in a table's cell too, as blockBoundingRect lays it out.
+    const QPointF placed = document.documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         if (placed.y() + line.y() > bottom)
@@ -769,6 +841,11 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         const qreal start = placed.x() + line.x();
         if (start + line.naturalTextWidth() <= edge)
             continue;
+        if (direction.rightToLeft) {
+            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x()))
+                cuts.push_back(*cut);
+            continue;
+        }
         int end = line.textStart() + line.textLength();
         while (end > line.textStart() && breaksAfter(text.at(end - 1)))
             --end;
@@ -790,9 +867,9 @@ QImage missingPicture()
     return sign.isNull() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : sign;
 }
 
-/// The size that the header of a picture claims, read where Qt's document finds the picture: in the URL itself, or in
-/// a file. The grid's documents have no address of their own, so a relative name is a file's.
-QSize claimedSize(const QUrl &name)
+} // namespace
+
+QSize krv_picture_claimed_size(const QUrl &name)
 {
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
         QString type;
@@ -810,149 +887,12 @@ QSize claimedSize(const QUrl &name)
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
-/// The sign's name in HTML.
-QString missingPictureName()
+QString krv_missing_picture_name()
 {
     return QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
 }
 
-/// Whether a picture of that name, as Qt's parser gives it, claims too many pixels; each name is read once.
-class LargePictures
-{
-public:
-    bool isLarge(const QString &name)
-    {
-        auto known = m_known.constFind(name);
-        if (known == m_known.constEnd())
-            known = m_known.insert(name, krv_picture_too_large(claimedSize(QUrl(name))));
-        return known.value();
-    }
-
-    /// Whether a format names such a picture, as an image or as a background.
-    bool inFormat(const QTextFormat &format)
-    {
-        const QString image = format.stringProperty(QTextFormat::ImageName);
-        const QString background = format.stringProperty(QTextFormat::BackgroundImageUrl);
-        return (!image.isEmpty() && isLarge(image)) || (!background.isEmpty() && isLarge(background));
-    }
-
-    template <typename Format>
-    bool replaceIn(Format &format)
-    {
-        if (!inFormat(format))
-            return false;
-        if (format.hasProperty(QTextFormat::ImageName) && isLarge(format.stringProperty(QTextFormat::ImageName)))
-            format.setProperty(QTextFormat::ImageName, missingPictureName());
-        if (format.hasProperty(QTextFormat::BackgroundImageUrl)
-            && isLarge(format.stringProperty(QTextFormat::BackgroundImageUrl)))
-            format.setProperty(QTextFormat::BackgroundImageUrl, missingPictureName());
-        return true;
-    }
-
-private:
-    QHash<QString, bool> m_known;
-};
-
-/// The HTML parsed as Qt's tool tip parses it, in the tool tip's font.
-void parseToolTip(QTextDocument &document, const QString &html)
-{
-    document.setDefaultFont(QToolTip::font());
-    document.setHtml(html);
-}
-
-/// Whether the tool tip names a picture that claims too many pixels, found in what Qt's parser makes of it: pictures
-/// may be named with entities, in a style sheet or by a linked one.
-bool namesLargePicture(const QString &html, LargePictures &pictures)
-{
-    GridTextDocument parsed;
-    parseToolTip(parsed, html);
-    const QVector<QTextFormat> formats = parsed.allFormats();
-    return std::any_of(formats.begin(), formats.end(),
-                       [&pictures](const QTextFormat &format) { return pictures.inFormat(format); });
-}
-
-/// The HTML with each src or background attribute, and each background url() inside a tag, that names such a
-/// picture naming the sign in its place; the rest stays as it stands.
-QString withLargePictureAttributesReplaced(const QString &html, LargePictures &pictures)
-{
-    static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^>]*>"));
-    static const QRegularExpression picture(
-        QStringLiteral("\\s(?:src|background)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"
-                       "|background(?:-image)?\\s*:\\s*url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^)\\s]*))\\s*\\)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString shown;
-    int copied = 0;
-    QRegularExpressionMatchIterator tags = tag.globalMatch(html);
-    while (tags.hasNext()) {
-        const QRegularExpressionMatch element = tags.next();
-        const int start = element.capturedStart();
-        QRegularExpressionMatchIterator names = picture.globalMatch(element.capturedRef(0));
-        while (names.hasNext()) {
-            const QRegularExpressionMatch name = names.next();
-            const int value = name.lastCapturedIndex();
-            QString address = name.captured(value);
-            address.replace(QLatin1String("&amp;"), QLatin1String("&"));
-            if (!pictures.isLarge(address))
-                continue;
-            shown += html.midRef(copied, start + name.capturedStart(value) - copied);
-            shown += missingPictureName();
-            copied = start + name.capturedEnd(value);
-        }
-    }
-    if (copied == 0)
-        return html;
-    shown += html.midRef(copied);
-    return shown;
-}
-
-/// Tables and their cells, and other frames, with their backgrounds.
-void replaceInFrames(QTextFrame &frame, LargePictures &pictures)
-{
-    const QList<QTextFrame *> children = frame.childFrames();
-    for (QTextFrame *child : children) {
-        QTextFrameFormat format = child->frameFormat();
-        if (pictures.replaceIn(format))
-            child->setFrameFormat(format);
-        if (auto *table = qobject_cast<QTextTable *>(child)) {
-            for (int row = 0; row < table->rows(); ++row) {
-                for (int column = 0; column < table->columns(); ++column) {
-                    QTextTableCell cell = table->cellAt(row, column);
-                    QTextCharFormat cellFormat = cell.format();
-                    if (cell.row() == row && cell.column() == column && pictures.replaceIn(cellFormat))
-                        cell.setFormat(cellFormat);
-                }
-            }
-        }
-        replaceInFrames(*child, pictures);
-    }
-}
-
-/// The parsed tool tip with each picture that claims too many pixels naming the sign, written out as HTML again.
-QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
-{
-    GridTextDocument parsed;
-    parseToolTip(parsed, html);
-    QTextFrameFormat root = parsed.rootFrame()->frameFormat();
-    if (pictures.replaceIn(root))
-        parsed.rootFrame()->setFrameFormat(root);
-    for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
-        QTextCursor cursor(block);
-        QTextBlockFormat blockFormat = block.blockFormat();
-        if (pictures.replaceIn(blockFormat))
-            cursor.setBlockFormat(blockFormat);
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            if (!pictures.replaceIn(format))
-                continue;
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
-        }
-    }
-    replaceInFrames(*parsed.rootFrame(), pictures);
-    return parsed.toHtml();
-}
+namespace {
 
 /// A grid document counts the pixels of its pictures again for each text.
 void giveHtml(QTextDocument *document, const QString &html)
@@ -962,18 +902,20 @@ void giveHtml(QTextDocument *document, const QString &html)
     document->setHtml(html);
 }
 
-} // namespace
-
-QString krv_rich_text_problem(const QString &html)
+QString nestingProblem(const QString &html)
 {
     if (html.count(QLatin1Char('<')) > DeepestElement && nestsTooDeep(html))
         return tr_compatible(KrvGridTextNestedTooDeepString).arg(DeepestElement);
-    if (!html.contains(QLatin1String("table"), Qt::CaseInsensitive))
-        return {};
+    return {};
+}
 
-    // A document that is never asked for its layout only parses, but its parser reads background pictures.
-    GridTextDocument parsed;
-    parsed.setHtml(html);
+bool mayHoldTables(const QString &html)
+{
+    return html.contains(QLatin1String("table"), Qt::CaseInsensitive);
+}
+
+QString tablesProblem(const QTextDocument &parsed)
+{
     TablesCost cost;
     addTables(*parsed.rootFrame(), 0, cost);
     if (cost.down > LargestTableSpacing || cost.across > LargestTableSpacing)
@@ -983,15 +925,363 @@ QString krv_rich_text_problem(const QString &html)
     return {};
 }
 
+} // namespace
+
+QString krv_rich_text_problem(const QString &html)
+{
+    const QString nesting = nestingProblem(html);
+    if (!nesting.isEmpty() || !mayHoldTables(html))
+        return nesting;
+    // A document that is never asked for its layout only parses, but its parser reads background pictures.
+    GridTextDocument parsed;
+    parsed.setHtml(html);
+    return tablesProblem(parsed);
+}
+
+void krv_set_document_plain_text(QTextDocument *document, const QString &text)
+{
+    if (auto *grid = qobject_cast<GridTextDocument *>(document))
+        grid->restartPictureCount();
+    document->setPlainText(text);
+}
+
 bool krv_set_document_html(QTextDocument *document, const QString &html)
 {
-    const QString problem = krv_rich_text_problem(html);
-    if (problem.isEmpty())
+    QString problem = nestingProblem(html);
+    if (problem.isEmpty() && !mayHoldTables(html)) {
         giveHtml(document, html);
-    else
-        document->setPlainText(problem);
+        return true;
+    }
+    if (!problem.isEmpty()) {
+        krv_set_document_plain_text(document, problem);
+        return false;
+    }
+    // Read once, without a page, so that tables that Qt cannot lay out are found before they are laid out.
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
+    giveHtml(document, html);
+    problem = tablesProblem(*document);
+    if (!problem.isEmpty())
+        krv_set_document_plain_text(document, problem);
+    document->setPageSize(page);
     return problem.isEmpty();
 }
+
+namespace {
+
+/// Where the HTML opens row \a row of its table \a table among those that no other table holds, or -1.
+int rowStartIn(const QString &html, int table, int row)
+{
+    OpenElements elements;
+    TagReader reader(html);
+    QStringView name;
+    bool closing = false;
+    int tables = -1;
+    int rows = 0;
+    bool inTable = false;
+    while (reader.next(name, closing)) {
+        if (closing)
+            elements.leave(name);
+        else
+            elements.enter(name);
+        const int outermost = elements.outermostTable();
+        if (outermost >= 0 && !inTable) {
+            ++tables;
+            rows = 0;
+        }
+        inTable = outermost >= 0;
+        if (closing || tables != table || !elements.isRowOf(outermost))
+            continue;
+        if (rows == row)
+            return reader.tagStart();
+        ++rows;
+    }
+    return -1;
+}
+
+/// What a table's column takes from its cells for its width, padding included: the widest of their pieces that
+/// cannot be broken, and the widest of their texts on one line, with the paragraphs and the cell that ask for them.
+struct ColumnWidths
+{
+    qreal least = 0;
+    qreal natural = 0;
+    QTextBlock leastBlock;
+    QTextBlock naturalBlock;
+    QTextTableCell naturalCell;
+};
+
+qreal horizontalPadding(const QTextTable &table, const QTextTableCell &cell)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    return paddingOf(format, QTextFormat::TableCellLeftPadding, table.format())
+           + paddingOf(format, QTextFormat::TableCellRightPadding, table.format());
+}
+
+/// Adds what the cell asks of its column; false where that is more than its paragraphs alone tell: other frames,
+/// pictures, lists, margins and borders of their own.
+bool addCellWidths(const QTextDocument &document, const QTextTable &table, const QTextTableCell &cell,
+                   ColumnWidths &widths)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    if (format.hasProperty(QTextFormat::TableCellLeftBorder) || format.hasProperty(QTextFormat::TableCellRightBorder))
+        return false;
+    const qreal padding = horizontalPadding(table, cell);
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (it.currentFrame() || !block.isValid() || block.textList())
+            return false;
+        const QTextBlockFormat blockFormat = block.blockFormat();
+        if (blockFormat.leftMargin() != 0 || blockFormat.rightMargin() != 0 || blockFormat.indent() != 0
+            || blockFormat.textIndent() != 0 || block.text().contains(QChar::ObjectReplacementCharacter))
+            return false;
+        const ParagraphWidths paragraph = widthsOf(document, block, block.length() - 1);
+        if (paragraph.least + padding > widths.least) {
+            widths.least = paragraph.least + padding;
+            widths.leastBlock = block;
+        }
+        if (paragraph.natural + padding > widths.natural) {
+            widths.natural = paragraph.natural + padding;
+            widths.naturalBlock = block;
+            widths.naturalCell = cell;
+        }
+    }
+    return true;
+}
+
+/// What the table's rows from \a kept on ask of each column, where no cell spans the place of the cut and no dropped
+/// cell spans columns, whose widths it would share out otherwise; false where they cannot be told so. What the rows
+/// before ask is in \a above, measured as their paragraphs alone tell: they may ask for more, never less.
+bool widthsBelow(const QTextDocument &document, const QTextTable &table, int kept, std::vector<ColumnWidths> &above,
+                 std::vector<ColumnWidths> &below)
+{
+    above.assign(size_t(table.columns()), {});
+    below.assign(size_t(table.columns()), {});
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column) {
+                if (row >= kept && cell.row() < kept)
+                    return false;
+                continue;
+            }
+            if (row < kept && row + cell.rowSpan() > kept)
+                return false;
+            if (row < kept) {
+                if (cell.columnSpan() == 1)
+                    addCellWidths(document, table, cell, above[size_t(column)]);
+                continue;
+            }
+            if (cell.columnSpan() != 1 || !addCellWidths(document, table, cell, below[size_t(column)]))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// A paragraph taken out of its document.
+struct CopiedParagraph
+{
+    QTextBlockFormat format;
+    QTextCharFormat charFormat;
+    QTextDocumentFragment text;
+};
+
+CopiedParagraph copyOf(const QTextBlock &block)
+{
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    return {block.blockFormat(), block.charFormat(), cursor.selection()};
+}
+
+/// The paragraphs of dropped rows that ask the most of one column, for a cell of a row kept in their place.
+struct WidestOfColumn
+{
+    int column = 0;
+    QTextCharFormat cellFormat;
+    std::vector<CopiedParagraph> paragraphs;
+    ColumnWidths widths;
+};
+
+/// What the dropped rows ask of each column where it is more than the kept rows ask; false where a cell that holds
+/// the widest paragraphs would not ask as much of its column as the paragraphs did in theirs.
+bool widestOfColumns(const QTextTable &table, const std::vector<ColumnWidths> &above,
+                     const std::vector<ColumnWidths> &below, std::vector<WidestOfColumn> &widest)
+{
+    widest.clear();
+    for (size_t column = 0; column < below.size(); ++column) {
+        const ColumnWidths &dropped = below[column];
+        if (dropped.least <= above[column].least && dropped.natural <= above[column].natural)
+            continue;
+        const QTextTableCell leastCell = table.cellAt(dropped.leastBlock.position());
+        if (horizontalPadding(table, dropped.naturalCell) != horizontalPadding(table, leastCell))
+            return false;
+        WidestOfColumn copied{int(column), dropped.naturalCell.format(), {copyOf(dropped.naturalBlock)}, dropped};
+        if (dropped.leastBlock != dropped.naturalBlock)
+            copied.paragraphs.push_back(copyOf(dropped.leastBlock));
+        widest.push_back(std::move(copied));
+    }
+    return true;
+}
+
+/// Adds a row below the first \a kept rows of the table for the widest paragraphs; false where its cells do not ask
+/// of their columns what the paragraphs asked.
+bool addWidestRow(const QTextDocument &document, QTextTable &table, int kept, const std::vector<WidestOfColumn> &widest)
+{
+    if (widest.empty())
+        return true;
+    table.appendRows(1);
+    for (const WidestOfColumn &column : widest) {
+        QTextTableCell cell = table.cellAt(kept, column.column);
+        cell.setFormat(column.cellFormat);
+        QTextCursor into = cell.firstCursorPosition();
+        for (size_t at = 0; at < column.paragraphs.size(); ++at) {
+            const CopiedParagraph &paragraph = column.paragraphs[at];
+            if (at == 0) {
+                into.setBlockFormat(paragraph.format);
+                into.setBlockCharFormat(paragraph.charFormat);
+            } else {
+                into.insertBlock(paragraph.format, paragraph.charFormat);
+            }
+            into.insertFragment(paragraph.text);
+        }
+        ColumnWidths copied;
+        if (!addCellWidths(document, table, table.cellAt(kept, column.column), copied)
+            || copied.least != column.widths.least || copied.natural != column.widths.natural)
+            return false;
+    }
+    return true;
+}
+
+bool sameBlock(const QTextBlock &one, const QTextBlock &other)
+{
+    return one.text() == other.text() && one.blockFormat() == other.blockFormat()
+           && one.charFormat() == other.charFormat() && one.textFormats() == other.textFormats();
+}
+
+bool sameCell(const QTextTableCell &one, const QTextTableCell &other)
+{
+    if (one.rowSpan() != other.rowSpan() || one.columnSpan() != other.columnSpan() || one.format() != other.format())
+        return false;
+    QTextFrame::iterator mine = one.begin();
+    QTextFrame::iterator theirs = other.begin();
+    for (; !mine.atEnd() && !theirs.atEnd(); ++mine, ++theirs) {
+        if (mine.currentFrame() || theirs.currentFrame() || !sameBlock(mine.currentBlock(), theirs.currentBlock()))
+            return false;
+    }
+    return mine.atEnd() && theirs.atEnd();
+}
+
+/// Whether \a cut holds what \a whole holds up to the first \a rows rows of its table \a table, in the same formats.
+bool keepsTheStart(const QTextDocument &whole, const QTextTable &table, const QTextDocument &cut, int tableIndex,
+                   int rows)
+{
+    if (whole.rootFrame()->frameFormat() != cut.rootFrame()->frameFormat())
+        return false;
+    QTextFrame::iterator mine = whole.rootFrame()->begin();
+    QTextFrame::iterator theirs = cut.rootFrame()->begin();
+    int tables = 0;
+    for (; !mine.atEnd() && !theirs.atEnd(); ++mine, ++theirs) {
+        auto *wholeTable = qobject_cast<QTextTable *>(mine.currentFrame());
+        auto *cutTable = qobject_cast<QTextTable *>(theirs.currentFrame());
+        if (wholeTable != &table) {
+            if (mine.currentFrame() || theirs.currentFrame() || !sameBlock(mine.currentBlock(), theirs.currentBlock()))
+                return false;
+            continue;
+        }
+        if (!cutTable || tables != tableIndex || cutTable->rows() < rows || cutTable->columns() != table.columns()
+            || cutTable->format() != table.format())
+            return false;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                if (cell.row() == row && cell.column() == column && !sameCell(cell, cutTable->cellAt(row, column)))
+                    return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+/// The first table of the document's root frame that has more rows than \a rows, and its place among the tables
+/// there.
+QTextTable *longTable(const QTextDocument &document, int rows, int &index)
+{
+    index = 0;
+    for (QTextFrame *child : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(child);
+        if (!table)
+            continue;
+        if (table->rows() > rows)
+            return table;
+        ++index;
+    }
+    return nullptr;
+}
+
+/// The text up to the first \a kept rows of the document's table \a index, read again, with a row below them for
+/// the widest paragraphs of the rows dropped; false where it does not hold what the document holds there.
+bool giveTableStart(QTextDocument *document, const QString &above, int index, const QSize &kept,
+                    const std::vector<WidestOfColumn> &widest)
+{
+    document->setPageSize(QSizeF(0, 0));
+    giveHtml(document, above);
+    auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(index));
+    if (!table || table->rows() != kept.height() || table->columns() != kept.width())
+        return false;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    const bool added = addWidestRow(*document, *table, kept.height(), widest);
+    document->setUndoRedoEnabled(undo);
+    return added;
+}
+
+/// Cuts the document given \a html to the rows of its first long table in the root frame that show in the top
+/// \a height pixels at \a width and a few beyond, dropping what follows; false where it stays whole. A table lays out
+/// all of its rows, each time it is laid out, to find its columns' widths, so thousands of rows take seconds where a
+/// few show. The text up to the rows kept is read again, and a row below them gets the paragraphs of the dropped
+/// rows that ask the most of each column, so that the columns keep their widths.
+bool cutLongTableRows(QTextDocument *document, const QString &html, const QSize &shown)
+{
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const int height = std::max(shown.height(), 0);
+    const int rows = int(std::ceil(height / lineSpacing)) + LinesBeyondShown;
+    for (int kept : {rows, rows * SecondCutFactor}) {
+        int index = 0;
+        const QTextTable *table = longTable(*document, kept, index);
+        std::vector<ColumnWidths> above;
+        std::vector<ColumnWidths> below;
+        std::vector<WidestOfColumn> widest;
+        if (!table || !widthsBelow(*document, *table, kept, above, below)
+            || !widestOfColumns(*table, above, below, widest))
+            return false;
+        const int end = rowStartIn(html, index, kept);
+        if (end < 0)
+            return false;
+        GridTextDocument cut;
+        cut.setDefaultFont(document->defaultFont());
+        cut.setDefaultTextOption(document->defaultTextOption());
+        cut.setDefaultStyleSheet(document->defaultStyleSheet());
+        cut.setDocumentMargin(document->documentMargin());
+        const QSize cells(table->columns(), kept);
+        if (!giveTableStart(&cut, html.left(end), index, cells, widest)
+            || !keepsTheStart(*document, *table, cut, index, kept))
+            return false;
+        cut.setTextWidth(shown.width());
+        auto *cutTable = qobject_cast<QTextTable *>(cut.rootFrame()->childFrames().value(index));
+        const QTextBlock last = cut.findBlock(cutTable->cellAt(kept - 1, 0).firstPosition());
+        if (cut.documentLayout()->blockBoundingRect(last).top() < height)
+            continue;
+        if (giveTableStart(document, html.left(end), index, cells, widest))
+            return true;
+        document->setPageSize(QSizeF(0, 0));
+        giveHtml(document, html);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
 
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
 {
@@ -1005,11 +1295,16 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
         document->setTextWidth(shown.width());
         return true;
     }
+    // What a long table keeps of its rows may hold long paragraphs of its own.
+    bool rowsCut = cutLongTableRows(document, html, shown);
     if (!wrapsAnywhere(wrap)) {
-        return !krv_cut_lines_past_the_edge(document, shown, [document, &html] {
+        bool wholeGiven = false;
+        const bool linesCut = krv_cut_lines_past_the_edge(document, shown, [document, &html, &wholeGiven] {
             document->setPageSize(QSizeF(0, 0));
             giveHtml(document, html);
+            wholeGiven = true;
         });
+        return wholeGiven || (!linesCut && !rowsCut);
     }
     // As for plain text, a line holds at most its width + 1 characters in the default font; smaller fonts take the
     // second, longer cut.
@@ -1020,16 +1315,75 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
         const std::vector<QTextBlock> cut = cutParagraphs(document, kept, shown.width());
         document->setTextWidth(shown.width());
         if (cut.empty())
-            return true;
+            return !rowsCut;
         if (std::all_of(cut.begin(), cut.end(),
                         [document, height](const QTextBlock &block) { return keepsEnough(document, block, height); }))
             return false;
         document->setPageSize(noPage);
         giveHtml(document, html);
+        rowsCut = false;
     }
     document->setTextWidth(shown.width());
     return true;
 }
+
+namespace {
+
+/// A paragraph whose lines past the edge are dropped, with its place and its lines' places before.
+struct Cut
+{
+    QTextBlock block;
+    std::vector<LineCut> lines;
+    std::vector<LinePlace> places;
+    QRectF rect;
+};
+
+struct PlacedBlock
+{
+    QTextBlock block;
+    QRectF rect;
+};
+
+/// Finds the lines past \a edge of the paragraphs of the table's rows that show, and notes where all of their
+/// paragraphs lie. A table whose cells that show hold frames of their own is kept whole.
+void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &table, qreal edge, qreal bottom,
+                             std::vector<Cut> &cuts, std::vector<PlacedBlock> &placed)
+{
+    QAbstractTextDocumentLayout *documentLayout = document.documentLayout();
+    std::vector<Cut> found;
+    std::vector<PlacedBlock> blocks;
+    for (int row = 0; row < table.rows(); ++row) {
+        bool shows = false;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentFrame())
+                    return;
+                const QTextBlock block = it.currentBlock();
+                const QRectF rect = documentLayout->blockBoundingRect(block);
+                blocks.push_back({block, rect});
+                if (rect.top() > bottom)
+                    continue;
+                shows = true;
+                if (!startsLinesAtLeft(document, block))
+                    continue;
+                std::vector<LineCut> lines = cutsPastEdge(document, block, edge, bottom);
+                if (!lines.empty())
+                    found.push_back({block, std::move(lines), linePlaces(block), rect});
+            }
+        }
+        if (!shows)
+            break;
+    }
+    if (found.empty())
+        return;
+    std::move(found.begin(), found.end(), std::back_inserter(cuts));
+    std::move(blocks.begin(), blocks.end(), std::back_inserter(placed));
+}
+
+} // namespace
 
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole)
 {
@@ -1038,23 +1392,21 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
     const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
     const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
     const qreal bottom = std::max(shown.height(), 0);
-    struct Cut
-    {
-        QTextBlock block;
-        std::vector<LineCut> lines;
-        std::vector<LinePlace> places;
-        QRectF rect;
-    };
     std::vector<Cut> cuts;
+    std::vector<PlacedBlock> inTables;
     QTextFrame *root = document->rootFrame();
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        if (const auto *table = qobject_cast<const QTextTable *>(it.currentFrame())) {
+            cutCellLinesPastTheEdge(*document, *table, edge, bottom, cuts, inTables);
+            continue;
+        }
         const QTextBlock block = it.currentBlock();
         if (!block.isValid())
             continue;
         const QRectF rect = documentLayout->blockBoundingRect(block);
         if (rect.top() > bottom)
             break;
-        if (!alignsLeft(*document, block))
+        if (!placesWideLinesAtLeft(*document, block))
             continue;
         std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
         if (!lines.empty())
@@ -1076,35 +1428,27 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
         }
     }
     document->setUndoRedoEnabled(undo);
+    // A cut cell's column may narrow, but what lies before the edge stays where it was, and what lay past it stays
+    // past it.
     const bool kept =
-        document->size().height() == height && std::all_of(cuts.begin(), cuts.end(), [documentLayout](const Cut &cut) {
-            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
-            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
-                   && linePlaces(cut.block) == cut.places;
-        });
+        document->size().height() == height
+        && std::all_of(cuts.begin(), cuts.end(),
+                       [documentLayout](const Cut &cut) {
+                           const QRectF rect = documentLayout->blockBoundingRect(cut.block);
+                           return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
+                                  && linePlaces(cut.block) == cut.places;
+                       })
+        && std::all_of(inTables.begin(), inTables.end(), [documentLayout, edge](const PlacedBlock &placed) {
+               const QRectF rect = documentLayout->blockBoundingRect(placed.block);
+               const bool keepsItsSide =
+                   placed.rect.left() < edge ? rect.left() == placed.rect.left() : rect.left() >= edge;
+               return keepsItsSide && rect.top() == placed.rect.top() && rect.height() == placed.rect.height();
+           });
     if (kept)
         return true;
     giveWhole();
     document->setTextWidth(shown.width());
     return false;
-}
-
-QString krv_shown_tool_tip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    const QString problem = krv_rich_text_problem(text);
-    if (!problem.isEmpty())
-        return problem;
-    // A tool tip is laid out in Qt's own label, which reads its pictures without asking the grid. Where the names
-    // stand plainly in the tags, only they change; otherwise the parsed text is written out again.
-    LargePictures pictures;
-    if (!namesLargePicture(text, pictures))
-        return text;
-    const QString replaced = withLargePictureAttributesReplaced(text, pictures);
-    if (!namesLargePicture(replaced, pictures))
-        return replaced;
-    return parsedWithoutLargePictures(text, pictures);
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)
@@ -1137,8 +1481,25 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
     return int(text.size());
 }
 
+namespace {
+
+/// The pixels of the pictures that all the grid's documents hold decoded.
+qint64 &decodedPixelsInAll()
+{
+    static qint64 pixels = 0;
+    return pixels;
+}
+
+} // namespace
+
+GridTextDocument::~GridTextDocument()
+{
+    restartPictureCount();
+}
+
 void GridTextDocument::restartPictureCount()
 {
+    decodedPixelsInAll() -= m_decodedPixels;
     m_decoded.clear();
     m_decodedPixels = 0;
 }
@@ -1149,9 +1510,9 @@ QVariant GridTextDocument::loadResource(int type, const QUrl &name)
         return QTextDocument::loadResource(type, name);
     // Qt's own reading decodes the picture as well, so the header is read before it. Qt keeps what it reads until
     // the document is given another text; each name is counted once.
-    const QSize claimed = claimedSize(name);
+    const QSize claimed = krv_picture_claimed_size(name);
     const qint64 pixels = claimed.isValid() ? qint64(claimed.width()) * claimed.height() : 0;
-    if (krv_picture_too_large(claimed) || m_decodedPixels + pixels > KrvMostDecodedPixels) {
+    if (krv_picture_too_large(claimed) || decodedPixelsInAll() + pixels > KrvMostDecodedPixels) {
         // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
         // the resource of that name, so the name is looked at once.
         const QImage sign = missingPicture();
@@ -1160,6 +1521,7 @@ QVariant GridTextDocument::loadResource(int type, const QUrl &name)
     }
     m_decoded.insert(name);
     m_decodedPixels += pixels;
+    decodedPixelsInAll() += pixels;
     return QTextDocument::loadResource(type, name);
 }
 

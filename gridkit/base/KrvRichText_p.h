@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSet>
 #include <QTextDocument>
 #include <QUrl>
@@ -14,12 +15,28 @@ namespace Korvan {
 /// again whenever its row or column is, so the text is refused once, when it is given to a document.
 QString krv_rich_text_problem(const QString &html);
 
+/// Gives the document the plain text, and counts its pictures from none again where it is a grid document.
+void krv_set_document_plain_text(QTextDocument *document, const QString &text);
+
 /// Gives the document the HTML, or the reason why it is refused as plain text in its place. False when refused.
 bool krv_set_document_html(QTextDocument *document, const QString &html);
 
-/// A tool tip as QToolTip may show it: rich text that the grid does not lay out gives way to the reason, and a
-/// picture too large to decode to Qt's sign of a missing picture.
-QString krv_shown_tool_tip(const QString &text);
+/// A tool tip as QToolTip may show it at \a pos: rich text that the grid does not lay out gives way to the reason,
+/// and a picture too large to decode to Qt's sign of a missing picture; plain text is cut to what the screen holds.
+QString krv_shown_tool_tip(const QString &text, const QPoint &pos);
+
+/// The size that the header of a picture claims, read where Qt's document finds the picture: in the URL itself, or in
+/// a file. The grid's documents have no address of their own, so a relative name is a file's.
+QSize krv_picture_claimed_size(const QUrl &name);
+
+/// The name in HTML of Qt's sign of a picture that it cannot show.
+QString krv_missing_picture_name();
+
+/// A plain tool tip shown at \a pos as much as the screen there can hold. Qt's tool tip lays out the whole text
+/// several times to find its size, and grows a window past the screen for a long one: a value of a few hundred
+/// kilobytes takes a second or two at each hover. A text that fits is given back as it stands; one that does not
+/// keeps the lines that fit, wrapped as Qt's tool tip wraps them, and ends in an ellipsis.
+QString krv_tool_tip_within_screen(const QString &text, const QPoint &pos);
 
 /// How many characters from the start of a text, wrapped at words or anywhere into lines of \a size in \a font, draw
 /// the same as the whole text in a rectangle of that size: the lines that show and a few beyond. Qt lays out a long
@@ -47,18 +64,20 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
 /// the lines of a cut paragraph do not keep their places, \a giveWhole gives the document its whole text again.
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
-/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures of
-/// one text than claim that many pixels in all. Qt decodes each picture that an image element names, from the text
-/// itself or from a file, when the text is laid out, and keeps it until the document is given another text; a few
-/// pictures of a few kilobytes each can claim gigabytes. One that is not decoded shows as Qt's sign of a missing
-/// picture.
+/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures
+/// than claim that many pixels in all the grid's documents together. Qt decodes each picture that an image element
+/// names, from the text itself or from a file, when the text is laid out, and keeps it until the document is given
+/// another text; a few pictures of a few kilobytes each can claim gigabytes, and so can one such picture in each of
+/// the cells that show. One that is not decoded shows as Qt's sign of a missing picture.
 class GridTextDocument : public QTextDocument
 {
     Q_OBJECT
 public:
     using QTextDocument::QTextDocument;
+    ~GridTextDocument() override;
 
-    /// Counts the pixels of the pictures from none again; called before the document is given a new text.
+    /// Counts the pixels of this document's pictures from none again, and gives the others what it held; called
+    /// before the document is given a new text.
     void restartPictureCount();
 
 protected:

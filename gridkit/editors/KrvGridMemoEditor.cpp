@@ -56,8 +56,11 @@ int GridMemoEditorRepository::heightForWidth(int width, const QVariant &value)
     if (m_html)
         krv_set_document_html(document, valueToText(value));
     else
-        document->setPlainText(valueToText(value));
-    return int(document->size().height());
+        krv_set_document_plain_text(document, valueToText(value));
+    const int height = int(document->size().height());
+    // The pictures are not drawn from here, so the cells that show may decode theirs.
+    krv_set_document_plain_text(document, QString());
+    return height;
 }
 
 void GridMemoEditorRepository::setCurrentCharFormat(const QTextCharFormat &format)
@@ -359,7 +362,8 @@ void GridMemoEditor::showPlainText(const QSize &size)
         m_plainCut.isEmpty() || (m_plainCut.width() == size.width() && m_plainCut.height() >= size.height());
     if (length == m_plainShown && cutShows)
         return;
-    m_displayDocument->setPlainText(length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
+    krv_set_document_plain_text(m_displayDocument,
+                                length < m_plainText.size() ? m_plainText.left(length) : m_plainText);
     m_plainShown = length;
     m_plainCut = QSize();
     m_insideKnown = false;
@@ -367,7 +371,7 @@ void GridMemoEditor::showPlainText(const QSize &size)
     if (length < m_plainText.size() || wrap == QTextOption::WrapAnywhere
         || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere)
         return;
-    const auto giveWhole = [this] { m_displayDocument->setPlainText(m_plainText); };
+    const auto giveWhole = [this] { krv_set_document_plain_text(m_displayDocument, m_plainText); };
     if (krv_cut_lines_past_the_edge(m_displayDocument, size, giveWhole))
         m_plainCut = size;
 }

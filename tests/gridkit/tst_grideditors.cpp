@@ -144,9 +144,11 @@ private slots:
     void memoRepaintsALongLineAtOnce();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
+    void memoLaysOutTheRowsThatShowOfALongTable();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
     void memoDecodesPicturesWithinOneBound();
+    void memoDecodesPicturesWithinOneBoundForAllCells();
     void memoPastesRefusedHtmlAsItsText();
 
     void pictureMeasures();
@@ -1141,6 +1143,37 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << "<p dir=rtl>" + hebrew.left(3) + QStringLiteral("$%#").repeated(2000) + "5</p>" << cell;
     QTest::newRow("brackets") << "<p dir=rtl>xyz (abc " + hebrew.left(3) + " " + marks + ")</p>" << cell;
     QTest::newRow("embedding") << QStringLiteral("<p>\u202babc") + marks + "def</p>" << cell;
+    // Long tables, whose columns take their widths from all of their rows.
+    const auto table = [](const QString &start, int rows, const QString &last, const QString &end) {
+        QString html = start;
+        for (int row = 0; row < rows; ++row)
+            html += QString("<tr><td>r%1</td><td>row %1 of the table</td><td>c</td></tr>").arg(row);
+        return html + last + end;
+    };
+    const QString widest = "<tr><td>" + word.left(300) + "</td><td>a wider cell at the very end</td><td>c</td></tr>";
+    QTest::newRow("long table") << table("<table border=1>", 300, widest, "</table><p>after</p>") << QSize(300, 60);
+    QTest::newRow("long table, narrow") << table("<table border=1 cellpadding=3>", 300, widest, "</table>") << cell;
+    QTest::newRow("long table, sections")
+        << table("<table border=1><thead><tr><th>h</th><th>head</th><th>x</th></tr></thead><tbody>", 300, widest,
+                 "</tbody></table>")
+        << QSize(300, 60);
+    QTest::newRow("long table, formats") << table(
+        "<table border=1>", 300,
+        "<tr><td><b>" + word.left(300) + "</b></td><td style='font-size:20px'>big</td><td>c</td></tr>", "</table>")
+                                         << QSize(300, 60);
+    QTest::newRow("long table, spanning the cut")
+        << table("<table border=1><tr><td rowspan=200>tall</td><td>a</td><td>b</td></tr>", 300, widest, "</table>")
+        << QSize(300, 60);
+    QTest::newRow("long table, spanning cell below")
+        << table("<table border=1>", 300, "<tr><td colspan=2>" + word.left(300) + "</td><td>c</td></tr>", "</table>")
+        << QSize(300, 60);
+    QTest::newRow("long table, style sheet after")
+        << table("<table border=1>", 300, widest, "</table><style>td { font-size: 30px }</style>") << QSize(300, 60);
+    QTest::newRow("long table, long word")
+        << table("<table border=1><tr><td>" + word + "</td><td>b</td><td>c</td></tr>", 300, widest, "</table>") << cell;
+    QTest::newRow("long table, more cells below")
+        << table("<table border=1>", 300, "<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", "</table>")
+        << QSize(300, 60);
 }
 
 void GridEditorsTest::memoCutsALongRichTextToWhatShows()
@@ -1219,6 +1252,22 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     QTest::newRow("centred") << paragraphs << true << none << int(Qt::AlignHCenter | Qt::AlignTop);
     QTest::newRow("right") << "<p align=right>" + word + "</p>" << true << words << left;
     QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + " " + word + "</p>" << true << none << left;
+    const QString sentence = QStringLiteral("\u05d0\u05d1\u05d2 \u05d3\u05d4 ");
+    QTest::newRow("right to left, long") << "<p dir=rtl>" + sentence.repeated(300) + "</p><p dir=rtl>"
+                                                + sentence.repeated(200) + "</p>"
+                                         << true << none << left;
+    QTest::newRow("right to left, numbers and a left to right run")
+        << QStringLiteral("<p>") + sentence.repeated(200) + "12 abc 3.5 " + sentence.repeated(200) + "</p>" << true
+        << none << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("right to left, arabic")
+        << QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643 ").repeated(300) << false << none << left;
+    QTest::newRow("right to left, brackets")
+        << "<p>" + QString(sentence + "(" + sentence + ") ").repeated(200) + "</p>" << true << none << left;
+    QTest::newRow("right to left, words only")
+        << QString(sentence.repeated(3) + QStringLiteral("\u05d0").repeated(900) + " ").repeated(4) << false << words
+        << left;
+    QTest::newRow("centred, words only") << paragraphs << true << words << int(Qt::AlignHCenter | Qt::AlignTop);
+
     // The end of a run of right to left text shows at its left, beside the text before it.
     QTest::newRow("right to left at the edge")
         << QStringLiteral("<p>abc \u05e9\u05ea") + hebrew.repeated(1500) + QStringLiteral("\u05da\u05dd def</p>")
@@ -1226,6 +1275,17 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     const QString lines = "short words " + word + " and more words after it\n" + word.left(900) + "\nlast";
     QTest::newRow("plain, words only") << lines << false << words << left;
     QTest::newRow("plain, no wrap") << lines << false << none << left;
+    QTest::newRow("plain, right, no wrap") << lines << false << none << int(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("table, words only") << "<table border=1 cellpadding=2><tr><td>a</td><td>" + word
+                                              + " x</td><td>b</td></tr><tr><td>second row</td>"
+                                                "<td valign=middle>middle</td><td>c</td></tr></table><p>after</p>"
+                                       << true << words << left;
+    QTest::newRow("table, right to left")
+        << "<table border=1><tr><td>a</td><td dir=rtl>" + hebrew.repeated(600) + "</td></tr></table>" << true << none
+        << left;
+    QTest::newRow("table in a table") << "<table border=1><tr><td><table border=1><tr><td>" + word
+                                             + "</td></tr></table></td><td>b</td></tr></table>"
+                                      << true << none << left;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
                            << left;
 }
@@ -1263,17 +1323,30 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<int>("wrap");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("alignment");
     const QString word = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(27000);
     const QString marks = "abc " + QStringLiteral("!").repeated(700000) + " def";
+    const QString hebrew = QStringLiteral("\u05d0\u05d1\u05d2\u05d3 \u05d4\u05d5\u05d6 ").repeated(78000);
     const int words = QTextOption::WordWrap;
     const int none = QTextOption::NoWrap;
-    QTest::newRow("words only") << true << words << word;
-    QTest::newRow("no wrap") << true << none << word;
-    QTest::newRow("punctuation, no wrap") << true << none << marks;
-    QTest::newRow("plain, words only") << false << words << word;
-    QTest::newRow("plain, no wrap") << false << none << word;
-    QTest::newRow("plain, punctuation, words only") << false << words << marks;
-    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << word;
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const int centred = Qt::AlignHCenter | Qt::AlignTop;
+    const int right = Qt::AlignRight | Qt::AlignTop;
+    QTest::newRow("words only") << true << words << word << left;
+    QTest::newRow("no wrap") << true << none << word << left;
+    QTest::newRow("punctuation, no wrap") << true << none << marks << left;
+    QTest::newRow("plain, words only") << false << words << word << left;
+    QTest::newRow("plain, no wrap") << false << none << word << left;
+    QTest::newRow("plain, punctuation, words only") << false << words << marks << left;
+    QTest::newRow("plain, anywhere") << false << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << word << left;
+    QTest::newRow("centred, no wrap") << true << none << word << centred;
+    QTest::newRow("plain, right, words only") << false << words << word << right;
+    QTest::newRow("right to left, no wrap") << true << none << hebrew << left;
+    QTest::newRow("plain, right to left, no wrap") << false << none << hebrew << right;
+    QTest::newRow("table, no wrap") << true << none
+                                    << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
+    QTest::newRow("table, words only") << true << words
+                                       << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
@@ -1283,10 +1356,11 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce()
     QFETCH(bool, html);
     QFETCH(int, wrap);
     QFETCH(QString, line);
+    QFETCH(int, alignment);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
     repository.setWordWrapMode(QTextOption::WrapMode(wrap));
-    repository.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    repository.setAlignment(Qt::Alignment(alignment));
     EditorSite site(&repository, QSize(100, 40));
     site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
     const QImage shown = site.paint();
@@ -1343,6 +1417,37 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     const QImage next = site.paint();
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(next != shown);
+}
+
+void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
+{
+    // A table lays out every row to find its columns' widths, though a cell shows a few of them.
+    QString html = "<table border=1>";
+    for (int row = 0; row < 4000; ++row) {
+        html += "<tr>";
+        for (int column = 0; column < 10; ++column)
+            html += QString("<td>r%1c%2</td>").arg(row).arg(column);
+        html += "</tr>";
+    }
+    html += "</table>";
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument whole;
+    whole.setHtml(html);
+    whole.setTextWidth(300);
+    QVERIFY(whole.size().height() > 4000 * 10);
+    const qint64 wholeTime = timer.restart();
+
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell cell(html);
+    EditorSite site(&repository, QSize(300, 40));
+    site.index = cell.index();
+    site.load();
+    const QImage shown = site.paint();
+    const qint64 shownTime = timer.elapsed();
+    QVERIFY2(shownTime < wholeTime / 2, qPrintable(QString("%1 of %2 ms").arg(shownTime).arg(wholeTime)));
+    QVERIFY(countOf(shown, isDark) > 0);
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
@@ -1404,6 +1509,33 @@ void GridEditorsTest::memoDecodesPicturesWithinOneBound()
     site.editor->updateContext(QString(html).replace("#first", "#third").replace("#second", "#fourth"));
     const int edited = int(site.widget<QTextEdit>()->document()->size().height());
     QVERIFY2(edited > 12000 && edited < 13000, qPrintable(QString::number(edited)));
+}
+
+void GridEditorsTest::memoDecodesPicturesWithinOneBoundForAllCells()
+{
+    // Each cell's text alone stays within the bound, but all the cells that show held a gigabyte each.
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(12000, 12000)).toBase64());
+    const auto html = [&picture](const char *name) { return QString("<img src='%1#%2'>").arg(picture, name); };
+    const auto shownHeight = [](EditorSite &site) {
+        return int(site.widget<QTextEdit>()->document()->size().height());
+    };
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    Cell second(html("second"));
+    EditorSite later(&repository, QSize(400, 60));
+    later.index = second.index();
+    {
+        Cell first(html("first"));
+        EditorSite site(&repository, QSize(400, 60));
+        site.index = first.index();
+        site.open();
+        QVERIFY(shownHeight(site) > 12000);
+        later.open();
+        QVERIFY2(shownHeight(later) < 100, qPrintable(QString::number(shownHeight(later))));
+    }
+    // What a cell gone held is free for the others.
+    later.editor->updateContext(html("third"));
+    QVERIFY(shownHeight(later) > 12000);
 }
 
 void GridEditorsTest::memoPastesRefusedHtmlAsItsText()

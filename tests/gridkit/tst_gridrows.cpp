@@ -33,12 +33,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 using namespace Korvan;
@@ -168,6 +171,8 @@ private Q_SLOTS:
     void toolTipNamesNoPictureTooLarge();
     void toolTipDecidesOnThePicturesQtReads_data();
     void toolTipDecidesOnThePicturesQtReads();
+    void longToolTipShowsWhatTheScreenHolds_data();
+    void longToolTipShowsWhatTheScreenHolds();
     void indicatorClickFocusesTheRow();
     void cellButtonsFollowTheirPolicies();
     void pinFreezesTheRowAtTheTop();
@@ -760,6 +765,70 @@ void GridRowsTest::toolTipDecidesOnThePicturesQtReads()
     // A background that Qt does not write out is gone; a picture or a cell's background shows the sign.
     const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
     QCOMPARE(names.count(sign), names.size());
+}
+
+void GridRowsTest::longToolTipShowsWhatTheScreenHolds_data()
+{
+    QTest::addColumn<bool>("modelTip");
+    QTest::addColumn<QString>("value");
+    const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(26000);
+    QTest::newRow("elided value") << false << words;
+    QTest::newRow("elided value with markup") << false << "<b>" + words;
+    QTest::newRow("model's tool tip") << true << words;
+    QTest::newRow("many short lines") << true << QStringLiteral("line\n").repeated(100000);
+    QTest::newRow("one unbroken word") << true << QStringLiteral("abcdefghij").repeated(70000);
+    QTest::newRow("model's rich tool tip") << true << "<p>" + words + "</p>";
+}
+
+void GridRowsTest::longToolTipShowsWhatTheScreenHolds()
+{
+    // Qt lays out the whole text of a tool tip several times to size it, and grows it far past the screen.
+    QFETCH(bool, modelTip);
+    QFETCH(QString, value);
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), modelTip ? QStringLiteral("name") : value);
+    if (modelTip)
+        model.setData(model.index(0, 0), value, Qt::ToolTipRole);
+    Shown shown(&model);
+    shown.grid.grab();
+    GridTableCellPrimitive *cell = shown.cell(0, 0);
+    QVERIFY(cell);
+    const QPoint at = shown.centreOf(cell);
+    QHelpEvent event(QEvent::ToolTip, at, shown.grid.mapToGlobal(at));
+    QElapsedTimer timer;
+    timer.start();
+    cell->toolTipEvent(at, &event);
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    const QRect screen = shown.grid.screen()->geometry();
+    // Qt's label wraps rich text within a width of its own, which a narrow screen may not hold.
+    const QRect placed = tip->geometry();
+    QVERIFY2(placed.top() >= screen.top() && placed.bottom() <= screen.bottom(),
+             qPrintable(QString::number(placed.height())));
+    QVERIFY(Qt::mightBeRichText(value) || screen.contains(placed));
+    // The tip shows the value's first lines as they stand and says that more follows.
+    QString text = QToolTip::text();
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument rich;
+        rich.setHtml(text);
+        text = rich.toPlainText();
+    }
+    QToolTip::hideText();
+    QVERIFY(text.endsWith(QChar(0x2026)));
+    QVERIFY(text.size() < value.size() / 10);
+    QVERIFY(text.count(QLatin1String("lorem")) > 100 || text.count(QLatin1String("line")) > 10 || text.size() > 1000);
+    // It is cut at the end and wrapped, but not shortened inside.
+    const auto solid = [](QString whole) {
+        whole.remove(QRegularExpression(QStringLiteral("<[^>]*>|\\s")));
+        return whole;
+    };
+    QVERIFY(solid(value).startsWith(solid(text).chopped(1)));
 }
 
 void GridRowsTest::indicatorClickFocusesTheRow()

@@ -292,7 +292,7 @@ bool GridColumnPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropOb
 
 void GridColumnPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
 {
-    const QString text = krv_shown_tool_tip(m_column->getToolTipText());
+    const QString text = krv_shown_tool_tip(m_column->getToolTipText(), event->globalPos());
     if (text.isEmpty())
         QToolTip::hideText();
     else

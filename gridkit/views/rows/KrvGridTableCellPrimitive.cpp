@@ -303,10 +303,10 @@ void GridTableCellPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
     const QModelIndex index = modelIndex();
     const QVariant tip = index.isValid() ? index.data(Qt::ToolTipRole) : QVariant();
     if (tip.isValid()) {
-        text = krv_shown_tool_tip(tip.toString());
+        text = krv_shown_tool_tip(tip.toString(), event->globalPos());
     } else {
         // Cell data is no markup: an elided value shows as it stands.
-        text = m_editor->getToolTipText();
+        text = krv_tool_tip_within_screen(m_editor->getToolTipText(), event->globalPos());
         if (!text.isEmpty() && Qt::mightBeRichText(text))
             text = Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
     }
