@@ -135,6 +135,15 @@ QString differenceOf(const QMap<QString, Geometry> &actual, const QMap<QString, 
     return QString();
 }
 
+/// A report of bare details, as many as asked, between a page header and footer.
+QByteArray bareReport(int details)
+{
+    QByteArray report = R"(<Vedado version="2.24.2" name="bare"><pageheader height="10"/><details>)";
+    for (int index = 0; index < details; ++index)
+        report += R"(<detail height="6"/>)";
+    return report + R"(</details><pagefooter height="10"/></Vedado>)";
+}
+
 /// Delivers the events that wait in the queue and counts what reaches the objects meanwhile.
 int deliverPostedEvents()
 {
@@ -192,6 +201,8 @@ private slots:
     void boundsPastedItems();
     void pastesManyItemsAtOnce();
     void loadsManySectionsAtOnce();
+    void loadAndFreeGrowWithTheSections();
+    void loadLeavesTheHostsQueuedCallsToTheEventLoop();
 
 private:
     DIZDocument *openSample();
@@ -615,6 +626,52 @@ void TestDesignDocument::loadsManySectionsAtOnce()
         QCOMPARE(section->y(), bottom);
         bottom = section->geometry().bottom() + 1;
     }
+}
+
+void TestDesignDocument::loadAndFreeGrowWithTheSections()
+{
+    // Qt searches its whole queue of posted events whenever it deletes an object that has one waiting, posts a layout
+    // request to it or delivers its events, and a section posts a dozen. A load and a free that leave or take out
+    // events one object at a time grow with the square of the sections: 10,000 took 6 s to load and 3 s to free.
+    const auto loadAndFree = [this](int details) -> qint64 {
+        const QString path =
+            writeFile(m_folder->filePath(QStringLiteral("bare%1.rdx").arg(details)), bareReport(details));
+        QElapsedTimer timer;
+        timer.start();
+        auto document = std::make_unique<DIZDocument>(m_window.get());
+        if (!document->load(path) || document->designSections().size() != details + 2)
+            return -1;
+        document.reset();
+        return timer.nsecsElapsed();
+    };
+    // The quicker of two rounds of each, so that a busy machine does not decide.
+    const auto quicker = [&loadAndFree](int details) { return std::min(loadAndFree(details), loadAndFree(details)); };
+    constexpr int fewer = 2000;
+    constexpr int times = 4;
+    QVERIFY(loadAndFree(fewer / 4) > 0);
+    const qint64 few = quicker(fewer);
+    const qint64 many = quicker(times * fewer);
+    QVERIFY(few > 0 && many > 0);
+    const double ratio = double(many) / double(few);
+    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
+                                                 .arg(many / 1000000)
+                                                 .arg(times * fewer)
+                                                 .arg(few / 1000000)
+                                                 .arg(fewer)));
+}
+
+void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
+{
+    QObject host;
+    int called = 0;
+    QMetaObject::invokeMethod(
+        &host, [&called] { ++called; }, Qt::QueuedConnection);
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("bare.rdx")), bareReport(300))));
+    QCOMPARE(called, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(called, 1);
 }
 
 void TestDesignDocument::deletedSectionTakesItsHistory()
