@@ -144,6 +144,20 @@ QByteArray bareReport(int details)
     return report + R"(</details><pagefooter height="10"/></Vedado>)";
 }
 
+/// A report of details that each hold a label and have a group with a header: two sections for each detail.
+QByteArray groupedReport(int details)
+{
+    QString report = QStringLiteral(R"(<Vedado version="2.24.2" name="many"><pageheader height="10"/><details>)");
+    for (int index = 0; index < details; ++index) {
+        report +=
+            QStringLiteral(R"(<detail height="6"><items><label posX="1" posY="1" width="20" height="4">%1</label>)"
+                           R"(</items><groups><group id="g%1" groupExp="x"><groupheader height="5"/></group>)"
+                           R"(</groups></detail>)")
+                .arg(index);
+    }
+    return (report + QStringLiteral(R"(</details><pagefooter height="10"/></Vedado>)")).toUtf8();
+}
+
 /// Delivers the events that wait in the queue and counts what reaches the objects meanwhile.
 int deliverPostedEvents()
 {
@@ -201,6 +215,7 @@ private slots:
     void boundsPastedItems();
     void pastesManyItemsAtOnce();
     void loadsManySectionsAtOnce();
+    void loadAndFreeGrowWithTheSections_data();
     void loadAndFreeGrowWithTheSections();
     void loadLeavesTheHostsQueuedCallsToTheEventLoop();
 
@@ -591,21 +606,12 @@ void TestDesignDocument::loadsManySectionsAtOnce()
     // request to a widget that has one waiting or deletes such a widget: 6,000 sections took 4 s to load and 14 s to
     // free when nothing ran the event loop in between.
     constexpr int details = 2000;
-    QString report = QStringLiteral(R"(<Vedado version="2.24.2" name="many"><pageheader height="10"/><details>)");
-    for (int index = 0; index < details; ++index) {
-        report +=
-            QStringLiteral(R"(<detail height="6"><items><label posX="1" posY="1" width="20" height="4">%1</label>)"
-                           R"(</items><groups><group id="g%1" groupExp="x"><groupheader height="5"/></group>)"
-                           R"(</groups></detail>)")
-                .arg(index);
-    }
-    report += QStringLiteral(R"(</details><pagefooter height="10"/></Vedado>)");
     // Each group header writes a debug line.
     QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     auto *document = new DIZDocument(m_window.get());
     m_documents.append(document);
-    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("many.rdx")), report.toUtf8())));
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("many.rdx")), groupedReport(details))));
     QCOMPARE(document->designSections().size(), 2 * details + 2);
     const int waiting = deliverPostedEvents();
     QVERIFY2(waiting < 1000, qPrintable(QString::number(waiting)));
@@ -628,26 +634,39 @@ void TestDesignDocument::loadsManySectionsAtOnce()
     }
 }
 
+void TestDesignDocument::loadAndFreeGrowWithTheSections_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<int>("fewer");
+    QTest::newRow("bare details") << false << 2000;
+    QTest::newRow("details with an item and a group header") << true << 1000;
+}
+
 void TestDesignDocument::loadAndFreeGrowWithTheSections()
 {
     // Qt searches its whole queue of posted events whenever it deletes an object that has one waiting, posts a layout
-    // request to it or delivers its events, and a section posts a dozen. A load and a free that leave or take out
-    // events one object at a time grow with the square of the sections: 10,000 took 6 s to load and 3 s to free.
-    const auto loadAndFree = [this](int details) -> qint64 {
-        const QString path =
-            writeFile(m_folder->filePath(QStringLiteral("bare%1.rdx").arg(details)), bareReport(details));
+    // request to it or delivers its events, and all of its timers when an object with one dies; each section brings
+    // a dozen events and a timer. A load and a free that leave them to the event loop, or deliver them an object at a
+    // time, grow with the square of the sections: 10,000 took 6 s to load and 3 s to free.
+    QFETCH(bool, grouped);
+    QFETCH(int, fewer);
+    const int perDetail = grouped ? 2 : 1;
+    const auto loadAndFree = [this, grouped, perDetail](int details) -> qint64 {
+        const QString path = writeFile(m_folder->filePath(QStringLiteral("many%1.rdx").arg(details)),
+                                       grouped ? groupedReport(details) : bareReport(details));
         QElapsedTimer timer;
         timer.start();
         auto document = std::make_unique<DIZDocument>(m_window.get());
-        if (!document->load(path) || document->designSections().size() != details + 2)
+        if (!document->load(path) || document->designSections().size() != perDetail * details + 2)
             return -1;
         document.reset();
         return timer.nsecsElapsed();
     };
     // The quicker of two rounds of each, so that a busy machine does not decide.
     const auto quicker = [&loadAndFree](int details) { return std::min(loadAndFree(details), loadAndFree(details)); };
-    constexpr int fewer = 2000;
     constexpr int times = 4;
+    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     QVERIFY(loadAndFree(fewer / 4) > 0);
     const qint64 few = quicker(fewer);
     const qint64 many = quicker(times * fewer);
@@ -655,9 +674,9 @@ void TestDesignDocument::loadAndFreeGrowWithTheSections()
     const double ratio = double(many) / double(few);
     QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
                                                  .arg(many / 1000000)
-                                                 .arg(times * fewer)
+                                                 .arg(perDetail * times * fewer)
                                                  .arg(few / 1000000)
-                                                 .arg(fewer)));
+                                                 .arg(perDetail * fewer)));
 }
 
 void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
