@@ -23,6 +23,7 @@
 #include "vedadoscale.h"
 #include "vedadotextitem.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontComboBox>
@@ -218,6 +219,7 @@ private slots:
     void loadAndFreeGrowWithTheSections_data();
     void loadAndFreeGrowWithTheSections();
     void loadLeavesTheHostsQueuedCallsToTheEventLoop();
+    void loadLeavesTheScenesNoTimers();
 
 private:
     DIZDocument *openSample();
@@ -691,6 +693,22 @@ void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
     QCOMPARE(called, 0);
     QCoreApplication::processEvents();
     QCOMPARE(called, 1);
+}
+
+void TestDesignDocument::loadLeavesTheScenesNoTimers()
+{
+    // Qt searches all of the thread's timers for each object with one that dies.
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("grouped.rdx")), groupedReport(20))));
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QVERIFY(dispatcher);
+    for (const DIZDesignSection *section : document->designSections()) {
+        QList<QObject *> objects = section->sectionScene()->findChildren<QObject *>();
+        objects.prepend(section->sectionScene());
+        for (QObject *object : qAsConst(objects))
+            QVERIFY2(dispatcher->registeredTimers(object).isEmpty(), qPrintable(section->sectionScene()->caption()));
+    }
 }
 
 void TestDesignDocument::deletedSectionTakesItsHistory()
