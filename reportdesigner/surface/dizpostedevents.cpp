@@ -3,28 +3,46 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsScene>
-#include <QLayout>
+#include <QMetaMethod>
+#include <QVector>
 #include <QWidget>
 
 namespace {
 
 /// The calls that a scene queues to itself by name, each of which does nothing when the scene has nothing of its kind
 /// waiting. Polishing and the repainting of changed items can ask for an update, so that comes last.
-constexpr const char *sceneCalls[] = {"_q_polishItems", "_q_processDirtyItems", "_q_emitUpdated"};
+constexpr const char *sceneCallNames[] = {"_q_polishItems", "_q_processDirtyItems", "_q_emitUpdated"};
 
 /// A second round runs what the first one queued.
 constexpr int sceneCallRounds = 2;
+
+/// The scene's calls, found once. None when this Qt lacks one of them: the calls are then left to the event loop.
+const QVector<QMetaMethod> &sceneCalls()
+{
+    static const QVector<QMetaMethod> calls = [] {
+        QVector<QMetaMethod> found;
+        for (const char *name : sceneCallNames) {
+            const int index = QGraphicsScene::staticMetaObject.indexOfMethod(QByteArray(name) + "()");
+            if (index < 0)
+                return QVector<QMetaMethod>();
+            found.append(QGraphicsScene::staticMetaObject.method(index));
+        }
+        return found;
+    }();
+    return calls;
+}
 
 } // namespace
 
 void runQueuedSceneCalls(QGraphicsScene *scene)
 {
-    if (!scene)
+    const QVector<QMetaMethod> &calls = sceneCalls();
+    if (!scene || calls.isEmpty())
         return;
     for (int round = 0; round < sceneCallRounds; ++round) {
         QCoreApplication::removePostedEvents(scene, QEvent::MetaCall);
-        for (const char *call : sceneCalls)
-            QMetaObject::invokeMethod(scene, call, Qt::DirectConnection);
+        for (const QMetaMethod &call : calls)
+            call.invoke(scene, Qt::DirectConnection);
     }
 }
 
