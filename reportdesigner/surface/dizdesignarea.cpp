@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -34,6 +35,10 @@ void DIZDesignArea::setReportSection(DIZSectionScene *scene)
     if (scene == m_sectionScene && scene == QGraphicsView::scene())
         return;
     m_sectionScene = scene;
+    // Both bars are always off, so a new range cannot show or hide them, and the view would queue a call to lay
+    // itself out again for each of a report's sections.
+    const QSignalBlocker horizontal(horizontalScrollBar());
+    const QSignalBlocker vertical(verticalScrollBar());
     setScene(scene);
 }
 

@@ -5,6 +5,7 @@
 #include "dizdesignarea.h"
 #include "dizdesignsection.h"
 #include "dizmainwindow.h"
+#include "dizpostedevents_p.h"
 #include "dizpropertyeditor.h"
 #include "dizruler.h"
 #include "dizsectionscene.h"
@@ -22,28 +23,6 @@
 
 // The column of sections
 
-namespace {
-
-/// Every new section brings a dozen widgets, each with an event posted, and Qt searches the thread's whole queue when
-/// it posts a layout request to such a widget or deletes one. The new sections' events are delivered after this many
-/// new sections, so that the queue stays short while a large report is laid out.
-constexpr int sectionsPerDelivery = 64;
-
-/// Delivers what Qt has posted for the new sections: the polish and layout requests of widgets, which Qt may answer
-/// at any time, and the calls that Qt queued to the sections' scenes and views. Calls queued to other objects wait
-/// for the event loop, as they would have.
-void deliverSectionEvents(const QList<DIZDesignSection *> &sections)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (const DIZDesignSection *section : sections) {
-        QCoreApplication::sendPostedEvents(section->sectionScene(), QEvent::MetaCall);
-        QCoreApplication::sendPostedEvents(section->designArea(), QEvent::MetaCall);
-    }
-}
-
-} // namespace
-
 void DIZDocument::updateSectionsByReportDef()
 {
     // The first design section of each scene, as designSection() finds it, without searching the list for each.
@@ -53,8 +32,6 @@ void DIZDocument::updateSectionsByReportDef()
         if (designSection->sectionScene() && !shown.contains(designSection->sectionScene()))
             shown.insert(designSection->sectionScene(), designSection);
     }
-    QList<DIZDesignSection *> added;
-    bool delivered = false;
     QList<int> layoutOrders;
     const auto visit = [&](VedadoSection *section) {
         if (!section)
@@ -64,15 +41,8 @@ void DIZDocument::updateSectionsByReportDef()
         } else {
             const int before = m_designSections.size();
             addSection(section);
-            if (m_designSections.size() > before) {
+            if (m_designSections.size() > before)
                 shown.insert(section, m_designSections.constLast());
-                added.append(m_designSections.constLast());
-                if (added.size() == sectionsPerDelivery) {
-                    deliverSectionEvents(added);
-                    added.clear();
-                    delivered = true;
-                }
-            }
         }
         layoutOrders.append(section->layoutIndex());
     };
@@ -91,8 +61,6 @@ void DIZDocument::updateSectionsByReportDef()
     adjustContent();
     updateGrid();
     resizeRuler();
-    if (delivered)
-        deliverSectionEvents(added);
 }
 
 void DIZDocument::updateSectionsLayoutOrder(QList<int> &layoutOrders)
@@ -125,6 +93,7 @@ void DIZDocument::addSection(VedadoSection *section)
     connect(designSection, &DIZDesignSection::sectionResized, this, &DIZDocument::slotSectionResized);
     connect(designSection->designArea(), &DIZDesignArea::sectionClickFocus, this, &DIZDocument::slotSectionClickFocus);
     m_designSections.append(designSection);
+    answerPostedWidgetEvents(designSection);
     qCDebug(lcDizSurface, "Section added. (%s)", qPrintable(section->caption()));
 }
 
@@ -375,6 +344,10 @@ void DIZDocument::updateGrid()
         scene->setGridX(step.width());
         scene->setGridY(step.height());
         scene->invalidate(scene->sceneRect(), QGraphicsScene::AllLayers);
+        // A shown section repaints once the event loop runs; a hidden one has nothing to repaint, and its update can
+        // be seen to now.
+        if (!designSection->isVisible())
+            runQueuedSceneCalls(scene);
     }
 }
 

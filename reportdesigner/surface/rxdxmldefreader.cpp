@@ -1,11 +1,27 @@
 #include "rxdxmldefreader.h"
 
 #include "dizcustomdatasource.h"
+#include "dizpostedevents_p.h"
 #include "vedadocustomdsprovider.h"
 #include "vedadodef.h"
 #include "vedadoitem.h"
+#include "vedadosection.h"
 
 RXDXMLDefReader::RXDXMLDefReader(VedadoDef *def) : VedadoXMLDefReader(def) {}
+
+void RXDXMLDefReader::readSection(VedadoSection *section)
+{
+    VedadoXMLDefReader::readSection(section);
+    runQueuedSceneCalls(section);
+    indexSceneItems(section);
+}
+
+void RXDXMLDefReader::readItems(VedadoSection *section)
+{
+    VedadoXMLDefReader::readItems(section);
+    runQueuedSceneCalls(section);
+    indexSceneItems(section);
+}
 
 void RXDXMLDefReader::afterReadItem(VedadoItem *item)
 {

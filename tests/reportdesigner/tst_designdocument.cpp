@@ -23,6 +23,7 @@
 #include "vedadoscale.h"
 #include "vedadotextitem.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontComboBox>
@@ -135,6 +136,29 @@ QString differenceOf(const QMap<QString, Geometry> &actual, const QMap<QString, 
     return QString();
 }
 
+/// A report of bare details, as many as asked, between a page header and footer.
+QByteArray bareReport(int details)
+{
+    QByteArray report = R"(<Vedado version="2.24.2" name="bare"><pageheader height="10"/><details>)";
+    for (int index = 0; index < details; ++index)
+        report += R"(<detail height="6"/>)";
+    return report + R"(</details><pagefooter height="10"/></Vedado>)";
+}
+
+/// A report of details that each hold a label and have a group with a header: two sections for each detail.
+QByteArray groupedReport(int details)
+{
+    QString report = QStringLiteral(R"(<Vedado version="2.24.2" name="many"><pageheader height="10"/><details>)");
+    for (int index = 0; index < details; ++index) {
+        report +=
+            QStringLiteral(R"(<detail height="6"><items><label posX="1" posY="1" width="20" height="4">%1</label>)"
+                           R"(</items><groups><group id="g%1" groupExp="x"><groupheader height="5"/></group>)"
+                           R"(</groups></detail>)")
+                .arg(index);
+    }
+    return (report + QStringLiteral(R"(</details><pagefooter height="10"/></Vedado>)")).toUtf8();
+}
+
 /// Delivers the events that wait in the queue and counts what reaches the objects meanwhile.
 int deliverPostedEvents()
 {
@@ -192,6 +216,10 @@ private slots:
     void boundsPastedItems();
     void pastesManyItemsAtOnce();
     void loadsManySectionsAtOnce();
+    void loadAndFreeGrowWithTheSections_data();
+    void loadAndFreeGrowWithTheSections();
+    void loadLeavesTheHostsQueuedCallsToTheEventLoop();
+    void loadLeavesTheScenesNoTimers();
 
 private:
     DIZDocument *openSample();
@@ -580,21 +608,12 @@ void TestDesignDocument::loadsManySectionsAtOnce()
     // request to a widget that has one waiting or deletes such a widget: 6,000 sections took 4 s to load and 14 s to
     // free when nothing ran the event loop in between.
     constexpr int details = 2000;
-    QString report = QStringLiteral(R"(<Vedado version="2.24.2" name="many"><pageheader height="10"/><details>)");
-    for (int index = 0; index < details; ++index) {
-        report +=
-            QStringLiteral(R"(<detail height="6"><items><label posX="1" posY="1" width="20" height="4">%1</label>)"
-                           R"(</items><groups><group id="g%1" groupExp="x"><groupheader height="5"/></group>)"
-                           R"(</groups></detail>)")
-                .arg(index);
-    }
-    report += QStringLiteral(R"(</details><pagefooter height="10"/></Vedado>)");
     // Each group header writes a debug line.
     QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     auto *document = new DIZDocument(m_window.get());
     m_documents.append(document);
-    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("many.rdx")), report.toUtf8())));
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("many.rdx")), groupedReport(details))));
     QCOMPARE(document->designSections().size(), 2 * details + 2);
     const int waiting = deliverPostedEvents();
     QVERIFY2(waiting < 1000, qPrintable(QString::number(waiting)));
@@ -614,6 +633,81 @@ void TestDesignDocument::loadsManySectionsAtOnce()
         order = section->sectionScene()->layoutIndex();
         QCOMPARE(section->y(), bottom);
         bottom = section->geometry().bottom() + 1;
+    }
+}
+
+void TestDesignDocument::loadAndFreeGrowWithTheSections_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<int>("fewer");
+    QTest::newRow("bare details") << false << 2000;
+    QTest::newRow("details with an item and a group header") << true << 1000;
+}
+
+void TestDesignDocument::loadAndFreeGrowWithTheSections()
+{
+    // Qt searches its whole queue of posted events whenever it deletes an object that has one waiting, posts a layout
+    // request to it or delivers its events, and all of its timers when an object with one dies; each section brings
+    // a dozen events and a timer. A load and a free that leave them to the event loop, or deliver them an object at a
+    // time, grow with the square of the sections: 10,000 took 6 s to load and 3 s to free.
+    QFETCH(bool, grouped);
+    QFETCH(int, fewer);
+    const int perDetail = grouped ? 2 : 1;
+    const auto loadAndFree = [this, grouped, perDetail](int details) -> qint64 {
+        const QString path = writeFile(m_folder->filePath(QStringLiteral("many%1.rdx").arg(details)),
+                                       grouped ? groupedReport(details) : bareReport(details));
+        QElapsedTimer timer;
+        timer.start();
+        auto document = std::make_unique<DIZDocument>(m_window.get());
+        if (!document->load(path) || document->designSections().size() != perDetail * details + 2)
+            return -1;
+        document.reset();
+        return timer.nsecsElapsed();
+    };
+    // The quicker of two rounds of each, so that a busy machine does not decide.
+    const auto quicker = [&loadAndFree](int details) { return std::min(loadAndFree(details), loadAndFree(details)); };
+    constexpr int times = 4;
+    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QVERIFY(loadAndFree(fewer / 4) > 0);
+    const qint64 few = quicker(fewer);
+    const qint64 many = quicker(times * fewer);
+    QVERIFY(few > 0 && many > 0);
+    const double ratio = double(many) / double(few);
+    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
+                                                 .arg(many / 1000000)
+                                                 .arg(perDetail * times * fewer)
+                                                 .arg(few / 1000000)
+                                                 .arg(perDetail * fewer)));
+}
+
+void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
+{
+    QObject host;
+    int called = 0;
+    QMetaObject::invokeMethod(
+        &host, [&called] { ++called; }, Qt::QueuedConnection);
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("bare.rdx")), bareReport(300))));
+    QCOMPARE(called, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(called, 1);
+}
+
+void TestDesignDocument::loadLeavesTheScenesNoTimers()
+{
+    // Qt searches all of the thread's timers for each object with one that dies.
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("grouped.rdx")), groupedReport(20))));
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QVERIFY(dispatcher);
+    for (const DIZDesignSection *section : document->designSections()) {
+        QList<QObject *> objects = section->sectionScene()->findChildren<QObject *>();
+        objects.prepend(section->sectionScene());
+        for (QObject *object : qAsConst(objects))
+            QVERIFY2(dispatcher->registeredTimers(object).isEmpty(), qPrintable(section->sectionScene()->caption()));
     }
 }
 
