@@ -195,6 +195,7 @@ private slots:
     void handleOfSelectedItemWinsOverTheItemUnderIt();
     void geometryEditorFollowsTheActiveDocument();
     void geometryEditorShowsTheStackingAfterArranging();
+    void menuKeyInsertsWhereThePointerIs();
     void lineEndWinsOverTheItemUnderIt();
     void outlineAsLargeAsItsSectionShowsWhole_data();
     void nudgedThereAndBack_data();
@@ -773,6 +774,21 @@ void TestDesignSurface::geometryEditorShowsTheStackingAfterArranging()
     m_window->findChild<QAction *>(QStringLiteral("actionBringToFront"))->trigger();
     QVERIFY(title->zValue() > under->zValue());
     QCOMPARE(editorText(DIZPropertyEditor::ZValue).toDouble(), title->zValue());
+}
+
+void TestDesignSurface::menuKeyInsertsWhereThePointerIs()
+{
+    DIZSectionScene *detail = scene(VedadoSection::Detail);
+    QVERIFY(detail && reportItems(detail).isEmpty());
+    const QPointF spot(300, 20);
+    clickOn(detail, spot);
+    QTRY_VERIFY(m_document->designSection(detail)->designArea()->hasFocus());
+
+    chooseFromNextMenu(this, QStringLiteral("Insert Label"));
+    RealInput::key(QStringLiteral("Menu"));
+    QTRY_COMPARE(reportItems(detail).size(), 1);
+    const QPointF placed = reportItems(detail).first()->scenePos();
+    QVERIFY2(QLineF(placed, spot).length() <= detail->gridX() + detail->gridY(), qPrintable(QTest::toString(placed)));
 }
 
 void TestDesignSurface::geometryEditorFollowsTheActiveDocument()
