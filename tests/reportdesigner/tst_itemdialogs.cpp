@@ -1198,6 +1198,37 @@ private slots:
         dialog->reject();
     }
 
+    void tabGoesFromTheHeadIntoTheText_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("label") << label("L") << "tabLabel";
+        QTest::newRow("field") << field("F") << "comboDataType";
+    }
+
+    void tabGoesFromTheHeadIntoTheText()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, from);
+        openReport(band("reportheader", element), "<language>00,en</language>");
+        auto *item = dynamic_cast<VedadoItem *>(m_document->reportDef()->reportHeader()->items().first());
+        std::unique_ptr<QDialog> dialog = itemDialog(item);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        // The text tabs stand under the controls they follow, and the text editors under the tabs.
+        QWidget *start = dialog->findChild<QWidget *>(from);
+        if (auto *tabs = qobject_cast<QTabWidget *>(start))
+            start = tabs->tabBar();
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        const auto *page = dialog->findChild<DIZFieldExpWidget *>("tab_00");
+        QVERIFY(page);
+        for (int press = 0; press < 2 && QApplication::focusWidget() != page->editor; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->editor);
+        dialog->reject();
+    }
+
     void zoneAndTemplateDialogs()
     {
         DIZSetZoneDialog zone;
