@@ -623,7 +623,8 @@ private slots:
         for (const QMdiSubWindow *subWindow : subWindows) {
             // As large as the area lets a cascade make them, not as small as an empty report before its sections.
             const QSize size = subWindow->size();
-            QVERIFY2(size.width() >= 350 && size.height() >= 250, qPrintable(QTest::toString(size)));
+            QVERIFY2(size.width() >= 350 && size.height() >= 250,
+                     qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
         }
         QVERIFY(subWindows.at(1)->geometry().topLeft() != subWindows.at(0)->geometry().topLeft());
     }

@@ -788,7 +788,8 @@ void TestDesignSurface::menuKeyInsertsWhereThePointerIs()
     RealInput::key(QStringLiteral("Menu"));
     QTRY_COMPARE(reportItems(detail).size(), 1);
     const QPointF placed = reportItems(detail).first()->scenePos();
-    QVERIFY2(QLineF(placed, spot).length() <= detail->gridX() + detail->gridY(), qPrintable(QTest::toString(placed)));
+    QVERIFY2(QLineF(placed, spot).length() <= detail->gridX() + detail->gridY(),
+             qPrintable(QString("%1, %2").arg(placed.x()).arg(placed.y())));
 }
 
 void TestDesignSurface::geometryEditorFollowsTheActiveDocument()
