@@ -172,6 +172,10 @@ protected slots:
     void slotSectionFirstItemSelected(VedadoItem *item);
     void slotHorizontalScroll(int value);
 
+    /// The section column as it now stands, with the ruler and the frame, within the bounds of a scroll area's hint;
+    /// the MDI area's cascade sizes the report's window by it.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -15,6 +15,7 @@
 #include "dizlabelpropdialog.h"
 #include "dizlanguage.h"
 #include "dizmainwindow.h"
+#include "dizpropertyeditor.h"
 #include "dizsectiondialog.h"
 #include "dizsectionscene.h"
 #include "dizshapepropdialog.h"
@@ -73,6 +74,7 @@ void DIZDocument::itemAlignmentOperation(ItemOperation operation)
 {
     std::unique_ptr<DIZAlignItemCommand> command;
     VedadoItem *reference = m_firstSelectedItem;
+    QList<VedadoItem *> restacked;
     for (DIZDesignSection *designSection : qAsConst(m_designSections)) {
         DIZSectionScene *scene = designSection->sectionScene();
         if (!scene)
@@ -85,12 +87,10 @@ void DIZDocument::itemAlignmentOperation(ItemOperation operation)
                 if (!reference)
                     reference = item;
             }
-            if (operation == BringToFront) {
-                item->setZValue(scene->nextZValue());
-                continue;
-            }
-            if (operation == MoveToBack) {
-                item->setZValue(-scene->nextZValue());
+            if (operation == BringToFront || operation == MoveToBack) {
+                const qreal next = scene->nextZValue();
+                item->setZValue(operation == BringToFront ? next : -next);
+                restacked.append(item);
                 continue;
             }
             if (item == reference)
@@ -138,6 +138,12 @@ void DIZDocument::itemAlignmentOperation(ItemOperation operation)
         return;
     m_undoStack->push(command.release());
     setDocumentModified();
+    // The command leaves the stacking out, so nothing else tells the geometry editor that its item's value changed.
+    if (m_mainWindow && m_mainWindow->isPropEditor()) {
+        DIZPropertyEditor *editor = m_mainWindow->propertyEditor();
+        if (editor && restacked.contains(editor->item()))
+            editor->setItem(editor->item());
+    }
 }
 
 // Item and section dialogs

@@ -277,6 +277,19 @@ void DIZDocument::resizeRuler()
     m_horizontalRuler->resize(qMax(width(), m_sectionColumn->width()), DIZRuler::Thickness);
 }
 
+QSize DIZDocument::sizeHint() const
+{
+    // The scroll area keeps the size its widget had when first asked, before any section was laid out in it.
+    const QMargins margins = viewportMargins();
+    const int frame = 2 * frameWidth();
+    const QSize content = m_sectionColumn->size()
+                          + QSize(frame + margins.left() + margins.right(), frame + margins.top() + margins.bottom());
+    const int line = fontMetrics().height();
+    constexpr int widthInLines = 36; // the bounds of QScrollArea's own hint
+    constexpr int heightInLines = 24;
+    return content.boundedTo(QSize(widthInLines * line, heightInLines * line));
+}
+
 void DIZDocument::resizeEvent(QResizeEvent *event)
 {
     resizeRuler();

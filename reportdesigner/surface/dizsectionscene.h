@@ -88,6 +88,8 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    /// Where the context menu acts, in scene coordinates.
+    QPointF contextMenuPosition(const QGraphicsSceneContextMenuEvent *event) const;
     void startRubberShape(const QPointF &point);
     void dropRubberShapes();
     /// Pushes an insertion of a new item of that kind at the point, and opens its dialog.

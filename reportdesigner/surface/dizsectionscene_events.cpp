@@ -17,6 +17,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -422,14 +423,28 @@ void DIZSectionScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void DIZSectionScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
-    QGraphicsItem *item = handleOwnerAt(event->scenePos());
-    for (QGraphicsItem *candidate : item ? QList<QGraphicsItem *>() : items(event->scenePos())) {
+    const QPointF position = contextMenuPosition(event);
+    QGraphicsItem *item = handleOwnerAt(position);
+    for (QGraphicsItem *candidate : item ? QList<QGraphicsItem *>() : items(position)) {
         if (dynamic_cast<VedadoItem *>(candidate)) {
             item = candidate;
             break;
         }
     }
-    executeContextMenu(item, snapToPoint(event->scenePos()));
+    executeContextMenu(item, snapToPoint(position));
+}
+
+QPointF DIZSectionScene::contextMenuPosition(const QGraphicsSceneContextMenuEvent *event) const
+{
+    // The menu comes up at the pointer, so a menu asked for by the keyboard acts where the pointer is, as a click's
+    // does, and not at the view's corner that the keyboard event names.
+    if (event->reason() != QGraphicsSceneContextMenuEvent::Keyboard || !event->widget())
+        return event->scenePos();
+    auto *view = qobject_cast<QGraphicsView *>(event->widget()->parentWidget());
+    if (!view)
+        return event->scenePos();
+    const QPoint local = view->viewport()->mapFromGlobal(QCursor::pos());
+    return view->viewport()->rect().contains(local) ? view->mapToScene(local) : event->scenePos();
 }
 
 void DIZSectionScene::executeContextMenu(QGraphicsItem *graphicsItem, const QPointF &position)

@@ -609,6 +609,26 @@ private slots:
         QCOMPARE(window.activeDocument(), window.openedDocuments().at(2));
     }
 
+    void cascadedWindowsShowTheirReports()
+    {
+        Window window;
+        window.resize(1280, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.newFile();
+        window.newFile();
+        window.findChild<QAction *>("actionCascade")->trigger();
+        const QList<QMdiSubWindow *> subWindows = window.m_mdiArea->subWindowList();
+        QCOMPARE(subWindows.size(), 2);
+        for (const QMdiSubWindow *subWindow : subWindows) {
+            // As large as the area lets a cascade make them, not as small as an empty report before its sections.
+            const QSize size = subWindow->size();
+            QVERIFY2(size.width() >= 350 && size.height() >= 250,
+                     qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+        QVERIFY(subWindows.at(1)->geometry().topLeft() != subWindows.at(0)->geometry().topLeft());
+    }
+
     void dropOpensTheLocalPath()
     {
         const QString file = writeReport("dropped.rdx");

@@ -194,6 +194,8 @@ private slots:
     void handleOfSelectedItemWinsOverTheItemUnderIt_data();
     void handleOfSelectedItemWinsOverTheItemUnderIt();
     void geometryEditorFollowsTheActiveDocument();
+    void geometryEditorShowsTheStackingAfterArranging();
+    void menuKeyInsertsWhereThePointerIs();
     void lineEndWinsOverTheItemUnderIt();
     void outlineAsLargeAsItsSectionShowsWhole_data();
     void nudgedThereAndBack_data();
@@ -739,6 +741,55 @@ void TestDesignSurface::handleOfSelectedItemWinsOverTheItemUnderIt()
     QTRY_VERIFY(!shown.isEmpty());
     QVERIFY2(shown.contains(QLatin1String("Title")) && !shown.contains(other->id(), Qt::CaseInsensitive),
              qPrintable(shown));
+}
+
+void TestDesignSurface::geometryEditorShowsTheStackingAfterArranging()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("stacking.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    VedadoItem *under = itemById(header, QStringLiteral("under"));
+    QTRY_COMPARE(editorText(DIZPropertyEditor::ZValue).toDouble(), title->zValue());
+    const QPointF inside = title->scenePos() + QPointF(20, 4);
+
+    // From the item's context menu, then from the Align menu's actions.
+    const double zBefore = title->zValue();
+    chooseFromNextMenu(this, QStringLiteral("Move to back"));
+    RealInput::moveTo(globalOf(header, inside));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    RealInput::click(RealInput::Right);
+    QTRY_VERIFY(title->zValue() < zBefore);
+    QVERIFY(title->zValue() < under->zValue());
+    QCOMPARE(editorText(DIZPropertyEditor::ZValue).toDouble(), title->zValue());
+
+    chooseFromNextMenu(this, QStringLiteral("Bring to front"));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    RealInput::click(RealInput::Right);
+    QTRY_VERIFY(title->zValue() > under->zValue());
+    QCOMPARE(editorText(DIZPropertyEditor::ZValue).toDouble(), title->zValue());
+
+    m_window->findChild<QAction *>(QStringLiteral("actionMoveToBack"))->trigger();
+    QVERIFY(title->zValue() < under->zValue());
+    QCOMPARE(editorText(DIZPropertyEditor::ZValue).toDouble(), title->zValue());
+    m_window->findChild<QAction *>(QStringLiteral("actionBringToFront"))->trigger();
+    QVERIFY(title->zValue() > under->zValue());
+    QCOMPARE(editorText(DIZPropertyEditor::ZValue).toDouble(), title->zValue());
+}
+
+void TestDesignSurface::menuKeyInsertsWhereThePointerIs()
+{
+    DIZSectionScene *detail = scene(VedadoSection::Detail);
+    QVERIFY(detail && reportItems(detail).isEmpty());
+    const QPointF spot(300, 20);
+    clickOn(detail, spot);
+    QTRY_VERIFY(m_document->designSection(detail)->designArea()->hasFocus());
+
+    chooseFromNextMenu(this, QStringLiteral("Insert Label"));
+    RealInput::key(QStringLiteral("Menu"));
+    QTRY_COMPARE(reportItems(detail).size(), 1);
+    const QPointF placed = reportItems(detail).first()->scenePos();
+    QVERIFY2(QLineF(placed, spot).length() <= detail->gridX() + detail->gridY(),
+             qPrintable(QString("%1, %2").arg(placed.x()).arg(placed.y())));
 }
 
 void TestDesignSurface::geometryEditorFollowsTheActiveDocument()

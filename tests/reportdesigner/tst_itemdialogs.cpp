@@ -6,6 +6,7 @@
 #include "QtDialogsMain.h"
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
+#include "dizcrosstabdialog.h"
 #include "dizdef.h"
 #include "dizdesignarea.h"
 #include "dizdesignsection.h"
@@ -27,6 +28,8 @@
 #include "dizsectionscene.h"
 #include "dizsetzonedialog.h"
 #include "dizshapepropdialog.h"
+#include "diztableitemdialog.h"
+#include "diztextpropdialog.h"
 #include "vedado.h"
 #include "vedadobarcodeitem.h"
 #include "vedadofielditem.h"
@@ -40,6 +43,8 @@
 
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -1126,6 +1131,104 @@ private slots:
         QCOMPARE(driver.unexpected(), QStringList());
     }
 
+    void tabReachesEveryControl_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("label") << label("L");
+        QTest::newRow("field") << field("F");
+        QTest::newRow("text") << element("text", box(0), "T");
+        QTest::newRow("rectangle") << element("rectangle", box(0));
+        QTest::newRow("image") << element("image", box(0));
+        QTest::newRow("barcode") << element("barcode", box(0));
+        QTest::newRow("graph") << element("graph", box(0));
+        QTest::newRow("graphics view") << element("graphicsview", box(0));
+        QTest::newRow("cross tab") << element("crosstab", box(0, 80));
+        QTest::newRow("table view") << element("table", box(0, 80));
+    }
+
+    void tabReachesEveryControl()
+    {
+        QFETCH(QString, element);
+        openReport(band("reportheader", element));
+        const QList<QGraphicsItem *> items = m_document->reportDef()->reportHeader()->items();
+        auto *item = items.isEmpty() ? nullptr : dynamic_cast<VedadoItem *>(items.first());
+        QVERIFY(item);
+        std::unique_ptr<QDialog> dialog = itemDialog(item);
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+
+        // On every page of every tab widget, Tab goes round all that the user sees and can use, and comes back.
+        const QList<QTabWidget *> tabWidgets = dialog->findChildren<QTabWidget *>();
+        for (QTabWidget *tabWidget : tabWidgets) {
+            for (int page = 0; page < tabWidget->count(); ++page) {
+                tabWidget->setCurrentIndex(page);
+                const QString where = tabWidget->objectName() + ": " + tabWidget->tabText(page);
+                QSet<QWidget *> reachable;
+                for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+                    // Of a group of radio buttons, Tab stops at the checked one only; the arrows move in the group.
+                    const auto *radio = qobject_cast<QRadioButton *>(widget);
+                    if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisible()
+                        && widget->isEnabled() && !widget->focusProxy() && (!radio || radio->isChecked()))
+                        reachable.insert(widget);
+                }
+                QVERIFY2(!reachable.isEmpty(), qPrintable(where));
+                QWidget *start = *reachable.begin();
+                start->setFocus(Qt::TabFocusReason);
+                QTRY_COMPARE(QApplication::focusWidget(), start);
+                QSet<QWidget *> visited;
+                for (int press = 0; press <= reachable.size(); ++press) {
+                    QWidget *focused = QApplication::focusWidget();
+                    visited.insert(focused);
+                    // A text editor takes Tab as text; the window's own handling moves on from it.
+                    const auto *edit = qobject_cast<QTextEdit *>(focused);
+                    const auto *plain = qobject_cast<QPlainTextEdit *>(focused);
+                    const bool takesTab = (edit && !edit->tabChangesFocus()) || (plain && !plain->tabChangesFocus());
+                    QTest::keyClick(takesTab ? static_cast<QWidget *>(dialog.get()) : focused, Qt::Key_Tab);
+                    if (QApplication::focusWidget() == start)
+                        break;
+                }
+                QStringList missed;
+                for (QWidget *widget : reachable - visited)
+                    missed.append(widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                                 : widget->objectName());
+                QVERIFY2(missed.isEmpty(), qPrintable(where + " misses " + missed.join(", ")));
+            }
+        }
+        dialog->reject();
+    }
+
+    void tabGoesFromTheHeadIntoTheText_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("label") << label("L") << "tabLabel";
+        QTest::newRow("field") << field("F") << "comboDataType";
+    }
+
+    void tabGoesFromTheHeadIntoTheText()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, from);
+        openReport(band("reportheader", element), "<language>00,en</language>");
+        auto *item = dynamic_cast<VedadoItem *>(m_document->reportDef()->reportHeader()->items().first());
+        std::unique_ptr<QDialog> dialog = itemDialog(item);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        // The text tabs stand under the controls they follow, and the text editors under the tabs.
+        QWidget *start = dialog->findChild<QWidget *>(from);
+        if (auto *tabs = qobject_cast<QTabWidget *>(start))
+            start = tabs->tabBar();
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        const auto *page = dialog->findChild<DIZFieldExpWidget *>("tab_00");
+        QVERIFY(page);
+        for (int press = 0; press < 2 && QApplication::focusWidget() != page->editor; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->editor);
+        dialog->reject();
+    }
+
     void zoneAndTemplateDialogs()
     {
         DIZSetZoneDialog zone;
@@ -1201,6 +1304,37 @@ private:
         m_window->open(file.fileName());
         m_document = m_window->activeDocument();
         QVERIFY(m_document);
+    }
+
+    /// The dialog that the designer opens for the item.
+    std::unique_ptr<QDialog> itemDialog(VedadoItem *item) const
+    {
+        switch (item->objectType()) {
+        case VedadoItem::Label:
+            return std::make_unique<DIZLabelPropDialog>(item, m_document);
+        case VedadoItem::Field:
+            return std::make_unique<DIZFieldPropDialog>(item, m_document);
+        case VedadoItem::Text:
+            return std::make_unique<DIZTextPropDialog>(item, m_document);
+        case VedadoItem::Line:
+        case VedadoItem::Rectangle:
+        case VedadoItem::Ellipse:
+            return std::make_unique<DIZShapePropDialog>(item, m_document);
+        case VedadoItem::Image:
+            return std::make_unique<DIZImagePropDialog>(item, m_document);
+        case VedadoItem::Barcode:
+            return std::make_unique<DIZBarcodePropDialog>(item, m_document);
+        case VedadoItem::Graph:
+            return std::make_unique<DIZGraphPropDialog>(item, m_document);
+        case VedadoItem::GraphicsView:
+            return std::make_unique<DIZGraphicsViewDialog>(item, m_document, m_document);
+        case VedadoItem::CrossTab:
+            return std::make_unique<DIZCrossTabDialog>(item, m_document);
+        case VedadoItem::Table:
+            return std::make_unique<DIZTableItemDialog>(item, m_document);
+        default:
+            return nullptr;
+        }
     }
 
     VedadoLabelItem *firstLabel() const

@@ -13,6 +13,7 @@
 #include <QDataWidgetMapper>
 #include <QItemDelegate>
 #include <QMetaProperty>
+#include <QTabBar>
 
 namespace {
 
@@ -58,11 +59,22 @@ private:
 
 } // namespace
 
+void DIZCrossTabDialog::placeTabBarsInTabOrder()
+{
+    // The cell pages' tab bar follows the list of cells. The form leaves both tab widgets out of its order: placed
+    // whole, after controls of their own pages, they would cut those controls out of the ring, and Tab would no
+    // longer reach them. The dialog's own tab bar keeps its place before the first page's controls.
+    QTabBar *cellTabs = m_ui->tabWidget_2->tabBar();
+    QWidget::setTabOrder(m_ui->listViewCells, cellTabs);
+    QWidget::setTabOrder(cellTabs, m_ui->comboDT);
+}
+
 DIZCrossTabDialog::DIZCrossTabDialog(VedadoItem *item, DIZDocument *document)
     : QDialog(document), m_ui(std::make_unique<Ui_DIZCrossTabDialog>()),
       m_item(static_cast<VedadoCrossTabItem *>(item)), m_document(document)
 {
     m_ui->setupUi(this);
+    placeTabBarsInTabOrder();
     if (VedadoDef *def = m_item->reportDef())
         m_ui->comboDS->addItems(def->dataSourceIdList());
     m_ui->printWhenPanel->setOptions(item, document);

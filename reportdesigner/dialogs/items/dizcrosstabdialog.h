@@ -48,6 +48,7 @@ protected slots:
     void slotItemChanged(const QModelIndex &current, const QModelIndex &previous);
 
 private:
+    void placeTabBarsInTabOrder();
     void showSize(QDoubleSpinBox *spinBox, double mm);
     /// Writes the spin box into `mm` unless it still shows what showSize() put there.
     void storeSize(const QDoubleSpinBox *spinBox, double &mm) const;

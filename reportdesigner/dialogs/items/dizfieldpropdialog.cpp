@@ -89,6 +89,8 @@ void DIZFieldPropDialog::createExpressionTabs()
     m_language->setTabWidget(m_expressionTabs);
     m_language->createTabs(m_document, m_item, comboSourceType, tr("Field"), true, m_item->translations(), nullptr,
                            this);
+    // Made after the form, the tabs would come last in the Tab order; they stand under the source and type combos.
+    QWidget::setTabOrder(comboDataType, m_expressionTabs);
     // The tabs add the report's missing languages to the map they fill, which must not be the item's own: a
     // cancelled dialog would leave them in it.
     QHash<QString, QString> shown = m_originalTexts;

@@ -2,10 +2,14 @@
 
 #include "dizdef.h"
 #include "dizdocument.h"
+#include "dizfieldexpwidget.h"
+#include "dizfieldtextedit.h"
 #include "dizformgeometry.h"
 #include "dizitemtextoptions.h"
 #include "dizlanguage.h"
 #include "vedadolabelitem.h"
+
+#include <QTabBar>
 
 DIZLabelPropDialog::DIZLabelPropDialog(VedadoItem *item, DIZDocument *document)
     : QDialog(document), m_item(static_cast<VedadoLabelItem *>(item)), m_document(document),
@@ -20,6 +24,14 @@ DIZLabelPropDialog::DIZLabelPropDialog(VedadoItem *item, DIZDocument *document)
     m_language->setLanguages(options->languages());
     m_language->setTabWidget(tabLabel);
     m_language->createTabs(document, item, nullptr, tr("Label"), false, m_item->translations(), nullptr, this);
+    // Made after the form, the text editors would come last in the Tab order; each follows the tabs above it.
+    QWidget *previous = tabLabel->tabBar();
+    for (int index = 0; index < tabLabel->count(); ++index) {
+        if (auto *page = qobject_cast<DIZFieldExpWidget *>(tabLabel->widget(index))) {
+            QWidget::setTabOrder(previous, page->editor);
+            previous = page->editor;
+        }
+    }
     // The tabs add the report's missing languages to the map they fill, which must not be the item's own: a
     // cancelled dialog would leave them in it.
     QHash<QString, QString> shown = m_originalTexts;
