@@ -2,6 +2,7 @@
 #include "HostWindow.h"
 
 #include <ZCApplication.h>
+#include <ZCEditBrowserTexto.h>
 #include <ZImageWidget.h>
 #include <ZThermometerWidget.h>
 
@@ -15,6 +16,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtMath>
 
 /// The host's window as a user sizes it.
 class TestHostWindow : public QObject
@@ -141,6 +145,25 @@ private slots:
         // Nothing but the background at its outermost columns.
         QTRY_VERIFY2(cleanEdges(thermometer),
                      qPrintable(QString("%1 x %2").arg(thermometer->width()).arg(thermometer->height())));
+    }
+
+    /// The notes' text edit could be pressed to a few pixels, cutting its one line at the top and the bottom.
+    void editorsShowTheNotesLineWholeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *editors = pageAtTheLeastSize(window, "editors");
+        QVERIFY(editors);
+        auto *notes = editors->findChild<ZCEditBrowserTexto *>();
+        QVERIFY(notes);
+        QTRY_VERIFY(notes->isVisible());
+        auto *text = notes->findChild<QTextEdit *>();
+        QVERIFY(text);
+        const QTextBlock first = text->document()->firstBlock();
+        QTRY_VERIFY(text->document()->documentLayout()->blockBoundingRect(first).isValid());
+        const int line = qCeil(text->document()->documentMargin()) + text->fontMetrics().lineSpacing();
+        QTRY_VERIFY2(text->viewport()->height() >= line,
+                     qPrintable(QString("%1 px shown of %2").arg(text->viewport()->height()).arg(line)));
     }
 
 private:

@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -73,7 +74,10 @@ QWidget *browsers()
     auto *notes = new ZCEditBrowserTexto(nullptr, true);
     notes->SetTexto(QObject::tr("Deliver <b>before noon</b> at the <i>back door</i>."));
     notes->setMaximumHeight(2 * path->sizeHint().height());
-    notes->findChild<QTextEdit *>()->setMinimumHeight(1);
+    // A text edit asks for several lines; here one line whole is the least, and a narrow window scrolls the page.
+    auto *notesText = notes->findChild<QTextEdit *>();
+    notesText->setMinimumHeight(notesText->fontMetrics().lineSpacing() + 2 * notesText->frameWidth()
+                                + 2 * qCeil(notesText->document()->documentMargin()));
 
     auto *box = new QGroupBox(QObject::tr("Browsers (F4)"));
     auto *form = new QFormLayout(box);
