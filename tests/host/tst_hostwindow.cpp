@@ -3,6 +3,9 @@
 
 #include <ZCApplication.h>
 #include <ZCEditBrowserTexto.h>
+#include <ZCFrameColor.h>
+#include <ZCPaletaWidget.h>
+#include <ZCPaletaWidgetItem.h>
 #include <ZImageWidget.h>
 #include <ZThermometerWidget.h>
 
@@ -164,6 +167,35 @@ private slots:
         const int line = qCeil(text->document()->documentMargin()) + text->fontMetrics().lineSpacing();
         QTRY_VERIFY2(text->viewport()->height() >= line,
                      qPrintable(QString("%1 px shown of %2").arg(text->viewport()->height()).arg(line)));
+    }
+
+    /// The colour frame beside the palette was pressed so narrow that it cut "#2fdcdc, 47 % opaque" to "...".
+    void smallWidgetsShowEachColourTextWholeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *page = pageAtTheLeastSize(window, "small-widgets");
+        QVERIFY(page);
+        auto *palette = page->findChild<ZCPaletaWidget *>();
+        QVERIFY(palette);
+        QTRY_VERIFY(palette->isVisible());
+        const QList<ZCFrameColor *> frames = palette->parentWidget()->findChildren<ZCFrameColor *>();
+        QCOMPARE(frames.size(), 2);
+        // Written upwards beside the palette, and across it.
+        ZCFrameColor *upwards = frames.first();
+        ZCFrameColor *across = frames.last();
+        const QList<ZCPaletaWidgetItem *> cells = palette->getItems();
+        for (int index = 0; index < cells.size(); ++index) {
+            if (!cells[index]->isEnabled())
+                continue;
+            const QColor color = cells[index]->getColor();
+            const QString name = color.name();
+            const QString text =
+                color.alpha() == 255 ? name : QString("%1, %2 % opaque").arg(name).arg(qRound(100 * color.alphaF()));
+            QVERIFY2(upwards->height() >= upwards->fontMetrics().horizontalAdvance(name), qPrintable(name));
+            QVERIFY2(across->width() >= across->fontMetrics().horizontalAdvance(text),
+                     qPrintable(QString("\"%1\" in %2 px").arg(text).arg(across->width())));
+        }
     }
 
 private:
