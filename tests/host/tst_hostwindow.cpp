@@ -10,10 +10,12 @@
 #include <ZThermometerWidget.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QChartView>
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGraphicsTextItem>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -196,6 +198,38 @@ private slots:
             QVERIFY2(across->width() >= across->fontMetrics().horizontalAdvance(text),
                      qPrintable(QString("\"%1\" in %2 px").arg(text).arg(across->width())));
         }
+    }
+
+    /// Fields were pressed narrower than their texts, which then scrolled: "erretería Norte", "2.168.001.010".
+    void widgetPagesShowTheirFieldsTextsWholeAtTheLeastSize_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"editors", "small-widgets", "dialogs"})
+            QTest::newRow(page) << page;
+    }
+
+    void widgetPagesShowTheirFieldsTextsWholeAtTheLeastSize()
+    {
+        QFETCH(QString, page);
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *shown = pageAtTheLeastSize(window, page);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QCoreApplication::processEvents();
+        QStringList cut;
+        for (QLineEdit *field : shown->findChildren<QLineEdit *>()) {
+            // A spin box sizes its own field from its range.
+            if (!field->isVisible() || field->displayText().isEmpty()
+                || qobject_cast<QAbstractSpinBox *>(field->parent()))
+                continue;
+            // With the cursor at the end, a text that fits has not been scrolled to show it.
+            field->setCursorPosition(field->displayText().size());
+            if (field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
+                < field->fontMetrics().horizontalAdvance(field->displayText()))
+                cut += QString("\"%1\" in %2 px").arg(field->displayText()).arg(field->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
 private:

@@ -185,5 +185,6 @@ QWidget *createEditorsPage()
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(2, 1);
+    keepFieldTextsWhole(page);
     return page;
 }

@@ -231,5 +231,6 @@ QWidget *createSmallWidgetsPage()
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    keepFieldTextsWhole(page);
     return page;
 }
