@@ -219,9 +219,7 @@ private slots:
         QCoreApplication::processEvents();
         QStringList cut;
         for (QLineEdit *field : shown->findChildren<QLineEdit *>()) {
-            // A spin box sizes its own field from its range.
-            if (!field->isVisible() || field->displayText().isEmpty()
-                || qobject_cast<QAbstractSpinBox *>(field->parent()))
+            if (!field->isVisible() || field->displayText().isEmpty())
                 continue;
             // With the cursor at the end, a text that fits has not been scrolled to show it.
             field->setCursorPosition(field->displayText().size());
