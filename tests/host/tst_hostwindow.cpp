@@ -4,6 +4,7 @@
 #include <ZCApplication.h>
 #include <ZCEditBrowserTexto.h>
 #include <ZCFrameColor.h>
+#include <ZCListBoxCheck.h>
 #include <ZCPaletaWidget.h>
 #include <ZCPaletaWidgetItem.h>
 #include <ZImageWidget.h>
@@ -228,6 +229,26 @@ private slots:
                 cut += QString("\"%1\" in %2 px").arg(field->displayText()).arg(field->width());
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    /// The copies' list opened by F9 was a box of empty rows under its two entries.
+    void editorsOpenTheCopiesListAsTallAsItsEntries()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *editors = pageAtTheLeastSize(window, "editors");
+        QVERIFY(editors);
+        QTRY_VERIFY(editors->isVisible());
+        auto *copies = editors->findChild<ZCListBoxCheck *>();
+        QVERIFY(copies);
+        QTest::keyClick(&window, Qt::Key_F9);
+        QTRY_VERIFY(copies->isVisible());
+        const QRect last = copies->visualItemRect(copies->item(copies->count() - 1));
+        QVERIFY(last.isValid());
+        const int empty = copies->viewport()->height() - last.bottom() - 1;
+        QVERIFY2(empty < last.height(), qPrintable(QString("%1 px under the last row").arg(empty)));
+        QTest::keyClick(copies, Qt::Key_Escape);
+        QTRY_VERIFY(!copies->isVisible());
     }
 
 private:

@@ -151,6 +151,11 @@ ZCToolBar *toolBar(ZTextEdit *editor)
     bar->addAction(action);
     action->SetShortcut(Qt::Key_F9, Qt::WindowShortcut, true);
     action->SetWidgetPopup(copies, bar);
+    // A list asks for room for many rows: the pop-up opens as tall as its two, and its grip makes it larger.
+    const int rows = copies->count() * copies->sizeHintForRow(0) + 2 * copies->frameWidth();
+    copies->setMinimumHeight(rows);
+    QWidget *popup = action->GetPopup();
+    popup->resize(popup->sizeHint().width(), rows);
     QObject::connect(action, &QAction::triggered, action->GetPopup(), &QWidget::show);
     return bar;
 }
