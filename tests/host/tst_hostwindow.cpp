@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtMath>
 
 /// The host's window as a user sizes it.
@@ -153,8 +154,9 @@ private slots:
                      qPrintable(QString("%1 x %2").arg(thermometer->width()).arg(thermometer->height())));
     }
 
-    /// The notes' text edit could be pressed to a few pixels, cutting its one line at the top and the bottom.
-    void editorsShowTheNotesLineWholeAtTheLeastSize()
+    /// The notes' text edit could be pressed to a few pixels, cutting its one line at the top and the bottom, or
+    /// show the top of a line that its text wrapped into.
+    void editorsShowTheNotesLinesWholeAtTheLeastSize()
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
@@ -165,11 +167,25 @@ private slots:
         QTRY_VERIFY(notes->isVisible());
         auto *text = notes->findChild<QTextEdit *>();
         QVERIFY(text);
-        const QTextBlock first = text->document()->firstBlock();
-        QTRY_VERIFY(text->document()->documentLayout()->blockBoundingRect(first).isValid());
-        const int line = qCeil(text->document()->documentMargin()) + text->fontMetrics().lineSpacing();
-        QTRY_VERIFY2(text->viewport()->height() >= line,
-                     qPrintable(QString("%1 px shown of %2").arg(text->viewport()->height()).arg(line)));
+        QTRY_VERIFY(text->document()->documentLayout()->blockBoundingRect(text->document()->firstBlock()).isValid());
+        QCoreApplication::processEvents();
+        const int shown = text->viewport()->height();
+        int lines = 0;
+        int whole = 0;
+        for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next()) {
+            const QRectF place = text->document()->documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QRectF line = block.layout()->lineAt(i).rect().translated(place.topLeft());
+                QVERIFY2(
+                    line.bottom() <= shown || line.top() >= shown,
+                    qPrintable(
+                        QString("line %1 at %2 to %3 of %4 px").arg(i).arg(line.top()).arg(line.bottom()).arg(shown)));
+                ++lines;
+                whole += line.bottom() <= shown;
+            }
+        }
+        // The field is as tall as its text.
+        QCOMPARE(whole, lines);
     }
 
     /// The colour frame beside the palette was pressed so narrow that it cut "#2fdcdc, 47 % opaque" to "...".

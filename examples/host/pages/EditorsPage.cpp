@@ -18,6 +18,7 @@
 #include <ZTextEdit.h>
 #include <ZTimeEditBrowser.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QToolButton>
@@ -73,11 +74,13 @@ QWidget *browsers()
     tags->SetStringList({QObject::tr("Hardware"), QObject::tr("Wholesale")});
     auto *notes = new ZCEditBrowserTexto(nullptr, true);
     notes->SetTexto(QObject::tr("Deliver <b>before noon</b> at the <i>back door</i>."));
-    notes->setMaximumHeight(2 * path->sizeHint().height());
-    // A text edit asks for several lines; here one line whole is the least, and a narrow window scrolls the page.
+    // A text edit asks for room for many lines; the notes' field is as tall as the lines its text wraps into at its
+    // width, so that none is cut, and a narrow window scrolls the page instead.
     auto *notesText = notes->findChild<QTextEdit *>();
-    notesText->setMinimumHeight(notesText->fontMetrics().lineSpacing() + 2 * notesText->frameWidth()
-                                + 2 * qCeil(notesText->document()->documentMargin()));
+    QObject::connect(notesText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     notesText, [notesText](const QSizeF &size) {
+                         notesText->setFixedHeight(qCeil(size.height()) + 2 * notesText->frameWidth());
+                     });
 
     auto *box = new QGroupBox(QObject::tr("Browsers (F4)"));
     auto *form = new QFormLayout(box);
