@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QChartView>
 #include <QDockWidget>
 #include <QFormLayout>
@@ -186,6 +187,30 @@ private slots:
         }
         // The field is as tall as its text.
         QCOMPARE(whole, lines);
+    }
+
+    /// Under the light style sheet the calendar beside the notes grows, and the notes' row grew with it: a one-line
+    /// field at the bottom of a tall empty row, beside a tall button.
+    void editorsKeepTheNotesAsTallAsTheirTextUnderTheLightStyleSheet()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *editors = pageAtTheLeastSize(window, "editors");
+        QVERIFY(editors);
+        window.resize(1180, 760);
+        GetApplication()->SetCSSNieve();
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        auto *notes = editors->findChild<ZCEditBrowserTexto *>();
+        QVERIFY(notes);
+        QTRY_VERIFY(notes->isVisible());
+        auto *text = notes->findChild<QTextEdit *>();
+        QCoreApplication::processEvents();
+        const int wanted = qCeil(text->document()->size().height()) + 2 * text->frameWidth();
+        const int field = text->height();
+        const int row = notes->height();
+        qApp->setStyleSheet(QString());
+        QCOMPARE(field, wanted);
+        QCOMPARE(row, field);
     }
 
     /// The colour frame beside the palette was pressed so narrow that it cut "#2fdcdc, 47 % opaque" to "...".

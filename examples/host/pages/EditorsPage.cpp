@@ -77,9 +77,12 @@ QWidget *browsers()
     // A text edit asks for room for many lines; the notes' field is as tall as the lines its text wraps into at its
     // width, so that none is cut, and a narrow window scrolls the page instead.
     auto *notesText = notes->findChild<QTextEdit *>();
-    QObject::connect(notesText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-                     notesText, [notesText](const QSizeF &size) {
-                         notesText->setFixedHeight(qCeil(size.height()) + 2 * notesText->frameWidth());
+    QObject::connect(notesText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, notes,
+                     [notes, notesText](const QSizeF &size) {
+                         // The browser takes its editor's wish to grow, and has no margins of its own.
+                         const int height = qCeil(size.height()) + 2 * notesText->frameWidth();
+                         notesText->setFixedHeight(height);
+                         notes->setFixedHeight(height);
                      });
 
     auto *box = new QGroupBox(QObject::tr("Browsers (F4)"));
