@@ -161,12 +161,7 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        QWidget *editors = pageAtTheLeastSize(window, "editors");
-        QVERIFY(editors);
-        auto *notes = editors->findChild<ZCEditBrowserTexto *>();
-        QVERIFY(notes);
-        QTRY_VERIFY(notes->isVisible());
-        auto *text = notes->findChild<QTextEdit *>();
+        QTextEdit *text = notesAtTheLeastSize(window);
         QVERIFY(text);
         QTRY_VERIFY(text->document()->documentLayout()->blockBoundingRect(text->document()->firstBlock()).isValid());
         QCoreApplication::processEvents();
@@ -195,19 +190,16 @@ private slots:
     {
         const ZCApplication platform("zclhost");
         HostWindow window;
-        QWidget *editors = pageAtTheLeastSize(window, "editors");
-        QVERIFY(editors);
+        QTextEdit *text = notesAtTheLeastSize(window);
+        QVERIFY(text);
         window.resize(1180, 760);
         GetApplication()->SetCSSNieve();
         QVERIFY(!qApp->styleSheet().isEmpty());
-        auto *notes = editors->findChild<ZCEditBrowserTexto *>();
-        QVERIFY(notes);
-        QTRY_VERIFY(notes->isVisible());
-        auto *text = notes->findChild<QTextEdit *>();
         QCoreApplication::processEvents();
         const int wanted = qCeil(text->document()->size().height()) + 2 * text->frameWidth();
         const int field = text->height();
-        const int row = notes->height();
+        // The browser around the field.
+        const int row = text->parentWidget()->height();
         qApp->setStyleSheet(QString());
         QCOMPARE(field, wanted);
         QCOMPARE(row, field);
@@ -293,6 +285,16 @@ private slots:
     }
 
 private:
+    /// The text edit of the editors page's notes, shown at the window's least size; null when it is not there.
+    static QTextEdit *notesAtTheLeastSize(HostWindow &window)
+    {
+        QWidget *editors = pageAtTheLeastSize(window, "editors");
+        auto *notes = editors ? editors->findChild<ZCEditBrowserTexto *>() : nullptr;
+        if (!notes || !QTest::qWaitFor([notes] { return notes->isVisible(); }))
+            return nullptr;
+        return notes->findChild<QTextEdit *>();
+    }
+
     static bool cleanEdges(QWidget *widget)
     {
         const QImage picture = widget->grab().toImage();
