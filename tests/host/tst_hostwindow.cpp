@@ -2,6 +2,7 @@
 #include "HostWindow.h"
 
 #include <ZCApplication.h>
+#include <ZCDragTableView.h>
 #include <ZCEditBrowserTexto.h>
 #include <ZCFrameColor.h>
 #include <ZCListBoxCheck.h>
@@ -17,11 +18,13 @@
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -260,6 +263,39 @@ private slots:
             if (field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
                 < field->fontMetrics().horizontalAdvance(field->displayText()))
                 cut += QString("\"%1\" in %2 px").arg(field->displayText()).arg(field->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    /// The stock table was pressed narrower than its texts: "Bo...", "W..." and a header "rticl" cut at both ends.
+    void itemViewsShowTheStockWholeAtTheLeastSize()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *page = pageAtTheLeastSize(window, "item-views");
+        QVERIFY(page);
+        auto *table = page->findChild<ZCDragTableView *>();
+        QVERIFY(table);
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        const QHeaderView *header = table->horizontalHeader();
+        // The style draws a cell's text within its text rectangle, inside the focus frame's margins.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        QStringList cut;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->sectionSize(column) < header->sectionSizeHint(column))
+                cut += QString("header %1").arg(column);
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QModelIndex index = table->model()->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.rect = table->visualRect(index);
+                option.features = QStyleOptionViewItem::HasDisplay;
+                option.text = index.data().toString();
+                const QRect text = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+                if (text.width() - 2 * margin < table->fontMetrics().horizontalAdvance(option.text))
+                    cut += QString("\"%1\" in %2 px").arg(option.text).arg(text.width() - 2 * margin);
+            }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
