@@ -320,6 +320,34 @@ private slots:
         QTRY_VERIFY(!copies->isVisible());
     }
 
+    /// A dock left floating came back behind the window when the host started again, and the list of pages was gone.
+    void aFloatingDockComesBackAboveTheWindow()
+    {
+        const ZCApplication platform("zclhost");
+        {
+            HostWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *pages = window.findChild<QDockWidget *>("Pages");
+            QVERIFY(pages);
+            pages->setFloating(true);
+            QTRY_VERIFY(pages->isVisible() && pages->isWindow());
+            // What closing the window keeps.
+            window.SaveSettings();
+        }
+        // As the host starts: the settings are read before the window is shown.
+        HostWindow window;
+        window.LoadSettings();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *pages = window.findChild<QDockWidget *>("Pages");
+        QVERIFY(pages && pages->isFloating());
+        QTRY_VERIFY(pages->isVisible());
+        const QPoint middle = pages->geometry().center();
+        QVERIFY(window.geometry().contains(middle));
+        QTRY_COMPARE(QApplication::topLevelAt(middle), pages);
+    }
+
 private:
     /// The text edit of the editors page's notes, shown at the window's least size; null when it is not there.
     static QTextEdit *notesAtTheLeastSize(HostWindow &window)
