@@ -4,6 +4,7 @@
 #include <ZCApplication.h>
 #include <ZCDragTableView.h>
 #include <ZCEditBrowserTexto.h>
+#include <ZCFootView.h>
 #include <ZCFrameColor.h>
 #include <ZCListBoxCheck.h>
 #include <ZCPaletaWidget.h>
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -298,6 +300,35 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    /// With a large font the stock table scrolls its rows, and its footer, stretched over the scroll bar's width too,
+    /// stood off the table's columns.
+    void itemViewsKeepTheStockFooterUnderItsColumns()
+    {
+        const QFont normal = QApplication::font();
+        QFont large = normal;
+        large.setPointSize(2 * normal.pointSize());
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([normal] { QApplication::setFont(normal); });
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        QWidget *page = pageAtTheLeastSize(window, "item-views");
+        auto *table = page ? page->findChild<ZCDragTableView *>() : nullptr;
+        auto *footer = page ? page->findChild<ZCFootView *>() : nullptr;
+        QVERIFY(table && footer);
+        QTRY_VERIFY(table->isVisible() && table->verticalScrollBar()->isVisible());
+        const QHeaderView *header = table->horizontalHeader();
+        const auto rightOf = [page](const QHeaderView *line, int column) {
+            return line->mapTo(page, QPoint(line->sectionViewportPosition(column) + line->sectionSize(column), 0)).x();
+        };
+        // The table's frame sets its header a pixel further in than the footer.
+        for (int column = 0; column < header->count(); ++column)
+            QTRY_VERIFY2(qAbs(rightOf(footer, column) - rightOf(header, column)) <= 1,
+                         qPrintable(QString("column %1 ends at %2 above, %3 below")
+                                        .arg(column)
+                                        .arg(rightOf(header, column))
+                                        .arg(rightOf(footer, column))));
     }
 
     /// The copies' list opened by F9 was a box of empty rows under its two entries.

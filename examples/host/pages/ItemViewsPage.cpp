@@ -228,7 +228,10 @@ QWidget *stockTable()
 
     auto *footer = new ZCFootView(Qt::Horizontal);
     footer->setModel(new FooterModel(model));
-    footer->setSectionResizeMode(QHeaderView::Stretch);
+    // The footer's sections follow the table's columns, which lose the width of a vertical scroll bar when it shows.
+    footer->setSectionResizeMode(QHeaderView::Fixed);
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, footer,
+                     [footer](int column, int, int width) { footer->resizeSection(column, width); });
     footer->setFixedHeight(footer->sizeHint().height());
 
     auto *layout = new QVBoxLayout(widget);
