@@ -178,12 +178,8 @@ void ZDateTimeEdit::onCalendarPicked(const QDate &date)
     emit dateChanged(date);
 }
 
-bool ZDateTimeEdit::ShowCalendar(bool)
+QRect ZDateTimeEdit::arrowRect(const QSize &size) const
 {
-    if (!calendarPopup())
-        return false;
-
-    // QDateTimeEdit opens its pop-up for nothing but a press on the arrow.
     QStyleOptionSpinBox spinOption;
     initStyleOption(&spinOption);
     QStyleOptionComboBox option;
@@ -193,8 +189,37 @@ bool ZDateTimeEdit::ShowCalendar(bool)
     option.subControls = spinOption.subControls;
     option.activeSubControls = spinOption.activeSubControls;
     option.state = spinOption.state;
+    if (size.isValid())
+        option.rect = QRect(QPoint(), size);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow);
+}
 
-    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow);
+QSize ZDateTimeEdit::withArrow(const QSize &hint) const
+{
+    // Qt sizes the editor as a spin box, which without buttons leaves nothing for the arrow that it draws over the
+    // end of the field.
+    if (!calendarPopup() || buttonSymbols() != NoButtons)
+        return hint;
+    return hint + QSize(arrowRect(hint).width(), 0);
+}
+
+QSize ZDateTimeEdit::sizeHint() const
+{
+    return withArrow(QDateTimeEdit::sizeHint());
+}
+
+QSize ZDateTimeEdit::minimumSizeHint() const
+{
+    return withArrow(QDateTimeEdit::minimumSizeHint());
+}
+
+bool ZDateTimeEdit::ShowCalendar(bool)
+{
+    if (!calendarPopup())
+        return false;
+
+    // QDateTimeEdit opens its pop-up for nothing but a press on the arrow.
+    const QRect arrow = arrowRect();
     QMouseEvent press(QEvent::MouseButtonPress, arrow.center(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     mousePressEvent(&press);
     return true;

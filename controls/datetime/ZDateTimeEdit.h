@@ -37,6 +37,9 @@ public:
     void SetShowCalendarOnFocus(bool bOn) { m_calendarOnFocus = bOn; }
 
     void stepBy(int steps) override;
+    /// With the drop-down on, room for its arrow as well, which takes the place of the spin buttons.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     ZFont *scriptFont() const { return ZFont::FromWidget(this); }
     void setScriptFont(const ZFont *pFont) { ZFont::ApplyTo(this, pFont); }
@@ -62,6 +65,9 @@ private slots:
     void onCalendarPicked(const QDate &date);
 
 private:
+    /// Where the style draws the drop-down's arrow, for the editor's size or for `size`.
+    QRect arrowRect(const QSize &size = QSize()) const;
+    QSize withArrow(const QSize &hint) const;
     bool isDateOnly() const;
     bool isAllSelected() const;
     bool isLateDay(const QString &input) const;

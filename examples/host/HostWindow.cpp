@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -114,6 +115,19 @@ void HostWindow::closeEvent(QCloseEvent *event)
     GetApplication()->SaveSettings();
     SaveSettings();
     ZCMainWindow::closeEvent(event);
+}
+
+void HostWindow::showEvent(QShowEvent *event)
+{
+    ZCMainWindow::showEvent(event);
+    // Docks that the settings left floating are shown before the window, which the window manager then stacks over
+    // them: they are raised once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        for (QDockWidget *dock : findChildren<QDockWidget *>()) {
+            if (dock->isFloating() && dock->isVisible())
+                dock->raise();
+        }
+    });
 }
 
 bool HostWindow::savePictures(const QDir &folder)

@@ -26,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     ZCDockWidget *addDock(const QString &name, const QString &title, QWidget *content, Qt::DockWidgetArea area);

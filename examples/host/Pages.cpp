@@ -1,5 +1,7 @@
 #include "Pages.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QObject>
 
 std::vector<Page> hostPages()
@@ -23,4 +25,19 @@ std::vector<Page> hostPages()
         {"grid-scene", QObject::tr("Grid scene"), createGridScenePage},
     };
     // clang-format on
+}
+
+void keepFieldTextsWhole(QWidget *page)
+{
+    // A field asks for room for 17 'x' besides its margins and frame.
+    constexpr int hintedLetters = 17;
+    for (QLineEdit *field : page->findChildren<QLineEdit *>()) {
+        const QString text = field->displayText();
+        if (text.isEmpty() || qobject_cast<QAbstractSpinBox *>(field->parent()))
+            continue;
+        const QFontMetrics metrics = field->fontMetrics();
+        const int around = field->sizeHint().width() - hintedLetters * metrics.horizontalAdvance(QLatin1Char('x'));
+        // The cursor stands after the last letter.
+        field->setMinimumWidth(qMax(field->minimumWidth(), metrics.horizontalAdvance(text) + around + 1));
+    }
 }

@@ -16,6 +16,10 @@ struct Page
 
 std::vector<Page> hostPages();
 
+/// Gives each field of the page that shows a text at least the width of that text, so that a narrow window scrolls
+/// the page rather than the text inside its field. A spin box's field is left to the spin box.
+void keepFieldTextsWhole(QWidget *page);
+
 // Each is defined in a file of its own in pages/.
 QWidget *createKitWidgetsPage();
 QWidget *createKitWindowPage();

@@ -160,6 +160,37 @@ private slots:
             QVERIFY(arguments[0].toDate().year() >= 2023);
     }
 
+    /// Without its spin buttons a drop-down editor was sized as if its arrow took no room, and the arrow cut the end
+    /// of its longest text.
+    void aDropDownEditorHasRoomForItsTextBesideItsArrow_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("date") << "dd/MM/yyyy";
+        QTest::newRow("date and time") << "dd/MM/yyyy HH:mm";
+    }
+
+    void aDropDownEditorHasRoomForItsTextBesideItsArrow()
+    {
+        QFETCH(QString, format);
+        auto *edit = new ZDateTimeEdit(QDateTime(QDate(2026, 12, 28), QTime(23, 58)));
+        edit->setDisplayFormat(format);
+        edit->setCalendarPopup(true);
+        EditorForm form{edit};
+        edit->setFixedWidth(edit->minimumSizeHint().width());
+        QTRY_COMPARE(edit->width(), edit->minimumSizeHint().width());
+        QStyleOptionComboBox option;
+        option.initFrom(edit);
+        option.editable = true;
+        const QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+        QVERIFY(arrow.width() > 0);
+        QLineEdit *field = edit->findChild<QLineEdit *>();
+        const int textEnd = field->geometry().left() + field->fontMetrics().horizontalAdvance(field->displayText());
+        QVERIFY2(textEnd <= arrow.left(), qPrintable(QString("\"%1\" ends at %2, the arrow begins at %3")
+                                                         .arg(field->displayText())
+                                                         .arg(textEnd)
+                                                         .arg(arrow.left())));
+    }
+
     void theWheelNeedsTheFocus()
     {
         const std::initializer_list<QWidget *> editors{new ZDateEdit, new ZTimeEdit, new ZNumberSpinBox};

@@ -101,6 +101,44 @@ private slots:
         QVERIFY(!m_answer->text().contains("sesame"));
     }
 
+    /// The dialog and the wizard that are part of the page said nothing when they were answered.
+    void eachDialogOnThePageIsAnswered_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("answer");
+        // No catalogue is loaded here, so the library's buttons read as their Spanish sources.
+        QTest::newRow("dialog accepted") << "Dialog" << QStringList{"Aceptar"} << "The connection was accepted.";
+        QTest::newRow("dialog cancelled") << "Dialog" << QStringList{"Cancelar"} << "The connection was cancelled.";
+        QTest::newRow("wizard finished") << "Wizard" << QStringList{"Siguiente >", "&Finalizar"}
+                                         << "The import was finished.";
+        QTest::newRow("wizard cancelled") << "Wizard" << QStringList{"Cancelar"} << "The import was cancelled.";
+    }
+
+    void eachDialogOnThePageIsAnswered()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, answer);
+        m_answer->clear();
+        QGroupBox *frame = nullptr;
+        for (QGroupBox *candidate : m_window.findChildren<QGroupBox *>()) {
+            if (candidate->title() == box)
+                frame = candidate;
+        }
+        QVERIFY(frame);
+        for (const QString &text : buttons) {
+            QPushButton *button = buttonOf(frame, text);
+            QVERIFY2(button, qPrintable(text));
+            QTRY_VERIFY(button->isVisible() && button->isEnabled());
+            RealInput::moveTo(button, button->rect().center());
+            RealInput::click();
+        }
+        QTRY_COMPARE(m_answer->text(), answer);
+        // The dialog stays on the page, to be answered again.
+        QTRY_VERIFY(frame->findChild<QDialog *>()->isVisible());
+    }
+
 private:
     ZCMainWindow m_window;
     QLabel *m_answer = nullptr;

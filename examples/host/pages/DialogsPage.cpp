@@ -65,6 +65,15 @@ private:
     };
 };
 
+/// Says on the page what a dialog was told, so that a user sees the answer arrive: `accepted` when it was accepted,
+/// unless that is null, and `rejected` when it was cancelled.
+void tell(QLabel *answer, QDialog *dialog, const QString &accepted, const QString &rejected)
+{
+    if (!accepted.isNull())
+        QObject::connect(dialog, &QDialog::accepted, answer, [answer, accepted] { answer->setText(accepted); });
+    QObject::connect(dialog, &QDialog::rejected, answer, [answer, rejected] { answer->setText(rejected); });
+}
+
 /// A dialog that is part of the page, and stays when it is answered.
 QWidget *framed(const QString &title, QDialog *dialog)
 {
@@ -82,45 +91,37 @@ void openFitted(ZCDialog *dialog)
     dialog->OpenAndDelete();
 }
 
-QWidget *launchers()
+QWidget *launchers(QLabel *answer)
 {
     auto *box = new QGroupBox(QObject::tr("Open as a window"));
     auto *row = new QHBoxLayout;
-    // What the last window was told, so that a user sees the answer arrive.
-    auto *answer = new QLabel(QObject::tr("No window has been answered yet."));
-    answer->setObjectName("answer");
-    const auto tell = [answer](QDialog *dialog, const QString &accepted, const QString &rejected) {
-        if (!accepted.isNull())
-            QObject::connect(dialog, &QDialog::accepted, answer, [answer, accepted] { answer->setText(accepted); });
-        QObject::connect(dialog, &QDialog::rejected, answer, [answer, rejected] { answer->setText(rejected); });
-    };
     const auto add = [row](const QString &text, auto open) {
         auto *button = new QPushButton(text);
         QObject::connect(button, &QPushButton::clicked, button, open);
         row->addWidget(button);
     };
-    add(QObject::tr("Dialog..."), [box, tell] {
+    add(QObject::tr("Dialog..."), [box, answer] {
         ZCDialog *dialog = connectionDialog(box);
-        tell(dialog, QObject::tr("The connection was accepted."), QObject::tr("The connection was cancelled."));
+        tell(answer, dialog, QObject::tr("The connection was accepted."), QObject::tr("The connection was cancelled."));
         openFitted(dialog);
     });
-    add(QObject::tr("Wizard..."), [box, tell] {
+    add(QObject::tr("Wizard..."), [box, answer] {
         auto *wizard = new ImportWizard(box);
-        tell(wizard, QObject::tr("The import was finished."), QObject::tr("The import was cancelled."));
+        tell(answer, wizard, QObject::tr("The import was finished."), QObject::tr("The import was cancelled."));
         openFitted(wizard);
     });
-    add(QObject::tr("Question..."), [box, tell, answer] {
+    add(QObject::tr("Question..."), [box, answer] {
         auto *question = new ZCInputDialog(box);
-        tell(question, QString(), QObject::tr("The question was not answered."));
+        tell(answer, question, QString(), QObject::tr("The question was not answered."));
         QObject::connect(question, &QInputDialog::textValueSelected, answer, [answer](const QString &name) {
             answer->setText(QObject::tr("The new name is \"%1\".").arg(name));
         });
         question->OpenAndDeleteGetText(QObject::tr("Rename"), QObject::tr("New name"));
     });
-    add(QObject::tr("Password..."), [box, tell] {
+    add(QObject::tr("Password..."), [box, answer] {
         auto *password = new ZCInputPasswordDialog(box);
         // The page only says that one was given: a password is not shown.
-        tell(password, QObject::tr("A password was given."), QObject::tr("No password was given."));
+        tell(answer, password, QObject::tr("A password was given."), QObject::tr("No password was given."));
         password->OpenAndDelete();
     });
     row->addStretch();
@@ -166,11 +167,19 @@ QWidget *longOperation()
 
 QWidget *createDialogsPage()
 {
+    // What the last dialog was told, on the page or in a window of its own.
+    auto *answer = new QLabel(QObject::tr("No window has been answered yet."));
+    answer->setObjectName("answer");
+    ZCDialog *dialog = connectionDialog(nullptr);
+    tell(answer, dialog, QObject::tr("The connection was accepted."), QObject::tr("The connection was cancelled."));
+    auto *wizard = new ImportWizard(nullptr);
+    tell(answer, wizard, QObject::tr("The import was finished."), QObject::tr("The import was cancelled."));
+
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    grid->addWidget(framed(QObject::tr("Dialog"), connectionDialog(nullptr)), 0, 0);
-    grid->addWidget(framed(QObject::tr("Wizard"), new ImportWizard(nullptr)), 0, 1);
-    grid->addWidget(launchers(), 1, 0, 1, 2);
+    grid->addWidget(framed(QObject::tr("Dialog"), dialog), 0, 0);
+    grid->addWidget(framed(QObject::tr("Wizard"), wizard), 0, 1);
+    grid->addWidget(launchers(answer), 1, 0, 1, 2);
     grid->addWidget(longOperation(), 2, 0, 1, 2);
     grid->setRowStretch(0, 2);
     grid->setRowStretch(2, 1);

@@ -18,9 +18,11 @@
 #include <ZTextEdit.h>
 #include <ZTimeEditBrowser.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -72,8 +74,16 @@ QWidget *browsers()
     tags->SetStringList({QObject::tr("Hardware"), QObject::tr("Wholesale")});
     auto *notes = new ZCEditBrowserTexto(nullptr, true);
     notes->SetTexto(QObject::tr("Deliver <b>before noon</b> at the <i>back door</i>."));
-    notes->setMaximumHeight(2 * path->sizeHint().height());
-    notes->findChild<QTextEdit *>()->setMinimumHeight(1);
+    // A text edit asks for room for many lines; the notes' field is as tall as the lines its text wraps into at its
+    // width, so that none is cut, and a narrow window scrolls the page instead.
+    auto *notesText = notes->findChild<QTextEdit *>();
+    QObject::connect(notesText->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, notes,
+                     [notes, notesText](const QSizeF &size) {
+                         // The browser takes its editor's wish to grow, and has no margins of its own.
+                         const int height = qCeil(size.height()) + 2 * notesText->frameWidth();
+                         notesText->setFixedHeight(height);
+                         notes->setFixedHeight(height);
+                     });
 
     auto *box = new QGroupBox(QObject::tr("Browsers (F4)"));
     auto *form = new QFormLayout(box);
@@ -147,6 +157,11 @@ ZCToolBar *toolBar(ZTextEdit *editor)
     bar->addAction(action);
     action->SetShortcut(Qt::Key_F9, Qt::WindowShortcut, true);
     action->SetWidgetPopup(copies, bar);
+    // A list asks for room for many rows: the pop-up opens as tall as its two, and its grip makes it larger.
+    const int rows = copies->count() * copies->sizeHintForRow(0) + 2 * copies->frameWidth();
+    copies->setMinimumHeight(rows);
+    QWidget *popup = action->GetPopup();
+    popup->resize(popup->sizeHint().width(), rows);
     QObject::connect(action, &QAction::triggered, action->GetPopup(), &QWidget::show);
     return bar;
 }
@@ -181,5 +196,6 @@ QWidget *createEditorsPage()
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(2, 1);
+    keepFieldTextsWhole(page);
     return page;
 }

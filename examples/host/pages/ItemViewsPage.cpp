@@ -123,6 +123,28 @@ private:
                                       {QObject::tr("Washers"), 120}};
 };
 
+/// The columns share the table's width evenly, but never get less than their headers and texts need: a narrow window
+/// scrolls the page instead.
+class StockTable : public ZCDragTableView
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        // The style draws a cell's text inside the focus frame's margins, and the grid takes a line of each cell.
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int around = 2 * margin + (showGrid() ? 1 : 0);
+        int widest = 0;
+        for (int column = 0; column < horizontalHeader()->count(); ++column) {
+            widest = qMax(widest, horizontalHeader()->sectionSizeHint(column));
+            for (int row = 0; row < model()->rowCount(); ++row) {
+                const QString text = model()->index(row, column).data().toString();
+                widest = qMax(widest, fontMetrics().horizontalAdvance(text) + around);
+            }
+        }
+        return {2 * frameWidth() + horizontalHeader()->count() * widest, ZCDragTableView::minimumSizeHint().height()};
+    }
+};
+
 /// Offers a model's footer values as headers, which is what a ZCFootView shows.
 class FooterModel : public QIdentityProxyModel
 {
@@ -197,7 +219,7 @@ QWidget *stockTable()
 {
     auto *widget = new QWidget;
     auto *model = new StockModel(widget);
-    auto *table = new ZCDragTableView;
+    auto *table = new StockTable;
     table->setModel(model);
     table->setDragEnabled(true);
     table->verticalHeader()->hide();
@@ -206,7 +228,10 @@ QWidget *stockTable()
 
     auto *footer = new ZCFootView(Qt::Horizontal);
     footer->setModel(new FooterModel(model));
-    footer->setSectionResizeMode(QHeaderView::Stretch);
+    // The footer's sections follow the table's columns, which lose the width of a vertical scroll bar when it shows.
+    footer->setSectionResizeMode(QHeaderView::Fixed);
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, footer,
+                     [footer](int column, int, int width) { footer->resizeSection(column, width); });
     footer->setFixedHeight(footer->sizeHint().height());
 
     auto *layout = new QVBoxLayout(widget);

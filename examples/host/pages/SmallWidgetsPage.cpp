@@ -107,6 +107,17 @@ QWidget *colours()
         };
         QObject::connect(palette, &ZCPaletaWidget::colorSelected, frame, showColor);
         QObject::connect(palette, &ZCPaletaWidget::colorFoco, frame, showColor);
+        // The frame cuts a text longer than itself with "...": it keeps room for the longest it is given, so that a
+        // narrow window scrolls the page rather than cut it.
+        const QFontMetrics metrics = frame->fontMetrics();
+        int longest = 0;
+        for (const QColor &color : colors)
+            longest = qMax(longest, metrics.horizontalAdvance(colorText(color, orientation)));
+        longest += metrics.horizontalAdvance(QLatin1Char('0'));
+        if (orientation == Qt::Horizontal)
+            frame->setMinimumWidth(longest);
+        else
+            frame->setMinimumHeight(longest);
         grid->addWidget(frame, 0, orientation == Qt::Vertical ? 1 : 2);
     }
     palette->situaFocoByIndex(20);
@@ -220,5 +231,6 @@ QWidget *createSmallWidgetsPage()
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    keepFieldTextsWhole(page);
     return page;
 }
