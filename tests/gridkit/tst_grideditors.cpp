@@ -1430,14 +1430,6 @@ void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
         html += "</tr>";
     }
     html += "</table>";
-    QElapsedTimer timer;
-    timer.start();
-    QTextDocument whole;
-    whole.setHtml(html);
-    whole.setTextWidth(300);
-    QVERIFY(whole.size().height() > 4000 * 10);
-    const qint64 wholeTime = timer.restart();
-
     GridMemoEditorRepository repository;
     repository.setHTML(true);
     Cell cell(html);
@@ -1445,9 +1437,18 @@ void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
     site.index = cell.index();
     site.load();
     const QImage shown = site.paint();
-    const qint64 shownTime = timer.elapsed();
-    QVERIFY2(shownTime < wholeTime / 2, qPrintable(QString("%1 of %2 ms").arg(shownTime).arg(wholeTime)));
     QVERIFY(countOf(shown, isDark) > 0);
+    // The document that the cell draws holds the rows that show and a few more, not the whole table.
+    const QList<QTextDocument *> documents = site.editor->findChildren<QTextDocument *>();
+    QVERIFY(!documents.isEmpty());
+    int rows = 0;
+    for (const QTextDocument *document : documents) {
+        for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+            if (const auto *table = qobject_cast<QTextTable *>(frame))
+                rows = std::max(rows, table->rows());
+        }
+    }
+    QVERIFY2(rows > 0 && rows < 200, qPrintable(QString::number(rows)));
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
