@@ -205,6 +205,35 @@ private slots:
         QVERIFY(qAbs(pdf.word("END").box.top() - (10 + 30 + 2 * 12 + 7)) < 1);
     }
 
+    void aWideTextIsReadAColumnAtATime()
+    {
+        // Each column of the text becomes a row of the table, which reads it record by record.
+        constexpr int columns = 5000;
+        constexpr int records = 40;
+        QStringList names;
+        for (int column = 0; column < columns; ++column)
+            names << QStringLiteral("h%1").arg(column);
+        QStringList lines{names.join(';')};
+        for (int record = 0; record < records; ++record)
+            lines << QStringLiteral("%1;").arg(record).repeated(columns).chopped(1);
+
+        ItemReport report;
+        report.define(R"(<crosstab posX="0" posY="0" width="190" height="10" datasource="data" breakTable="1"
+                          showBottomSummary="0" showSideSummary="0" headerColumnWidth="10" dataColumnWidth="4.5"
+                          headerRowHeight="2.5" dataRowHeight="2.5">)"
+                          + cellStyles() + "</crosstab>",
+                      R"(<datasource id="data" type="txt" columnDelimiter="semicolon" hasColumnHeader="true">)"
+                          + lines.join('\n') + "</datasource>");
+        QElapsedTimer timer;
+        timer.start();
+        const PdfFile pdf = report.toPdf();
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!report.hasError());
+        const QStringList last = pdf.text(pdf.pageCount()).split('\n');
+        const QString row = last.value(last.indexOf("END") - 1).simplified();
+        QVERIFY2(row.startsWith("h4999 0.00 1.00 2.00 ") && row.endsWith("39.00"), qPrintable(row));
+    }
+
     void aWideAndTallPivotEqualsGroupBy_data()
     {
         QTest::addColumn<int>("aggregation");

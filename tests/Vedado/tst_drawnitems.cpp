@@ -21,6 +21,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int PixelsPerMM = 10;
@@ -485,6 +487,44 @@ private slots:
         // A picture that can be shown takes its place.
         item->setImage(QPixmap::fromImage(filled({4, 2}, Qt::red)));
         QVERIFY(item->pictureProblem().isEmpty());
+    }
+
+    void filesWithoutEndAreNotRead_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("place");
+        for (const char *format : {"bin", "b64", "svg", "text"}) {
+            QTest::addRow("%s device", format) << format << "/dev/zero";
+            QTest::addRow("%s pipe", format) << format << "pipe";
+        }
+    }
+
+    void filesWithoutEndAreNotRead()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, place);
+        QTemporaryDir folder;
+        // Nobody ever writes to the pipe, so opening it would wait for ever.
+        const QString pipe = folder.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString name = place == "pipe" ? pipe : place;
+        const bool isText = format == "text";
+        const QByteArray content = isText ? "fine" : format == "svg" ? svg(Qt::red) : png(Qt::red);
+        const QString file =
+            writeFile(folder.filePath("next." + format), format == "b64" ? content.toBase64() : content);
+
+        const QString element = isText ? "text" : "image";
+        const QString attributes = box + "resource='filefromds'" + (isText ? "" : " format='" + format + "'");
+        Report report(QString("<%1%2>t.c</%1>").arg(element, attributes), {name, file});
+        const QImage unread = report.print(0);
+        if (isText) {
+            QCOMPARE(report.item<VedadoTextItem>()->documentTemplate(), "File not found: <i>" + name + "</i>");
+            report.print(1);
+            QCOMPARE(report.item<VedadoTextItem>()->documentTemplate(), "fine\n");
+        } else {
+            QCOMPARE(unread.pixelColor(300, 300), Qt::white);
+            QCOMPARE(report.print(1).pixelColor(300, 300), Qt::red);
+        }
     }
 
     void picturesInTextsTooLargeAreNotDecoded_data()

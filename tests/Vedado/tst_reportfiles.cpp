@@ -110,6 +110,7 @@ private slots:
     void attributesComeBack();
     void readsParameters();
     void laterElementsReplaceEarlierOnes();
+    void findsParentsAmongManySections();
     void hostSuppliesSources();
     void writesItemsByZValue();
     void fileErrors();
@@ -293,6 +294,30 @@ void TestReportFiles::laterElementsReplaceEarlierOnes()
     QCOMPARE(document.def.fieldItems().size(), 1);
     QVERIFY(document.def.details().at(0)->childSections().isEmpty());
     QCOMPARE(document.def.variable("v")->expression(), "b");
+}
+
+void TestReportFiles::findsParentsAmongManySections()
+{
+    // Each detail names the one before it; two share an id, and the first of them is the parent.
+    constexpr int count = 40000;
+    QString sections = detail({}, "id='twin'") + detail({}, "id='twin'") + detail({}, "parentId='twin'");
+    for (int index = 0; index < count; ++index)
+        sections += detail({}, QStringLiteral("id='d%1' parentId='d%2'").arg(index).arg(index - 1));
+    sections += detail({}, "parentId='nobody'");
+
+    Document document;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(document.load(report(details(sections))), "");
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+
+    const QList<VedadoSection *> read = document.def.details();
+    QCOMPARE(read.size(), count + 4);
+    QCOMPARE(read.at(0)->childSections(), QList<VedadoSection *>{read.at(2)});
+    QVERIFY(read.at(1)->childSections().isEmpty());
+    for (int index = 3; index < count + 2; ++index)
+        QCOMPARE(read.at(index)->childSections(), QList<VedadoSection *>{read.at(index + 1)});
+    QVERIFY(read.at(count + 2)->childSections().isEmpty());
 }
 
 void TestReportFiles::hostSuppliesSources()

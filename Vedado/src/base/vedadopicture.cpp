@@ -1,6 +1,7 @@
 #include "vedadopicture_p.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QObject>
 
@@ -33,6 +34,13 @@ QPixmap decodedPicture(const QByteArray &bytes, QString *problem)
 
 QPixmap pictureFromFile(const QString &fileName, QString *problem)
 {
+    // A device or a pipe that a record names would be waited for or read without end. A name that does not exist is
+    // left to the reader, which tries it with the suffixes of the formats it knows.
+    if (const QFileInfo file(fileName); file.exists() && !file.isFile()) {
+        if (problem)
+            problem->clear();
+        return {};
+    }
     QImageReader reader(fileName);
     return readWithinBound(reader, problem);
 }

@@ -43,7 +43,7 @@ void VedadoDelimitedRows::setColumnDelimiter(Delimiter delimiter)
 void VedadoDelimitedRows::setCustomDelimiterCharacter(char character)
 {
     m_character = character;
-    m_fields.clear();
+    forgetFields();
 }
 
 void VedadoDelimitedRows::readDelimiter(VedadoXMLReader *reader)
@@ -74,11 +74,39 @@ QStringList VedadoDelimitedRows::split(const QString &row) const
 
 QString VedadoDelimitedRows::field(const QString &row, int column) const
 {
-    // m_splitRow keeps the row's characters alive, so the same address means the same row.
-    if (m_fields.isEmpty() || row.constData() != m_splitRow.constData() || row.size() != m_splitRow.size()) {
-        m_splitRow = row;
-        m_fields = split(row);
-    }
-    const int index = column < 0 ? m_fields.size() + column : column;
-    return index >= 0 ? m_fields.value(index) : QString();
+    const std::vector<int> &ends = cut(row).ends;
+    const int count = int(ends.size());
+    const int index = column < 0 ? count + column : column;
+    if (index < 0 || index >= count)
+        return {};
+    const int start = index == 0 ? 0 : ends[size_t(index) - 1] + 1;
+    return row.mid(start, ends[size_t(index)] - start);
+}
+
+const VedadoDelimitedRows::CutRow &VedadoDelimitedRows::cut(const QString &row) const
+{
+    // More rows than a page shows side by side, and few enough that a long source keeps no second copy of itself.
+    constexpr int mostCutRows = 1024;
+    constexpr qint64 mostCutFields = qint64(1) << 22;
+
+    // The row that a cut keeps alive cannot give its address to another row.
+    const auto found = m_cutRows.constFind(row.constData());
+    if (found != m_cutRows.cend() && found->row.size() == row.size())
+        return *found;
+    if (m_cutRows.size() >= mostCutRows || m_cutFields > mostCutFields)
+        forgetFields();
+
+    CutRow cut{row, {}};
+    const QChar delimiter = QLatin1Char(m_character);
+    for (int end = row.indexOf(delimiter); end >= 0; end = row.indexOf(delimiter, end + 1))
+        cut.ends.push_back(end);
+    cut.ends.push_back(row.size());
+    m_cutFields += qint64(cut.ends.size());
+    return *m_cutRows.insert(row.constData(), std::move(cut));
+}
+
+void VedadoDelimitedRows::forgetFields() const
+{
+    m_cutRows.clear();
+    m_cutFields = 0;
 }

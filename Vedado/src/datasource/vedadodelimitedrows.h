@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
+
+#include <vector>
 
 class VedadoXMLReader;
 class VedadoXMLWriter;
@@ -28,12 +31,23 @@ protected:
     QStringList split(const QString &row) const;
     /// A negative column counts from the end; a column beyond the row is empty.
     QString field(const QString &row, int column) const;
+    /// Forgets where the fields of the rows read so far end; a source calls it when it lets its rows go.
+    void forgetFields() const;
 
 private:
+    /// Where each field of a row ends: at a delimiter, or at the end of the row.
+    struct CutRow
+    {
+        QString row; ///< Keeps the characters alive, so that their address stays this row's own.
+        std::vector<int> ends;
+    };
+
+    const CutRow &cut(const QString &row) const;
+
     Delimiter m_delimiter = Tab;
     char m_character = '\t';
 
-    // The row that field() saw last, so that reading all its columns splits it once.
-    mutable QString m_splitRow;
-    mutable QStringList m_fields;
+    // Each row is cut once, also where the rows are read a column at a time, as a cross-tab reads them.
+    mutable QHash<const QChar *, CutRow> m_cutRows;
+    mutable qint64 m_cutFields = 0;
 };

@@ -20,7 +20,7 @@ bool VedadoStringListDataSource::read(VedadoXMLReader *reader)
     const VedadoDef *definition = reader->reportDef();
     if (!definition || !definition->stringLists().contains(m_listId))
         return false;
-    m_rows = definition->stringLists().value(m_listId);
+    setStringList(definition->stringLists().value(m_listId));
     return true;
 }
 
@@ -40,6 +40,7 @@ bool VedadoStringListDataSource::open()
 
 bool VedadoStringListDataSource::close()
 {
+    forgetFields();
     recno() = 0;
     flagEnd() = false;
     setOpened(false);

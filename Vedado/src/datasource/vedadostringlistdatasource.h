@@ -13,7 +13,11 @@ public:
 
     QString listID() const { return m_listId; }
     void setListID(const QString &id) { m_listId = id; }
-    void setStringList(const QStringList &rows) { m_rows = rows; }
+    void setStringList(const QStringList &rows)
+    {
+        m_rows = rows;
+        forgetFields();
+    }
 
     /// Also takes the rows from the definition; false when it has no list under listID().
     bool read(VedadoXMLReader *reader) override;

@@ -132,6 +132,7 @@ bool VedadoTextDataSource::hasUnreadLines() const
 bool VedadoTextDataSource::open()
 {
     m_rows.clear();
+    forgetFields();
     setOpened(openStream());
     if (isOpened())
         initColumns();
@@ -145,6 +146,7 @@ bool VedadoTextDataSource::close()
     flagEnd() = false;
     m_columns.clear();
     m_rows.clear();
+    forgetFields();
     return true;
 }
 

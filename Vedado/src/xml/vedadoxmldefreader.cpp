@@ -16,6 +16,7 @@
 #include "vedadoxmlnames_p.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <memory>
 
@@ -313,8 +314,15 @@ void VedadoXMLDefReader::afterReadItem(VedadoItem *item)
 
 void VedadoXMLDefReader::afterRead()
 {
+    // The same parents as locateParentSection() finds, through one index: a definition can hold thousands of
+    // sections that name a parent.
+    QHash<QString, VedadoSection *> firstOfId;
     for (VedadoSection *section : qAsConst(sectionsRead())) {
-        if (VedadoSection *parent = locateParentSection(section->parentId()))
+        if (!section->id().isEmpty() && !firstOfId.contains(section->id()))
+            firstOfId.insert(section->id(), section);
+    }
+    for (VedadoSection *section : qAsConst(sectionsRead())) {
+        if (VedadoSection *parent = firstOfId.value(section->parentId()))
             parent->addChildSection(section);
     }
 }
