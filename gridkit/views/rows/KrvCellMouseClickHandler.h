@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KrvGridEditor.h"
 #include "KrvGridRow.h"
+
+#include <Qt>
 
 class QMouseEvent;
 
@@ -31,6 +34,10 @@ private:
     bool m_pressed = false;
     bool m_doubleClicked = false;
     bool m_wasFocused = false;
+    /// The press waited for the release, as it may have begun a drag of the cells.
+    bool m_pressDeferred = false;
+    Qt::KeyboardModifiers m_pressModifiers;
+    GridEditor::ActivationPolicyFlag m_pressPolicy = GridEditor::MousePress;
 };
 
 } // namespace Korvan

@@ -1,0 +1,260 @@
+#include "ActiveWindow.h"
+#include "GridRowLookup.h"
+#include "RealInput.h"
+
+#include <KrvGrid.h>
+#include <KrvGridColumn.h>
+#include <KrvGridModelController.h>
+#include <KrvGridRowPrimitive.h>
+#include <KrvGridTableCellPrimitive.h>
+#include <KrvGridTableView.h>
+#include <KrvGridViewOptions.h>
+
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace Korvan;
+
+/// Clicks on the cells of a table through the X server's own pointer, over a model whose items can be dragged and
+/// one whose items cannot: a click must do the same on both, and only a real drag may drag.
+class GridClicksDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void secondClickOpensTheEditor_data();
+    void secondClickOpensTheEditor();
+    void doubleClickOpensTheEditor_data();
+    void doubleClickOpensTheEditor();
+    void modifierClicksOnSelectedCells_data();
+    void modifierClicksOnSelectedCells();
+    void dragOverTheRows_data();
+    void dragOverTheRows();
+
+private:
+    GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
+    GridModelController *controller() const { return view()->modelController(); }
+    /// Shows four rows of two columns; `draggable` is the model items' own drag flag.
+    void showModel(bool draggable);
+    QPoint cellPoint(int rowIndex, int column) const;
+    bool isCellSelected(int rowIndex, int column) const
+    {
+        return controller()->isCellSelected(GridCell(controller(), rowIndex, column));
+    }
+    void clickCell(int rowIndex, int column, const QString &modifier = {});
+
+    std::unique_ptr<QStandardItemModel> m_model;
+    std::unique_ptr<Grid> m_grid;
+};
+
+namespace {
+
+void addModels()
+{
+    QTest::addColumn<bool>("draggable");
+    QTest::newRow("drag-enabled items") << true;
+    QTest::newRow("fixed items") << false;
+}
+
+} // namespace
+
+void GridClicksDesktopTest::init()
+{
+    m_model = std::make_unique<QStandardItemModel>(4, 2);
+    m_grid = std::make_unique<Grid>();
+    m_grid->resize(500, 260);
+    m_grid->setViewType(Grid::TableView);
+}
+
+void GridClicksDesktopTest::cleanup()
+{
+    m_grid.reset();
+    m_model.reset();
+}
+
+void GridClicksDesktopTest::showModel(bool draggable)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            auto *item = new QStandardItem(QString("r%1c%2").arg(row).arg(column));
+            item->setDragEnabled(draggable);
+            m_model->setItem(row, column, item);
+        }
+    }
+    view()->setModel(m_model.get());
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        static_cast<GridColumn *>(view()->getColumn(column))->setWidth(150);
+    QVERIFY(showActive(*m_grid));
+    QTRY_VERIFY(!cellPoint(3, 1).isNull());
+}
+
+QPoint GridClicksDesktopTest::cellPoint(int rowIndex, int column) const
+{
+    const GridRowLayoutItem *item = shownDataRow(view(), rowIndex);
+    const GraphicPrimitive *cell =
+        item && item->dataRowGP()
+            ? item->dataRowGP()->dataCells().value(static_cast<GridColumn *>(view()->getColumn(column)))
+            : nullptr;
+    return cell ? QRect(cell->mapViewportToSite(QPoint()), cell->rect().size()).center() : QPoint();
+}
+
+void GridClicksDesktopTest::clickCell(int rowIndex, int column, const QString &modifier)
+{
+    RealInput::moveTo(m_grid.get(), cellPoint(rowIndex, column));
+    if (!modifier.isEmpty())
+        RealInput::keyDown(modifier);
+    RealInput::click();
+    if (!modifier.isEmpty())
+        RealInput::keyUp(modifier);
+    // Keeps the next click from joining this one into a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+void GridClicksDesktopTest::secondClickOpensTheEditor_data()
+{
+    addModels();
+}
+
+void GridClicksDesktopTest::secondClickOpensTheEditor()
+{
+    // The first click only moves the focus; a click on the cell that has it opens its editor, as the default
+    // activation policy asks, whether or not the model's items could be dragged from there.
+    QFETCH(bool, draggable);
+    showModel(draggable);
+    QSignalSpy clicked(view(), &GridViewBase::cellClicked);
+    clickCell(1, 0);
+    QTRY_COMPARE(view()->focusedRowIndex(), 1);
+    QCOMPARE(view()->focusedColumnIndex(), 0);
+    QVERIFY(!view()->isEditing());
+    QVERIFY(controller()->isRowSelected(controller()->getGridRow(1)));
+    clickCell(1, 0);
+    QTRY_VERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedRowIndex(), 1);
+    QCOMPARE(clicked.count(), 2);
+}
+
+void GridClicksDesktopTest::doubleClickOpensTheEditor_data()
+{
+    addModels();
+}
+
+void GridClicksDesktopTest::doubleClickOpensTheEditor()
+{
+    // Over the focused, selected row the first press of a double click may start a drag; it must still count.
+    QFETCH(bool, draggable);
+    showModel(draggable);
+    clickCell(2, 0);
+    QTRY_COMPARE(view()->focusedRowIndex(), 2);
+    QSignalSpy doubled(view(), &GridViewBase::cellDblClicked);
+    RealInput::moveTo(m_grid.get(), cellPoint(2, 1));
+    RealInput::doubleClick();
+    QTRY_VERIFY(view()->isEditing());
+    QCOMPARE(view()->focusedRowIndex(), 2);
+    QCOMPARE(view()->focusedColumnIndex(), 1);
+    QTRY_COMPARE(doubled.count(), 1);
+}
+
+void GridClicksDesktopTest::modifierClicksOnSelectedCells_data()
+{
+    addModels();
+}
+
+void GridClicksDesktopTest::modifierClicksOnSelectedCells()
+{
+    // Each of these clicks lands on a selected cell, from which a drag could start.
+    QFETCH(bool, draggable);
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    showModel(draggable);
+    clickCell(0, 0);
+    clickCell(3, 0, "shift");
+    QTRY_VERIFY(isCellSelected(3, 0));
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(isCellSelected(row, 0));
+
+    // Shift narrows the range to the clicked cell.
+    clickCell(1, 0, "shift");
+    QTRY_VERIFY(!isCellSelected(3, 0));
+    QVERIFY(isCellSelected(0, 0) && isCellSelected(1, 0) && !isCellSelected(2, 0));
+    QCOMPARE(view()->focusedRowIndex(), 1);
+
+    // Ctrl takes the clicked cell out of the selection and keeps the rest.
+    clickCell(0, 0, "ctrl");
+    QTRY_VERIFY(!isCellSelected(0, 0));
+    QVERIFY(isCellSelected(1, 0));
+    QVERIFY(!view()->isEditing());
+
+    // Ctrl toggles the focused cell too, by the mouse and by Ctrl+Space.
+    QCOMPARE(view()->focusedRowIndex(), 0);
+    clickCell(0, 0, "ctrl");
+    QTRY_VERIFY(isCellSelected(0, 0));
+    RealInput::key("ctrl+space");
+    QTRY_VERIFY(!isCellSelected(0, 0));
+    RealInput::key("ctrl+space");
+    QTRY_VERIFY(isCellSelected(0, 0));
+    QVERIFY(isCellSelected(1, 0));
+
+    // A plain click on a selected cell leaves it alone in the selection, and a second one edits it.
+    clickCell(1, 0);
+    QTRY_VERIFY(!isCellSelected(0, 0));
+    QVERIFY(isCellSelected(1, 0));
+    QVERIFY(!view()->isEditing());
+    clickCell(1, 0);
+    QTRY_VERIFY(view()->isEditing());
+}
+
+void GridClicksDesktopTest::dragOverTheRows_data()
+{
+    addModels();
+}
+
+void GridClicksDesktopTest::dragOverTheRows()
+{
+    // From the selected row, items that can be dragged leave by a platform drag; the others select the rows that the
+    // mouse passes. Neither opens an editor.
+    QFETCH(bool, draggable);
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    showModel(draggable);
+    clickCell(1, 0);
+    QTRY_COMPARE(view()->focusedRowIndex(), 1);
+
+    bool dragged = false;
+    bool released = false;
+    const QPoint to = cellPoint(3, 1);
+    RealInput::whileDragging([this] { return m_grid->findChild<QDrag *>() != nullptr; },
+                             [&] {
+                                 dragged = true;
+                                 RealInput::glideTo(m_grid->mapToGlobal(QPoint(to.x(), m_grid->height() + 80)), 8);
+                                 QTest::qWait(150);
+                                 RealInput::release();
+                                 released = true;
+                             });
+    RealInput::moveTo(m_grid.get(), cellPoint(1, 1));
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(m_grid->mapToGlobal(to), 8);
+    if (!draggable) {
+        QTest::qWait(150);
+        RealInput::release();
+        released = true;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(released, 10000);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(dragged, draggable);
+    QVERIFY(!view()->isEditing());
+    GridModelController *rows = controller();
+    if (draggable) {
+        QCOMPARE(view()->focusedRowIndex(), 1);
+        QCOMPARE(view()->focusedColumnIndex(), 0);
+        QVERIFY(!rows->isRowSelected(rows->getGridRow(2)));
+    } else {
+        QTRY_VERIFY(rows->isRowSelected(rows->getGridRow(3)));
+        QVERIFY(rows->isRowSelected(rows->getGridRow(1)) && rows->isRowSelected(rows->getGridRow(2)));
+        QVERIFY(!rows->isRowSelected(rows->getGridRow(0)));
+    }
+    QCOMPARE(m_model->rowCount(), 4);
+}
+
+QTEST_MAIN(GridClicksDesktopTest)
+#include "tst_gridclicksdesktop.moc"
