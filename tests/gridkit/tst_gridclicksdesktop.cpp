@@ -211,8 +211,8 @@ void GridClicksDesktopTest::dragOverTheRows_data()
 
 void GridClicksDesktopTest::dragOverTheRows()
 {
-    // From the selected row, items that can be dragged leave by a platform drag; the others select the rows that the
-    // mouse passes. Neither opens an editor.
+    // From the focused cell of the selected row, items that can be dragged leave by a platform drag; the others select
+    // the rows that the mouse passes. Neither opens the editor that a click there would.
     QFETCH(bool, draggable);
     view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
     showModel(draggable);
@@ -230,7 +230,7 @@ void GridClicksDesktopTest::dragOverTheRows()
                                  RealInput::release();
                                  released = true;
                              });
-    RealInput::moveTo(m_grid.get(), cellPoint(1, 1));
+    RealInput::moveTo(m_grid.get(), cellPoint(1, 0));
     RealInput::press();
     QTest::qWait(50);
     RealInput::glideTo(m_grid->mapToGlobal(to), 8);

@@ -23,10 +23,11 @@ bool isCellDrag(GridViewBase *view)
     return object && object->inherits("Korvan::GridCellDragObject");
 }
 
-/// Whether the press has made a cell drag that starts only once the mouse moves the drag distance.
-bool isPendingCellDrag(GridViewBase *view)
+/// Whether the press has made a drag, of cells or of a selection, that starts only once the mouse moves the drag
+/// distance.
+bool isPendingDrag(GridViewBase *view)
 {
-    return isCellDrag(view) && view->grid()->dragDropState() == GraphicControl::DragPending;
+    return view->grid()->getDragDropObject() && view->grid()->dragDropState() == GraphicControl::DragPending;
 }
 
 } // namespace
@@ -44,8 +45,9 @@ CellMouseClickHandler::~CellMouseClickHandler()
 bool CellMouseClickHandler::mousePress(QMouseEvent *event, bool control)
 {
     m_pressed = true;
-    const bool pendingDrag = isPendingCellDrag(m_view);
-    if (isCellDrag(m_view) && !pendingDrag)
+    const bool pendingDrag = isPendingDrag(m_view);
+    const bool cellDrag = isCellDrag(m_view);
+    if (cellDrag && !pendingDrag)
         return false;
     const GridRow row = m_row->row();
     if (event->button() == Qt::LeftButton) {
@@ -55,9 +57,10 @@ bool CellMouseClickHandler::mousePress(QMouseEvent *event, bool control)
         m_pressPolicy = control        ? GridEditor::ControlSelection
                         : m_wasFocused ? GridEditor::FocusedMousePress
                                        : GridEditor::MousePress;
-        // A press on selected cells may begin to drag them: it leaves the focus, the selection and the editor
-        // alone until the release shows that no drag started.
-        m_pressDeferred = pendingDrag;
+        // A press on selected cells may begin to drag them, and one on the focused cell a selection by the mouse:
+        // such a press leaves the focus, the selection and the editor alone until the release shows that no drag
+        // started.
+        m_pressDeferred = pendingDrag && (cellDrag || m_wasFocused);
         if (m_pressDeferred)
             return false;
         return m_view->setCellFocus(row.rowIndex(), m_columnIndex, m_pressModifiers, m_pressPolicy);
@@ -79,7 +82,7 @@ bool CellMouseClickHandler::mouseRelease(QMouseEvent *event, bool control)
     const bool left = event->button() == Qt::LeftButton;
     const bool deferred = left && std::exchange(m_pressDeferred, false);
     // A press held back for a drag counts only when the drag never started; it then moves the focus first.
-    const bool dragStarted = deferred && !isPendingCellDrag(m_view);
+    const bool dragStarted = deferred && !isPendingDrag(m_view);
     if (row.isValid() && !dragStarted && m_view->grid()->dragDropState() != GraphicControl::Dragging && left
         && !m_doubleClicked) {
         const bool moved =
