@@ -32,6 +32,7 @@ private slots:
     void modifierClicksOnSelectedCells();
     void dragOverTheRows_data();
     void dragOverTheRows();
+    void rubberBandShowsTheCellsUnderIt();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -254,6 +255,34 @@ void GridClicksDesktopTest::dragOverTheRows()
         QVERIFY(!rows->isRowSelected(rows->getGridRow(0)));
     }
     QCOMPARE(m_model->rowCount(), 4);
+}
+
+void GridClicksDesktopTest::rubberBandShowsTheCellsUnderIt()
+{
+    // The band is drawn over the cells it spans, which stay readable through it, also where the grid is a window.
+    view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    showModel(false);
+    QVERIFY(m_grid->isWindow());
+    const QPoint from = cellPoint(1, 0);
+    const QPoint to = cellPoint(3, 1);
+    RealInput::moveTo(m_grid.get(), from);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(m_grid->mapToGlobal(to), 8);
+    QTest::qWait(200);
+    const QImage shown = m_grid->grab().toImage();
+    RealInput::release();
+    QTRY_VERIFY(isCellSelected(3, 1));
+
+    // The texts of the first column end at its right edge, inside the band.
+    const QRect band = QRect(from, to).adjusted(2, 2, -2, -2);
+    int dark = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 110 ? 1 : 0;
+    }
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+    QVERIFY(!view()->isEditing());
 }
 
 QTEST_MAIN(GridClicksDesktopTest)
