@@ -4,8 +4,10 @@
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridEventArgs.h>
 #include <KrvGridModelController.h>
 #include <KrvGridRowPrimitive.h>
+#include <KrvGridTableCellButtonGraphic.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableView.h>
 #include <KrvGridViewOptions.h>
@@ -33,6 +35,7 @@ private slots:
     void dragOverTheRows_data();
     void dragOverTheRows();
     void rubberBandShowsTheCellsUnderIt();
+    void buttonAppearingUnderThePointerTakesTheClick();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -124,7 +127,8 @@ void GridClicksDesktopTest::secondClickOpensTheEditor()
     // activation policy asks, whether or not the model's items could be dragged from there.
     QFETCH(bool, draggable);
     showModel(draggable);
-    QSignalSpy clicked(view(), &GridViewBase::cellClicked);
+    int clicks = 0;
+    connect(view(), &GridViewBase::cellClicked, this, [&] { ++clicks; });
     clickCell(1, 0);
     QTRY_COMPARE(view()->focusedRowIndex(), 1);
     QCOMPARE(view()->focusedColumnIndex(), 0);
@@ -133,7 +137,7 @@ void GridClicksDesktopTest::secondClickOpensTheEditor()
     clickCell(1, 0);
     QTRY_VERIFY(view()->isEditing());
     QCOMPARE(view()->focusedRowIndex(), 1);
-    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(clicks, 2);
 }
 
 void GridClicksDesktopTest::doubleClickOpensTheEditor_data()
@@ -148,13 +152,14 @@ void GridClicksDesktopTest::doubleClickOpensTheEditor()
     showModel(draggable);
     clickCell(2, 0);
     QTRY_COMPARE(view()->focusedRowIndex(), 2);
-    QSignalSpy doubled(view(), &GridViewBase::cellDblClicked);
+    int doubled = 0;
+    connect(view(), &GridViewBase::cellDblClicked, this, [&] { ++doubled; });
     RealInput::moveTo(m_grid.get(), cellPoint(2, 1));
     RealInput::doubleClick();
     QTRY_VERIFY(view()->isEditing());
     QCOMPARE(view()->focusedRowIndex(), 2);
     QCOMPARE(view()->focusedColumnIndex(), 1);
-    QTRY_COMPARE(doubled.count(), 1);
+    QTRY_COMPARE(doubled, 1);
 }
 
 void GridClicksDesktopTest::modifierClicksOnSelectedCells_data()
@@ -283,6 +288,37 @@ void GridClicksDesktopTest::rubberBandShowsTheCellsUnderIt()
     }
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
     QVERIFY(!view()->isEditing());
+}
+
+void GridClicksDesktopTest::buttonAppearingUnderThePointerTakesTheClick()
+{
+    // A button shown on mouse over appears under the pointer that enters its cell there, and the click that follows
+    // without a further move is its own.
+    showModel(false);
+    auto *column = static_cast<GridColumn *>(view()->getColumn(1));
+    column->addButton(GridColumn::ClearButton, RightPosition, GridColumn::ShowOnMouseOver);
+    int clicks = 0;
+    int clickedRow = -1;
+    connect(column, &GridColumn::buttonClicked, this, [&](CellButtonClickEventArgs *args) {
+        ++clicks;
+        clickedRow = args->row().rowIndex();
+    });
+    const QPoint cell = cellPoint(2, 1);
+    RealInput::moveTo(m_grid.get(), cell);
+    const GridRowLayoutItem *item = shownDataRow(view(), 2);
+    auto *primitive = static_cast<GridTableCellPrimitive *>(item->dataRowGP()->dataCells().value(column));
+    QTRY_VERIFY(!primitive->buttons().isEmpty() && primitive->buttons().first()->visibility());
+    const GraphicPrimitive *button = primitive->buttons().first();
+    QTRY_VERIFY(button->rect().width() > 4);
+    const QPoint onButton = QRect(button->mapViewportToSite(QPoint()), button->rect().size()).center();
+
+    RealInput::moveTo(m_grid.get(), cellPoint(0, 0));
+    QTest::qWait(200);
+    RealInput::moveTo(m_grid.get(), onButton);
+    QTest::qWait(300);
+    RealInput::click();
+    QTRY_COMPARE(clicks, 1);
+    QCOMPARE(clickedRow, 2);
 }
 
 QTEST_MAIN(GridClicksDesktopTest)
