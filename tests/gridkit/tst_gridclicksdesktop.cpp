@@ -30,6 +30,8 @@ private slots:
     void secondClickOpensTheEditor();
     void doubleClickOpensTheEditor_data();
     void doubleClickOpensTheEditor();
+    void checkBoxTogglesByOneClick_data();
+    void checkBoxTogglesByOneClick();
     void modifierClicksOnSelectedCells_data();
     void modifierClicksOnSelectedCells();
     void dragOverTheRows_data();
@@ -40,8 +42,9 @@ private slots:
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
     GridModelController *controller() const { return view()->modelController(); }
-    /// Shows four rows of two columns; `draggable` is the model items' own drag flag.
-    void showModel(bool draggable);
+    /// Shows four rows of two columns; `draggable` is the model items' own drag flag. With `checks` the second column
+    /// holds booleans, true in the even rows.
+    void showModel(bool draggable, bool checks = false);
     QPoint cellPoint(int rowIndex, int column) const;
     bool isCellSelected(int rowIndex, int column) const
     {
@@ -78,11 +81,13 @@ void GridClicksDesktopTest::cleanup()
     m_model.reset();
 }
 
-void GridClicksDesktopTest::showModel(bool draggable)
+void GridClicksDesktopTest::showModel(bool draggable, bool checks)
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         for (int column = 0; column < m_model->columnCount(); ++column) {
             auto *item = new QStandardItem(QString("r%1c%2").arg(row).arg(column));
+            if (checks && column == 1)
+                item->setData(row % 2 == 0, Qt::EditRole);
             item->setDragEnabled(draggable);
             m_model->setItem(row, column, item);
         }
@@ -160,6 +165,26 @@ void GridClicksDesktopTest::doubleClickOpensTheEditor()
     QCOMPARE(view()->focusedRowIndex(), 2);
     QCOMPARE(view()->focusedColumnIndex(), 1);
     QTRY_COMPARE(doubled, 1);
+}
+
+void GridClicksDesktopTest::checkBoxTogglesByOneClick_data()
+{
+    addModels();
+}
+
+void GridClicksDesktopTest::checkBoxTogglesByOneClick()
+{
+    // A check box cell opens at the press and takes the click, also in the selected row, where the press may start a
+    // drag and so reaches the box only with its release.
+    QFETCH(bool, draggable);
+    showModel(draggable, true);
+    QVERIFY(controller()->isRowSelected(controller()->getGridRow(0)));
+    clickCell(0, 1);
+    clickCell(1, 1);
+    clickCell(3, 0);
+    QTRY_VERIFY(!view()->isEditing());
+    QCOMPARE(m_model->index(0, 1).data(Qt::EditRole), QVariant(false));
+    QCOMPARE(m_model->index(1, 1).data(Qt::EditRole), QVariant(true));
 }
 
 void GridClicksDesktopTest::modifierClicksOnSelectedCells_data()

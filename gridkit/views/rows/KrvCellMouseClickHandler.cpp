@@ -79,6 +79,7 @@ bool CellMouseClickHandler::mousePress(QMouseEvent *event, bool control)
 bool CellMouseClickHandler::mouseRelease(QMouseEvent *event, bool control)
 {
     const GridRow row = m_row->row();
+    m_deferredPressOpenedEditor = false;
     const bool left = event->button() == Qt::LeftButton;
     const bool deferred = left && std::exchange(m_pressDeferred, false);
     // A press held back for a drag counts only when the drag never started; it then moves the focus first.
@@ -87,6 +88,7 @@ bool CellMouseClickHandler::mouseRelease(QMouseEvent *event, bool control)
         && !m_doubleClicked) {
         const bool moved =
             !deferred || m_view->setCellFocus(row.rowIndex(), m_columnIndex, m_pressModifiers, m_pressPolicy);
+        m_deferredPressOpenedEditor = deferred && moved && m_view->editorStateChanged();
         if (moved && !control) {
             m_view->setCellFocus(row.rowIndex(), m_columnIndex, event->modifiers(),
                                  m_wasFocused ? GridEditor::FocusedMouseClick : GridEditor::MouseClick);
