@@ -68,7 +68,9 @@ void GridTableSelectionRubberBand::paintEvent(QPainter &painter)
     option.shape = QRubberBand::Rectangle;
     option.opaque = true;
     QWidget *widget = control();
-    widget->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, widget);
+    // Styles draw the band opaque when it is a window of its own, which they take a window given here for; this band
+    // lies over the cells, also in a grid that is a window.
+    widget->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, widget->isWindow() ? nullptr : widget);
 }
 
 GridViewSelectionObject::GridViewSelectionObject(GridViewBase *view, const GridCell &cell, const QPoint &point)

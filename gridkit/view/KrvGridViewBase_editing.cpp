@@ -348,7 +348,11 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
         GridViewUpdateScope scope(this);
         m_selectionHandler->setKeyboardModifiers(modifiers);
         m_selectionHandler->setActivationPolicy(policy);
-        m_controller->setCellFocus(row, columnIndex);
+        const bool moved = m_controller->setCellFocus(row, columnIndex);
+        // Ctrl toggles the focused cell itself, which no focus move reports.
+        if (!moved && (policy & GridEditor::ControlSelection) && modifiers.testFlag(Qt::ControlModifier)
+            && m_options->selectionPolicy() != GridViewOptions::NoSelection)
+            m_selectionHandler->updateSelection(row.rowIndex(), columnIndex, false);
     }
     m_selectionHandler->setKeyboardModifiers(Qt::NoModifier);
     m_selectionHandler->setActivationPolicy(GridEditor::ActivationPolicyFlag(0));

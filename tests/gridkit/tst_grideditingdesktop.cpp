@@ -208,8 +208,9 @@ void GridEditingDesktopTest::memoTypesItsTabs()
 
 void GridEditingDesktopTest::copiedTextPastesBackAsTheSameValues()
 {
-    // Only the text of a copy, as another program hands it back: each cell is read as its edit reads it.
-    const QRect cell = cellRect(0, 0);
+    // Only the text of a copy, as another program hands it back: each cell is read as its edit reads it. The click
+    // lands beside the focused cell, as a click on that one opens its editor, which would take the copy.
+    const QRect cell = cellRect(0, 1);
     RealInput::moveTo(m_grid.get(), cell.center());
     RealInput::click();
     QTRY_COMPARE(view()->focusedRowIndex(), 0);

@@ -10,15 +10,24 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace Korvan {
 
 namespace {
 
-/// Whether cells are being dragged, in which case presses move no focus.
+/// Whether the grid holds a cell drag, running or waiting for the mouse to move far enough.
 bool isCellDrag(GridViewBase *view)
 {
     GridDragDropObject *object = view->grid()->getDragDropObject();
     return object && object->inherits("Korvan::GridCellDragObject");
+}
+
+/// Whether the press has made a drag, of cells or of a selection, that starts only once the mouse moves the drag
+/// distance.
+bool isPendingDrag(GridViewBase *view)
+{
+    return view->grid()->getDragDropObject() && view->grid()->dragDropState() == GraphicControl::DragPending;
 }
 
 } // namespace
@@ -36,16 +45,25 @@ CellMouseClickHandler::~CellMouseClickHandler()
 bool CellMouseClickHandler::mousePress(QMouseEvent *event, bool control)
 {
     m_pressed = true;
-    if (isCellDrag(m_view))
+    const bool pendingDrag = isPendingDrag(m_view);
+    const bool cellDrag = isCellDrag(m_view);
+    if (cellDrag && !pendingDrag)
         return false;
     const GridRow row = m_row->row();
     if (event->button() == Qt::LeftButton) {
         m_wasFocused = row.isValid() && m_view->modelController()->focusedRowIndex() == row.rowIndex()
                        && m_view->focusedColumnIndex() == m_columnIndex;
-        const GridEditor::ActivationPolicyFlag policy = control        ? GridEditor::ControlSelection
-                                                        : m_wasFocused ? GridEditor::FocusedMousePress
-                                                                       : GridEditor::MousePress;
-        return m_view->setCellFocus(row.rowIndex(), m_columnIndex, event->modifiers(), policy);
+        m_pressModifiers = event->modifiers();
+        m_pressPolicy = control        ? GridEditor::ControlSelection
+                        : m_wasFocused ? GridEditor::FocusedMousePress
+                                       : GridEditor::MousePress;
+        // A press on selected cells may begin to drag them, and one on the focused cell a selection by the mouse:
+        // such a press leaves the focus, the selection and the editor alone until the release shows that no drag
+        // started.
+        m_pressDeferred = pendingDrag && (cellDrag || m_wasFocused);
+        if (m_pressDeferred)
+            return false;
+        return m_view->setCellFocus(row.rowIndex(), m_columnIndex, m_pressModifiers, m_pressPolicy);
     }
     if (event->button() == Qt::RightButton) {
         GridViewSelectionHandler *selection = m_view->selectionHandler();
@@ -61,10 +79,20 @@ bool CellMouseClickHandler::mousePress(QMouseEvent *event, bool control)
 bool CellMouseClickHandler::mouseRelease(QMouseEvent *event, bool control)
 {
     const GridRow row = m_row->row();
-    if (row.isValid() && m_view->grid()->dragDropState() != GraphicControl::Dragging
-        && event->button() == Qt::LeftButton && !m_doubleClicked && !control) {
-        m_view->setCellFocus(row.rowIndex(), m_columnIndex, event->modifiers(),
-                             m_wasFocused ? GridEditor::FocusedMouseClick : GridEditor::MouseClick);
+    m_deferredPressOpenedEditor = false;
+    const bool left = event->button() == Qt::LeftButton;
+    const bool deferred = left && std::exchange(m_pressDeferred, false);
+    // A press held back for a drag counts only when the drag never started; it then moves the focus first.
+    const bool dragStarted = deferred && !isPendingDrag(m_view);
+    if (row.isValid() && !dragStarted && m_view->grid()->dragDropState() != GraphicControl::Dragging && left
+        && !m_doubleClicked) {
+        const bool moved =
+            !deferred || m_view->setCellFocus(row.rowIndex(), m_columnIndex, m_pressModifiers, m_pressPolicy);
+        m_deferredPressOpenedEditor = deferred && moved && m_view->editorStateChanged();
+        if (moved && !control) {
+            m_view->setCellFocus(row.rowIndex(), m_columnIndex, event->modifiers(),
+                                 m_wasFocused ? GridEditor::FocusedMouseClick : GridEditor::MouseClick);
+        }
     }
     const GridRow clicked = m_row->row();
     RowClickEventArgs rowArgs(clicked);

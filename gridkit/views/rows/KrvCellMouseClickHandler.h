@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KrvGridEditor.h"
 #include "KrvGridRow.h"
+
+#include <Qt>
 
 class QMouseEvent;
 
@@ -23,6 +26,8 @@ public:
     bool mouseDblClick(QMouseEvent *event, bool control);
     bool isPressed() const { return m_pressed; }
     bool isDblClicked() const { return m_doubleClicked; }
+    /// Whether the last release counted a press held back for a drag, and that press opened the editor.
+    bool deferredPressOpenedEditor() const { return m_deferredPressOpenedEditor; }
 
 private:
     GridViewBase *m_view;
@@ -31,6 +36,11 @@ private:
     bool m_pressed = false;
     bool m_doubleClicked = false;
     bool m_wasFocused = false;
+    /// The press waited for the release, as it may have begun a drag of the cells.
+    bool m_pressDeferred = false;
+    bool m_deferredPressOpenedEditor = false;
+    Qt::KeyboardModifiers m_pressModifiers;
+    GridEditor::ActivationPolicyFlag m_pressPolicy = GridEditor::MousePress;
 };
 
 } // namespace Korvan

@@ -112,7 +112,9 @@ void GridTableCellButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *
 {
     GraphicPrimitiveGuard guard(this);
     // A right press opens the context menu, and only that.
-    if (m_enabled && event->button() == Qt::LeftButton && isPressed() && isMouseOver()) {
+    // A button that has appeared under a pointer that has not moved since is not yet the one the mouse is over.
+    const bool over = isMouseOver() || control()->hitTest(event->pos()) == this;
+    if (m_enabled && event->button() == Qt::LeftButton && isPressed() && over) {
         GridViewBase *view = m_cell->view();
         const int index = m_cell->buttons().indexOf(this);
         auto *column = qobject_cast<GridTableColumn *>(view->getColumn(m_cell->columnIndex()));

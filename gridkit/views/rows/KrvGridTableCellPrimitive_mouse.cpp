@@ -78,6 +78,14 @@ void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &point, QMou
     handler->mouseRelease(event, controlFlag(event));
     if (gone(guard))
         return;
+    // A press held back for a drag reaches the editor it opened only now, ahead of its release.
+    if (handler->deferredPressOpenedEditor() && m_view->checkActivationEditorPolicy(GridEditor::ForwardMouseEvent)) {
+        QMouseEvent press(QEvent::MouseButtonPress, event->localPos(), event->windowPos(), event->screenPos(),
+                          event->button(), event->buttons() | event->button(), event->modifiers());
+        forwardToPressedCell(&press, point, &GridTableCellPrimitiveAbstract::handler_mousePressEvent);
+        if (gone(guard))
+            return;
+    }
     forwardToPressedCell(event, point, &GridTableCellPrimitiveAbstract::handler_mouseReleaseEvent);
 }
 
