@@ -195,15 +195,19 @@ private slots:
         QTest::addColumn<bool>("selected");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<Qt::TextElideMode>("elideMode");
+        QTest::addColumn<bool>("withIcon");
 
         const Qt::TextElideMode none = Qt::ElideNone; // Qt's default for a header
-        QTest::newRow("centred") << Qt::Alignment(Qt::AlignCenter) << false << false << 0 << none;
-        QTest::newRow("centred, selected") << Qt::Alignment(Qt::AlignCenter) << false << true << 0 << none;
-        QTest::newRow("left, sorted") << (Qt::AlignLeft | Qt::AlignVCenter) << true << false << 0 << Qt::ElideRight;
-        QTest::newRow("left, large") << (Qt::AlignLeft | Qt::AlignVCenter) << false << false << 20 << Qt::ElideRight;
+        QTest::newRow("centred") << Qt::Alignment(Qt::AlignCenter) << false << false << 0 << none << false;
+        QTest::newRow("centred, selected") << Qt::Alignment(Qt::AlignCenter) << false << true << 0 << none << false;
+        QTest::newRow("left, sorted") << (Qt::AlignLeft | Qt::AlignVCenter) << true << false << 0 << Qt::ElideRight
+                                      << false;
+        QTest::newRow("left, large, icon")
+            << (Qt::AlignLeft | Qt::AlignVCenter) << false << false << 20 << Qt::ElideRight << true;
         QTest::newRow("right, selected, sorted, large")
-            << (Qt::AlignRight | Qt::AlignVCenter) << true << true << 20 << Qt::ElideRight;
-        QTest::newRow("right, middle") << (Qt::AlignRight | Qt::AlignVCenter) << false << false << 0 << Qt::ElideMiddle;
+            << (Qt::AlignRight | Qt::AlignVCenter) << true << true << 20 << Qt::ElideRight << false;
+        QTest::newRow("right, middle, icon")
+            << (Qt::AlignRight | Qt::AlignVCenter) << false << false << 0 << Qt::ElideMiddle << true;
     }
 
     /// A label is drawn whole at its header's size hint and elided where it does not fit, never cut.
@@ -214,12 +218,16 @@ private slots:
         QFETCH(bool, selected);
         QFETCH(int, pointSize);
         QFETCH(Qt::TextElideMode, elideMode);
+        QFETCH(bool, withIcon);
 
         const QStringList labels = {"Article", "Qty", "Warehouse"};
         QStandardItemModel model(1, labels.size());
         model.setHorizontalHeaderLabels(labels);
-        for (int column = 0; column < labels.size(); ++column)
+        for (int column = 0; column < labels.size(); ++column) {
             model.horizontalHeaderItem(column)->setTextAlignment(alignment);
+            if (withIcon)
+                model.horizontalHeaderItem(column)->setIcon(squareIcon({16}));
+        }
         QTableView table;
         QFont font = table.font();
         if (pointSize)
