@@ -185,6 +185,8 @@ public:
     virtual bool drawSplitter(const QStyleOption *, QPainter *, const QWidget *) const;
     virtual bool drawTabBarTabShape(const QStyleOption *, QPainter *, const QWidget *) const;
     virtual bool drawHeaderLabel(const QStyleOption *, QPainter *, const QWidget *) const;
+    /// A header label of any other widget, drawn by the wrapped style with its text elided to the label's room.
+    bool drawPlainHeaderLabel(const QStyleOption *, QPainter *, const QWidget *) const;
     virtual bool drawToolBoxTabShape(const QStyleOption *, QPainter *, const QWidget *) const;
     virtual bool drawToolButtonLabel(const QStyleOption *, QPainter *, const QWidget *) const;
     virtual bool drawTitleBar(const QStyleOptionComplex *, QPainter *, const QWidget *) const;

@@ -5,7 +5,9 @@
 #include "KrvStyleOption.h"
 #include "KrvStyleSupport_p.h"
 
+#include <QAbstractItemModel>
 #include <QBitmap>
+#include <QHeaderView>
 #include <QPixmapCache>
 #include <QTextDocument>
 
@@ -18,6 +20,25 @@ namespace {
 bool isGrid(const QWidget *widget)
 {
     return isA(widget, "Korvan::Grid");
+}
+
+/// The label as the header's model gives it. A QHeaderView elides its labels before the style sees them, and against a
+/// rectangle two margins narrower than the one they are drawn in, so a label that fits would lose its end.
+QString wholeHeaderText(const QStyleOptionHeader &header, const QHeaderView *view)
+{
+    if (!view || !view->model() || !header.text.contains(QChar(0x2026)))
+        return header.text;
+    const QVariant text = view->model()->headerData(header.section, view->orientation(), Qt::DisplayRole);
+    return text.isValid() ? text.toString() : header.text;
+}
+
+/// Each line of \a text elided to \a width; a line that fits stays whole.
+QString elidedLines(const QString &text, const QFontMetrics &metrics, Qt::TextElideMode mode, int width)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = metrics.elidedText(line, mode, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QPixmap tintedGlass(const QColor &color)
@@ -198,7 +219,7 @@ bool CommonStylePrivate::drawHeaderLabel(const QStyleOption *option, QPainter *p
             ? static_cast<GridHeaderStyleOption *>(widget->property("krv_header_style_option").value<void *>())
             : nullptr;
     if (!header)
-        return false;
+        return drawPlainHeaderLabel(option, painter, widget);
 
     QPen pen = painter->pen();
     pen.setBrush(option->palette.buttonText());
@@ -221,6 +242,39 @@ bool CommonStylePrivate::drawHeaderLabel(const QStyleOption *option, QPainter *p
         if (!textRect.isEmpty()) // an empty clip would let the whole document through
             drawHeaderDocument(header->textDocument, textRect, header->textAlignment, painter);
     }
+    return true;
+}
+
+bool CommonStylePrivate::drawPlainHeaderLabel(const QStyleOption *option, QPainter *painter,
+                                              const QWidget *widget) const
+{
+    const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+    if (!header)
+        return false;
+
+    // The wrapped style draws the label in the option's rectangle, after the icon, and a selected section's in bold:
+    // a label wider than that is cut at both ends when it is centred, so it is elided here to what the label shows.
+    QFont font = painter->font();
+    if (header->state & QStyle::State_On)
+        font.setBold(true);
+    int width = header->rect.width();
+    if (!header->icon.isNull()) {
+        const int extent = proxy()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, nullptr);
+        width -= header->icon.actualSize(QSize(extent, extent)).width()
+                 + proxy()->pixelMetric(QStyle::PM_HeaderMargin, option, widget);
+    }
+    const auto *view = qobject_cast<const QHeaderView *>(widget);
+    // Qt leaves a header's labels unelided by default; a cut label reads as another word.
+    Qt::TextElideMode mode = view ? view->textElideMode() : Qt::ElideRight;
+    if (mode == Qt::ElideNone)
+        mode = Qt::ElideRight;
+
+    QStyleOptionHeader label = *header;
+    label.text = elidedLines(wholeHeaderText(*header, view), QFontMetrics(font, painter->device()), mode, width);
+    if (isKorvanStyle())
+        q->QCommonStyle::drawControl(QStyle::CE_HeaderLabel, &label, painter, widget);
+    else
+        q->QProxyStyle::drawControl(QStyle::CE_HeaderLabel, &label, painter, widget);
     return true;
 }
 

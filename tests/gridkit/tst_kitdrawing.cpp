@@ -53,6 +53,32 @@ QIcon squareIcon(std::initializer_list<int> sides)
     return icon;
 }
 
+/// The texts the styles beneath it draw, with the room each was given and the width it took.
+class TextRecorder : public QProxyStyle
+{
+public:
+    struct Text
+    {
+        QString text;
+        int room;
+        int width;
+    };
+
+    TextRecorder() : QProxyStyle(new CommonStyle(QStringLiteral("Fusion"))) {}
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole role) const override
+    {
+        int width = 0;
+        for (const QString &line : text.split('\n'))
+            width = qMax(width, painter->fontMetrics().horizontalAdvance(line));
+        texts.append({text, rect.width(), width});
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+
+    mutable QVector<Text> texts;
+};
+
 } // namespace
 
 class TestKitDrawing : public QObject
@@ -160,6 +186,85 @@ private slots:
         QCOMPARE(caption.textWidth(), 120.0 - textLeft);
         QCOMPARE(image.pixelColor(31, 16), QColor(Qt::red));
         QVERIFY(inkBounds(image).right() > 110);
+    }
+
+    void headerLabelsOfItemViews_data()
+    {
+        QTest::addColumn<Qt::Alignment>("alignment");
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<Qt::TextElideMode>("elideMode");
+        QTest::addColumn<bool>("withIcon");
+
+        const Qt::TextElideMode none = Qt::ElideNone; // Qt's default for a header
+        QTest::newRow("centred") << Qt::Alignment(Qt::AlignCenter) << false << false << 0 << none << false;
+        QTest::newRow("centred, selected") << Qt::Alignment(Qt::AlignCenter) << false << true << 0 << none << false;
+        QTest::newRow("left, sorted") << (Qt::AlignLeft | Qt::AlignVCenter) << true << false << 0 << Qt::ElideRight
+                                      << false;
+        QTest::newRow("left, large, icon")
+            << (Qt::AlignLeft | Qt::AlignVCenter) << false << false << 20 << Qt::ElideRight << true;
+        QTest::newRow("right, selected, sorted, large")
+            << (Qt::AlignRight | Qt::AlignVCenter) << true << true << 20 << Qt::ElideRight << false;
+        QTest::newRow("right, middle, icon")
+            << (Qt::AlignRight | Qt::AlignVCenter) << false << false << 0 << Qt::ElideMiddle << true;
+    }
+
+    /// A label is drawn whole at its header's size hint and elided where it does not fit, never cut.
+    void headerLabelsOfItemViews()
+    {
+        QFETCH(Qt::Alignment, alignment);
+        QFETCH(bool, sorted);
+        QFETCH(bool, selected);
+        QFETCH(int, pointSize);
+        QFETCH(Qt::TextElideMode, elideMode);
+        QFETCH(bool, withIcon);
+
+        const QStringList labels = {"Article", "Qty", "Warehouse"};
+        QStandardItemModel model(1, labels.size());
+        model.setHorizontalHeaderLabels(labels);
+        for (int column = 0; column < labels.size(); ++column) {
+            model.horizontalHeaderItem(column)->setTextAlignment(alignment);
+            if (withIcon)
+                model.horizontalHeaderItem(column)->setIcon(squareIcon({16}));
+        }
+        QTableView table;
+        QFont font = table.font();
+        if (pointSize)
+            font.setPointSize(pointSize);
+        table.setFont(font);
+        table.setModel(&model);
+        table.setSortingEnabled(sorted);
+        QHeaderView *header = table.horizontalHeader();
+        header->setTextElideMode(elideMode);
+        TextRecorder recorder;
+        header->setStyle(&recorder);
+        table.resize(600, 200);
+        table.show();
+        if (selected) {
+            for (int column = 0; column < labels.size(); ++column)
+                table.selectionModel()->select(model.index(0, column), QItemSelectionModel::Select);
+        }
+
+        const auto drawnLabels = [&](int less) {
+            for (int column = 0; column < labels.size(); ++column)
+                header->resizeSection(column, header->sectionSizeHint(column) - less);
+            recorder.texts.clear();
+            header->grab();
+            return recorder.texts;
+        };
+        for (const TextRecorder::Text &label : drawnLabels(0)) {
+            QVERIFY2(labels.contains(label.text), qPrintable(label.text));
+            QVERIFY2(label.width <= label.room, qPrintable(label.text));
+        }
+        for (const int less : {3, 12}) {
+            const QVector<TextRecorder::Text> texts = drawnLabels(less);
+            QCOMPARE(texts.size(), labels.size());
+            for (const TextRecorder::Text &label : texts) {
+                QVERIFY2(label.width <= label.room, qPrintable(label.text));
+                QVERIFY2(labels.contains(label.text) || label.text.contains(QChar(0x2026)), qPrintable(label.text));
+            }
+        }
     }
 
     void toolBoxTabOfAGrid()
