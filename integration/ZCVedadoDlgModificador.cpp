@@ -1,4 +1,5 @@
 #include "ZCVedadoDlgModificador.h"
+#include "ZCVedadoDlgModificador_p.h"
 
 #include "ZCVedadoDatasourceControl.h"
 #include "ZCVedadoDesigner.h"
@@ -17,6 +18,55 @@
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTextEdit>
+
+namespace {
+
+/// A widget that Tab stops on by itself; one with a focus proxy passes the focus on instead.
+bool isTabStop(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+}
+
+/// The control's stops in the order that Tab visits them inside it.
+QList<QWidget *> tabStopsOf(QWidget *control)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget = control->nextInFocusChain(); widget != control; widget = widget->nextInFocusChain()) {
+        if (control->isAncestorOf(widget) && isTabStop(widget))
+            stops.append(widget);
+    }
+    return stops;
+}
+
+} // namespace
+
+namespace ZCVedadoTabOrder {
+
+void placeAfter(QWidget *anchor, QWidget *control)
+{
+    if (!anchor || !control || anchor->window() != control->window())
+        return;
+    QWidget *previous = anchor;
+    for (QWidget *stop : tabStopsOf(control)) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+void placeBefore(QWidget *target, QWidget *control)
+{
+    if (!target || !control)
+        return;
+    // The stop that precedes the target; a container of the target would carry the target along with it.
+    for (QWidget *widget = target->previousInFocusChain(); widget != target; widget = widget->previousInFocusChain()) {
+        if (isTabStop(widget) && !widget->isAncestorOf(target) && !control->isAncestorOf(widget) && widget != control) {
+            placeAfter(widget, control);
+            return;
+        }
+    }
+}
+
+} // namespace ZCVedadoTabOrder
 
 ZCVedadoDlgModificador::ZCVedadoDlgModificador(ZCVedadoDesigner *designer, QObject *widget)
     : QObject(widget), designer(designer), dialog(widget)
@@ -43,6 +93,7 @@ ZCVedadoFieldPropDlgModificador::ZCVedadoFieldPropDlgModificador(ZCVedadoDesigne
     row->addWidget(line, 1);
     row->addWidget(control, 0);
     grid->addLayout(row, 1, 0, 1, 1);
+    ZCVedadoTabOrder::placeAfter(line, control);
 }
 
 ZCVedadoFieldEditControl *ZCVedadoFieldPropDlgModificador::createControl(const QString &name, bool script,
@@ -176,6 +227,8 @@ ZCVedadoDataSourceDlgModificador::ZCVedadoDataSourceDlgModificador(ZCVedadoDesig
     control = designer->CreateDatasourceControl();
     if (auto *grid = dialog->findChild<QGridLayout *>(QStringLiteral("gridLayout_5")))
         grid->addWidget(control, 0, 1, 1, 2);
+    // The control stands where the model id stood, so Tab reaches it there.
+    ZCVedadoTabOrder::placeBefore(dialog->findChild<QWidget *>(QStringLiteral("modelID")), control);
     connect(control, &ZCVedadoDatasourceControl::contenidoChanged, this,
             &ZCVedadoDataSourceDlgModificador::onContenidoChanged);
     if (!mapper)
