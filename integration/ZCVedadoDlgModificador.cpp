@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -27,12 +28,43 @@ bool isTabStop(const QWidget *widget)
     return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
 }
 
-/// The control's stops in the order that Tab visits them inside it.
-QList<QWidget *> tabStopsOf(QWidget *control)
+/// The stops among `widget`'s descendants, in the order of the focus chain.
+QList<QWidget *> stopsInside(QWidget *widget)
 {
     QList<QWidget *> stops;
-    for (QWidget *widget = control->nextInFocusChain(); widget != control; widget = widget->nextInFocusChain()) {
-        if (control->isAncestorOf(widget) && isTabStop(widget))
+    for (QWidget *next = widget->nextInFocusChain(); next != widget; next = next->nextInFocusChain()) {
+        if (widget->isAncestorOf(next) && isTabStop(next))
+            stops.append(next);
+    }
+    return stops;
+}
+
+/// The widgets of a layout and of its nested layouts, from the first to the last.
+void collectLaidOut(const QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget())
+            widgets.append(item->widget());
+        else
+            collectLaidOut(item->layout(), widgets);
+    }
+}
+
+/// The control's stops in the order in which its layout shows them, which a subclass that puts its editor in front
+/// of the combo may not have created them in.
+QList<QWidget *> tabStopsOf(QWidget *control)
+{
+    QList<QWidget *> laidOut;
+    collectLaidOut(control->layout(), laidOut);
+    QList<QWidget *> stops;
+    for (QWidget *widget : qAsConst(laidOut)) {
+        if (isTabStop(widget))
+            stops.append(widget);
+        stops.append(stopsInside(widget));
+    }
+    for (QWidget *widget : stopsInside(control)) {
+        if (!stops.contains(widget))
             stops.append(widget);
     }
     return stops;

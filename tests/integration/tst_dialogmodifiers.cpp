@@ -56,7 +56,8 @@ public:
     LineControl(bool script, QWidget *editor, QWidget *parent)
         : ZCVedadoFieldEditControl(script, editor, parent), m_line(new QLineEdit(this))
     {
-        layout()->addWidget(m_line);
+        // In front of the combo, as a host lays out its column editor.
+        static_cast<QHBoxLayout *>(layout())->insertWidget(editor ? 1 : 0, m_line);
         connect(line(), &QLineEdit::textEdited, this, &LineControl::emitTextEdited);
     }
     QLineEdit *line() const { return m_line; }
@@ -538,6 +539,10 @@ private Q_SLOTS:
                 stops.append(widget);
         }
         QVERIFY(!stops.isEmpty());
+        // Tab reads the control from left to right.
+        std::sort(stops.begin(), stops.end(), [&](QWidget *left, QWidget *right) {
+            return left->mapTo(window.get(), QPoint()).x() < right->mapTo(window.get(), QPoint()).x();
+        });
         stops.first()->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), stops.first());
         // Tab goes through the control's own fields in order, from where it stands in the form.
