@@ -191,6 +191,7 @@ private Q_SLOTS:
                                                        + element("barcode", box(90)) + element("text", box(120), "T")
                                                        + element("image", box(150)));
         write("items.rdx", report(items + body, {}, two));
+        write("sum.rdx", report(sum("total", "clientes.1") + body, {}, two));
         write("none.rdx", report(details(detail(label("x"))), {}, QString()));
         const QString lines = details(
             detail(field("$D{producto.nombre}") + field("$D{lineas.producto.precio}", 50), "datasource='lineas'"));
@@ -337,6 +338,45 @@ private Q_SLOTS:
         QCOMPARE(rows.data(expression).toString(), stored);
         std::unique_ptr<QWidget> other(delegate->createEditor(&parent, {}, rows.index(0, 0)));
         QVERIFY(!qobject_cast<ZCVedadoFieldEditControl *>(other.get()));
+    }
+
+    void theVariablesExpressionEditorTakesTheKeys()
+    {
+        Host host;
+        host.open(m_folder.filePath("sum.rdx"));
+        DIZVariableDialog dialog(host.document(), host.mainWindow());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *table = dialog.findChild<QTableView *>("tableView");
+        QTRY_VERIFY(qobject_cast<ZCRXDVariableItemDelegate *>(table->itemDelegate()));
+        const QModelIndex expression = table->model()->index(0, 1);
+        QCOMPARE(expression.data().toString(), QString("clientes.1"));
+        const QModelIndex last = table->model()->index(0, table->model()->columnCount() - 1);
+        const QString lastValue = last.data().toString();
+
+        // F2 opens the formula control on the cell; what is typed goes into the expression, not to the table.
+        table->setFocus();
+        table->setCurrentIndex(expression);
+        QTest::keyClick(table, Qt::Key_F2);
+        QWidget *editor = table->indexWidget(expression);
+        QVERIFY(qobject_cast<ZCVedadoFieldEditControl *>(editor));
+        QTRY_VERIFY(editor->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == editor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), " + 1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!table->indexWidget(expression));
+        QCOMPARE(expression.data().toString(), QString("clientes.1 + 1"));
+        QCOMPARE(last.data().toString(), lastValue);
+        QCOMPARE(table->currentIndex(), expression);
+
+        // Escape leaves the cell as it was.
+        QTest::keyClick(table, Qt::Key_F2);
+        QTRY_VERIFY(table->indexWidget(expression));
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!table->indexWidget(expression));
+        QCOMPARE(expression.data().toString(), QString("clientes.1 + 1"));
+        QVERIFY(dialog.isVisible());
     }
 
     void everyLanguageOfAFieldGetsAControl()
