@@ -33,6 +33,8 @@ QWidget *ZCRXDVariableItemDelegate::createEditor(QWidget *parent, const QStyleOp
     auto *line = new QLineEdit;
     ZCVedadoFieldEditControl *editor = designer->CreateFieldEditControl(false, line, parent);
     editor->layout()->setContentsMargins(0, 0, 0, 0);
+    // The view gives the editor the focus; the keys belong in the expression, not with the table behind it.
+    editor->setFocusProxy(line);
     connect(editor, &ZCVedadoFieldEditControl::textEdited, line, &QLineEdit::setText);
     connect(line, &QLineEdit::textChanged, editor, &ZCVedadoFieldEditControl::SetText);
     return editor;

@@ -3,6 +3,7 @@
 #include "ZCRXDVariableItemDelegate.h"
 #include "ZCVedadoDialog.h"
 #include "ZCVedadoDlgModificador.h"
+#include "ZCVedadoDlgModificador_p.h"
 #include "ZCVedadoFieldEditControl.h"
 #include "ZCVedadoMainWindow.h"
 
@@ -256,6 +257,8 @@ void ZCVedadoDesigner::adaptFieldDialog(QWidget *dialog)
             modifier->CambiaTextEditPorFormula(QStringLiteral("editor"), false, QString());
         if (auto *layout = language->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout")))
             layout->insertWidget(0, control);
+        // Above the expression editor on the page, and so just before it in the Tab order.
+        ZCVedadoTabOrder::placeBefore(language->findChild<QWidget *>(QStringLiteral("editor")), control);
         modifier->SetComboSourceType(QStringLiteral("comboSourceType"), control, dialog);
     }
     new ZCVedadoFieldPropDlgModificador(this, dialog);
@@ -278,6 +281,7 @@ void ZCVedadoDesigner::placeInGrid(QObject *dialog, const QString &field, const 
     if (!line || !layout)
         return;
     layout->addLayout(takeBesideControl(layout, line, control), row, column, 1, columnSpan);
+    ZCVedadoTabOrder::placeAfter(line, control);
 }
 
 void ZCVedadoDesigner::insertPageBreakControl(QWidget *dialog, ZCVedadoFieldPropDlgModificador *modifier)
@@ -289,6 +293,7 @@ void ZCVedadoDesigner::insertPageBreakControl(QWidget *dialog, ZCVedadoFieldProp
     if (!line || !layout)
         return;
     layout->insertLayout(1, takeBesideControl(layout, line, control));
+    ZCVedadoTabOrder::placeAfter(line, control);
 }
 
 QObject *ZCVedadoDesigner::GetDataSourceDialog()

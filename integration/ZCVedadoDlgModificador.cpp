@@ -1,4 +1,5 @@
 #include "ZCVedadoDlgModificador.h"
+#include "ZCVedadoDlgModificador_p.h"
 
 #include "ZCVedadoDatasourceControl.h"
 #include "ZCVedadoDesigner.h"
@@ -13,10 +14,91 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTextEdit>
+
+namespace {
+
+/// A widget that Tab stops on by itself; one with a focus proxy passes the focus on instead.
+bool isTabStop(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+}
+
+/// The stops among `widget`'s descendants, in the order of the focus chain.
+QList<QWidget *> stopsInside(QWidget *widget)
+{
+    QList<QWidget *> stops;
+    for (QWidget *next = widget->nextInFocusChain(); next != widget; next = next->nextInFocusChain()) {
+        if (widget->isAncestorOf(next) && isTabStop(next))
+            stops.append(next);
+    }
+    return stops;
+}
+
+/// The widgets of a layout and of its nested layouts, from the first to the last.
+void collectLaidOut(const QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget())
+            widgets.append(item->widget());
+        else
+            collectLaidOut(item->layout(), widgets);
+    }
+}
+
+/// The control's stops in the order in which its layout shows them, which a subclass that puts its editor in front
+/// of the combo may not have created them in.
+QList<QWidget *> tabStopsOf(QWidget *control)
+{
+    QList<QWidget *> laidOut;
+    collectLaidOut(control->layout(), laidOut);
+    QList<QWidget *> stops;
+    for (QWidget *widget : qAsConst(laidOut)) {
+        if (isTabStop(widget))
+            stops.append(widget);
+        stops.append(stopsInside(widget));
+    }
+    for (QWidget *widget : stopsInside(control)) {
+        if (!stops.contains(widget))
+            stops.append(widget);
+    }
+    return stops;
+}
+
+} // namespace
+
+namespace ZCVedadoTabOrder {
+
+void placeAfter(QWidget *anchor, QWidget *control)
+{
+    if (!anchor || !control || anchor->window() != control->window())
+        return;
+    QWidget *previous = anchor;
+    for (QWidget *stop : tabStopsOf(control)) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+void placeBefore(QWidget *target, QWidget *control)
+{
+    if (!target || !control)
+        return;
+    // The stop that precedes the target; a container of the target would carry the target along with it.
+    for (QWidget *widget = target->previousInFocusChain(); widget != target; widget = widget->previousInFocusChain()) {
+        if (isTabStop(widget) && !widget->isAncestorOf(target) && !control->isAncestorOf(widget) && widget != control) {
+            placeAfter(widget, control);
+            return;
+        }
+    }
+}
+
+} // namespace ZCVedadoTabOrder
 
 ZCVedadoDlgModificador::ZCVedadoDlgModificador(ZCVedadoDesigner *designer, QObject *widget)
     : QObject(widget), designer(designer), dialog(widget)
@@ -43,6 +125,7 @@ ZCVedadoFieldPropDlgModificador::ZCVedadoFieldPropDlgModificador(ZCVedadoDesigne
     row->addWidget(line, 1);
     row->addWidget(control, 0);
     grid->addLayout(row, 1, 0, 1, 1);
+    ZCVedadoTabOrder::placeAfter(line, control);
 }
 
 ZCVedadoFieldEditControl *ZCVedadoFieldPropDlgModificador::createControl(const QString &name, bool script,
@@ -176,6 +259,8 @@ ZCVedadoDataSourceDlgModificador::ZCVedadoDataSourceDlgModificador(ZCVedadoDesig
     control = designer->CreateDatasourceControl();
     if (auto *grid = dialog->findChild<QGridLayout *>(QStringLiteral("gridLayout_5")))
         grid->addWidget(control, 0, 1, 1, 2);
+    // The control stands where the model id stood, so Tab reaches it there.
+    ZCVedadoTabOrder::placeBefore(dialog->findChild<QWidget *>(QStringLiteral("modelID")), control);
     connect(control, &ZCVedadoDatasourceControl::contenidoChanged, this,
             &ZCVedadoDataSourceDlgModificador::onContenidoChanged);
     if (!mapper)

@@ -9,13 +9,19 @@
 #include <ZCVedadoFieldEditControl.h>
 #include <ZCVedadoMainWindow.h>
 
+#include <dizbarcodepropdialog.h>
 #include <dizdatasourcedialog.h>
 #include <dizdef.h>
+#include <dizdesignsection.h>
 #include <dizdetaildialog.h>
 #include <dizdocument.h>
 #include <dizfieldpropdialog.h>
 #include <dizgroupdialog.h>
+#include <dizimagepropdialog.h>
 #include <dizlabelpropdialog.h>
+#include <dizsectiondialog.h>
+#include <dizshapepropdialog.h>
+#include <diztextpropdialog.h>
 #include <dizvariabledialog.h>
 #include <vedado.h>
 #include <vedadofielditem.h>
@@ -31,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,7 +56,8 @@ public:
     LineControl(bool script, QWidget *editor, QWidget *parent)
         : ZCVedadoFieldEditControl(script, editor, parent), m_line(new QLineEdit(this))
     {
-        layout()->addWidget(m_line);
+        // In front of the combo, as a host lays out its column editor.
+        static_cast<QHBoxLayout *>(layout())->insertWidget(editor ? 1 : 0, m_line);
         connect(line(), &QLineEdit::textEdited, this, &LineControl::emitTextEdited);
     }
     QLineEdit *line() const { return m_line; }
@@ -179,6 +187,11 @@ private Q_SLOTS:
         write("two.rdx", report(body, {}, two));
         const QString header = band("reportheader", element("field", box(0, 60), "pedidos.1") + label("l", 65));
         write("languages.rdx", report(header + body, "<language>00,en,de</language>", two));
+        const QString items = band("reportheader", label("l") + field("pedidos.1", 30) + element("rectangle", box(60))
+                                                       + element("barcode", box(90)) + element("text", box(120), "T")
+                                                       + element("image", box(150)));
+        write("items.rdx", report(items + body, {}, two));
+        write("sum.rdx", report(sum("total", "clientes.1") + body, {}, two));
         write("none.rdx", report(details(detail(label("x"))), {}, QString()));
         const QString lines = details(
             detail(field("$D{producto.nombre}") + field("$D{lineas.producto.precio}", 50), "datasource='lineas'"));
@@ -327,6 +340,45 @@ private Q_SLOTS:
         QVERIFY(!qobject_cast<ZCVedadoFieldEditControl *>(other.get()));
     }
 
+    void theVariablesExpressionEditorTakesTheKeys()
+    {
+        Host host;
+        host.open(m_folder.filePath("sum.rdx"));
+        DIZVariableDialog dialog(host.document(), host.mainWindow());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *table = dialog.findChild<QTableView *>("tableView");
+        QTRY_VERIFY(qobject_cast<ZCRXDVariableItemDelegate *>(table->itemDelegate()));
+        const QModelIndex expression = table->model()->index(0, 1);
+        QCOMPARE(expression.data().toString(), QString("clientes.1"));
+        const QModelIndex last = table->model()->index(0, table->model()->columnCount() - 1);
+        const QString lastValue = last.data().toString();
+
+        // F2 opens the formula control on the cell; what is typed goes into the expression, not to the table.
+        table->setFocus();
+        table->setCurrentIndex(expression);
+        QTest::keyClick(table, Qt::Key_F2);
+        QWidget *editor = table->indexWidget(expression);
+        QVERIFY(qobject_cast<ZCVedadoFieldEditControl *>(editor));
+        QTRY_VERIFY(editor->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == editor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), " + 1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!table->indexWidget(expression));
+        QCOMPARE(expression.data().toString(), QString("clientes.1 + 1"));
+        QCOMPARE(last.data().toString(), lastValue);
+        QCOMPARE(table->currentIndex(), expression);
+
+        // Escape leaves the cell as it was.
+        QTest::keyClick(table, Qt::Key_F2);
+        QTRY_VERIFY(table->indexWidget(expression));
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!table->indexWidget(expression));
+        QCOMPARE(expression.data().toString(), QString("clientes.1 + 1"));
+        QVERIFY(dialog.isVisible());
+    }
+
     void everyLanguageOfAFieldGetsAControl()
     {
         Host host;
@@ -433,6 +485,126 @@ private Q_SLOTS:
         QCOMPARE(PdfFile(pdf).text().simplified(), QString("Tornillo 0.25 Tuerca 0.10"));
     }
 
+    void tabReachesTheAddedControlsInPlace_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        // The stops just before and after the control, in the order of the form; empty where only its place above the
+        // dialog's buttons is known.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("label print when") << "label"
+                                          << "printWhen"
+                                          << "printWhen"
+                                          << "btnEditPrintWhen";
+        QTest::newRow("shape print when") << "rectangle"
+                                          << "printWhen"
+                                          << "printWhen"
+                                          << "btnEditPrintWhen";
+        QTest::newRow("section print when") << "section"
+                                            << "printWhen"
+                                            << "printWhen"
+                                            << "btnEditPrintWhen";
+        QTest::newRow("field print when") << "field"
+                                          << "printWhen"
+                                          << "printWhen"
+                                          << "btnEditPrintWhen";
+        QTest::newRow("field expression") << "field"
+                                          << "editor"
+                                          << ""
+                                          << "editor";
+        QTest::newRow("barcode column") << "barcode"
+                                        << "wColumn"
+                                        << "wColumn"
+                                        << "btnExp";
+        QTest::newRow("text expression") << "text"
+                                         << "resource"
+                                         << "resource"
+                                         << "";
+        QTest::newRow("image expression") << "image"
+                                          << "resource"
+                                          << "resource"
+                                          << "";
+        QTest::newRow("details page break") << "details"
+                                            << "pageBreakCond"
+                                            << "pageBreakCond"
+                                            << "cbNewPage";
+        QTest::newRow("group expression") << "group"
+                                          << "wGroupExp"
+                                          << "wGroupExp"
+                                          << "btnExpBuild";
+        QTest::newRow("group page break") << "group"
+                                          << "pageBreakCond"
+                                          << "pageBreakCond"
+                                          << "cbPrintOnNewPage";
+        QTest::newRow("data source") << "datasource"
+                                     << "modelID"
+                                     << ""
+                                     << "";
+    }
+
+    void tabReachesTheAddedControlsInPlace()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        Host host;
+        host.open(m_folder.filePath("items.rdx"));
+        std::unique_ptr<QDialog> window = openDialog(host, dialog);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *line = window->findChild<QWidget *>(field);
+        QVERIFY(line);
+        // The control is made on a later turn of the event loop and stands beside the field it edits.
+        QWidget *control = nullptr;
+        QTRY_VERIFY((control = besideControl(line)));
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (tabs->widget(page)->isAncestorOf(line))
+                    tabs->setCurrentIndex(page);
+            }
+        }
+        if (auto *sourceType = window->findChild<QComboBox *>("comboSourceType"))
+            sourceType->setCurrentIndex(VedadoItem::DataSource);
+        if (auto *sources = qobject_cast<DIZDataSourceDialog *>(window.get()))
+            sources->setCurrentDataSource("clientes");
+        // A widget put into a shown form appears on the next turn of the event loop.
+        QTRY_VERIFY(control->isVisible());
+
+        QList<QWidget *> stops;
+        for (QWidget *widget : control->findChildren<QWidget *>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisible() && !widget->focusProxy())
+                stops.append(widget);
+        }
+        QVERIFY(!stops.isEmpty());
+        // Tab reads the control from left to right.
+        std::sort(stops.begin(), stops.end(), [&](QWidget *left, QWidget *right) {
+            return left->mapTo(window.get(), QPoint()).x() < right->mapTo(window.get(), QPoint()).x();
+        });
+        stops.first()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), stops.first());
+        // Tab goes through the control's own fields in order, from where it stands in the form.
+        for (int next = 1; next < stops.size(); ++next) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), stops.at(next));
+        }
+        if (!after.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), after);
+        }
+        stops.first()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(stops.first(), Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget *previous = QApplication::focusWidget();
+        QVERIFY(previous);
+        const auto *buttons = window->findChild<QDialogButtonBox *>();
+        QVERIFY2(!buttons || !buttons->isAncestorOf(previous), "the control comes only after the dialog's buttons");
+        if (!before.isEmpty())
+            QCOMPARE(previous->objectName(), before);
+        window->reject();
+    }
+
     void dialogsOpenedAndClosedQuickly()
     {
         Host host;
@@ -445,6 +617,51 @@ private Q_SLOTS:
         }
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+    }
+
+    /// The dialog of that kind for the report's first section or for its first item of that kind.
+    static std::unique_ptr<QDialog> openDialog(Host &host, const QString &kind)
+    {
+        DIZDocument *document = host.document();
+        VedadoDef *def = document->reportDef();
+        if (kind == "datasource")
+            return std::make_unique<DIZDataSourceDialog>(document, host.mainWindow());
+        if (kind == "details")
+            return std::make_unique<DIZDetailDialog>(document, def->details().first(), host.mainWindow());
+        if (kind == "group")
+            return std::make_unique<DIZGroupDialog>(document, def->details().first(), host.mainWindow());
+        if (kind == "section")
+            return std::make_unique<DIZSectionDialog>(document, document->designSection(def->reportHeader()),
+                                                      host.mainWindow());
+        for (QGraphicsItem *graphic : def->reportHeader()->items()) {
+            auto *item = dynamic_cast<VedadoItem *>(graphic);
+            if (!item)
+                continue;
+            const VedadoItem::ObjectType type = item->objectType();
+            if (kind == "label" && type == VedadoItem::Label)
+                return std::make_unique<DIZLabelPropDialog>(item, document);
+            if (kind == "rectangle" && type == VedadoItem::Rectangle)
+                return std::make_unique<DIZShapePropDialog>(item, document);
+            if (kind == "field" && type == VedadoItem::Field)
+                return std::make_unique<DIZFieldPropDialog>(item, document);
+            if (kind == "barcode" && type == VedadoItem::Barcode)
+                return std::make_unique<DIZBarcodePropDialog>(item, document);
+            if (kind == "text" && type == VedadoItem::Text)
+                return std::make_unique<DIZTextPropDialog>(item, document);
+            if (kind == "image" && type == VedadoItem::Image)
+                return std::make_unique<DIZImagePropDialog>(item, document);
+        }
+        return nullptr;
+    }
+
+    /// The platform control that the modifier put beside the field: it shares the field's parent.
+    static QWidget *besideControl(QWidget *field)
+    {
+        for (QObject *sibling : field->parentWidget()->children()) {
+            if (qobject_cast<ZCVedadoFieldEditControl *>(sibling) || qobject_cast<ZCVedadoDatasourceControl *>(sibling))
+                return static_cast<QWidget *>(sibling);
+        }
+        return nullptr;
     }
 
 private:
