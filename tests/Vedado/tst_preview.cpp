@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -47,6 +48,11 @@ public:
     int page() const { return findChild<QSpinBox *>()->value(); }
     QImage view() const { return area()->viewport()->grab().toImage(); }
 };
+
+bool isWithinTheScreen(const QWidget &window)
+{
+    return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
 
 int rowsFor(int pages)
 {
@@ -205,12 +211,32 @@ private slots:
 
         RealInput::key("ctrl+a");
         QTRY_COMPARE(window.width(), 1037);
+        QTRY_VERIFY(isWithinTheScreen(window));
         whenModal<QInputDialog>([](QInputDialog *dialog) {
             dialog->setIntValue(2);
             dialog->accept();
         });
         window.actionGoToPage()->trigger();
         QCOMPARE(window.page(), 2);
+    }
+
+    void adjustsItsSizeWithinTheScreen()
+    {
+        PagedReport report;
+        Preview window(report);
+        QVERIFY(window.appear());
+        // Low on the screen, where a window of the screen's height would reach below it.
+        window.move(60, 200);
+        QTRY_COMPARE(window.pos(), QPoint(60, 200));
+        window.adjustSizeToOptimalWidth();
+        QTRY_VERIFY(window.frameGeometry().height() > window.height());
+        QTRY_VERIFY(isWithinTheScreen(window));
+
+        // Pages wider than the screen give a window as wide as the screen.
+        window.setScale(3);
+        window.adjustSizeToOptimalWidth();
+        QTRY_VERIFY(isWithinTheScreen(window));
+        QVERIFY(window.frameGeometry().width() == window.screen()->availableGeometry().width());
     }
 
     void movesBetweenTheReportsOfABatch()

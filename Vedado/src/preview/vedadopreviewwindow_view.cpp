@@ -237,6 +237,13 @@ void VedadoPreviewWindow::viewChange(QAction *action)
 
 void VedadoPreviewWindow::adjustSizeToOptimalWidth()
 {
-    resize(d->container->width() + d->container->leftMargin() + d->container->rightMargin(),
-           QGuiApplication::primaryScreen()->availableGeometry().height());
+    // The window manager's frame comes on top of the size: without it the status bar would lie below the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize wanted(d->container->width() + d->container->leftMargin() + d->container->rightMargin(),
+                       screen.height() - frame.height());
+    resize(wanted.boundedTo(screen.size() - frame));
+    const QPoint inside(qBound(screen.left(), pos().x(), screen.right() + 1 - width() - frame.width()), screen.top());
+    if (pos() != inside)
+        move(inside);
 }
