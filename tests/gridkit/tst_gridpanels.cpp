@@ -154,6 +154,7 @@ private slots:
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
+    void groupTabsWrapBeforeTheButton();
     void fieldChooserButtonLetsGoOfItsPressedLook();
     void fieldChooserOpensUnderItsButton();
     void fieldChooserListsHiddenColumns();
@@ -778,6 +779,55 @@ void tst_GridPanels::groupTabCrossUngroups()
     QCOMPARE(name->groupIndex(), -1);
     QVERIFY(name->isVisible());
     delete tab;
+}
+
+void tst_GridPanels::groupTabsWrapBeforeTheButton()
+{
+    // Ten grouped columns do not fit one staircase in a grid 640 pixels wide.
+    QStandardItemModel model(3, 10);
+    QStringList captions;
+    for (int column = 0; column < 10; ++column)
+        captions << QString("Grouped column %1").arg(column);
+    model.setHorizontalHeaderLabels(captions);
+    Grid grid;
+    grid.resize(640, 360);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    QVERIFY(showActive(grid));
+    for (int column = 0; column < 10; ++column)
+        qobject_cast<GridColumn *>(view->getColumn(column))->setGroupIndex(column);
+    view->requestUpdateLayout();
+    QCoreApplication::processEvents();
+
+    GridGroupPanelPrimitive *panel = view->layout()->groupingPanel();
+    const QList<GridTabColumnPrimitive *> tabs = panel->tabs();
+    QCOMPARE(tabs.size(), 10);
+    const int room = panel->fieldChooserButton()->left() - KrvGridDefHeaderWidthIndent;
+    QVERIFY2(room > 300, qPrintable(QString::number(room)));
+    int lines = 1;
+    for (int i = 0; i < tabs.size(); ++i) {
+        const QRect tab = tabs[i]->rect();
+        QVERIFY2(tab.right() < room, qPrintable(QString("tab %1 ends at %2").arg(i).arg(tab.right())));
+        QVERIFY2(tab.bottom() < panel->height(), qPrintable(QString("tab %1 below the panel").arg(i)));
+        if (i == 0)
+            continue;
+        const QRect previous = tabs[i - 1]->rect();
+        QVERIFY(!tab.intersects(previous));
+        if (tab.left() < previous.left()) {
+            // A new line starts at the left, below the lowest tab of the line before.
+            ++lines;
+            QCOMPARE(tab.left(), KrvGridDefHeaderWidthIndent);
+            QCOMPARE(tab.top(), previous.bottom() + 1 + KrvGridDefHeaderHeightIndent);
+        } else {
+            QCOMPARE(tab.left(), previous.right() + 1 + KrvGridDefHeaderWidthIndent);
+            QCOMPARE(tab.top(), previous.top() + KrvGridDefHeaderHeightIndent);
+        }
+    }
+    QVERIFY(lines > 1);
+    // The rows start below the panel, which has grown to hold every line.
+    QVERIFY(view->layout()->columnsArea()->top() >= panel->rect().bottom());
+    saveShot(grid.grab().toImage(), "gridpanels-group-wrapped");
 }
 
 void tst_GridPanels::fieldChooserButtonLetsGoOfItsPressedLook()
