@@ -8,6 +8,8 @@
 #include <KrvGridBandedTableView.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnQuickButtonPrimitive.h>
+#include <KrvGridColumnsQuickCustomization.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFieldChooserPrimitive.h>
@@ -155,6 +157,7 @@ private slots:
     void groupPanelStaircase();
     void groupTabCrossUngroups();
     void groupTabsWrapBeforeTheButton();
+    void quickCustomizationOpensOnTheScreen();
     void fieldChooserButtonLetsGoOfItsPressedLook();
     void fieldChooserOpensUnderItsButton();
     void fieldChooserListsHiddenColumns();
@@ -828,6 +831,44 @@ void tst_GridPanels::groupTabsWrapBeforeTheButton()
     // The rows start below the panel, which has grown to hold every line.
     QVERIFY(view->layout()->columnsArea()->top() >= panel->rect().bottom());
     saveShot(grid.grab().toImage(), "gridpanels-group-wrapped");
+}
+
+void tst_GridPanels::quickCustomizationOpensOnTheScreen()
+{
+    // Twelve columns make a list taller than the room below a grid that stands at the bottom of the screen.
+    QStandardItemModel model(3, 12);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    auto *view = static_cast<GridTableView *>(grid.rootView());
+    view->setModel(&model);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    grid.resize(500, 150);
+    grid.move(screen.left() + 40, screen.bottom() - 200);
+    QVERIFY(showActive(grid));
+    QVERIFY(QTest::qWaitFor([&] { return grid.geometry().bottom() > screen.bottom() - 100; }));
+
+    GridColumnQuickButtonPrimitive *button = view->layout()->columnHeader()->quickButton();
+    GridColumnsQuickCustomization *popup = button->popup();
+    const QPoint point = areaOnGrid(button).center();
+    QTest::mouseMove(&grid, point);
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const auto closing = qScopeGuard([popup] { popup->hide(); });
+
+    const QRect placed = popup->frameGeometry();
+    const QRect buttonOnScreen(grid.mapToGlobal(areaOnGrid(button).topLeft()), button->rect().size());
+    // Placed below the button, it would run off the screen.
+    QVERIFY(buttonOnScreen.bottom() + placed.height() > screen.bottom());
+    QVERIFY2(screen.contains(placed), qPrintable(QString("%1,%2 %3x%4")
+                                                      .arg(placed.x())
+                                                      .arg(placed.y())
+                                                      .arg(placed.width())
+                                                      .arg(placed.height())));
+    // It opens above the button, which stays in sight, its left edge on the button's.
+    QCOMPARE(placed.bottom(), buttonOnScreen.top() - 1);
+    QCOMPARE(placed.left(), buttonOnScreen.left());
+    saveShot(popup->grab().toImage(), "gridpanels-quick-above");
 }
 
 void tst_GridPanels::fieldChooserButtonLetsGoOfItsPressedLook()
