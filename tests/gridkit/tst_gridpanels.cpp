@@ -36,6 +36,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace Korvan;
 
@@ -1016,6 +1017,15 @@ void tst_GridPanels::fieldChooserScrollsWhenTall()
     QVERIFY(list->isVerScrollBarVisible());
     const int tabs = list->tabOf(g.view()->getColumn(1))->width();
     QVERIFY(list->width() >= 20 + tabs + list->scrollVer()->sizeHint().width());
+
+    // One notch of the wheel over the list moves it by whole tabs, as far as a notch moves any list.
+    const QPoint over = areaOnGrid(list).center();
+    QWheelEvent wheel(over, g.grid.mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&g.grid, &wheel);
+    g.settle();
+    const int tab = list->tabOf(g.view()->getColumn(1))->height();
+    QCOMPARE(list->scrollVer()->value(), QApplication::wheelScrollLines() * tab);
 }
 
 void tst_GridPanels::fieldChooserListsBandsBesideColumns()
