@@ -154,6 +154,8 @@ private slots:
     void findKeepsItsControlsApartInANarrowGrid();
     void groupTabKeepsItsCaptionUnderThePointer();
     void groupTabShowsItsSortMark();
+    void tabCaptionStopsShortOfTheCross_data();
+    void tabCaptionStopsShortOfTheCross();
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
@@ -674,6 +676,35 @@ void tst_GridPanels::groupTabShowsItsSortMark()
         QVERIFY2(ink.width() * 3 >= side && ink.height() * 3 >= side,
                  qPrintable(QString("%1x%2, %3").arg(ink.width()).arg(ink.height()).arg(over)));
     }
+}
+
+void tst_GridPanels::tabCaptionStopsShortOfTheCross_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ending in a round letter") << "Issued";
+    QTest::newRow("ending in a stem") << "Town";
+    QTest::newRow("ending in a low letter") << "Customer";
+}
+
+void tst_GridPanels::tabCaptionStopsShortOfTheCross()
+{
+    QFETCH(QString, caption);
+    PanelGrid g;
+    g.model.setHorizontalHeaderLabels({"Name", caption});
+    GridTabColumnPrimitive *tab = g.showGroupedByTown();
+    QVERIFY(tab);
+    RealInput::moveTo(&g.grid, QPoint(5, g.grid.height() - 5));
+    QTRY_VERIFY(!tab->isMouseOver());
+    g.settle();
+    const QImage shot = g.grid.grab(areaOnGrid(tab)).toImage();
+    saveShot(shot, "gridpanels-tab-" + caption);
+    // The caption is white on the tab's glass and the cross is dark: no white may reach the cross's left edge.
+    const QRect cross = tab->closeButtonGP()->rect();
+    int white = 0;
+    for (int x = cross.left() - 1; x <= cross.left() + 1; ++x)
+        for (int y = 2; y < shot.height() - 2; ++y)
+            white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    QCOMPARE(white, 0);
 }
 
 void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
