@@ -892,11 +892,9 @@ void tst_GridPanels::quickCustomizationOpensOnTheScreen()
     const QRect buttonOnScreen(grid.mapToGlobal(areaOnGrid(button).topLeft()), button->rect().size());
     // Placed below the button, it would run off the screen.
     QVERIFY(buttonOnScreen.bottom() + placed.height() > screen.bottom());
-    QVERIFY2(screen.contains(placed), qPrintable(QString("%1,%2 %3x%4")
-                                                      .arg(placed.x())
-                                                      .arg(placed.y())
-                                                      .arg(placed.width())
-                                                      .arg(placed.height())));
+    QVERIFY2(
+        screen.contains(placed),
+        qPrintable(QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
     // It opens above the button, which stays in sight, its left edge on the button's.
     QCOMPARE(placed.bottom(), buttonOnScreen.top() - 1);
     QCOMPARE(placed.left(), buttonOnScreen.left());
