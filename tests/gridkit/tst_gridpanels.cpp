@@ -8,6 +8,7 @@
 #include <KrvGridBandedTableView.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnPrimitive.h>
 #include <KrvGridColumnQuickButtonPrimitive.h>
 #include <KrvGridColumnsQuickCustomization.h>
 #include <KrvGridEditorRepository.h>
@@ -818,10 +819,10 @@ void tst_GridPanels::groupTabCrossUngroups()
 
 void tst_GridPanels::groupTabsWrapBeforeTheButton()
 {
-    // Ten grouped columns do not fit one staircase in a grid 640 pixels wide.
-    QStandardItemModel model(3, 10);
+    // Ten grouped columns do not fit one staircase in a grid 640 pixels wide; two more stay in the header.
+    QStandardItemModel model(3, 12);
     QStringList captions;
-    for (int column = 0; column < 10; ++column)
+    for (int column = 0; column < 12; ++column)
         captions << QString("Grouped column %1").arg(column);
     model.setHorizontalHeaderLabels(captions);
     Grid grid;
@@ -830,8 +831,10 @@ void tst_GridPanels::groupTabsWrapBeforeTheButton()
     GridViewBase *view = grid.rootView();
     view->setModel(&model);
     QVERIFY(showActive(grid));
-    for (int column = 0; column < 10; ++column)
+    for (int column = 0; column < 10; ++column) {
         qobject_cast<GridColumn *>(view->getColumn(column))->setGroupIndex(column);
+        view->getColumn(column)->setVisible(false);
+    }
     view->requestUpdateLayout();
     QCoreApplication::processEvents();
 
@@ -863,6 +866,20 @@ void tst_GridPanels::groupTabsWrapBeforeTheButton()
     // The rows start below the panel, which has grown to hold every line.
     QVERIFY(view->layout()->columnsArea()->top() >= panel->rect().bottom());
     saveShot(grid.grab().toImage(), "gridpanels-group-wrapped");
+
+    // Dropped just after the last tab, at the end of the lowest staircase, the eleventh column is grouped last.
+    auto *last = qobject_cast<GridColumn *>(view->getColumn(10));
+    GraphicPrimitive *header = static_cast<GridTableView *>(view)->layout()->columnHeader()->getPrimitiveByColumn(last);
+    QVERIFY(header);
+    const QRect end = areaOnGrid(tabs.last());
+    RealInput::moveTo(&grid, areaOnGrid(header).center());
+    QTest::qWait(50);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(grid.mapToGlobal(QPoint(end.right() + 12, end.center().y())), 12);
+    QTest::qWait(100);
+    RealInput::release();
+    QTRY_COMPARE(last->groupIndex(), 10);
 }
 
 void tst_GridPanels::quickCustomizationOpensOnTheScreen()
