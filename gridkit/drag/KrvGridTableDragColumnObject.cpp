@@ -215,19 +215,27 @@ bool GridTableDragColumnObject::checkDropHeaderTarget(const QPoint &point, GridG
     if (!m_view || !panel || !m_arrowAbove)
         return false;
     const int indent = KrvGridDefHeaderWidthIndent;
-    m_sourceGroupIndex = 0;
-    int x = indent;
-    for (GridColumnBase *grouped : m_view->groupColumns()) {
-        GraphicPrimitive *tab = panel->getGraphicPrimitiveForColumn(grouped);
-        if (!tab)
-            continue;
-        const int w = tab->width();
-        const int index = m_view->columnGroupIndex(grouped);
+    QVector<QPair<GraphicPrimitive *, int>> tabs;
+    for (GridColumnBase *grouped : m_view->groupColumns())
+        if (GraphicPrimitive *tab = panel->getGraphicPrimitiveForColumn(grouped))
+            tabs.append({tab, m_view->columnGroupIndex(grouped)});
+    // A panel too narrow for all its tabs stands them in several staircases, each starting again at the left below
+    // the one before; the point falls into the lowest staircase that starts above it, and is placed among its tabs.
+    int first = 0;
+    for (int i = 1; i < tabs.size(); ++i)
+        if (tabs[i].first->left() < tabs[i - 1].first->left()
+            && point.y() >= tabs[i].first->top() - KrvGridDefHeaderHeightIndent)
+            first = i;
+    m_sourceGroupIndex = first < tabs.size() ? tabs[first].second : 0;
+    for (int i = first; i < tabs.size(); ++i) {
+        if (i > first && tabs[i].first->left() < tabs[i - 1].first->left())
+            break;
+        const int x = tabs[i].first->left();
+        const int w = tabs[i].first->width();
         if (point.x() >= x - indent)
-            m_sourceGroupIndex = index;
+            m_sourceGroupIndex = tabs[i].second;
         if (x + w / 2 < point.x())
-            m_sourceGroupIndex = index + 1;
-        x += indent + w;
+            m_sourceGroupIndex = tabs[i].second + 1;
     }
     const int current = column ? column->groupIndex() : -1;
     if (m_sourceGroupIndex == -1

@@ -246,6 +246,9 @@ QSize GridFieldChooserPanel::updateColumnViewLayout(const QSize &buttonSize)
         y += item.height();
     }
     setViewSize(QSize(item.width(), y));
+    // A step of the list is one tab, so that the wheel moves it as it moves the grid's rows.
+    if (item.height() > 0)
+        scrollVer()->setSingleStep(item.height());
 
     // The title runs up the left edge, so the list is at least as tall as the title is long.
     int height = qMax(y, QFontMetrics(getTitleFont()).horizontalAdvance(m_provider->title()));

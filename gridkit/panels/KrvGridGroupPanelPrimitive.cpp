@@ -91,6 +91,17 @@ void GridGroupPanelPrimitive::updateFieldChooserLayout()
     window->updateLayout();
 }
 
+int GridGroupPanelPrimitive::tabsRightEdge() const
+{
+    // The header area spans the view layout, whose width is already the new one while the areas are measured.
+    GridViewPrimitiveBase *layout = m_view->layout();
+    const int areaWidth = layout ? layout->boundedRect().width() : (parentGP() ? parentGP()->width() : width());
+    int right = areaWidth - KrvGridDefHeaderWidthIndent;
+    if (m_view->optionsref()->isFieldChooserEnabled())
+        right = areaWidth - m_fieldChooserButton->sizeHint().width() - 10 - KrvGridDefHeaderWidthIndent;
+    return right;
+}
+
 void GridGroupPanelPrimitive::updateLayout()
 {
     if (!visibility()) {
@@ -99,17 +110,36 @@ void GridGroupPanelPrimitive::updateLayout()
     }
     const int available = m_view->optionsref()->groupsHeaderHeight();
     constexpr int step = KrvGridDefHeaderHeightIndent;
+    constexpr int indent = KrvGridDefHeaderWidthIndent;
     QList<GridTabColumnPrimitive *> ordered;
     for (GridColumnBase *column : m_view->groupColumns())
         if (GridTabColumnPrimitive *tab = tabOf(column))
             ordered.append(tab);
 
+    // Each tab stands one step lower and to the right of the one before. A tab that would run past the field
+    // chooser's button starts a new staircase at the left, below the lowest tab so far, so that every tab stays in
+    // reach.
+    const int right = tabsRightEdge();
+    QVector<QPoint> places;
+    places.reserve(ordered.size());
+    int x = indent;
+    int y = 0;
     int stairs = 0;
     for (GridTabColumnPrimitive *tab : qAsConst(ordered)) {
         auto *dataColumn = qobject_cast<GridColumn *>(tab->column());
         tab->closeButtonGP()->setVisibility(!dataColumn || dataColumn->isGroupingEnabled());
-        tab->setRect(QRect(QPoint(0, 0), tab->sizeHint()));
-        stairs += tab == ordered.first() ? tab->height() : step;
+        const QSize size = tab->sizeHint();
+        tab->setRect(QRect(QPoint(0, 0), size));
+        if (!places.isEmpty()) {
+            y += step;
+            if (x + size.width() > right && x > indent) {
+                x = indent;
+                y = stairs + step;
+            }
+        }
+        places.append(QPoint(x, y));
+        stairs = qMax(stairs, y + size.height());
+        x += indent + size.width();
     }
 
     int panelHeight = available;
@@ -118,12 +148,10 @@ void GridGroupPanelPrimitive::updateLayout()
         panelHeight = stairs + 2 * step;
         top = step;
     }
-    int x = KrvGridDefHeaderWidthIndent;
-    for (GridTabColumnPrimitive *tab : qAsConst(ordered)) {
-        tab->setRect(QRect(QPoint(x, top), tab->rect().size()));
+    for (int i = 0; i < ordered.size(); ++i) {
+        GridTabColumnPrimitive *tab = ordered[i];
+        tab->setRect(QRect(places[i] + QPoint(0, top), tab->rect().size()));
         tab->updateLayout();
-        top += step;
-        x += KrvGridDefHeaderWidthIndent + tab->width();
     }
     m_sizeHint = QSize(0, panelHeight);
 }
@@ -152,6 +180,9 @@ void GridGroupPanelPrimitive::paintEvent(QPainter &painter)
         painter.setPen(Qt::black);
         for (int i = 0; i + 1 < m_tabs.size(); ++i) {
             const QRect tab = m_tabs[i]->rect();
+            // The last tab of a staircase leads to none: the next one starts a new staircase at the left.
+            if (m_tabs[i + 1]->left() < tab.left())
+                continue;
             const int r = tab.right();
             const int b = tab.bottom();
             painter.drawLine(r - 4, b + 1, r - 4, b + 4);

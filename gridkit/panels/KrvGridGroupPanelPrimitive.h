@@ -46,6 +46,8 @@ public:
 
 private:
     GridTabColumnPrimitive *tabOf(GridColumnBase *column) const;
+    /// Where the tabs must end: before the field chooser's button, or one indent inside the panel without it.
+    int tabsRightEdge() const;
 
     GridViewBase *m_view;
     QSize m_sizeHint{-1, -1};

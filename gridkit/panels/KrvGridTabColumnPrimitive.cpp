@@ -37,6 +37,14 @@ int headerMargin(const QWidget *widget)
 {
     return krv_getPixelMetric(QStyle::PM_HeaderMargin, widget);
 }
+
+/// Room kept for a control at the tab's end besides the control itself. The control stands a fixed indent in from the
+/// tab's edge and the caption keeps a margin from its own side, so a margin narrower than that indent would let the
+/// caption run into the control.
+int controlRoom(int margin)
+{
+    return qMax(margin, controlIndent);
+}
 } // namespace
 
 GridTabColumnPrimitiveBase::GridTabColumnPrimitiveBase(GraphicPrimitive *parent, GridColumnBase *column)
@@ -140,7 +148,7 @@ void GridTabColumnPrimitive::updateLayout()
 
 int GridTabColumnPrimitive::extraSizeHintIndent(int margin)
 {
-    return m_closeButton->visibility() ? margin + m_closeButton->sizeHint().width() : 0;
+    return m_closeButton->visibility() ? controlRoom(margin) + m_closeButton->sizeHint().width() : 0;
 }
 
 int GridTabColumnPrimitive::extraLeftIndent(int)
@@ -150,7 +158,7 @@ int GridTabColumnPrimitive::extraLeftIndent(int)
 
 int GridTabColumnPrimitive::extraRightIndent(int margin)
 {
-    return m_closeButton->visibility() ? margin + m_closeButton->width() : 0;
+    return m_closeButton->visibility() ? controlRoom(margin) + m_closeButton->width() : 0;
 }
 
 GridTabColumnCloseButtonPrimitive::GridTabColumnCloseButtonPrimitive(GraphicPrimitive *parent)
@@ -231,18 +239,18 @@ void GridCardColumnTabPrimitive::paintEvent(QPainter &painter)
 
 int GridCardColumnTabPrimitive::extraSizeHintIndent(int margin)
 {
-    return (m_checkBox->visibility() ? margin + m_checkBox->sizeHint().width() : 0)
-           + (m_filterButton ? margin + m_filterButton->sizeHint().width() : 0);
+    return (m_checkBox->visibility() ? controlRoom(margin) + m_checkBox->sizeHint().width() : 0)
+           + (m_filterButton ? controlRoom(margin) + m_filterButton->sizeHint().width() : 0);
 }
 
 int GridCardColumnTabPrimitive::extraLeftIndent(int margin)
 {
-    return m_filterButton ? margin + m_filterButton->width() : 0;
+    return m_filterButton ? controlRoom(margin) + m_filterButton->width() : 0;
 }
 
 int GridCardColumnTabPrimitive::extraRightIndent(int margin)
 {
-    return m_checkBox->visibility() ? margin + m_checkBox->width() : 0;
+    return m_checkBox->visibility() ? controlRoom(margin) + m_checkBox->width() : 0;
 }
 
 } // namespace Korvan

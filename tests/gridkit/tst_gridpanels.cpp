@@ -8,6 +8,9 @@
 #include <KrvGridBandedTableView.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnPrimitive.h>
+#include <KrvGridColumnQuickButtonPrimitive.h>
+#include <KrvGridColumnsQuickCustomization.h>
 #include <KrvGridEditorRepository.h>
 #include <KrvGridEmbedControlPrimitives.h>
 #include <KrvGridFieldChooserPrimitive.h>
@@ -34,6 +37,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace Korvan;
 
@@ -151,9 +155,13 @@ private slots:
     void findKeepsItsControlsApartInANarrowGrid();
     void groupTabKeepsItsCaptionUnderThePointer();
     void groupTabShowsItsSortMark();
+    void tabCaptionStopsShortOfTheCross_data();
+    void tabCaptionStopsShortOfTheCross();
     void findTakesTheKeyboardFromAHostButton();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
+    void groupTabsWrapBeforeTheButton();
+    void quickCustomizationOpensOnTheScreen();
     void fieldChooserButtonLetsGoOfItsPressedLook();
     void fieldChooserOpensUnderItsButton();
     void fieldChooserListsHiddenColumns();
@@ -671,6 +679,35 @@ void tst_GridPanels::groupTabShowsItsSortMark()
     }
 }
 
+void tst_GridPanels::tabCaptionStopsShortOfTheCross_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ending in a round letter") << "Issued";
+    QTest::newRow("ending in a stem") << "Town";
+    QTest::newRow("ending in a low letter") << "Customer";
+}
+
+void tst_GridPanels::tabCaptionStopsShortOfTheCross()
+{
+    QFETCH(QString, caption);
+    PanelGrid g;
+    g.model.setHorizontalHeaderLabels({"Name", caption});
+    GridTabColumnPrimitive *tab = g.showGroupedByTown();
+    QVERIFY(tab);
+    RealInput::moveTo(&g.grid, QPoint(5, g.grid.height() - 5));
+    QTRY_VERIFY(!tab->isMouseOver());
+    g.settle();
+    const QImage shot = g.grid.grab(areaOnGrid(tab)).toImage();
+    saveShot(shot, "gridpanels-tab-" + caption);
+    // The caption is white on the tab's glass and the cross is dark: no white may reach the cross's left edge.
+    const QRect cross = tab->closeButtonGP()->rect();
+    int white = 0;
+    for (int x = cross.left() - 1; x <= cross.left() + 1; ++x)
+        for (int y = 2; y < shot.height() - 2; ++y)
+            white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    QCOMPARE(white, 0);
+}
+
 void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
 {
     // A host's window with its own Find button beside the grid.
@@ -778,6 +815,107 @@ void tst_GridPanels::groupTabCrossUngroups()
     QCOMPARE(name->groupIndex(), -1);
     QVERIFY(name->isVisible());
     delete tab;
+}
+
+void tst_GridPanels::groupTabsWrapBeforeTheButton()
+{
+    // Ten grouped columns do not fit one staircase in a grid 640 pixels wide; two more stay in the header.
+    QStandardItemModel model(3, 12);
+    QStringList captions;
+    for (int column = 0; column < 12; ++column)
+        captions << QString("Grouped column %1").arg(column);
+    model.setHorizontalHeaderLabels(captions);
+    Grid grid;
+    grid.resize(640, 360);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    QVERIFY(showActive(grid));
+    for (int column = 0; column < 10; ++column) {
+        qobject_cast<GridColumn *>(view->getColumn(column))->setGroupIndex(column);
+        view->getColumn(column)->setVisible(false);
+    }
+    view->requestUpdateLayout();
+    QCoreApplication::processEvents();
+
+    GridGroupPanelPrimitive *panel = view->layout()->groupingPanel();
+    const QList<GridTabColumnPrimitive *> tabs = panel->tabs();
+    QCOMPARE(tabs.size(), 10);
+    const int room = panel->fieldChooserButton()->left() - KrvGridDefHeaderWidthIndent;
+    QVERIFY2(room > 300, qPrintable(QString::number(room)));
+    int lines = 1;
+    for (int i = 0; i < tabs.size(); ++i) {
+        const QRect tab = tabs[i]->rect();
+        QVERIFY2(tab.right() < room, qPrintable(QString("tab %1 ends at %2").arg(i).arg(tab.right())));
+        QVERIFY2(tab.bottom() < panel->height(), qPrintable(QString("tab %1 below the panel").arg(i)));
+        if (i == 0)
+            continue;
+        const QRect previous = tabs[i - 1]->rect();
+        QVERIFY(!tab.intersects(previous));
+        if (tab.left() < previous.left()) {
+            // A new line starts at the left, below the lowest tab of the line before.
+            ++lines;
+            QCOMPARE(tab.left(), KrvGridDefHeaderWidthIndent);
+            QCOMPARE(tab.top(), previous.bottom() + 1 + KrvGridDefHeaderHeightIndent);
+        } else {
+            QCOMPARE(tab.left(), previous.right() + 1 + KrvGridDefHeaderWidthIndent);
+            QCOMPARE(tab.top(), previous.top() + KrvGridDefHeaderHeightIndent);
+        }
+    }
+    QVERIFY(lines > 1);
+    // The rows start below the panel, which has grown to hold every line.
+    QVERIFY(view->layout()->columnsArea()->top() >= panel->rect().bottom());
+    saveShot(grid.grab().toImage(), "gridpanels-group-wrapped");
+
+    // Dropped just after the last tab, at the end of the lowest staircase, the eleventh column is grouped last.
+    auto *last = qobject_cast<GridColumn *>(view->getColumn(10));
+    GraphicPrimitive *header = static_cast<GridTableView *>(view)->layout()->columnHeader()->getPrimitiveByColumn(last);
+    QVERIFY(header);
+    const QRect end = areaOnGrid(tabs.last());
+    RealInput::moveTo(&grid, areaOnGrid(header).center());
+    QTest::qWait(50);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(grid.mapToGlobal(QPoint(end.right() + 12, end.center().y())), 12);
+    QTest::qWait(100);
+    RealInput::release();
+    QTRY_COMPARE(last->groupIndex(), 10);
+}
+
+void tst_GridPanels::quickCustomizationOpensOnTheScreen()
+{
+    // Twelve columns make a list taller than the room below a grid that stands at the bottom of the screen.
+    QStandardItemModel model(3, 12);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    auto *view = static_cast<GridTableView *>(grid.rootView());
+    view->setModel(&model);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    grid.resize(500, 150);
+    grid.move(screen.left() + 40, screen.bottom() - 200);
+    QVERIFY(showActive(grid));
+    QVERIFY(QTest::qWaitFor([&] { return grid.geometry().bottom() > screen.bottom() - 100; }));
+
+    GridColumnQuickButtonPrimitive *button = view->layout()->columnHeader()->quickButton();
+    GridColumnsQuickCustomization *popup = button->popup();
+    const QPoint point = areaOnGrid(button).center();
+    QTest::mouseMove(&grid, point);
+    QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const auto closing = qScopeGuard([popup] { popup->hide(); });
+
+    const QRect placed = popup->frameGeometry();
+    const QRect buttonOnScreen(grid.mapToGlobal(areaOnGrid(button).topLeft()), button->rect().size());
+    // Placed below the button, it would run off the screen.
+    QVERIFY(buttonOnScreen.bottom() + placed.height() > screen.bottom());
+    QVERIFY2(
+        screen.contains(placed),
+        qPrintable(QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    // It opens above the button, which stays in sight, its left edge on the button's.
+    QCOMPARE(placed.bottom(), buttonOnScreen.top() - 1);
+    QCOMPARE(placed.left(), buttonOnScreen.left());
+    saveShot(popup->grab().toImage(), "gridpanels-quick-above");
 }
 
 void tst_GridPanels::fieldChooserButtonLetsGoOfItsPressedLook()
@@ -925,6 +1063,15 @@ void tst_GridPanels::fieldChooserScrollsWhenTall()
     QVERIFY(list->isVerScrollBarVisible());
     const int tabs = list->tabOf(g.view()->getColumn(1))->width();
     QVERIFY(list->width() >= 20 + tabs + list->scrollVer()->sizeHint().width());
+
+    // One notch of the wheel over the list moves it by whole tabs, as far as a notch moves any list.
+    const QPoint over = areaOnGrid(list).center();
+    QWheelEvent wheel(over, g.grid.mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&g.grid, &wheel);
+    g.settle();
+    const int tab = list->tabOf(g.view()->getColumn(1))->height();
+    QCOMPARE(list->scrollVer()->value(), QApplication::wheelScrollLines() * tab);
 }
 
 void tst_GridPanels::fieldChooserListsBandsBesideColumns()

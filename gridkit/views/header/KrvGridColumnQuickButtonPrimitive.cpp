@@ -17,6 +17,7 @@
 #include "KrvGridTableViewOptions.h"
 #include "KrvGridTableViewPrimitive.h"
 #include "KrvGridThemeManager.h"
+#include "KrvPlatform.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -211,7 +212,18 @@ void GridColumnQuickButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent
     // The right button opens the context menu, and only that.
     const bool left = !event || event->button() == Qt::LeftButton;
     if (left && isCustomizationOn() && isQuickMenuVisible()) {
-        m_popup->move(mapViewportToGlobal(QPoint(0, height())));
+        // Measured before it shows, so that it can be kept on the screen: below the button where it fits,
+        // else above it, else as low as the screen lets it start.
+        m_popup->updateLayout();
+        const QRect screen = krv_availableGeometry(control());
+        const QSize size = m_popup->size();
+        QPoint place = mapViewportToGlobal(QPoint(0, height()));
+        if (place.y() + size.height() - 1 > screen.bottom()) {
+            const int above = mapViewportToGlobal(QPoint(0, 0)).y() - size.height();
+            place.setY(above >= screen.top() ? above : qMax(screen.top(), screen.bottom() + 1 - size.height()));
+        }
+        place.setX(qMax(screen.left(), qMin(place.x(), screen.right() + 1 - size.width())));
+        m_popup->move(place);
         m_popup->show();
     }
     update();
