@@ -45,6 +45,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Korvan;
 
@@ -648,6 +649,66 @@ private slots:
         designer.ExecDialog(nullptr);
         QVERIFY2(columns.contains("name") && columns.contains("country"), qPrintable(columns.join(',')));
         QVERIFY(nameColumn >= 0);
+    }
+
+    // A column chosen from the completions is the field's column, whether picked by keys or by the pointer.
+    void aPickedColumnReachesTheField_data()
+    {
+        QTest::addColumn<bool>("pointer");
+        QTest::newRow("keys") << false;
+        QTest::newRow("pointer") << true;
+    }
+
+    void aPickedColumnReachesTheField()
+    {
+        QFETCH(bool, pointer);
+        QFile file(m_folder.filePath("people-goods.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Vedado version='2.0' name='People' type='report'><options/><datasources>"
+                   "<datasource id='people' type='model' modelID='customers'/>"
+                   "<datasource id='goods' type='model' modelID='products'/></datasources>"
+                   "<details><detail id='d' height='10' datasource='people'><items/><groups/></detail></details>"
+                   "</Vedado>");
+        file.close();
+        HostDesigner designer;
+        designer.setReportFile(file.fileName());
+        QStringList stored;
+        QString shown;
+        whenDesignerOpens([&](ZCVedadoDialog *dialog) {
+            std::unique_ptr<ZCVedadoFieldEditControl> control(designer.CreateFieldEditControl(false, nullptr, nullptr));
+            auto *line = static_cast<HostFieldEditControl *>(control.get())->line();
+            QObject::connect(control.get(), &ZCVedadoFieldEditControl::textEdited,
+                             [&stored](const QString &text) { stored.append(text); });
+            control->SetText("people.country");
+            control->show();
+            QVERIFY(QTest::qWaitForWindowExposed(control.get()));
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, "na");
+            QAbstractItemView *popup = line->completer()->popup();
+            QTRY_VERIFY(popup->isVisible());
+            const QModelIndex name =
+                popup->model()
+                    ->match(popup->model()->index(0, 0), Qt::DisplayRole, "name", 1, Qt::MatchExactly)
+                    .value(0);
+            QVERIFY(name.isValid());
+            if (pointer) {
+                popup->scrollTo(name);
+                QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(name).center());
+            } else {
+                popup->setCurrentIndex(popup->model()->index(0, 0));
+                while (popup->currentIndex() != name)
+                    QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+            QTRY_VERIFY(!popup->isVisible());
+            shown = line->text();
+            dialog->reject();
+        });
+        designer.ExecDialog(nullptr);
+        QCOMPARE(shown, QString("name"));
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.last(), QString("people.name"));
     }
 
     // Opened and left with every change discarded, a sample is still the host's own.
