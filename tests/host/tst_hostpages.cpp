@@ -747,6 +747,37 @@ private slots:
         QVERIFY2(page.restore(row, error), qPrintable(error));
     }
 
+    // A copy that a session cut short left behind, still the sample word for word, is no edit of the user's: the
+    // page says so on the next start, and the next session that saves nothing takes it away.
+    void aCopyLeftUnsavedIsNoEdit()
+    {
+        QString error;
+        int row = -1;
+        QString copy;
+        {
+            DesignerPage page;
+            row = designerRow(page, "invoice");
+            QVERIFY2(page.restore(row, error), qPrintable(error));
+            copy = page.editableFile(row, error);
+            QVERIFY2(!copy.isEmpty(), qPrintable(error));
+        }
+        DesignerPage page;
+        QVERIFY(!page.isEdited(row));
+        QVERIFY(page.findChild<QLabel *>()->text().endsWith("This is the sample as it comes with the host."));
+        whenDesignerOpens([](ZCVedadoDialog *designer) { designer->reject(); });
+        QVERIFY2(page.edit(row, error), qPrintable(error));
+        QVERIFY(!QFile::exists(copy));
+
+        // A copy that differs is the user's edit.
+        copy = page.editableFile(row, error);
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n");
+        file.close();
+        QVERIFY(page.isEdited(row));
+        QVERIFY2(page.restore(row, error), qPrintable(error));
+    }
+
 private:
     QTemporaryDir m_folder;
 };
