@@ -137,6 +137,11 @@ HostFieldEditControl::HostFieldEditControl(bool script, QWidget *editor, QWidget
     // The column goes before the combo of data sources, in the place of the editor when there is none.
     static_cast<QHBoxLayout *>(layout())->insertWidget(editor ? 1 : 0, m_line, 100);
     connect(m_line, &QLineEdit::textEdited, this, &HostFieldEditControl::emitTextEdited);
+    // A completion, highlighted or chosen, reaches the line through setText(), which textEdited() does not report;
+    // the line has taken the text by the time these arrive, so the field gets what the line shows.
+    for (auto signal :
+         {qOverload<const QString &>(&QCompleter::highlighted), qOverload<const QString &>(&QCompleter::activated)})
+        connect(m_line->completer(), signal, this, [this] { emitTextEdited(m_line->text()); });
     connect(combo(), qOverload<int>(&QComboBox::currentIndexChanged), this, &HostFieldEditControl::completeColumns);
     // A new data source with the same column is a new field text.
     connect(combo(), qOverload<int>(&QComboBox::activated), this, [this] { emitTextEdited(m_line->text()); });

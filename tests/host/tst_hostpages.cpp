@@ -45,6 +45,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Korvan;
 
@@ -650,6 +651,66 @@ private slots:
         QVERIFY(nameColumn >= 0);
     }
 
+    // A column chosen from the completions is the field's column, whether picked by keys or by the pointer.
+    void aPickedColumnReachesTheField_data()
+    {
+        QTest::addColumn<bool>("pointer");
+        QTest::newRow("keys") << false;
+        QTest::newRow("pointer") << true;
+    }
+
+    void aPickedColumnReachesTheField()
+    {
+        QFETCH(bool, pointer);
+        QFile file(m_folder.filePath("people-goods.rdx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Vedado version='2.0' name='People' type='report'><options/><datasources>"
+                   "<datasource id='people' type='model' modelID='customers'/>"
+                   "<datasource id='goods' type='model' modelID='products'/></datasources>"
+                   "<details><detail id='d' height='10' datasource='people'><items/><groups/></detail></details>"
+                   "</Vedado>");
+        file.close();
+        HostDesigner designer;
+        designer.setReportFile(file.fileName());
+        QStringList stored;
+        QString shown;
+        whenDesignerOpens([&](ZCVedadoDialog *dialog) {
+            std::unique_ptr<ZCVedadoFieldEditControl> control(designer.CreateFieldEditControl(false, nullptr, nullptr));
+            auto *line = static_cast<HostFieldEditControl *>(control.get())->line();
+            QObject::connect(control.get(), &ZCVedadoFieldEditControl::textEdited,
+                             [&stored](const QString &text) { stored.append(text); });
+            control->SetText("people.country");
+            control->show();
+            QVERIFY(QTest::qWaitForWindowExposed(control.get()));
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, "na");
+            QAbstractItemView *popup = line->completer()->popup();
+            QTRY_VERIFY(popup->isVisible());
+            const QModelIndex name =
+                popup->model()
+                    ->match(popup->model()->index(0, 0), Qt::DisplayRole, "name", 1, Qt::MatchExactly)
+                    .value(0);
+            QVERIFY(name.isValid());
+            if (pointer) {
+                popup->scrollTo(name);
+                QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(name).center());
+            } else {
+                popup->setCurrentIndex(popup->model()->index(0, 0));
+                while (popup->currentIndex() != name)
+                    QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+            QTRY_VERIFY(!popup->isVisible());
+            shown = line->text();
+            dialog->reject();
+        });
+        designer.ExecDialog(nullptr);
+        QCOMPARE(shown, QString("name"));
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.last(), QString("people.name"));
+    }
+
     // Opened and left with every change discarded, a sample is still the host's own.
     void aVisitWithoutSavingLeavesTheSample()
     {
@@ -683,6 +744,37 @@ private slots:
         QVERIFY2(page.edit(row, error), qPrintable(error));
         QVERIFY(page.isEdited(row));
         QVERIFY(description->text().endsWith("You have edited this report; it runs as you saved it."));
+        QVERIFY2(page.restore(row, error), qPrintable(error));
+    }
+
+    // A copy that a session cut short left behind, still the sample word for word, is no edit of the user's: the
+    // page says so on the next start, and the next session that saves nothing takes it away.
+    void aCopyLeftUnsavedIsNoEdit()
+    {
+        QString error;
+        int row = -1;
+        QString copy;
+        {
+            DesignerPage page;
+            row = designerRow(page, "invoice");
+            QVERIFY2(page.restore(row, error), qPrintable(error));
+            copy = page.editableFile(row, error);
+            QVERIFY2(!copy.isEmpty(), qPrintable(error));
+        }
+        DesignerPage page;
+        QVERIFY(!page.isEdited(row));
+        QVERIFY(page.findChild<QLabel *>()->text().endsWith("This is the sample as it comes with the host."));
+        whenDesignerOpens([](ZCVedadoDialog *designer) { designer->reject(); });
+        QVERIFY2(page.edit(row, error), qPrintable(error));
+        QVERIFY(!QFile::exists(copy));
+
+        // A copy that differs is the user's edit.
+        copy = page.editableFile(row, error);
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n");
+        file.close();
+        QVERIFY(page.isEdited(row));
         QVERIFY2(page.restore(row, error), qPrintable(error));
     }
 

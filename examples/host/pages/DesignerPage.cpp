@@ -116,7 +116,7 @@ bool DesignerPage::edit(int row, QString &error)
     m_designer->setReportFile(file, m_reports.at(row).parameters);
     m_designer->ExecDialog(this);
     // The designer opens a copy; one that nothing was saved into is no edit of the user's.
-    if (!edited && sameContent(file, m_reports.at(row).definitionFile()) && !QFile::remove(file)) {
+    if (!edited && !isEdited(row) && !QFile::remove(file)) {
         error = tr("Cannot remove %1").arg(file);
         return false;
     }
@@ -154,7 +154,9 @@ void DesignerPage::act(bool (DesignerPage::*action)(int, QString &))
 
 bool DesignerPage::isEdited(int row) const
 {
-    return QFile::exists(reportFolder().filePath(m_reports.at(row).definition + ".rdx"));
+    // A copy is made before each session, so one that a session cut short left behind says nothing of an edit.
+    const QString file = reportFolder().filePath(m_reports.at(row).definition + ".rdx");
+    return QFile::exists(file) && !sameContent(file, m_reports.at(row).definitionFile());
 }
 
 void DesignerPage::describe(int row)
