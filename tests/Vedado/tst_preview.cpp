@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -218,6 +219,67 @@ private slots:
         });
         window.actionGoToPage()->trigger();
         QCOMPARE(window.page(), 2);
+    }
+
+    void asksInWindowsOfTheirSize()
+    {
+        // A window manager draws a resize handle under a window that can be resized, and none under one of one size.
+        const auto isFixed = [](QWidget *dialog) {
+            const QWindow *window = dialog->windowHandle();
+            return window->minimumSize() == window->maximumSize() && window->minimumSize() == dialog->sizeHint();
+        };
+        PagedReport report(rowsFor(3));
+        Preview window(report);
+        QVERIFY(window.appear());
+
+        bool asked = false;
+        whenModal<QInputDialog>([&](QInputDialog *dialog) {
+            asked = isFixed(dialog);
+            dialog->setIntValue(3);
+            dialog->accept();
+        });
+        window.actionGoToPage()->trigger();
+        QVERIFY(asked);
+        QCOMPARE(window.page(), 3);
+
+        // The print dialog keeps to its content also when it shows its options.
+        for (const bool replay : {true, false}) {
+            window.setInternalPrinting(replay);
+            QSize folded;
+            QSize unfolded;
+            bool innerFixed = !replay;
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                if (isFixed(dialog))
+                    folded = dialog->size();
+                const auto buttons = dialog->findChildren<QPushButton *>();
+                const auto options = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+                    return button->text().startsWith(QPrintDialog::tr("&Options"));
+                });
+                QVERIFY(options != buttons.end());
+                if (replay) {
+                    // So do the printer's properties that it opens.
+                    const auto properties = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+                        return button->text() == QPrintDialog::tr("P&roperties");
+                    });
+                    QVERIFY(properties != buttons.end());
+                    whenModal<QDialog>([&](QDialog *inner) {
+                        if (inner != dialog && isFixed(inner))
+                            innerFixed = true;
+                        inner->reject();
+                    });
+                    (*properties)->click();
+                }
+                (*options)->click();
+                QTRY_VERIFY(dialog->size() != folded);
+                if (isFixed(dialog))
+                    unfolded = dialog->size();
+                dialog->reject();
+            });
+            window.actionPrint()->trigger();
+            QVERIFY2(folded.isValid(), replay ? "replayed" : "run");
+            QVERIFY(unfolded.height() > folded.height());
+            QVERIFY(innerFixed);
+        }
     }
 
     void adjustsItsSizeWithinTheScreen()

@@ -82,6 +82,8 @@ private slots:
     void cancelEndsTheBatch();
     void runsStartAfresh();
     void asksForParameters();
+    void asksEachTypeInAWindowOfItsSize_data();
+    void asksEachTypeInAWindowOfItsSize();
     void usesFactories();
     void contentsListSectionsOnce();
     void secondPassPrintsContents();
@@ -340,6 +342,60 @@ void TestReportRun::asksForParameters()
     });
     QCOMPARE(fixture.run(), "2021{get}");
     QCOMPARE(question, "Get parameter/year:");
+}
+
+void TestReportRun::asksEachTypeInAWindowOfItsSize_data()
+{
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("int") << QVariant(2020) << int(QInputDialog::IntInput) << "2020"
+                         << "2021";
+    QTest::newRow("double") << QVariant(2.5) << int(QInputDialog::DoubleInput) << "2.5"
+                            << "3.5";
+    QTest::newRow("text") << QVariant("north") << int(QInputDialog::TextInput) << "north"
+                          << "north!";
+    QTest::newRow("none") << QVariant() << int(QInputDialog::TextInput) << ""
+                          << "!";
+}
+
+void TestReportRun::asksEachTypeInAWindowOfItsSize()
+{
+    QFETCH(QVariant, given);
+    QFETCH(int, mode);
+    Fixture fixture(listing("$P{area}"), 1);
+    fixture.vedado.addParameter("area", "{GET}");
+    if (given.isValid())
+        fixture.vedado.addParameter("area_DEFAULT", given);
+
+    QString shown;
+    bool fixed = false;
+    whenAsked([&](QInputDialog *dialog) {
+        QCOMPARE(dialog->inputMode(), QInputDialog::InputMode(mode));
+        // A window manager leaves a window of one size without a resize handle.
+        const QWindow *window = dialog->windowHandle();
+        fixed = window->minimumSize() == window->maximumSize() && window->minimumSize() == dialog->sizeHint();
+        if (mode == QInputDialog::IntInput) {
+            shown = QString::number(dialog->intValue());
+            QCOMPARE(dialog->intMinimum(), -2147483647);
+            dialog->setIntValue(dialog->intValue() + 1);
+        } else if (mode == QInputDialog::DoubleInput) {
+            shown = QString::number(dialog->doubleValue());
+            QCOMPARE(dialog->doubleDecimals(), 1);
+            QCOMPARE(dialog->doubleMaximum(), 2147483647.0);
+            dialog->setDoubleValue(dialog->doubleValue() + 1);
+        } else {
+            shown = dialog->textValue();
+            QCOMPARE(dialog->textEchoMode(), QLineEdit::Normal);
+            dialog->setTextValue(shown + '!');
+        }
+        dialog->accept();
+    });
+    QTEST(fixture.run(), "printed");
+    QTEST(shown, "shown");
+    QVERIFY(fixed);
 }
 
 void TestReportRun::usesFactories()

@@ -1,5 +1,6 @@
 #include "vedadoprinteroutput.h"
 
+#include "vedadodialogs_p.h"
 #include "vedadopaging_p.h"
 
 #include <QFile>
@@ -111,6 +112,7 @@ bool VedadoPrinterOutput::askForPrinter()
 {
     QGuiApplication::restoreOverrideCursor();
     QPrintDialog dialog(printer(), parentWidget());
+    fitDialogToContent(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 

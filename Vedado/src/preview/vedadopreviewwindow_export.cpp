@@ -1,5 +1,6 @@
 // Printing and exporting from the preview window.
 
+#include "vedadodialogs_p.h"
 #include "vedadopaging_p.h"
 #include "vedadopreviewpage.h"
 #include "vedadopreviewwindow_p.h"
@@ -100,8 +101,12 @@ void VedadoPreviewWindow::activatePrint()
     if (!d->printerName.isEmpty())
         printer.setPrinterName(d->printerName);
     initPrinter(&printer);
-    if (d->usePrintDialog && QPrintDialog(&printer, this).exec() != QDialog::Accepted)
-        return;
+    if (d->usePrintDialog) {
+        QPrintDialog dialog(&printer, this);
+        fitDialogToContent(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
     d->donePrint = printPicturePages(&printer);
     if (d->donePrint)
         return;

@@ -1,5 +1,6 @@
 // Paging, zooming and the view modes of the preview window.
 
+#include "vedadodialogs_p.h"
 #include "vedadopreviewpage.h"
 #include "vedadopreviewwindow_p.h"
 
@@ -7,6 +8,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -96,10 +99,18 @@ void VedadoPreviewWindow::gotoPage(int page)
 
 void VedadoPreviewWindow::gotoPage()
 {
-    bool accepted = false;
-    const int page = QInputDialog::getInt(this, tr("Go to page"), tr("Page number:"), 1, 1, pageCount(), 1, &accepted);
-    if (accepted)
-        gotoPage(page);
+    // What QInputDialog::getInt asks, in a window of a fixed size. The window may be closed while it asks, and the
+    // dialog destroyed with it.
+    const QPointer<QInputDialog> dialog = new QInputDialog(this);
+    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog; });
+    dialog->setWindowTitle(tr("Go to page"));
+    dialog->setLabelText(tr("Page number:"));
+    dialog->setIntRange(1, pageCount());
+    dialog->setIntValue(1);
+    dialog->setIntStep(1);
+    fitDialogToContent(dialog);
+    if (dialog->exec() == QDialog::Accepted && dialog)
+        gotoPage(dialog->intValue());
 }
 
 void VedadoPreviewWindow::nrurIvozav()

@@ -1,6 +1,7 @@
 #include "vedado.h"
 
 #include "vedadodef.h"
+#include "vedadodialogs_p.h"
 #include "vedadooutput.h"
 #include "vedadosource.h"
 #include "vedadosourcefactory.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 #include <limits>
@@ -320,19 +323,37 @@ QVariant Vedado::getParameter(const QString &name, const QVariant &defaultValue,
                               const QString &label, bool *ok)
 {
     constexpr int limit = std::numeric_limits<int>::max();
-    bool accepted = false;
-    QVariant answer;
-    if (defaultValue.userType() == QMetaType::Int)
-        answer = QInputDialog::getInt(parent, title, label, defaultValue.toInt(), -limit, limit, 1, &accepted);
-    else if (defaultValue.userType() == QMetaType::Double)
-        answer = QInputDialog::getDouble(parent, title, label, defaultValue.toDouble(), -limit, limit, 1, &accepted);
-    else
-        answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, defaultValue.toString(), &accepted);
-
+    // What QInputDialog's getInt, getDouble and getText ask, in a window of a fixed size. The dialog is held by a
+    // guarded pointer, as theirs is: the parent may be destroyed while the question is open, and the dialog with it.
+    const QPointer<QInputDialog> dialog = new QInputDialog(parent);
+    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog; });
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    if (defaultValue.userType() == QMetaType::Int) {
+        dialog->setIntRange(-limit, limit);
+        dialog->setIntValue(defaultValue.toInt());
+        dialog->setIntStep(1);
+    } else if (defaultValue.userType() == QMetaType::Double) {
+        dialog->setDoubleDecimals(1);
+        dialog->setDoubleRange(-limit, limit);
+        dialog->setDoubleValue(defaultValue.toDouble());
+    } else {
+        dialog->setTextValue(defaultValue.toString());
+        dialog->setTextEchoMode(QLineEdit::Normal);
+    }
+    fitDialogToContent(dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
     if (ok)
         *ok = accepted;
     if (!accepted)
         return {};
+    QVariant answer;
+    if (dialog->inputMode() == QInputDialog::IntInput)
+        answer = dialog->intValue();
+    else if (dialog->inputMode() == QInputDialog::DoubleInput)
+        answer = dialog->doubleValue();
+    else
+        answer = dialog->textValue();
     addParameter(name, answer);
     return answer;
 }
