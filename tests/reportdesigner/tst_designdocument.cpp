@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QUndoStack>
 #include <QtTest>
@@ -218,6 +219,7 @@ private slots:
     void loadsManySectionsAtOnce();
     void loadAndFreeGrowWithTheSections_data();
     void loadAndFreeGrowWithTheSections();
+    void openingAndClosingInTheWindowGrowWithTheSections();
     void loadLeavesTheHostsQueuedCallsToTheEventLoop();
     void loadLeavesTheScenesNoTimers();
 
@@ -679,6 +681,51 @@ void TestDesignDocument::loadAndFreeGrowWithTheSections()
                                                  .arg(perDetail * times * fewer)
                                                  .arg(few / 1000000)
                                                  .arg(perDetail * fewer)));
+}
+
+void TestDesignDocument::openingAndClosingInTheWindowGrowWithTheSections()
+{
+    // Opened as File > Open does, the document is shown in its window and then zoomed to one to one. Each shown
+    // section that was resized or repainted made Qt clip it against all of its siblings, and each resize emitted a
+    // signal whose slot asked Qt for the sender among every section's connections: 5,000 took 6.5 s.
+    const auto openScrollAndClose = [this](int details) -> qint64 {
+        const QString path =
+            writeFile(m_folder->filePath(QStringLiteral("shown%1.rdx").arg(details)), bareReport(details));
+        QElapsedTimer timer;
+        timer.start();
+        if (!m_window->load(path))
+            return -1;
+        QPointer<DIZDocument> document = m_window->activeDocument();
+        if (!document || document->designSections().size() != details + 2)
+            return -1;
+        QCoreApplication::processEvents();
+        document->verticalScrollBar()->setValue(document->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        if (document->designSections().constLast()->visibleRegion().isEmpty())
+            return -1;
+        document->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (document)
+            return -1;
+        return timer.nsecsElapsed();
+    };
+    const auto quicker = [&openScrollAndClose](int details) {
+        return std::min(openScrollAndClose(details), openScrollAndClose(details));
+    };
+    constexpr int fewer = 1000;
+    constexpr int times = 4;
+    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QVERIFY(openScrollAndClose(fewer / 4) > 0);
+    const qint64 few = quicker(fewer);
+    const qint64 many = quicker(times * fewer);
+    QVERIFY(few > 0 && many > 0);
+    const double ratio = double(many) / double(few);
+    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
+                                                 .arg(many / 1000000)
+                                                 .arg(times * fewer + 2)
+                                                 .arg(few / 1000000)
+                                                 .arg(fewer + 2)));
 }
 
 void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
