@@ -219,7 +219,8 @@ private slots:
     void loadsManySectionsAtOnce();
     void loadAndFreeGrowWithTheSections_data();
     void loadAndFreeGrowWithTheSections();
-    void openingAndClosingInTheWindowGrowWithTheSections();
+    void shownDocumentGrowsWithTheSections_data();
+    void shownDocumentGrowsWithTheSections();
     void loadLeavesTheHostsQueuedCallsToTheEventLoop();
     void loadLeavesTheScenesNoTimers();
 
@@ -683,12 +684,21 @@ void TestDesignDocument::loadAndFreeGrowWithTheSections()
                                                  .arg(perDetail * fewer)));
 }
 
-void TestDesignDocument::openingAndClosingInTheWindowGrowWithTheSections()
+void TestDesignDocument::shownDocumentGrowsWithTheSections_data()
+{
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("opened, scrolled to the end and closed") << false;
+    QTest::newRow("zoomed in and back when shown") << true;
+}
+
+void TestDesignDocument::shownDocumentGrowsWithTheSections()
 {
     // Opened as File > Open does, the document is shown in its window and then zoomed to one to one. Each shown
-    // section that was resized or repainted made Qt clip it against all of its siblings, and each resize emitted a
-    // signal whose slot asked Qt for the sender among every section's connections: 5,000 took 6.5 s.
-    const auto openScrollAndClose = [this](int details) -> qint64 {
+    // section that was resized or repainted, or that had just been shown, made Qt clip it against all of its siblings,
+    // and each resize emitted a signal whose slot asked Qt for the sender among every section's connections: 5,000
+    // took 6.5 s to open, and 4,000 4.5 s to zoom in and back.
+    QFETCH(bool, zoomed);
+    const auto measure = [this, zoomed](int details) -> qint64 {
         const QString path =
             writeFile(m_folder->filePath(QStringLiteral("shown%1.rdx").arg(details)), bareReport(details));
         QElapsedTimer timer;
@@ -699,6 +709,17 @@ void TestDesignDocument::openingAndClosingInTheWindowGrowWithTheSections()
         if (!document || document->designSections().size() != details + 2)
             return -1;
         QCoreApplication::processEvents();
+        qint64 elapsed = 0;
+        if (zoomed) {
+            timer.restart();
+            m_window->zoomIn();
+            QCoreApplication::processEvents();
+            m_window->zoomOne();
+            QCoreApplication::processEvents();
+            elapsed = timer.nsecsElapsed();
+            if (document->zoomScale() != 1.0)
+                return -1;
+        }
         document->verticalScrollBar()->setValue(document->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
         if (document->designSections().constLast()->visibleRegion().isEmpty())
@@ -707,16 +728,15 @@ void TestDesignDocument::openingAndClosingInTheWindowGrowWithTheSections()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (document)
             return -1;
-        return timer.nsecsElapsed();
+        return zoomed ? elapsed : timer.nsecsElapsed();
     };
-    const auto quicker = [&openScrollAndClose](int details) {
-        return std::min(openScrollAndClose(details), openScrollAndClose(details));
-    };
+    // The quicker of two rounds of each, so that a busy machine does not decide.
+    const auto quicker = [&measure](int details) { return std::min(measure(details), measure(details)); };
     constexpr int fewer = 1000;
     constexpr int times = 4;
     QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    QVERIFY(openScrollAndClose(fewer / 4) > 0);
+    QVERIFY(measure(fewer / 4) > 0);
     const qint64 few = quicker(fewer);
     const qint64 many = quicker(times * fewer);
     QVERIFY(few > 0 && many > 0);
