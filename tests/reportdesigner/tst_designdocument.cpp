@@ -35,6 +35,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 /// In a row's expected extent: more than the longest length a report holds, and less than a widget can be.
@@ -144,6 +146,30 @@ QByteArray bareReport(int details)
     for (int index = 0; index < details; ++index)
         report += R"(<detail height="6"/>)";
     return report + R"(</details><pagefooter height="10"/></Vedado>)";
+}
+
+/// Empty when the time that `measure` takes for four times `fewer` details is under six times its time for `fewer`,
+/// otherwise both figures. Each is the quicker of two rounds, so that a busy machine does not decide; a warm-up round
+/// goes first, and a round that fails gives a negative time.
+QString outOfStep(const std::function<qint64(int)> &measure, int fewer, int perDetail)
+{
+    constexpr int times = 4;
+    const auto quicker = [&measure](int details) { return std::min(measure(details), measure(details)); };
+    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    if (measure(fewer / 4) < 0)
+        return QStringLiteral("the warm-up round failed");
+    const qint64 few = quicker(fewer);
+    const qint64 many = quicker(times * fewer);
+    if (few <= 0 || many <= 0)
+        return QStringLiteral("a round failed");
+    if (double(many) / double(few) < 1.5 * times)
+        return QString();
+    return QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
+        .arg(many / 1000000)
+        .arg(perDetail * times * fewer + 2)
+        .arg(few / 1000000)
+        .arg(perDetail * fewer + 2);
 }
 
 /// A report of details that each hold a label and have a group with a header: two sections for each detail.
@@ -667,21 +693,8 @@ void TestDesignDocument::loadAndFreeGrowWithTheSections()
         document.reset();
         return timer.nsecsElapsed();
     };
-    // The quicker of two rounds of each, so that a busy machine does not decide.
-    const auto quicker = [&loadAndFree](int details) { return std::min(loadAndFree(details), loadAndFree(details)); };
-    constexpr int times = 4;
-    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
-    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    QVERIFY(loadAndFree(fewer / 4) > 0);
-    const qint64 few = quicker(fewer);
-    const qint64 many = quicker(times * fewer);
-    QVERIFY(few > 0 && many > 0);
-    const double ratio = double(many) / double(few);
-    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
-                                                 .arg(many / 1000000)
-                                                 .arg(perDetail * times * fewer)
-                                                 .arg(few / 1000000)
-                                                 .arg(perDetail * fewer)));
+    const QString failure = outOfStep(loadAndFree, fewer, perDetail);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestDesignDocument::shownDocumentGrowsWithTheSections_data()
@@ -730,22 +743,8 @@ void TestDesignDocument::shownDocumentGrowsWithTheSections()
             return -1;
         return zoomed ? elapsed : timer.nsecsElapsed();
     };
-    // The quicker of two rounds of each, so that a busy machine does not decide.
-    const auto quicker = [&measure](int details) { return std::min(measure(details), measure(details)); };
-    constexpr int fewer = 1000;
-    constexpr int times = 4;
-    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
-    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    QVERIFY(measure(fewer / 4) > 0);
-    const qint64 few = quicker(fewer);
-    const qint64 many = quicker(times * fewer);
-    QVERIFY(few > 0 && many > 0);
-    const double ratio = double(many) / double(few);
-    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
-                                                 .arg(many / 1000000)
-                                                 .arg(times * fewer + 2)
-                                                 .arg(few / 1000000)
-                                                 .arg(fewer + 2)));
+    const QString failure = outOfStep(measure, 1000, 1);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
