@@ -1,6 +1,7 @@
 #include "dizdatasourcetree.h"
 #include "dizdef.h"
 #include "dizdocument.h"
+#include "dizheldrepaints_p.h"
 #include "dizmainwindow.h"
 #include "dizwindowlog_p.h"
 #include "vedadosource.h"
@@ -94,6 +95,8 @@ void DIZMainWindow::afterCreateDocument(DIZDocument *document)
 void DIZMainWindow::showDocument(DIZDocument *document)
 {
     QMdiSubWindow *subWindow = subWindowOf(m_mdiArea, document);
+    // The sections repaint together once the window is shown and zoomed.
+    const DIZHeldRepaints held(document->widget());
     if (m_preferences.showMaximized)
         subWindow->showMaximized();
     else

@@ -188,6 +188,7 @@ private:
     bool runItemDialog(VedadoItem *item);
     void resizeRuler();
     void forgetSection(DIZDesignSection *designSection);
+    void showSectionInGeometryEditor(DIZDesignSection *designSection);
     /// Asks for a name first, so that closing never writes a file the user has not chosen.
     bool saveUntitled();
 

@@ -4,6 +4,7 @@
 #include "dizdef.h"
 #include "dizdesignarea.h"
 #include "dizdesignsection.h"
+#include "dizheldrepaints_p.h"
 #include "dizmainwindow.h"
 #include "dizpostedevents_p.h"
 #include "dizpropertyeditor.h"
@@ -25,6 +26,7 @@
 
 void DIZDocument::updateSectionsByReportDef()
 {
+    const DIZHeldRepaints held(m_sectionColumn);
     // The first design section of each scene, as designSection() finds it, without searching the list for each.
     QHash<const QGraphicsScene *, DIZDesignSection *> shown;
     shown.reserve(m_designSections.size());
@@ -90,7 +92,9 @@ void DIZDocument::addSection(VedadoSection *section)
     designSection->setSectionScene(scene);
     designSection->show();
     updateSection(designSection);
-    connect(designSection, &DIZDesignSection::sectionResized, this, &DIZDocument::slotSectionResized);
+    // Qt finds a slot's sender among all the objects connected to the receiver, that is every section.
+    connect(designSection, &DIZDesignSection::sectionResized, this,
+            [this, designSection] { showSectionInGeometryEditor(designSection); });
     connect(designSection->designArea(), &DIZDesignArea::sectionClickFocus, this, &DIZDocument::slotSectionClickFocus);
     m_designSections.append(designSection);
     answerPostedWidgetEvents(designSection);
@@ -244,6 +248,7 @@ void DIZDocument::initPropertyEditor()
 
 void DIZDocument::updatePageSettings()
 {
+    const DIZHeldRepaints held(m_sectionColumn);
     for (DIZDesignSection *designSection : qAsConst(m_designSections))
         updateSection(designSection);
     if (m_mainWindow) {
@@ -265,7 +270,11 @@ double DIZDocument::purePageWidth() const
 
 void DIZDocument::slotSectionResized(QSize)
 {
-    auto *designSection = qobject_cast<DIZDesignSection *>(sender());
+    showSectionInGeometryEditor(qobject_cast<DIZDesignSection *>(sender()));
+}
+
+void DIZDocument::showSectionInGeometryEditor(DIZDesignSection *designSection)
+{
     if (!designSection || !m_mainWindow || !m_mainWindow->isPropEditor())
         return;
     if (DIZPropertyEditor *editor = m_mainWindow->propertyEditor())
@@ -311,6 +320,7 @@ void DIZDocument::slotHorizontalScroll(int value)
 void DIZDocument::zoom(ZoomMode mode)
 {
     const bool wasModified = m_modified;
+    const DIZHeldRepaints held(m_sectionColumn);
     for (DIZDesignSection *designSection : qAsConst(m_designSections)) {
         DIZDesignArea *area = designSection->designArea();
         switch (mode) {

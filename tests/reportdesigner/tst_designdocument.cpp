@@ -30,9 +30,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -145,6 +148,30 @@ QByteArray bareReport(int details)
     return report + R"(</details><pagefooter height="10"/></Vedado>)";
 }
 
+/// Empty when the time that `measure` takes for four times `fewer` details is under six times its time for `fewer`,
+/// otherwise both figures. Each is the quicker of two rounds, so that a busy machine does not decide; a warm-up round
+/// goes first, and a round that fails gives a negative time.
+QString outOfStep(const std::function<qint64(int)> &measure, int fewer, int perDetail)
+{
+    constexpr int times = 4;
+    const auto quicker = [&measure](int details) { return std::min(measure(details), measure(details)); };
+    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
+    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    if (measure(fewer / 4) < 0)
+        return QStringLiteral("the warm-up round failed");
+    const qint64 few = quicker(fewer);
+    const qint64 many = quicker(times * fewer);
+    if (few <= 0 || many <= 0)
+        return QStringLiteral("a round failed");
+    if (double(many) / double(few) < 1.5 * times)
+        return QString();
+    return QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
+        .arg(many / 1000000)
+        .arg(perDetail * times * fewer + 2)
+        .arg(few / 1000000)
+        .arg(perDetail * fewer + 2);
+}
+
 /// A report of details that each hold a label and have a group with a header: two sections for each detail.
 QByteArray groupedReport(int details)
 {
@@ -218,6 +245,8 @@ private slots:
     void loadsManySectionsAtOnce();
     void loadAndFreeGrowWithTheSections_data();
     void loadAndFreeGrowWithTheSections();
+    void shownDocumentGrowsWithTheSections_data();
+    void shownDocumentGrowsWithTheSections();
     void loadLeavesTheHostsQueuedCallsToTheEventLoop();
     void loadLeavesTheScenesNoTimers();
 
@@ -664,21 +693,58 @@ void TestDesignDocument::loadAndFreeGrowWithTheSections()
         document.reset();
         return timer.nsecsElapsed();
     };
-    // The quicker of two rounds of each, so that a busy machine does not decide.
-    const auto quicker = [&loadAndFree](int details) { return std::min(loadAndFree(details), loadAndFree(details)); };
-    constexpr int times = 4;
-    QLoggingCategory::setFilterRules(QStringLiteral("vedado.debug=false"));
-    const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    QVERIFY(loadAndFree(fewer / 4) > 0);
-    const qint64 few = quicker(fewer);
-    const qint64 many = quicker(times * fewer);
-    QVERIFY(few > 0 && many > 0);
-    const double ratio = double(many) / double(few);
-    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
-                                                 .arg(many / 1000000)
-                                                 .arg(perDetail * times * fewer)
-                                                 .arg(few / 1000000)
-                                                 .arg(perDetail * fewer)));
+    const QString failure = outOfStep(loadAndFree, fewer, perDetail);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestDesignDocument::shownDocumentGrowsWithTheSections_data()
+{
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("opened, scrolled to the end and closed") << false;
+    QTest::newRow("zoomed in and back when shown") << true;
+}
+
+void TestDesignDocument::shownDocumentGrowsWithTheSections()
+{
+    // Opened as File > Open does, the document is shown in its window and then zoomed to one to one. Each shown
+    // section that was resized or repainted, or that had just been shown, made Qt clip it against all of its siblings,
+    // and each resize emitted a signal whose slot asked Qt for the sender among every section's connections: 5,000
+    // took 6.5 s to open, and 4,000 4.5 s to zoom in and back.
+    QFETCH(bool, zoomed);
+    const auto measure = [this, zoomed](int details) -> qint64 {
+        const QString path =
+            writeFile(m_folder->filePath(QStringLiteral("shown%1.rdx").arg(details)), bareReport(details));
+        QElapsedTimer timer;
+        timer.start();
+        if (!m_window->load(path))
+            return -1;
+        QPointer<DIZDocument> document = m_window->activeDocument();
+        if (!document || document->designSections().size() != details + 2)
+            return -1;
+        QCoreApplication::processEvents();
+        qint64 elapsed = 0;
+        if (zoomed) {
+            timer.restart();
+            m_window->zoomIn();
+            QCoreApplication::processEvents();
+            m_window->zoomOne();
+            QCoreApplication::processEvents();
+            elapsed = timer.nsecsElapsed();
+            if (document->zoomScale() != 1.0)
+                return -1;
+        }
+        document->verticalScrollBar()->setValue(document->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        if (document->designSections().constLast()->visibleRegion().isEmpty())
+            return -1;
+        document->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (document)
+            return -1;
+        return zoomed ? elapsed : timer.nsecsElapsed();
+    };
+    const QString failure = outOfStep(measure, 1000, 1);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestDesignDocument::loadLeavesTheHostsQueuedCallsToTheEventLoop()
