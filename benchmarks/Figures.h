@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -56,6 +57,14 @@ inline void fixAddressLayout(char **argv)
 #else
     Q_UNUSED(argv)
 #endif
+}
+
+/// Gives Qt's hashes one seed in every process. Qt draws a new one for each process, and with it where the keys of its
+/// caches fall: the least time of text drawn through the font engine's caches could differ by a tenth from one run of
+/// a program to the next. Called first in main().
+inline void fixHashSeed()
+{
+    qSetGlobalQHashSeed(0);
 }
 
 /// Runs `part`, which returns whether its figures met their targets, in a process of its own that starts as this one
