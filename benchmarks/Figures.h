@@ -60,8 +60,8 @@ inline void fixAddressLayout(char **argv)
 }
 
 /// Gives Qt's hashes one seed in every process. Qt draws a new one for each process, and with it where the keys of its
-/// caches fall: the least time of text drawn through the font engine's caches could differ by a tenth from one run of
-/// a program to the next. Called first in main().
+/// caches fall: the least time of a repaint of many texts moved by several hundredths from one run of a program to the
+/// next, and held under one seed. Called first in main().
 inline void fixHashSeed()
 {
     qSetGlobalQHashSeed(0);
