@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -58,6 +59,14 @@ inline void fixAddressLayout(char **argv)
 #endif
 }
 
+/// Gives Qt's hashes one seed in every process. Qt draws a new one for each process, and with it where the keys of its
+/// caches fall: the least time of a repaint of many texts moved by several hundredths from one run of a program to the
+/// next, and held under one seed. Called first in main().
+inline void fixHashSeed()
+{
+    qSetGlobalQHashSeed(0);
+}
+
 /// Runs `part`, which returns whether its figures met their targets, in a process of its own that starts as this one
 /// is now, and waits for it. How many rounds a part takes follows the machine's speed, and with them what it leaves in
 /// the heap; a part after it would find its blocks placed differently from one run to the next, and its figures with
@@ -95,19 +104,33 @@ double bestOf(int runs, Measure &&measure)
     return best;
 }
 
-/// The least times of several pieces of work, measured by turns. Each runs once unmeasured, so that all start with
-/// warm caches; then they alternate, so that a busy moment of the machine falls on all alike. At least `rounds`
-/// rounds are taken; short work goes on for more, until a second of it has been measured, and any work goes on while
-/// a least time still fell by more than a hundredth in the last few rounds.
+/// The least times of several pieces of work, measured by turns. Each runs twice unmeasured, so that all start with
+/// warm caches, and the second run tells how long each takes; then they alternate, so that a busy moment of the
+/// machine falls on all alike. At least `rounds` rounds are taken; short work goes on for more, until a second of it
+/// has been measured, and any work goes on while a least time still fell by more than a hundredth in the last few
+/// rounds.
+///
+/// Work shorter than the longest runs as many times in a row in its turn as it is shorter, and its turn counts the
+/// mean of those runs, so that a turn of any piece spans about as much of the machine's changing speed. The least of
+/// single short runs would catch the machine's quickest moments, over which one long run takes the mean; their ratio
+/// would follow how busy the rest of the machine was.
 template <typename... Measures>
 std::array<double, sizeof...(Measures)> bestByTurns(int rounds, Measures &&...measures)
 {
+    constexpr std::size_t count = sizeof...(Measures);
     constexpr int settledRounds = 3;
     constexpr double noticeable = 0.99;
     constexpr double enoughMilliseconds = 1000;
     constexpr int mostShortRounds = 200;
+    constexpr int mostInARow = 1000;
+    // A first run can take several times as long as the next, so it would tell the lengths wrong.
     (measures(), ...);
-    std::array<double, sizeof...(Measures)> best;
+    const std::array<double, count> warm{measures()...};
+    const double longest = *std::max_element(warm.begin(), warm.end());
+    std::array<int, count> inARow;
+    for (std::size_t which = 0; which < count; ++which)
+        inARow[which] = std::clamp(int(longest / std::max(warm[which], 1e-3)), 1, mostInARow);
+    std::array<double, count> best;
     best.fill(std::numeric_limits<double>::max());
     double measured = 0;
     int quiet = 0;
@@ -119,13 +142,17 @@ std::array<double, sizeof...(Measures)> bestByTurns(int rounds, Measures &&...me
             break;
         bool fell = false;
         std::size_t which = 0;
-        auto take = [&](double time) {
+        auto take = [&](auto &measure) {
+            double sum = 0;
+            for (int run = 0; run < inARow[which]; ++run)
+                sum += measure();
+            const double time = sum / inARow[which];
             fell = fell || time < best[which] * noticeable;
             best[which] = std::min(best[which], time);
             measured += time;
             ++which;
         };
-        (take(measures()), ...);
+        (take(measures), ...);
         quiet = fell ? 0 : quiet + 1;
     }
     return best;

@@ -67,8 +67,8 @@ private:
     double m_mebibytes = std::numeric_limits<double>::max();
 };
 
-/// By turns, so that a busy spell of the machine meets both, after a first run of each that does not count, and until
-/// their least times settle (see bestByTurns()).
+/// By turns, so that a busy spell of the machine meets both, after runs of each that do not count, and until their
+/// least times settle (see bestByTurns()).
 inline void runByTurns(Job &first, Job &second, int runs)
 {
     const auto [firstTime, secondTime] = bestByTurns(

@@ -82,13 +82,12 @@ public:
     void linkActivated(const QString &) override {}
 };
 
-/// The least time of so many paints, and the least heap blocks a paint took, over the runs seen.
+/// The least heap blocks a paint took, over the runs seen.
 struct Measure
 {
-    double milliseconds = std::numeric_limits<double>::max();
     double blocksPerPaint = std::numeric_limits<double>::max();
 
-    /// One measured run of so many paints.
+    /// One measured run of so many paints; returns its time.
     template <typename Paint>
     double run(Paint &&paint)
     {
@@ -99,7 +98,6 @@ struct Measure
                 paint();
         });
         counting = false;
-        milliseconds = std::min(milliseconds, ms);
         blocksPerPaint = std::min(blocksPerPaint, double(blocks) / paints);
         return ms;
     }
@@ -161,7 +159,7 @@ int main(int argc, char *argv[])
         font.setUnderline(strings && strings->isHLink());
         Measure cell;
         Measure plain;
-        bestByTurns(
+        const auto [cellTime, plainTime] = bestByTurns(
             runs, [&] { return cell.run([&] { editor->paintEvent(painter, option); }); },
             [&] {
                 painter.setFont(font);
@@ -175,8 +173,7 @@ int main(int argc, char *argv[])
                                          metrics.elidedText(shown, Qt::ElideRight, room));
                 });
             });
-        figures.atMost(QString("idle %1 cell, %2 paints").arg(kind.name).arg(paints), cell.milliseconds,
-                       plain.milliseconds, 3);
+        figures.atMost(QString("idle %1 cell, %2 paints").arg(kind.name).arg(paints), cellTime, plainTime, 3);
         // Qt's text engine takes blocks of its own for each measurement and each drawing; a cell adds none of its
         // own once it has painted once.
         figures.atMost(QString("idle %1 cell, heap blocks a paint").arg(kind.name), cell.blocksPerPaint,

@@ -15,9 +15,8 @@ namespace {
 
 constexpr int manyRows = 1000000;
 constexpr int runs = 9;
-/// Turns taken where one side is many times slower, and runs of the faster side in each turn.
+/// Turns taken where one side is many times slower: each of its runs is long.
 constexpr int slowRuns = 6;
-constexpr int fastRunsInATurn = 3;
 
 enum Column { Number, Word, Path, Country, City, Year, Amount, Price, Weight, Stock, ColumnCount };
 
@@ -173,15 +172,6 @@ auto onProxy(MemoryModel &model, Work work, Prepare prepare = nothing)
     };
 }
 
-/// The two measured by turns. A side that is many times slower takes fewer runs: at least `slowRuns` turns are
-/// taken, and in each the faster side has `fastRunsInATurn` runs.
-template <typename Fast, typename Slow>
-std::array<double, 2> fastAgainstSlow(Fast fast, Slow slow)
-{
-    return bestByTurns(
-        slowRuns, [&] { return bestOf(fastRunsInATurn, fast); }, slow);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -206,8 +196,8 @@ int main(int argc, char **argv)
     const auto sorting = [&](const char *name, Column column, double target) {
         part([&] {
             const auto [byGrid, byProxy] =
-                fastAgainstSlow(onController(model, [=](Controller &grid) { grid.sortBy(column); }),
-                                onProxy(model, [=](Proxy &proxy) { proxy.sort(column); }));
+                bestByTurns(slowRuns, onController(model, [=](Controller &grid) { grid.sortBy(column); }),
+                            onProxy(model, [=](Proxy &proxy) { proxy.sort(column); }));
             figures.fasterBy(name, byGrid, byProxy, target);
         });
     };
@@ -247,7 +237,7 @@ int main(int argc, char **argv)
             proxy.rowCount();
         };
         const auto [gridEditing, proxyEditing] =
-            fastAgainstSlow(onController(model, edit, gridSorted), onProxy(model, edit, proxySorted));
+            bestByTurns(slowRuns, onController(model, edit, gridSorted), onProxy(model, edit, proxySorted));
         figures.atMost("100 single edits while sorted", gridEditing, proxyEditing, 1);
     });
 

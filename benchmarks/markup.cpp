@@ -68,10 +68,8 @@ int main(int argc, char **argv)
     const QImage image = logo();
     const QString item = R"(<image width="30" height="5">)" + toPng(image).toBase64() + "</image>";
     HtmlRun run(item);
-    // Encoding one logo is quick, so each turn takes the best of several.
     const auto [running, encoding] = bestByTurns(
-        5, [&] { return run.once(); },
-        [&] { return bestOf(4, [&] { return millisecondsFor([&] { toPng(image); }); }); });
+        5, [&] { return run.once(); }, [&] { return millisecondsFor([&] { toPng(image); }); });
     figures.fasterBy("A logo on 1,000 rows against encoding each", running, rows * encoding, 5);
     return figures.exitCode();
 }

@@ -200,20 +200,11 @@ void measureGrowth(Figures &figures, const QTemporaryDir &folder)
         std::pair jobs(Job({job, QString::number(fewRows), folder.filePath("few"), format, database}),
                        Job({job, QString::number(manyRows), folder.filePath("many"), format, database}));
         if (timed) {
-            // The short job runs as many times in a row as it is shorter, so that a measurement of either side spans
-            // about as much of the machine's changing speed. The least of single short runs would catch the fastest
-            // moments, over which one long run takes the mean. Least times rather than the median turn: the long job
-            // is one process, a busy spell sets its whole time in a turn, and the median of turns followed the load.
-            constexpr int inARow = manyRows / fewRows;
+            // Least times rather than the median turn: the long job is one process, a busy spell sets its whole time
+            // in a turn, and the median of turns followed the load. The short job runs as many times in a row as it
+            // is shorter (see bestByTurns()).
             const auto [fewTime, manyTime] = bestByTurns(
-                runs,
-                [&few = jobs.first] {
-                    double sum = 0;
-                    for (int run = 0; run < inARow; ++run)
-                        sum += few.run();
-                    return sum / inARow;
-                },
-                [&many = jobs.second] { return many.run(); });
+                runs, [&few = jobs.first] { return few.run(); }, [&many = jobs.second] { return many.run(); });
             jobs.first.setMilliseconds(fewTime);
             jobs.second.setMilliseconds(manyTime);
         } else {

@@ -59,7 +59,8 @@ constexpr QSize CellSize(48, 20);
 constexpr QSize ViewSize = {CellSize.width() * Columns, CellSize.height() * Rows};
 constexpr int ClippedAway = 100000;
 constexpr int Paints = 10;
-constexpr int Rounds = 40;
+/// Many: a repaint through the tree reaches its least time seldom, in a few turns of a hundred.
+constexpr int Rounds = 120;
 constexpr int Alignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 QString cellText(int row, int column)
@@ -132,6 +133,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    fixHashSeed();
     QApplication app(argc, argv);
     PlainView plain;
     PrimitiveView visible(0);

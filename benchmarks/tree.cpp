@@ -74,8 +74,9 @@ enum class Nodes { MadeBefore, MadeOnTheClock };
 constexpr std::array<int, 10> hashSeeds = {0x2f6b1d3c, 0x51a4e807, 0x0c93f2b5, 0x6e1d7a49, 0x3b85c06e,
                                            0x7492ad13, 0x18ef5b7a, 0x45c2398d, 0x2a7f64e1, 0x639e0b52};
 /// So many rounds for each seed: a round is short, and the least times of both sides must come from quick spells of
-/// the machine.
-constexpr int roundsPerSeed = 5;
+/// the machine. Both sides make and walk a hundred thousand nodes, whose time follows how busy the machine's memory
+/// is; over five rounds a figure moved by several hundredths from one run to the next.
+constexpr int roundsPerSeed = 10;
 
 /// Qt warns on the error output of any seed but 0; here a fixed seed is what is wanted.
 void useHashSeed(int seed)
