@@ -20,6 +20,7 @@
 #include "KrvGridViewOptions.h"
 
 #include <QBitmap>
+#include <QPainter>
 #include <QPixmap>
 
 namespace Korvan {
@@ -43,6 +44,33 @@ QRect globalRect(const GraphicPrimitive *primitive)
     const QRect bounds = primitive->boundedRect();
     return QRect(primitive->mapToGlobal(bounds.topLeft()), bounds.size());
 }
+
+/// The image of a dragged band: its header as the header row draws it, caption and all, framed like a column's.
+class BandDragImage : public DragColumnWidget
+{
+public:
+    BandDragImage(QWidget *parent, GridTableBand *band, const QSize &size) : DragColumnWidget(parent, band, size) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        auto *band = qobject_cast<GridTableBand *>(column());
+        auto *view = band ? qobject_cast<GridBandedTableView *>(band->view()) : nullptr;
+        GridTableColumnPrimitive *header =
+            view && view->columnHeader() ? view->columnHeader()->getPrimitiveByColumn(band) : nullptr;
+        if (!header)
+            return;
+        Grid *grid = view->grid();
+        const bool wasInPaint = grid->testAttribute(Qt::WA_WState_InPaintEvent);
+        grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
+        QPainter painter(this);
+        header->print(painter);
+        painter.setPen(QPen(Grid::themeManager()->shadePen().color(), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        grid->setAttribute(Qt::WA_WState_InPaintEvent, wasInPaint);
+    }
+};
 
 } // namespace
 
@@ -78,7 +106,10 @@ void GridTableDragColumnObject::beginEvent()
     if (m_view && m_column) {
         QWidget *grid = m_view->grid();
         const QSize size = source() ? source()->boundedRect().size() : QSize();
-        m_dragColumnWidget = new DragColumnWidget(grid, m_column, size);
+        if (auto *band = qobject_cast<GridTableBand *>(m_column.data()))
+            m_dragColumnWidget = new BandDragImage(grid, band, size);
+        else
+            m_dragColumnWidget = new DragColumnWidget(grid, m_column, size);
         const QColor shade = Grid::themeManager()->shadeColor();
         m_arrowAbove = new ColumnArrowWidget(grid, shade, ColumnMoveLevelBelow);
         m_arrowBelow = new ColumnArrowWidget(grid, shade, ColumnMoveLevelAbove);
@@ -264,9 +295,13 @@ bool GridTableDragColumnObject::checkDropHeaderTarget(const QPoint &point, GridG
             place = panel->mapToGlobal(QPoint(0, 0));
         }
     }
+    // The arrows stay inside the panel: over an empty panel, or a tab at its edge, they would stand over whatever is
+    // next to the grid.
     const QSize arrow = m_arrowAbove->size();
-    m_arrowAbove->move(place.x() - arrow.width() / 2 + 1, place.y() - arrow.height());
-    m_arrowBelow->move(place.x() - arrow.width() / 2 + 1, place.y() + h);
+    const QRect inside = globalRect(panel);
+    const int x = qBound(inside.left(), place.x() - arrow.width() / 2 + 1, inside.right() + 1 - arrow.width());
+    m_arrowAbove->move(x, qMax(inside.top(), place.y() - arrow.height()));
+    m_arrowBelow->move(x, qMin(inside.bottom() + 1 - arrow.height(), place.y() + h));
     m_arrowAbove->show();
     m_arrowBelow->show();
     m_arrowLeft->hide();

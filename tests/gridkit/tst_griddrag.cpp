@@ -44,6 +44,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -139,6 +140,42 @@ void pressGlideRelease(Grid &grid, const QPoint &from, const QPoint &to)
     RealInput::glideTo(grid.mapToGlobal(to), 12);
     QTest::qWait(100);
     RealInput::release();
+}
+
+/// Presses at `from` and glides to `to` on the grid widget, keeping the button down.
+void pressAndHoldAt(Grid &grid, const QPoint &from, const QPoint &to)
+{
+    RealInput::moveTo(&grid, from);
+    QTest::qWait(50);
+    RealInput::press();
+    QTest::qWait(50);
+    RealInput::glideTo(grid.mapToGlobal(to), 12);
+    QTest::qWait(150);
+}
+
+/// The share of pixels, at most 1, in which two pictures of one size differ by more than a faint shade.
+double differingShare(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 24)
+                ++differing;
+        }
+    }
+    return double(differing) / qMax(1, a.width() * a.height());
+}
+
+/// The drop arrows on the screen.
+QList<ColumnArrowWidget *> shownArrows()
+{
+    QList<ColumnArrowWidget *> arrows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *arrow = qobject_cast<ColumnArrowWidget *>(widget); arrow && arrow->isVisible())
+            arrows << arrow;
+    return arrows;
 }
 
 struct DragGrid
@@ -422,6 +459,9 @@ private Q_SLOTS:
     void bandedDrags_data();
     void bandedDrags();
     void bandedDragsSurviveARestart();
+    void groupPanelArrowsStayInsideThePanel_data();
+    void groupPanelArrowsStayInsideThePanel();
+    void draggedBandLooksLikeItsHeader();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1300,6 +1340,85 @@ void tst_GridDrag::bandedDragsSurviveARestart()
     QVERIFY(other.waitForFinished(60000));
     QCOMPARE(other.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()), grid.arrangement());
+}
+
+void tst_GridDrag::groupPanelArrowsStayInsideThePanel_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("into an empty panel") << false;
+    QTest::newRow("before the first tab") << true;
+}
+
+void tst_GridDrag::groupPanelArrowsStayInsideThePanel()
+{
+    QFETCH(bool, grouped);
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    grid.view()->optionsref()->setGroupsHeader(true);
+    if (grouped)
+        grid.column(2)->setGroupIndex(0);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(1) && grid.header(1)->width() > 0);
+    GridGroupPanelPrimitive *panel = grid.view()->layout()->groupingPanel();
+    QTRY_COMPARE(panel->tabs().size(), grouped ? 1 : 0);
+
+    const GraphicPrimitive *first = grouped ? panel->tabs().at(0) : nullptr;
+    const QPoint to = first ? first->mapViewportToSite(QPoint(2, first->height() / 2))
+                            : panel->mapViewportToSite(QPoint(3, panel->height() / 2));
+    pressAndHoldAt(grid.grid, grid.headerOnGrid(1).center(), to);
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    // The arrows are windows of their own: the two shown, one over the other, around the place of the first tab.
+    QList<ColumnArrowWidget *> arrows;
+    QTRY_VERIFY(!(arrows = shownArrows()).isEmpty());
+    QCOMPARE(arrows.size(), 2);
+    std::sort(arrows.begin(), arrows.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    QCOMPARE(arrows[0]->x(), arrows[1]->x());
+    QVERIFY(arrows[0]->geometry().bottom() < arrows[1]->y());
+    // Both show whole within the panel.
+    const QRect inside(grid.grid.mapToGlobal(panel->mapViewportToSite(QPoint())), panel->rect().size());
+    for (const ColumnArrowWidget *arrow : arrows)
+        QVERIFY2(inside.contains(arrow->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                                    .arg(arrow->x())
+                                                                    .arg(arrow->y())
+                                                                    .arg(arrow->width())
+                                                                    .arg(arrow->height())
+                                                                    .arg(inside.x())
+                                                                    .arg(inside.y())
+                                                                    .arg(inside.width())
+                                                                    .arg(inside.height())));
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(grid.column(1)->groupIndex(), 0);
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::draggedBandLooksLikeItsHeader()
+{
+    BandedGrid grid;
+    GridTableBand *order = grid.band(2);
+    order->setTextAlignment(Qt::AlignCenter);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.onGrid(order).width() > 0);
+    const QRect header = grid.onGrid(order);
+    // Pressed near its left end and carried down over the rows, away from the header row.
+    pressAndHoldAt(grid.grid, header.topLeft() + QPoint(6, header.height() / 2),
+                   header.topLeft() + QPoint(40, header.height() * 5));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    auto *drag = dynamic_cast<GridTableDragColumnObject *>(grid.grid.getDragDropObject());
+    QVERIFY(drag && drag->dragColumnWidget());
+    QTRY_VERIFY(drag->dragColumnWidget()->isVisible());
+    QCOMPARE(drag->dragColumnWidget()->size(), header.size());
+    const QImage image = drag->dragColumnWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = grid.grid.grab(header).toImage().convertToFormat(QImage::Format_RGB32);
+    saveShot(image, "griddrag-band-image");
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    QTRY_VERIFY(gestureLeftNothing());
+    // Inside its frame the image is the band's header, caption where the header has it.
+    const QRect inner = QRect(QPoint(), image.size()).adjusted(1, 1, -1, -1);
+    const double share = differingShare(image.copy(inner), drawn.copy(inner));
+    QVERIFY2(share < 0.02, qPrintable(QString::number(share)));
 }
 
 int main(int argc, char **argv)
