@@ -98,6 +98,8 @@ private:
     VedadoItem *pushInsertion(std::unique_ptr<DIZInsertItemCommand> command, bool openDialog);
     bool isInserting() const;
     int currentTool() const;
+    /// The keys that move, resize or remove the selection, in every section of the document.
+    static bool isSurfaceKey(const QKeyEvent *event);
     /// The selected item whose handle lies under the point where another item is on top, or null. Its handles lie
     /// over its neighbours, so there the handle goes first.
     VedadoItem *handleOwnerAt(const QPointF &scenePos) const;

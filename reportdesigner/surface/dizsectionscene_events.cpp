@@ -302,19 +302,40 @@ void DIZSectionScene::insertFromMenu(int objectType, const QPointF &point)
 
 void DIZSectionScene::keyPressEvent(QKeyEvent *event)
 {
+    // A key the surface has no use for is left unaccepted, so that it reaches the view's parents: Escape closes
+    // the dialog the designer runs in, and the view does not scroll under keys that move the selection.
+    event->setAccepted(isSurfaceKey(event));
     if (m_rubberLine) {
-        if (event->key() == Qt::Key_Shift)
+        if (event->key() == Qt::Key_Shift) {
             m_rubberLine->setLine(adjustLine(m_rubberLine->line()));
+            event->accept();
+        }
         return;
     }
     const QList<QGraphicsItem *> selection = selectedItems();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && selection.size() == 1) {
+        event->accept();
         if (m_document)
             m_document->itemEdit(dynamic_cast<VedadoItem *>(selection.first()));
         return;
     }
     if (m_document)
         m_document->keyboardAction(event);
+}
+
+bool DIZSectionScene::isSurfaceKey(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    case Qt::Key_Delete:
+        return !(event->modifiers() & Qt::ShiftModifier);
+    default:
+        return false;
+    }
 }
 
 void DIZSectionScene::keyReleaseEvent(QKeyEvent *event)

@@ -23,17 +23,21 @@
 #include "vedadotextitem.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(VedadoItem::ObjectType)
@@ -200,6 +204,7 @@ private slots:
     void outlineAsLargeAsItsSectionShowsWhole_data();
     void nudgedThereAndBack_data();
     void nudgedThereAndBack();
+    void unusedKeysReachTheHostDialog();
     void outlineAsLargeAsItsSectionShowsWhole();
 
 private:
@@ -942,6 +947,47 @@ void TestDesignSurface::nudgedThereAndBack()
     QVERIFY(m_window->save(m_document, m_folder->filePath(QStringLiteral("nudged.rdx"))));
     QCOMPARE(rule->metricPosition(), QPointF(10, 30));
     QCOMPARE(rule->metricPos2(), QPointF(40, 30));
+}
+
+// Run inside a dialog, as a host runs the designer: with the surface focused, the keys that move the selection stay
+// on the surface, the window's shortcuts still work, and every other key goes on up, so that Escape closes the dialog.
+void TestDesignSurface::unusedKeysReachTheHostDialog()
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_window.get());
+    const auto giveBack = qScopeGuard([this] { m_window->setParent(nullptr); });
+    dialog.resize(1280, 900);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("hosted.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    const QPointF stood = title->scenePos();
+
+    // Escape and a key the surface has no use for are left to the parents, whatever the selection.
+    auto *view = qobject_cast<QAbstractScrollArea *>(area);
+    QVERIFY(view);
+    const int scrolled = view->horizontalScrollBar()->value();
+    QTest::keyClick(area, Qt::Key_Right);
+    QVERIFY(title->scenePos().x() > stood.x());
+    QCOMPARE(view->horizontalScrollBar()->value(), scrolled);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(title->scenePos(), stood);
+    QVERIFY(area->hasFocus());
+    QCOMPARE(rejected.count(), 0);
+
+    // With the insertion tool picked, too.
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "activate_Label"));
+    QCOMPARE(m_window->currentToolState(), DIZMainWindow::Insertion);
+    QTest::keyClick(area, Qt::Key_Escape);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(TestDesignSurface)
