@@ -1,0 +1,324 @@
+// The cut of the lines that reach past a cell's right edge, where the text does not wrap there.
+
+#include "KrvRichTextParts_p.h"
+#include "KrvRichText_p.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFragment>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace Korvan {
+
+using namespace RichTextParts;
+
+namespace RichTextParts {
+
+bool wrapsAnywhere(QTextOption::WrapMode wrap)
+{
+    return wrap == QTextOption::WrapAnywhere || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+} // namespace RichTextParts
+
+namespace {
+
+/// How far past the right edge a line is cut where the text is not wrapped anywhere: beyond it no glyph that was
+/// dropped, nor one that the cut shapes otherwise, reaches back into what shows. In lines of the document's font.
+constexpr int LinesPastTheEdge = 2;
+
+/// Whether the paragraph's lines that are wider than the document start at its left edge, whatever their ends hold.
+/// Qt widens such a line to its text, so that its alignment moves it nowhere, but spreads a justified one.
+bool placesWideLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment given =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
+    return !(given & Qt::AlignJustify);
+}
+
+/// Whether the paragraph's lines start at its left edge whatever their length. A table's column may be wider than
+/// the widest line in it by a fraction of a pixel, which moves a line that is aligned otherwise.
+bool startsLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
+{
+    if (directionOf(document, block).rightToLeft)
+        return false;
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment given =
+        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
+    const Qt::Alignment horizontal = given & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+/// White space that a line may break after; no-break spaces are not.
+bool breaksAfter(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
+}
+
+/// The place and the height of one of a paragraph's lines.
+struct LinePlace
+{
+    qreal x;
+    qreal y;
+    qreal height;
+    qreal ascent;
+    qreal descent;
+
+    bool operator==(const LinePlace &other) const
+    {
+        return x == other.x && y == other.y && height == other.height && ascent == other.ascent
+               && descent == other.descent;
+    }
+};
+
+std::vector<LinePlace> linePlaces(const QTextBlock &block)
+{
+    std::vector<LinePlace> places;
+    const QTextLayout *layout = block.layout();
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        places.push_back({line.x(), line.y(), line.height(), line.ascent(), line.descent()});
+    }
+    return places;
+}
+
+/// Where a line of a left-to-right paragraph may end at or after \a from and before \a end with its glyphs where
+/// they were: where the characters before keep their directions, so that no run of the other direction reaches past
+/// the end, else after the next character of the paragraph's direction. Else \a end.
+int afterLeftToRight(const QString &text, int from, int end, const ParagraphDirection &direction)
+{
+    const int boundary = graphemeBoundaryFrom(text, from);
+    if (boundary < end && keepsDirectionsBefore(text, boundary, direction))
+        return boundary;
+    for (int at = from; at < end; ++at) {
+        if (text.at(at).direction() != QChar::DirL)
+            continue;
+        const int cut = graphemeBoundaryFrom(text, at + 1);
+        return cut < end && keepsDirectionsBefore(text, cut, direction) ? cut : end;
+    }
+    return end;
+}
+
+/// What a cut line drops, from the paragraph's start.
+struct LineCut
+{
+    int from;
+    int to;
+};
+
+bool isRightToLeft(QChar c)
+{
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+/// Whether the lines of a right-to-left paragraph may lose their start: where it holds no embedding, override,
+/// isolate or bracket, each character's direction depends only on the characters of a strong direction nearest to it.
+bool mayCutRightToLeft(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return isExplicitDirection(c.direction()) || c.hasMirrored(); });
+}
+
+/// What the line of a right-to-left paragraph holds past \a edge, from its start, where dropping it leaves what
+/// shows as it was. The line's start is at its right; dropped is what lies between its start and a place past the
+/// edge between two characters of the paragraph's direction, which the line begins with as well. The characters
+/// that follow then see a character of that direction before them as they did, and all of them lie left of it.
+std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge)
+{
+    const int from = line.textStart();
+    if (from > 0 && !isRightToLeft(text.at(from)))
+        return std::nullopt;
+    int at = line.xToCursor(edge, QTextLine::CursorOnCharacter);
+    while (at > from && !(isRightToLeft(text.at(at - 1)) && at < text.size() && isRightToLeft(text.at(at))))
+        --at;
+    if (at <= from || line.cursorToX(at) < edge
+        || QStringView(text).mid(from, at - from).contains(QChar::ObjectReplacementCharacter))
+        return std::nullopt;
+    return LineCut{from, at};
+}
+
+/// The text that each line of the paragraph holds past \a edge, where dropping it leaves the line's start and what
+/// shows of it as it was: before the white space that the line breaks at, after a character that keeps its
+/// direction, and holding no picture or other object. A right-to-left line loses its start instead.
+std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom)
+{
+    std::vector<LineCut> cuts;
+    const QTextLayout *layout = block.layout();
+    if (!layout)
+        return cuts;
+    const QString text = block.text();
+    const ParagraphDirection direction = directionOf(document, block);
+    if (direction.rightToLeft && !mayCutRightToLeft(text))
+        return cuts;
+    // Where the document has placed the paragraph's layout, in a table's cell too, as blockBoundingRect lays it out.
+    const QPointF placed = document.documentLayout()->blockBoundingRect(block).topLeft();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (placed.y() + line.y() > bottom)
+            break;
+        const qreal start = placed.x() + line.x();
+        if (start + line.naturalTextWidth() <= edge)
+            continue;
+        if (direction.rightToLeft) {
+            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x()))
+                cuts.push_back(*cut);
+            continue;
+        }
+        int end = line.textStart() + line.textLength();
+        while (end > line.textStart() && breaksAfter(text.at(end - 1)))
+            --end;
+        const int from = line.xToCursor(edge - placed.x(), QTextLine::CursorOnCharacter);
+        if (from <= line.textStart() || from >= end)
+            continue;
+        const int at = afterLeftToRight(text, from, end, direction);
+        if (at >= end || QStringView(text).mid(at, end - at).contains(QChar::ObjectReplacementCharacter))
+            continue;
+        cuts.push_back({at, end});
+    }
+    return cuts;
+}
+
+} // namespace
+
+namespace {
+
+/// A paragraph whose lines past the edge are dropped, with its place and its lines' places before.
+struct Cut
+{
+    QTextBlock block;
+    std::vector<LineCut> lines;
+    std::vector<LinePlace> places;
+    QRectF rect;
+};
+
+struct PlacedBlock
+{
+    QTextBlock block;
+    QRectF rect;
+};
+
+/// Finds the lines past \a edge of the paragraphs of the table's rows that show, and notes where all of their
+/// paragraphs lie. A table whose cells that show hold frames of their own is kept whole.
+void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &table, qreal edge, qreal bottom,
+                             std::vector<Cut> &cuts, std::vector<PlacedBlock> &placed)
+{
+    QAbstractTextDocumentLayout *documentLayout = document.documentLayout();
+    std::vector<Cut> found;
+    std::vector<PlacedBlock> blocks;
+    for (int row = 0; row < table.rows(); ++row) {
+        bool shows = false;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentFrame())
+                    return;
+                const QTextBlock block = it.currentBlock();
+                const QRectF rect = documentLayout->blockBoundingRect(block);
+                blocks.push_back({block, rect});
+                if (rect.top() > bottom)
+                    continue;
+                shows = true;
+                if (!startsLinesAtLeft(document, block))
+                    continue;
+                std::vector<LineCut> lines = cutsPastEdge(document, block, edge, bottom);
+                if (!lines.empty())
+                    found.push_back({block, std::move(lines), linePlaces(block), rect});
+            }
+        }
+        if (!shows)
+            break;
+    }
+    if (found.empty())
+        return;
+    std::move(found.begin(), found.end(), std::back_inserter(cuts));
+    std::move(blocks.begin(), blocks.end(), std::back_inserter(placed));
+}
+
+} // namespace
+
+bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole)
+{
+    document->setTextWidth(shown.width());
+    QAbstractTextDocumentLayout *documentLayout = document->documentLayout();
+    const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
+    const qreal edge = shown.width() + LinesPastTheEdge * lineSpacing;
+    const qreal bottom = std::max(shown.height(), 0);
+    std::vector<Cut> cuts;
+    std::vector<PlacedBlock> inTables;
+    QTextFrame *root = document->rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        if (const auto *table = qobject_cast<const QTextTable *>(it.currentFrame())) {
+            cutCellLinesPastTheEdge(*document, *table, edge, bottom, cuts, inTables);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        const QRectF rect = documentLayout->blockBoundingRect(block);
+        if (rect.top() > bottom)
+            break;
+        if (!placesWideLinesAtLeft(*document, block))
+            continue;
+        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
+        if (!lines.empty())
+            cuts.push_back({block, std::move(lines), linePlaces(block), rect});
+    }
+    if (cuts.empty())
+        return false;
+
+    const qreal height = document->size().height();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    // From the end, so that what is dropped leaves the places of the cuts before it.
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        for (auto line = cut->lines.rbegin(); line != cut->lines.rend(); ++line) {
+            cursor.setPosition(cut->block.position() + line->from);
+            cursor.setPosition(cut->block.position() + line->to, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    }
+    document->setUndoRedoEnabled(undo);
+    // A cut cell's column may narrow, but what lies before the edge stays where it was, and what lay past it stays
+    // past it.
+    const bool kept =
+        document->size().height() == height
+        && std::all_of(cuts.begin(), cuts.end(),
+                       [documentLayout](const Cut &cut) {
+                           const QRectF rect = documentLayout->blockBoundingRect(cut.block);
+                           return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
+                                  && linePlaces(cut.block) == cut.places;
+                       })
+        && std::all_of(inTables.begin(), inTables.end(), [documentLayout, edge](const PlacedBlock &placed) {
+               const QRectF rect = documentLayout->blockBoundingRect(placed.block);
+               const bool keepsItsSide =
+                   placed.rect.left() < edge ? rect.left() == placed.rect.left() : rect.left() >= edge;
+               return keepsItsSide && rect.top() == placed.rect.top() && rect.height() == placed.rect.height();
+           });
+    if (kept)
+        return true;
+    giveWhole();
+    document->setTextWidth(shown.width());
+    return false;
+}
+
+} // namespace Korvan
