@@ -104,9 +104,8 @@ private slots:
     /// Qt Charts shortens an axis or legend label to "..." when its chart is given too little room for it.
     void chartsShowTheirLabelsWholeAtTheLeastSize()
     {
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *charts = pageAtTheLeastSize(window, "charts");
+        AtTheLeastSize host("charts");
+        QWidget *charts = host.page;
         QVERIFY(charts);
         const auto views = charts->findChildren<QtCharts::QChartView *>();
         QCOMPARE(views.size(), 6);
@@ -131,9 +130,8 @@ private slots:
     /// The fit modes' views had no minimum of their own and were squeezed to nothing, leaving only their captions.
     void paintingShowsEveryFitModeAtTheLeastSize()
     {
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *painting = pageAtTheLeastSize(window, "painting");
+        AtTheLeastSize host("painting");
+        QWidget *painting = host.page;
         QVERIFY(painting);
         const auto views = painting->findChildren<ZImageWidget *>();
         QCOMPARE(views.size(), 6);
@@ -148,9 +146,8 @@ private slots:
     /// The thermometer draws to the scale of its height; in a narrow column its numbers ran over both edges.
     void thermometerKeepsItsNumbersInsideAtTheLeastSize()
     {
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *dashboard = pageAtTheLeastSize(window, "dashboard");
+        AtTheLeastSize host("dashboard");
+        QWidget *dashboard = host.page;
         QVERIFY(dashboard);
         auto *thermometer = dashboard->findChild<ZThermometerWidget *>();
         QVERIFY(thermometer);
@@ -213,9 +210,8 @@ private slots:
     /// The colour frame beside the palette was pressed so narrow that it cut "#2fdcdc, 47 % opaque" to "...".
     void smallWidgetsShowEachColourTextWholeAtTheLeastSize()
     {
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *page = pageAtTheLeastSize(window, "small-widgets");
+        AtTheLeastSize host("small-widgets");
+        QWidget *page = host.page;
         QVERIFY(page);
         auto *palette = page->findChild<ZCPaletaWidget *>();
         QVERIFY(palette);
@@ -250,12 +246,9 @@ private slots:
     void widgetPagesShowTheirFieldsTextsWholeAtTheLeastSize()
     {
         QFETCH(QString, page);
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *shown = pageAtTheLeastSize(window, page);
+        AtTheLeastSize host(page);
+        QWidget *shown = host.page;
         QVERIFY(shown);
-        QTRY_VERIFY(shown->isVisible());
-        QCoreApplication::processEvents();
         QStringList cut;
         for (QLineEdit *field : shown->findChildren<QLineEdit *>()) {
             if (!field->isVisible() || field->displayText().isEmpty())
@@ -272,9 +265,8 @@ private slots:
     /// The stock table was pressed narrower than its texts: "Bo...", "W..." and a header "rticl" cut at both ends.
     void itemViewsShowTheStockWholeAtTheLeastSize()
     {
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *page = pageAtTheLeastSize(window, "item-views");
+        AtTheLeastSize host("item-views");
+        QWidget *page = host.page;
         QVERIFY(page);
         auto *table = page->findChild<ZCDragTableView *>();
         QVERIFY(table);
@@ -311,9 +303,8 @@ private slots:
         large.setPointSize(2 * normal.pointSize());
         QApplication::setFont(large);
         const auto restore = qScopeGuard([normal] { QApplication::setFont(normal); });
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *page = pageAtTheLeastSize(window, "item-views");
+        AtTheLeastSize host("item-views");
+        QWidget *page = host.page;
         auto *table = page ? page->findChild<ZCDragTableView *>() : nullptr;
         auto *footer = page ? page->findChild<ZCFootView *>() : nullptr;
         QVERIFY(table && footer);
@@ -334,14 +325,13 @@ private slots:
     /// The copies' list opened by F9 was a box of empty rows under its two entries.
     void editorsOpenTheCopiesListAsTallAsItsEntries()
     {
-        const ZCApplication platform("zclhost");
-        HostWindow window;
-        QWidget *editors = pageAtTheLeastSize(window, "editors");
+        AtTheLeastSize host("editors");
+        QWidget *editors = host.page;
         QVERIFY(editors);
         QTRY_VERIFY(editors->isVisible());
         auto *copies = editors->findChild<ZCListBoxCheck *>();
         QVERIFY(copies);
-        QTest::keyClick(&window, Qt::Key_F9);
+        QTest::keyClick(&host.window, Qt::Key_F9);
         QTRY_VERIFY(copies->isVisible());
         const QRect last = copies->visualItemRect(copies->item(copies->count() - 1));
         QVERIFY(last.isValid());
@@ -409,6 +399,17 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
+    /// The sample host shown at its least size with one of its pages picked and laid out; the page is null when there
+    /// is no such page.
+    struct AtTheLeastSize
+    {
+        explicit AtTheLeastSize(const QString &name) : page(pageAtTheLeastSize(window, name)) {}
+
+        const ZCApplication platform{QStringLiteral("zclhost")};
+        HostWindow window;
+        QWidget *page;
+    };
+
     /// Shows the window at its least size and picks the page by the list, as a user does; null when there is no such
     /// page.
     static QWidget *pageAtTheLeastSize(HostWindow &window, const QString &name)
@@ -422,6 +423,9 @@ private:
             auto *area = qobject_cast<QScrollArea *>(pages->widget(i));
             if (area && area->widget()->objectName() == name) {
                 list->setCurrentRow(i);
+                if (!QTest::qWaitFor([area] { return area->isVisible(); }))
+                    return nullptr;
+                QCoreApplication::processEvents();
                 return area;
             }
         }
