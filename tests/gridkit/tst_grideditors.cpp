@@ -41,6 +41,26 @@ struct Cell
     QStandardItemModel model;
 };
 
+/// A memo editor repository that takes its texts for HTML.
+struct HtmlMemoRepository : GridMemoEditorRepository
+{
+    HtmlMemoRepository() { setHTML(true); }
+};
+
+/// An HTML memo cell of one value, loaded idle in a site of the size given.
+struct HtmlMemoCell
+{
+    HtmlMemoCell(const QString &html, QSize size) : cell(html), site(&repository, size)
+    {
+        site.index = cell.index();
+        site.load();
+    }
+
+    HtmlMemoRepository repository;
+    Cell cell;
+    EditorSite site;
+};
+
 QPixmap picture(int width, int height, const QColor &color = Qt::red)
 {
     QPixmap pixmap(width, height);
@@ -967,12 +987,9 @@ void GridEditorsTest::memoShowsWhyItDoesNotLayOutAText()
 {
     QFETCH(QString, html);
     QFETCH(QString, reason);
-    GridMemoEditorRepository repository;
-    repository.setHTML(true);
-    Cell cell(html);
-    EditorSite site(&repository, QSize(300, 60));
-    site.index = cell.index();
-    site.load();
+    HtmlMemoCell memo(html, QSize(300, 60));
+    EditorSite &site = memo.site;
+    GridMemoEditorRepository &repository = memo.repository;
 
     // The cell looks as one whose plain text is the reason.
     GridMemoEditorRepository plain;
@@ -1001,7 +1018,7 @@ void GridEditorsTest::memoShowsWhyItDoesNotLayOutAText()
     site.open();
     QTest::keyClicks(site.widget<QTextEdit>(), "new");
     QVERIFY(site.close());
-    QCOMPARE(QTextDocumentFragment::fromHtml(cell.value().toString()).toPlainText(), QStringLiteral("new"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(memo.cell.value().toString()).toPlainText(), QStringLiteral("new"));
 }
 
 void GridEditorsTest::memoLaysOutLargeOrdinaryTexts()
@@ -1430,12 +1447,8 @@ void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
         html += "</tr>";
     }
     html += "</table>";
-    GridMemoEditorRepository repository;
-    repository.setHTML(true);
-    Cell cell(html);
-    EditorSite site(&repository, QSize(300, 40));
-    site.index = cell.index();
-    site.load();
+    HtmlMemoCell memo(html, QSize(300, 40));
+    EditorSite &site = memo.site;
     const QImage shown = site.paint();
     QVERIFY(countOf(shown, isDark) > 0);
     // The document that the cell draws holds the rows that show and a few more, not the whole table.
