@@ -625,16 +625,15 @@ private slots:
     // A source over one of the host's tables lists its columns in the designer, by the names that a run reads.
     void theHostsTablesNameTheirColumns()
     {
-        QFile file(m_folder.filePath("people.rdx"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<Vedado version='2.0' name='People' type='report'><options/><datasources>"
-                   "<datasource id='people' type='model' modelID='customers'/></datasources>"
-                   "<details><detail id='d' height='10' datasource='people'><items>"
-                   "<field posX='0' posY='0' width='80' height='5' ftype='tpl'>$D{people.name}</field>"
-                   "</items><groups/></detail></details></Vedado>");
-        file.close();
+        const QString report = writtenReport(
+            "people.rdx", "<Vedado version='2.0' name='People' type='report'><options/><datasources>"
+                          "<datasource id='people' type='model' modelID='customers'/></datasources>"
+                          "<details><detail id='d' height='10' datasource='people'><items>"
+                          "<field posX='0' posY='0' width='80' height='5' ftype='tpl'>$D{people.name}</field>"
+                          "</items><groups/></detail></details></Vedado>");
+        QVERIFY(!report.isEmpty());
         HostDesigner designer;
-        designer.setReportFile(file.fileName());
+        designer.setReportFile(report);
         QStringList columns;
         int nameColumn = -1;
         whenDesignerOpens([&](ZCVedadoDialog *dialog) {
@@ -662,16 +661,16 @@ private slots:
     void aPickedColumnReachesTheField()
     {
         QFETCH(bool, pointer);
-        QFile file(m_folder.filePath("people-goods.rdx"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<Vedado version='2.0' name='People' type='report'><options/><datasources>"
-                   "<datasource id='people' type='model' modelID='customers'/>"
-                   "<datasource id='goods' type='model' modelID='products'/></datasources>"
-                   "<details><detail id='d' height='10' datasource='people'><items/><groups/></detail></details>"
-                   "</Vedado>");
-        file.close();
+        const QString report =
+            writtenReport("people-goods.rdx",
+                          "<Vedado version='2.0' name='People' type='report'><options/><datasources>"
+                          "<datasource id='people' type='model' modelID='customers'/>"
+                          "<datasource id='goods' type='model' modelID='products'/></datasources>"
+                          "<details><detail id='d' height='10' datasource='people'><items/><groups/></detail></details>"
+                          "</Vedado>");
+        QVERIFY(!report.isEmpty());
         HostDesigner designer;
-        designer.setReportFile(file.fileName());
+        designer.setReportFile(report);
         QStringList stored;
         QString shown;
         whenDesignerOpens([&](ZCVedadoDialog *dialog) {
@@ -779,6 +778,15 @@ private slots:
     }
 
 private:
+    /// Writes the report definition into the test's folder; its path, or nothing where it cannot be written.
+    QString writtenReport(const QString &name, const QByteArray &definition)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(definition) != definition.size())
+            return {};
+        return file.fileName();
+    }
+
     QTemporaryDir m_folder;
 };
 
