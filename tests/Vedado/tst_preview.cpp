@@ -31,7 +31,7 @@ public:
     explicit Preview(Vedado &report, bool settings = false) : VedadoPreviewWindow("Tests", "Preview", nullptr, settings)
     {
         setReport(&report);
-        setOutput(record(report));
+        setOutput(m_output = record(report));
         if (!settings)
             resize(1100, 700);
     }
@@ -48,6 +48,23 @@ public:
     QComboBox *zoomBox() const { return findChild<QComboBox *>(); }
     int page() const { return findChild<QSpinBox *>()->value(); }
     QImage view() const { return area()->viewport()->grab().toImage(); }
+
+    /// The numbers of the pages that the viewport shows, known by their pictures.
+    QList<int> shownPages() const
+    {
+        const QWidget *viewport = area()->viewport();
+        QList<int> shown;
+        for (const VedadoPreviewPage *page : findChildren<VedadoPreviewPage *>()) {
+            const QRect place(page->mapTo(viewport, QPoint()), page->size());
+            if (page->isVisible() && place.intersects(viewport->rect()))
+                shown.append(m_output->pages().indexOf(page->content()) + 1);
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
+private:
+    VedadoPreviewOutput *m_output = nullptr;
 };
 
 bool isWithinTheScreen(const QWidget &window)
@@ -404,6 +421,46 @@ private slots:
         QVERIFY(widgets.contains(const_cast<VedadoPreviewPage *>(page)));
         QVERIFY(page->visibleRegion().boundingRect().contains(page->rect()));
         QVERIFY(!boundsOf(window.view(), isRed).isEmpty());
+    }
+
+    void showsTheFarPagesThatItNames()
+    {
+        // At the largest zoom these pages stand taller together than a widget can be.
+        PagedReport report(2000, "<bottommargin>255</bottommargin>");
+        Preview window(report);
+        QVERIFY(window.appear());
+        window.setViewContinous();
+        window.setScale(7);
+        QVERIFY(window.container()->pageRect(1999).top() > QWIDGETSIZE_MAX);
+
+        RealInput::key("End");
+        QTRY_COMPARE(window.page(), 2000);
+        QCOMPARE(window.shownPages(), QList<int>{2000});
+        RealInput::key("Prior");
+        QTRY_VERIFY(window.bar()->value() < window.bar()->maximum());
+        QCOMPARE(window.shownPages(), QList<int>{2000});
+
+        window.gotoPage(1800);
+        QCOMPARE(window.page(), 1800);
+        QCOMPARE(window.shownPages(), QList<int>{1800});
+        window.setScale(0.5);
+        QCOMPARE(window.page(), 1800);
+        QVERIFY(window.shownPages().contains(1800));
+        window.setScale(7);
+        QVERIFY(window.shownPages().contains(1800));
+
+        // The slider, dragged from the top to the end of its groove.
+        RealInput::key("Home");
+        QTRY_COMPARE(window.page(), 1);
+        QCOMPARE(window.shownPages(), QList<int>{1});
+        const QScrollBar *bar = window.bar();
+        RealInput::moveTo(bar, {bar->width() / 2, bar->width() + 3});
+        RealInput::press();
+        RealInput::glideTo(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() + 40)));
+        RealInput::release();
+        QTRY_COMPARE(window.page(), 2000);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(window.shownPages(), QList<int>{2000});
     }
 
     void aPageComingIntoSightShowsItsOwnLines()
