@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -532,6 +533,37 @@ private slots:
         QCOMPARE(QList<int>({pdfDone.size(), svgDone.size(), xlsDone.size()}), QList<int>({1, 1, 1}));
         QCOMPARE(window.pageCount(), 2);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void cancelsAnExportFromItsProgressDialog()
+    {
+        PagedReport report(rowsFor(50));
+        Preview window(report);
+        QVERIFY(window.appear());
+        QProgressDialog progress(&window);
+        window.initProgress(&progress);
+        QCOMPARE(progress.labelText(), "Printing report...");
+        int cancelledAt = 0;
+        connect(&report, qOverload<int>(&Vedado::dataRowProgress), &progress, [&](int row) {
+            if (row == rowsFor(2) && !cancelledAt) {
+                cancelledAt = row;
+                QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+
+        QString message;
+        whenModal<QMessageBox>([&message](QMessageBox *box) {
+            message = box->text();
+            box->accept();
+        });
+        chooseFile(report.path("out.pdf"));
+        window.actionPdf()->trigger();
+        QCOMPARE(cancelledAt, rowsFor(2));
+        QVERIFY(!message.isEmpty());
+        QCOMPARE(message, report.lastErrorMsg());
+        QVERIFY(progress.wasCanceled());
+        QVERIFY(!window.donePDF());
+        QVERIFY(window.isEnabled() && progress.isEnabled());
     }
 
     void saysWhyAnExportFailed_data()
