@@ -34,9 +34,18 @@ void VedadoPreviewScrollArea::scrollToBottom()
 
 void VedadoPreviewScrollArea::ensureContentVisible(const QRect &rect, int xMargin, int yMargin)
 {
-    const VedadoPreviewPageContainer *pages = container();
+    VedadoPreviewPageContainer *pages = container();
     if (!pages)
         return;
+    if (!showsWindow()) {
+        // The page may have no widget yet, so another marks its place.
+        QWidget place(pages);
+        place.setGeometry(rect);
+        ensureWidgetVisible(&place, xMargin, yMargin);
+        return;
+    }
+
+    // As the base class does it, in the content's lines, which the vertical scroll bar counts.
     const QRect visible(QPoint(-pages->x(), pages->origin() - pages->y()), viewport()->size());
     if (visible.contains(rect))
         return;
@@ -46,7 +55,7 @@ void VedadoPreviewScrollArea::ensureContentVisible(const QRect &rect, int xMargi
     if (wanted.width() > visible.width())
         across->setValue(wanted.center().x() - visible.width() / 2);
     else if (wanted.right() > visible.right())
-        across->setValue(wanted.right() - visible.width());
+        across->setValue(wanted.right() - visible.width() + 1);
     else if (wanted.left() < visible.left())
         across->setValue(wanted.left());
 
@@ -54,7 +63,7 @@ void VedadoPreviewScrollArea::ensureContentVisible(const QRect &rect, int xMargi
     if (wanted.height() > visible.height())
         down->setValue(wanted.center().y() - visible.height() / 2);
     else if (wanted.bottom() > visible.bottom())
-        down->setValue(wanted.bottom() - visible.height());
+        down->setValue(wanted.bottom() - visible.height() + 1);
     else if (wanted.top() < visible.top())
         down->setValue(wanted.top());
 }

@@ -41,7 +41,6 @@ void VedadoPreviewWindow::loadPagePrivate(int page, PagePosition position)
     } else if (page == 1) {
         d->scrollArea->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     } else {
-        // The page may have no widget yet.
         d->scrollArea->ensureContentVisible(d->container->pageRect(page - 1), pageInSightMargin, pageInSightMargin);
     }
     d->currentPage = page;
