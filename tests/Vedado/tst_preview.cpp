@@ -464,6 +464,24 @@ private slots:
         QCOMPARE(window.shownPages(), QList<int>{2000});
     }
 
+    void showsTheLastPageThatFitsInTheLargestInt()
+    {
+        // Pages 100 m long, of which some 650 fit in the largest int at the largest zoom.
+        PagedReport report(1400, "<pagesize width='100' height='100000'>CUSTOM</pagesize>"
+                                 "<bottommargin>99950</bottommargin>");
+        Preview window(report);
+        QCOMPARE(window.pageCount(), 700);
+        QVERIFY(window.appear());
+        window.setViewContinous();
+        window.setScale(7);
+        RealInput::key("End");
+        QTRY_COMPARE(window.bar()->value(), window.bar()->maximum());
+        QVERIFY(window.findChildren<VedadoPreviewPage *>().size() < 5);
+        const QList<int> shown = window.shownPages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first() > 600 && shown.first() < 700);
+    }
+
     void aPageComingIntoSightShowsItsOwnLines()
     {
         // The second page, with one line, paints into the memory of the first, which is full of them.

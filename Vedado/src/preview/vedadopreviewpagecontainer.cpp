@@ -143,8 +143,9 @@ void VedadoPreviewPageContainer::updateSizeAndPos()
     if (m_places.isEmpty())
         return;
 
-    // Pages past the largest int would all lie at its end.
-    constexpr qint64 farthest = std::numeric_limits<int>::max();
+    // Pages that would lie past the largest int get no place, and so no widget. The room left over holds what is
+    // reckoned around the viewport.
+    constexpr qint64 farthest = std::numeric_limits<int>::max() - (1 << 20);
     QSize extent(0, 0);
     qint64 height = 0;
     QSizeF sizeMM;
@@ -159,7 +160,11 @@ void VedadoPreviewPageContainer::updateSizeAndPos()
             position.rx() += extent.width();
             extent.rwidth() += size.width() + pageSpacing;
         } else if (m_showType == Continous) {
-            position.ry() += int(std::min(height, farthest - topMargin() - size.height()));
+            if (topMargin() + height + size.height() > farthest) {
+                place.rect = QRect();
+                continue;
+            }
+            position.ry() += int(height);
             height += size.height() + pageSpacing;
         }
         place.rect = QRect(position, size);
@@ -209,7 +214,8 @@ void VedadoPreviewPageContainer::followViewport()
     const auto countWhile = [this](auto holds) {
         return int(std::partition_point(m_places.cbegin(), m_places.cend(), holds) - m_places.cbegin());
     };
-    const int first = countWhile([&](const Place &place) { return place.rect.bottom() < sight.top(); });
+    const int first =
+        countWhile([&](const Place &place) { return place.rect.isValid() && place.rect.bottom() < sight.top(); });
     const int end =
         countWhile([&](const Place &place) { return place.rect.isValid() && place.rect.top() <= sight.bottom(); });
 
