@@ -444,6 +444,10 @@ private slots:
         window.gotoPage(1800);
         QCOMPARE(window.page(), 1800);
         QCOMPARE(window.shownPages(), QList<int>{1800});
+        // Taller than the viewport, the page shows its middle.
+        const QWidget *viewport = window.area()->viewport();
+        const VedadoPreviewPage *page = window.container()->page(1799);
+        QVERIFY(qAbs(page->mapTo(viewport, page->rect().center()).y() - viewport->height() / 2) <= 1);
         window.setScale(0.5);
         QCOMPARE(window.page(), 1800);
         QVERIFY(window.shownPages().contains(1800));

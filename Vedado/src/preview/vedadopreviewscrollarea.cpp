@@ -7,6 +7,22 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+namespace {
+
+/// Scrolls along one direction as the base class brings a widget into sight: lines first to last into the lines seen.
+void reveal(QScrollBar *bar, int first, int last, int firstSeen, int lastSeen)
+{
+    const int seen = lastSeen - firstSeen + 1;
+    if (last - first + 1 > seen)
+        bar->setValue((first + last) / 2 - seen / 2);
+    else if (last > lastSeen)
+        bar->setValue(last - seen + 1);
+    else if (first < firstSeen)
+        bar->setValue(first);
+}
+
+} // namespace
+
 VedadoPreviewScrollArea::VedadoPreviewScrollArea(VedadoPreviewWindow *window) : QScrollArea(window), m_window(window) {}
 
 VedadoPreviewPageContainer *VedadoPreviewScrollArea::container() const
@@ -51,21 +67,8 @@ void VedadoPreviewScrollArea::ensureContentVisible(const QRect &rect, int xMargi
         return;
 
     const QRect wanted = rect.adjusted(-xMargin, -yMargin, xMargin, yMargin);
-    QScrollBar *across = horizontalScrollBar();
-    if (wanted.width() > visible.width())
-        across->setValue(wanted.center().x() - visible.width() / 2);
-    else if (wanted.right() > visible.right())
-        across->setValue(wanted.right() - visible.width() + 1);
-    else if (wanted.left() < visible.left())
-        across->setValue(wanted.left());
-
-    QScrollBar *down = verticalScrollBar();
-    if (wanted.height() > visible.height())
-        down->setValue(wanted.center().y() - visible.height() / 2);
-    else if (wanted.bottom() > visible.bottom())
-        down->setValue(wanted.bottom() - visible.height() + 1);
-    else if (wanted.top() < visible.top())
-        down->setValue(wanted.top());
+    reveal(horizontalScrollBar(), wanted.left(), wanted.right(), visible.left(), visible.right());
+    reveal(verticalScrollBar(), wanted.top(), wanted.bottom(), visible.top(), visible.bottom());
 }
 
 template <typename Step>
