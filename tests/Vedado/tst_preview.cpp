@@ -437,6 +437,10 @@ private slots:
         RealInput::key("End");
         QTRY_COMPARE(window.page(), 2000);
         QCOMPARE(window.shownPages(), QList<int>{2000});
+        window.resize(900, 600);
+        QTRY_COMPARE(window.size(), QSize(900, 600));
+        QCOMPARE(window.page(), 2000);
+        QCOMPARE(window.shownPages(), QList<int>{2000});
         RealInput::key("Prior");
         QTRY_VERIFY(window.bar()->value() < window.bar()->maximum());
         QCOMPARE(window.shownPages(), QList<int>{2000});
