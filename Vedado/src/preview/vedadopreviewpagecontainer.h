@@ -45,11 +45,12 @@ public:
 
     /// The widget of the place with that index, counted from 0, or null. It lives until the pages are created anew.
     VedadoPreviewPage *page(int index);
-    /// Where that widget is, or would be, in the content: below the window's origin() it lies in the container.
+    /// Where that widget is, or would be, in the content; in the container it lies origin() higher. Invalid for a page
+    /// that would lie past the largest int.
     QRect pageRect(int index) const { return m_places.value(index).rect; }
     int numPagesOnScreen() const { return m_places.size(); }
 
-    /// The height of the pages with the margins, at most the largest int.
+    /// The height of the pages with the margins, a little below the largest int at most.
     int contentHeight() const { return m_contentHeight; }
     int origin() const { return m_origin; }
     /// Makes the window onto the content start at \a origin, within the content, and moves the container so that the
