@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -31,7 +32,7 @@ public:
     explicit Preview(Vedado &report, bool settings = false) : VedadoPreviewWindow("Tests", "Preview", nullptr, settings)
     {
         setReport(&report);
-        setOutput(record(report));
+        setOutput(m_output = record(report));
         if (!settings)
             resize(1100, 700);
     }
@@ -48,6 +49,23 @@ public:
     QComboBox *zoomBox() const { return findChild<QComboBox *>(); }
     int page() const { return findChild<QSpinBox *>()->value(); }
     QImage view() const { return area()->viewport()->grab().toImage(); }
+
+    /// The numbers of the pages that the viewport shows, known by their pictures.
+    QList<int> shownPages() const
+    {
+        const QWidget *viewport = area()->viewport();
+        QList<int> shown;
+        for (const VedadoPreviewPage *page : findChildren<VedadoPreviewPage *>()) {
+            const QRect place(page->mapTo(viewport, QPoint()), page->size());
+            if (page->isVisible() && place.intersects(viewport->rect()))
+                shown.append(m_output->pages().indexOf(page->content()) + 1);
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
+private:
+    VedadoPreviewOutput *m_output = nullptr;
 };
 
 bool isWithinTheScreen(const QWidget &window)
@@ -406,6 +424,72 @@ private slots:
         QVERIFY(!boundsOf(window.view(), isRed).isEmpty());
     }
 
+    void showsTheFarPagesThatItNames()
+    {
+        // At the largest zoom these pages stand taller together than a widget can be.
+        PagedReport report(2000, "<bottommargin>255</bottommargin>");
+        Preview window(report);
+        QVERIFY(window.appear());
+        window.setViewContinous();
+        window.setScale(7);
+        QVERIFY(window.container()->pageRect(1999).top() > QWIDGETSIZE_MAX);
+
+        RealInput::key("End");
+        QTRY_COMPARE(window.page(), 2000);
+        QCOMPARE(window.shownPages(), QList<int>{2000});
+        window.resize(900, 600);
+        QTRY_COMPARE(window.size(), QSize(900, 600));
+        QCOMPARE(window.page(), 2000);
+        QCOMPARE(window.shownPages(), QList<int>{2000});
+        RealInput::key("Prior");
+        QTRY_VERIFY(window.bar()->value() < window.bar()->maximum());
+        QCOMPARE(window.shownPages(), QList<int>{2000});
+
+        window.gotoPage(1800);
+        QCOMPARE(window.page(), 1800);
+        QCOMPARE(window.shownPages(), QList<int>{1800});
+        // Taller than the viewport, the page shows its middle.
+        const QWidget *viewport = window.area()->viewport();
+        const VedadoPreviewPage *page = window.container()->page(1799);
+        QVERIFY(qAbs(page->mapTo(viewport, page->rect().center()).y() - viewport->height() / 2) <= 1);
+        window.setScale(0.5);
+        QCOMPARE(window.page(), 1800);
+        QVERIFY(window.shownPages().contains(1800));
+        window.setScale(7);
+        QVERIFY(window.shownPages().contains(1800));
+
+        // The slider, dragged from the top to the end of its groove.
+        RealInput::key("Home");
+        QTRY_COMPARE(window.page(), 1);
+        QCOMPARE(window.shownPages(), QList<int>{1});
+        const QScrollBar *bar = window.bar();
+        RealInput::moveTo(bar, {bar->width() / 2, bar->width() + 3});
+        RealInput::press();
+        RealInput::glideTo(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() + 40)));
+        RealInput::release();
+        QTRY_COMPARE(window.page(), 2000);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(window.shownPages(), QList<int>{2000});
+    }
+
+    void showsTheLastPageThatFitsInTheLargestInt()
+    {
+        // Pages 100 m long, of which some 650 fit in the largest int at the largest zoom.
+        PagedReport report(1400, "<pagesize width='100' height='100000'>CUSTOM</pagesize>"
+                                 "<bottommargin>99950</bottommargin>");
+        Preview window(report);
+        QCOMPARE(window.pageCount(), 700);
+        QVERIFY(window.appear());
+        window.setViewContinous();
+        window.setScale(7);
+        RealInput::key("End");
+        QTRY_COMPARE(window.bar()->value(), window.bar()->maximum());
+        QVERIFY(window.findChildren<VedadoPreviewPage *>().size() < 5);
+        const QList<int> shown = window.shownPages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first() > 600 && shown.first() < 700);
+    }
+
     void aPageComingIntoSightShowsItsOwnLines()
     {
         // The second page, with one line, paints into the memory of the first, which is full of them.
@@ -475,6 +559,37 @@ private slots:
         QCOMPARE(QList<int>({pdfDone.size(), svgDone.size(), xlsDone.size()}), QList<int>({1, 1, 1}));
         QCOMPARE(window.pageCount(), 2);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void cancelsAnExportFromItsProgressDialog()
+    {
+        PagedReport report(rowsFor(50));
+        Preview window(report);
+        QVERIFY(window.appear());
+        QProgressDialog progress(&window);
+        window.initProgress(&progress);
+        QCOMPARE(progress.labelText(), "Printing report...");
+        int cancelledAt = 0;
+        connect(&report, qOverload<int>(&Vedado::dataRowProgress), &progress, [&](int row) {
+            if (row == rowsFor(2) && !cancelledAt) {
+                cancelledAt = row;
+                QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+
+        QString message;
+        whenModal<QMessageBox>([&message](QMessageBox *box) {
+            message = box->text();
+            box->accept();
+        });
+        chooseFile(report.path("out.pdf"));
+        window.actionPdf()->trigger();
+        QCOMPARE(cancelledAt, rowsFor(2));
+        QVERIFY(!message.isEmpty());
+        QCOMPARE(message, report.lastErrorMsg());
+        QVERIFY(progress.wasCanceled());
+        QVERIFY(!window.donePDF());
+        QVERIFY(window.isEnabled() && progress.isEnabled());
     }
 
     void saysWhyAnExportFailed_data()

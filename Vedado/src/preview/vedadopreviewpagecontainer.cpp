@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -53,6 +54,7 @@ void VedadoPreviewPageContainer::createPages(bool updateLayout)
     qDeleteAll(std::exchange(m_widgets, {}));
     m_places.clear();
     m_scaleFactor = 1;
+    m_origin = 0;
 
     const int wanted = m_showType == Single ? 1 : m_showType == Double ? 2 : m_showType == Continous ? pageCount() : 0;
     m_places.resize(std::min(wanted, pageCount()));
@@ -102,7 +104,7 @@ VedadoPreviewPage *VedadoPreviewPageContainer::widgetAt(int index)
     if (m_window)
         connect(widget, &VedadoPreviewPage::elementClicked, m_window, &VedadoPreviewWindow::elementClicked);
     widget->setScaleRate(m_scaleFactor);
-    widget->move(pageRect(index).topLeft());
+    widget->move(pageRect(index).topLeft() - QPoint(0, m_origin));
     fillWidget(widget, m_places.at(index));
     widget->reuseRendering(std::exchange(m_spareRendering, {}));
     return widget;
@@ -141,7 +143,11 @@ void VedadoPreviewPageContainer::updateSizeAndPos()
     if (m_places.isEmpty())
         return;
 
+    // Pages that would lie past the largest int get no place, and so no widget. The room left over holds what is
+    // reckoned around the viewport.
+    constexpr qint64 farthest = std::numeric_limits<int>::max() - (1 << 20);
     QSize extent(0, 0);
+    qint64 height = 0;
     QSizeF sizeMM;
     QSize size;
     for (Place &place : m_places) {
@@ -154,17 +160,45 @@ void VedadoPreviewPageContainer::updateSizeAndPos()
             position.rx() += extent.width();
             extent.rwidth() += size.width() + pageSpacing;
         } else if (m_showType == Continous) {
-            position.ry() += extent.height();
-            extent.rheight() += size.height() + pageSpacing;
+            if (topMargin() + height + size.height() > farthest) {
+                place.rect = QRect();
+                continue;
+            }
+            position.ry() += int(height);
+            height += size.height() + pageSpacing;
         }
         place.rect = QRect(position, size);
         extent = extent.expandedTo(size);
     }
+    height = std::max<qint64>(height, extent.height());
 
-    for (auto widget = m_widgets.cbegin(); widget != m_widgets.cend(); ++widget)
-        widget.value()->move(pageRect(widget.key()).topLeft());
-    resize(extent.grownBy(m_margins).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));
+    m_contentHeight = int(std::min(height + topMargin() + bottomMargin(), farthest));
+    const QSize wanted(extent.width() + leftMargin() + rightMargin(), std::min(m_contentHeight, QWIDGETSIZE_MAX));
+    m_origin = qBound(0, m_origin, m_contentHeight - wanted.height());
+    moveWidgets();
+    resize(wanted.boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));
     followViewport();
+    emit contentHeightChanged();
+}
+
+void VedadoPreviewPageContainer::placeWindow(int origin, int x, int top)
+{
+    origin = qBound(0, origin, m_contentHeight - height());
+    if (origin != m_origin) {
+        m_origin = origin;
+        moveWidgets();
+    }
+    const QPoint position(x, m_origin - top);
+    if (position == pos())
+        followViewport();
+    else
+        move(position); // Which follows the viewport.
+}
+
+void VedadoPreviewPageContainer::moveWidgets()
+{
+    for (auto widget = m_widgets.cbegin(); widget != m_widgets.cend(); ++widget)
+        widget.value()->move(pageRect(widget.key()).topLeft() - QPoint(0, m_origin));
 }
 
 /// Gives the pages in sight their widgets, and takes those of the others away.
@@ -174,12 +208,14 @@ void VedadoPreviewPageContainer::followViewport()
         return;
 
     // A shadow reaches into the space between two pages.
-    const QRect viewport = parentWidget() ? parentWidget()->rect().translated(-pos()) : rect();
+    const QRect viewport =
+        (parentWidget() ? parentWidget()->rect().translated(-pos()) : rect()).translated(0, m_origin);
     const QRect sight = viewport.adjusted(0, -pageSpacing, 0, pageSpacing);
     const auto countWhile = [this](auto holds) {
         return int(std::partition_point(m_places.cbegin(), m_places.cend(), holds) - m_places.cbegin());
     };
-    const int first = countWhile([&](const Place &place) { return place.rect.bottom() < sight.top(); });
+    const int first =
+        countWhile([&](const Place &place) { return place.rect.isValid() && place.rect.bottom() < sight.top(); });
     const int end =
         countWhile([&](const Place &place) { return place.rect.isValid() && place.rect.top() <= sight.bottom(); });
 

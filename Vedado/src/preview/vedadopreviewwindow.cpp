@@ -75,6 +75,8 @@ void VedadoPreviewWindow::initialize()
     d->scrollArea->setBackgroundRole(QPalette::NoRole);
     d->scrollArea->setAlignment(Qt::AlignCenter);
     d->scrollArea->setWidget(d->container);
+    connect(d->container, &VedadoPreviewPageContainer::contentHeightChanged, d->scrollArea,
+            &VedadoPreviewScrollArea::followContentHeight);
     setCentralWidget(d->scrollArea);
     d->scrollArea->setFocus();
 

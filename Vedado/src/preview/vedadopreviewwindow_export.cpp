@@ -128,6 +128,9 @@ void VedadoPreviewWindow::activatePdf()
     bool ran = false;
     QString error;
     setEnabled(false);
+    // A dialog that is the window's child would be disabled with it, and the run could not be cancelled.
+    if (d->progress)
+        d->progress->setEnabled(true);
     if (d->replays()) {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -243,6 +246,7 @@ void VedadoPreviewWindow::initProgress(QProgressDialog *dialog)
 {
     dialog->setLabelText(tr("Printing report..."));
     dialog->setWindowModality(Qt::WindowModal);
+    d->progress = dialog;
     if (!d->report)
         return;
     connect(d->report, &Vedado::dataRowCount, dialog, &QProgressDialog::setMaximum);

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QEventLoop;
+class QProgressDialog;
 class QSpinBox;
 
 class VedadoPreviewWindowPrivate
@@ -51,6 +52,8 @@ public:
     VedadoPreviewPageContainer *container = nullptr;
     QPointer<VedadoPreviewOutput> output; ///< Owned, though it may have a parent that dies first.
     QPointer<Vedado> report;
+    /// The host's, for the runs of the report.
+    QPointer<QProgressDialog> progress;
 
     Actions actions;
     QToolBar *fileToolBar = nullptr;

@@ -41,10 +41,7 @@ void VedadoPreviewWindow::loadPagePrivate(int page, PagePosition position)
     } else if (page == 1) {
         d->scrollArea->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     } else {
-        // The page may have no widget yet, so another marks its place.
-        QWidget place(d->container);
-        place.setGeometry(d->container->pageRect(page - 1));
-        d->scrollArea->ensureWidgetVisible(&place, pageInSightMargin, pageInSightMargin);
+        d->scrollArea->ensureContentVisible(d->container->pageRect(page - 1), pageInSightMargin, pageInSightMargin);
     }
     d->currentPage = page;
     refreshActions();
@@ -160,10 +157,10 @@ void VedadoPreviewWindow::scalePages(double factor)
     // In a long report the same scroll position lies on quite another page at the new scale.
     QScrollBar *bar = d->scrollArea->verticalScrollBar();
     const int page = d->currentPage;
-    const double scrolled = double(bar->value()) / qMax(1, d->container->height());
+    const double scrolled = double(bar->value()) / qMax(1, d->container->contentHeight());
     d->container->scale(factor);
     if (showType() == VedadoPreviewPageContainer::Continous) {
-        bar->setValue(qRound(scrolled * d->container->height()));
+        bar->setValue(qRound(scrolled * d->container->contentHeight()));
         d->currentPage = page;
         refreshActions();
     }
