@@ -54,8 +54,11 @@ void ZCBarCode128::Draw(QPainter *pPainter, const QRect &rect)
 
     const Drawing drawing(this, pPainter, rect);
     DrawStartChar(pPainter, startSet);
-    for (const unsigned char value : qAsConst(values))
+    for (const unsigned char value : qAsConst(values)) {
+        if (isPastRightEdge())
+            return;
         DrawPatron(pPainter, value);
+    }
     DrawPatron(pPainter, CalculaPatronCheck(startSet, values));
     DrawStopChar(pPainter);
 }
