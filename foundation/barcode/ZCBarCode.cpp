@@ -93,7 +93,7 @@ void ZCBarCode::SetLapiz(QPainter *pPainter)
 
 void ZCBarCode::DrawBar(QPainter *pPainter, bool bFull)
 {
-    if (m_x + m_barWidth > m_rect.right())
+    if (isPastRightEdge())
         return;
     pPainter->drawLine(m_x, m_top, m_x, m_top + (bFull ? m_fullHeight : m_shortHeight));
     m_x += m_barWidth;

@@ -76,6 +76,11 @@ protected:
 
     void drawBars(QPainter *painter, int modules, BarHeight height);
     void skipModules(int modules = 1) { m_x += modules * m_barWidth; }
+    /// True once no further bar fits in the rectangle. The position only grows, so nothing more of the symbol can
+    /// show: a long value stops drawing here, and its position never runs past what an int holds.
+    bool isPastRightEdge() const { return m_x + m_barWidth > m_rect.right(); }
+    /// How many modules fit from the current position to the right edge, the last of them perhaps in part.
+    int modulesThatFit() const { return qMax(0, (m_rect.right() - m_x) / qMax(1, m_barWidth) + 1); }
     /// Draws the lowest bits of a pattern, highest first, as single modules: a set bit is a bar.
     void drawModules(QPainter *painter, int pattern, int count, BarHeight height);
     /// Draws the lowest bits of a pattern, highest first, as bar, space, bar...: a set bit is a wide element.

@@ -39,6 +39,8 @@ void ZCBarCode11::Draw(QPainter *pPainter, const QRect &rect)
     DrawPatron(pPainter, StartStopPattern);
     skipModules();
     for (const QChar c : GetDato()) {
+        if (isPastRightEdge())
+            return;
         if (const int value = indexIn(alphabet, c); value >= 0)
             DrawPatron(pPainter, patterns[value]);
         skipModules();

@@ -3,6 +3,7 @@
 #include "ZCBarCodeAlphabet_p.h"
 
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 using ZCBarCodeAlphabet::indexIn;
@@ -28,6 +29,7 @@ constexpr int StartA = 103;
 constexpr int Stop = 106;
 constexpr int CheckModulus = 103;
 constexpr int FinalBarModules = 2;
+constexpr int SymbolModules = 11;
 static_assert(std::size(symbolWidths) == Stop + 1);
 
 // Both in the order of ZCBarCode128::Escape; the values are those of sets A, B and C.
@@ -47,15 +49,23 @@ ZCBarCode128::ZCBarCode128() : ZCBarCode(BarCodeCode128) {}
 
 void ZCBarCode128::Draw(QPainter *pPainter, const QRect &rect)
 {
+    const Drawing drawing(this, pPainter, rect);
+    // The whole text decides whether it is valid, but only the symbols that fit are kept: with the start symbol
+    // these already run past the edge.
+    const int shown = modulesThatFit() / SymbolModules + 1;
     QList<unsigned char> values;
-    const int startSet = InterpretaDato(GetDato(), GetDato().size(), values);
+    const int startSet = parse(GetDato(), values, shown);
     if (startSet < 0)
         return;
 
-    const Drawing drawing(this, pPainter, rect);
     DrawStartChar(pPainter, startSet);
-    for (const unsigned char value : qAsConst(values))
+    for (const unsigned char value : qAsConst(values)) {
+        if (isPastRightEdge())
+            return;
         DrawPatron(pPainter, value);
+    }
+    if (values.size() >= shown)
+        return;
     DrawPatron(pPainter, CalculaPatronCheck(startSet, values));
     DrawStopChar(pPainter);
 }
@@ -92,7 +102,11 @@ void ZCBarCode128::DrawStopChar(QPainter *pPainter)
 
 int ZCBarCode128::InterpretaDato(const QString &szDato, int nCount, QList<unsigned char> &values)
 {
-    QStringView text = QStringView(szDato).left(qBound(0, nCount, szDato.size()));
+    return parse(QStringView(szDato).left(qBound(0, nCount, szDato.size())), values, std::numeric_limits<int>::max());
+}
+
+int ZCBarCode128::parse(QStringView text, QList<unsigned char> &values, int mostKept)
+{
     const int startSet = text.isEmpty() ? -1 : indexIn("ABC", text.front().toUpper());
     if (startSet < 0)
         return -1;
@@ -114,7 +128,8 @@ int ZCBarCode128::InterpretaDato(const QString &szDato, int nCount, QList<unsign
         }
         if (value < 0)
             return -1;
-        parsed.append(uchar(value));
+        if (parsed.size() < mostKept)
+            parsed.append(uchar(value));
 
         // The three switches have the numbers of the sets that they lead to.
         if (!shifted && escape >= SwitchToA && escape <= SwitchToC)

@@ -35,6 +35,8 @@ public:
     static int CalculaPatronCheck(int nStartSet, QList<unsigned char> &values);
 
 private:
+    /// As InterpretaDato(), over the whole text, but keeps no more than \a mostKept values.
+    static int parse(QStringView text, QList<unsigned char> &values, int mostKept);
     /// Takes one character, or in set C two digits, from the front of the text; -1 when the set cannot encode it.
     static int takeData(QStringView &text, int set);
 };

@@ -34,16 +34,18 @@ constexpr ShiftedRange shiftedRanges[] = {
     {'`', '`', '%', 'W'}, {'a', 'z', '+', 'A'}, {'{', 127, '%', 'P'},
 };
 
-void appendInBasicAlphabet(QString &text, QChar c)
+/// Writes the character in the basic alphabet at `out`, and returns where the next one goes.
+QChar *writeInBasicAlphabet(QChar *out, QChar c)
 {
     for (const ShiftedRange &range : shiftedRanges) {
         if (c.unicode() >= range.first && c.unicode() <= range.last) {
-            text += QLatin1Char(range.shift);
-            text += QLatin1Char(char(range.firstLetter + c.unicode() - range.first));
-            return;
+            *out++ = QLatin1Char(range.shift);
+            *out++ = QLatin1Char(char(range.firstLetter + c.unicode() - range.first));
+            return out;
         }
     }
-    text += c;
+    *out++ = c;
+    return out;
 }
 
 } // namespace
@@ -63,6 +65,8 @@ void ZCBarCode39::Draw(QPainter *pPainter, const QRect &rect)
     DrawPatron(pPainter, StartStopPattern);
     skipModules();
     for (const QChar c : GetDato()) {
+        if (isPastRightEdge())
+            return;
         DrawChar(pPainter, c.toLatin1());
         skipModules();
     }
@@ -98,8 +102,12 @@ void ZCBarCode39Ext::Draw(QPainter *pPainter, const QRect &rect)
 
 void ZCBarCode39Ext::CovertirDatoExt()
 {
-    QString converted;
-    for (const QChar c : GetDato())
-        appendInBasicAlphabet(converted, c);
+    // Written in place: appending a character at a time takes twice as long over a long value.
+    const QString &data = GetDato();
+    QString converted(2 * data.size(), Qt::Uninitialized);
+    QChar *end = converted.data();
+    for (const QChar c : data)
+        end = writeInBasicAlphabet(end, c);
+    converted.truncate(int(end - converted.constData()));
     SetDato(converted);
 }

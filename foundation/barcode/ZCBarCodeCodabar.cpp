@@ -33,7 +33,7 @@ void ZCBarCodeCodabar::Draw(QPainter *pPainter, const QRect &rect)
 {
     const Drawing drawing(this, pPainter, rect);
     const QString &text = GetDato();
-    for (int i = 0; i < text.size(); ++i) {
+    for (int i = 0; i < text.size() && !isPastRightEdge(); ++i) {
         if (i > 0)
             skipModules();
         if (const char *pattern = RetrievePattern(text[i].toLatin1()))

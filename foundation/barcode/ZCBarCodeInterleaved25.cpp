@@ -38,7 +38,7 @@ void ZCBarCodeInterleaved25::Draw(QPainter *pPainter, const QRect &rect)
     const Drawing drawing(this, pPainter, rect);
     const QString &digits = GetDato();
     drawElements(pPainter, StartPattern, StartElements, Full);
-    for (int i = 0; i < digits.size(); i += 2)
+    for (int i = 0; i < digits.size() && !isPastRightEdge(); i += 2)
         drawElements(pPainter, interleave(digits[i].digitValue(), digits[i + 1].digitValue()), 2 * ElementsPerDigit,
                      Full);
     drawElements(pPainter, StopPattern, StopElements, Full);

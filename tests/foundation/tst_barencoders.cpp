@@ -139,6 +139,41 @@ private slots:
         QCOMPARE(encoder.CalculaCheck(true), ' ');
     }
 
+    void aLongValueIsCutAtTheEdgeAsAShortOne_data()
+    {
+        QTest::addColumn<EMITipoBarCode>("kind");
+        QTest::addColumn<QString>("longValue");
+        QTest::addColumn<QString>("shortValue");
+
+        // Two million characters run the drawing position of a 1200-dpi printer past what an int holds.
+        constexpr int Long = 2000000;
+        const auto withChecks = [](const QString &data) {
+            QString checked = data + "CK";
+            checked[data.size()] = ZCBarCode11::CalculaCheck(checked, data.size());
+            checked[data.size() + 1] = ZCBarCode11::CalculaCheck(checked, data.size() + 1);
+            return checked;
+        };
+        QTest::newRow("code39") << BarCodeCode39 << QString(Long, 'A') << "AAAA";
+        QTest::newRow("code39ext") << BarCodeCode39Ext << QString(Long, 'a') << "aaaa";
+        QTest::newRow("interleaved") << BarCodeInterleaved25 << QString(Long, '1') << "1111";
+        QTest::newRow("codabar") << BarCodeCodabar << 'A' + QString(Long, '1') + 'B' << "A1111B";
+        QTest::newRow("code128 B") << BarCodeCode128 << 'B' + QString(Long, 'x') << "Bxxxx";
+        QTest::newRow("code128 C") << BarCodeCode128 << 'C' + QString(Long, '1') << "C1111";
+        QTest::newRow("code11") << BarCodeCode11 << withChecks(QString(Long, '1')) << withChecks("1111");
+    }
+
+    void aLongValueIsCutAtTheEdgeAsAShortOne()
+    {
+        QFETCH(EMITipoBarCode, kind);
+        QFETCH(QString, longValue);
+        QFETCH(QString, shortValue);
+        constexpr int Dpi = 1200;
+        constexpr int WidestZoom = 2133;
+        const QImage cut = drawn(kind, shortValue, Dpi, WidestZoom);
+        QVERIFY(!scan(cut).isEmpty());
+        QCOMPARE(scan(drawn(kind, longValue, Dpi, WidestZoom)), scan(cut));
+    }
+
     void code128Syntax_data()
     {
         QTest::addColumn<QString>("text");
