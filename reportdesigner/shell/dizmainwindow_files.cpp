@@ -65,11 +65,11 @@ void keepInside(QMdiSubWindow *subWindow, bool bound)
 class FitWhileSettling : public QObject
 {
 public:
-    explicit FitWhileSettling(QMdiArea *area) : QObject(area), m_area(area)
+    explicit FitWhileSettling(QMdiArea *area) : QObject(area), m_area(area), m_viewport(area->viewport())
     {
         setObjectName(FitWhileSettlingName);
         area->installEventFilter(this);
-        area->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -85,7 +85,7 @@ public:
             }
             m_area->removeEventFilter(this);
             QTimer::singleShot(0, this, &FitWhileSettling::fit);
-        } else if (watched == m_area->viewport() && event->type() == QEvent::Resize && !m_fitted.isEmpty()) {
+        } else if (watched == m_viewport && event->type() == QEvent::Resize && !m_fitted.isEmpty()) {
             QTimer::singleShot(0, this, &FitWhileSettling::fit);
         }
         return false;
@@ -108,7 +108,7 @@ private:
             ++it;
         }
         if (m_fitted.isEmpty()) {
-            m_area->viewport()->removeEventFilter(this);
+            m_viewport->removeEventFilter(this);
             deleteLater();
         }
     }
@@ -121,7 +121,9 @@ private:
         QRect given;
     };
 
+    // The area's own: the filter compares with them only, as events come while the area is being destroyed too.
     QMdiArea *m_area;
+    QWidget *m_viewport;
     /// The windows that are still as this fitted them.
     QHash<QMdiSubWindow *, Fitted> m_fitted;
 };
