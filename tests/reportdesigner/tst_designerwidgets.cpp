@@ -544,6 +544,37 @@ private slots:
         QCOMPARE(dialog.sizeAtShow, larger);
     }
 
+    // A dialog kept at the whole height of a screen, as it was when its content could not shrink or on a larger
+    // screen, opens with room for the title bar above it, so that its buttons are not cut off below the screen.
+    void geometryKeeperKeepsTheDialogOnTheScreen()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            QDialog tall;
+            tall.setObjectName("TallDialogUI");
+            new QHBoxLayout(&tall);
+            tall.layout()->addWidget(new QLineEdit);
+            auto *keeper = new DIZFormGeometry(&tall, nullptr, QString());
+            connect(&tall, SIGNAL(finished(int)), keeper, SLOT(save()));
+            tall.setGeometry(available);
+            tall.show();
+            tall.reject();
+        }
+        SizeAtShowDialog dialog;
+        dialog.setObjectName("TallDialogUI");
+        new QHBoxLayout(&dialog);
+        dialog.layout()->addWidget(new QLineEdit);
+        DIZFormGeometry(&dialog, nullptr, QString()).restore();
+        new DIZFormGeometry(&dialog, nullptr, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        QVERIFY2(dialog.sizeAtShow.height() + titleBar <= available.height(),
+                 qPrintable(QString::number(dialog.sizeAtShow.height())));
+        QVERIFY(dialog.frameGeometry().top() >= available.top());
+        QVERIFY(dialog.geometry().bottom() <= available.bottom());
+    }
+
     // Qt sizes a plain combo by its text's whole-pixel ink box but draws the text at its fractional advance, clipped
     // to the field; at some font sizes that cuts the last glyph. A form's keeper widens such a combo as it opens.
     void geometryKeeperShowsComboTextWhole()
