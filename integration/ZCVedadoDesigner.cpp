@@ -86,6 +86,9 @@ DIZDocument *activeDocumentOf(const DIZMainWindow *window)
 /// Takes the field out of its layout and sets it beside the control, the field taking the room.
 QHBoxLayout *takeBesideControl(QLayout *layout, QLineEdit *line, QWidget *control)
 {
+    // Beside the control a line edit would be squeezed to a few letters of the stored text when fonts are large.
+    constexpr int ReadableLetters = 16;
+    line->setMinimumWidth(qMax(line->minimumWidth(), line->fontMetrics().averageCharWidth() * ReadableLetters));
     layout->removeWidget(line);
     auto *pair = new QHBoxLayout;
     pair->addWidget(line, 1);

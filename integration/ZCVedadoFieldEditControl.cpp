@@ -83,10 +83,14 @@ void ZCVedadoFieldEditControl::SetText(QString szText)
             found = index;
     }
     if (found >= 0) {
-        if (m_combo->itemText(0).isEmpty())
+        if (hasEmptyEntry())
             copy.remove(m_combo->itemData(0).toString());
         copy = copy.mid(m_combo->itemText(found).size() + 1);
         m_combo->setCurrentIndex(found);
+    } else if (hasEmptyEntry() && !copy.isEmpty() && copy != m_combo->itemData(0).toString()) {
+        // A text of no listed source, such as a bare column of the detail's own source, is not the empty entry:
+        // chosen, that entry would turn whatever is typed into its own text.
+        m_combo->setCurrentIndex(-1);
     } else {
         m_combo->setCurrentIndex(0);
     }
@@ -98,14 +102,15 @@ void ZCVedadoFieldEditControl::emitTextEdited(QString szText)
     if (m_busy)
         return;
     const BusyGuard busy(m_busy);
-    const bool noSources = m_combo->count() == 0;
+    // With no source chosen, what is typed stands as it is, as it does without sources.
+    const bool noSources = m_combo->count() == 0 || m_combo->currentIndex() < 0;
     if (!noSources && m_combo->currentText().isEmpty()) {
         emit textEdited(m_combo->currentData().toString());
         return;
     }
 
     QString result = szText;
-    if (m_combo->count() >= 2) {
+    if (!noSources && m_combo->count() >= 2) {
         if (szText.isEmpty()) {
             emit textEdited(szText);
             return;
@@ -121,6 +126,11 @@ void ZCVedadoFieldEditControl::emitTextEdited(QString szText)
         // Without data sources what is typed is the script itself, not a column to wrap.
     }
     emit textEdited(result);
+}
+
+bool ZCVedadoFieldEditControl::hasEmptyEntry() const
+{
+    return m_combo->count() > 0 && m_combo->itemText(0).isEmpty();
 }
 
 void ZCVedadoFieldEditControl::onSetTextFromTextEdit()

@@ -44,6 +44,8 @@ protected slots:
     void onSetTextFromTextEdit();
 
 private:
+    bool hasEmptyEntry() const;
+
     QComboBox *m_combo = nullptr;
     bool m_script = false;
     QString m_text;

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -38,6 +39,93 @@ public:
 
 private:
     std::unique_ptr<VedadoSource> m_source;
+};
+
+const QString FitWhileSettlingName = QStringLiteral("fitWhileSettling");
+
+/// Brings a window that does not fit the workspace's visible part in as far as it fits, its top left corner first,
+/// and no larger than that part when bound is set.
+void keepInside(QMdiSubWindow *subWindow, bool bound)
+{
+    if (subWindow->isMaximized() || subWindow->isMinimized())
+        return;
+    const QSize visible = subWindow->mdiArea()->viewport()->size();
+    if (bound)
+        subWindow->resize(subWindow->size().boundedTo(visible));
+    const QPoint placed = subWindow->pos();
+    const QPoint topLeft(qMax(0, qMin(placed.x(), visible.width() - subWindow->width())),
+                         qMax(0, qMin(placed.y(), visible.height() - subWindow->height())));
+    if (topLeft != placed)
+        subWindow->move(topLeft);
+}
+
+/// Keeps the windows that opened while the workspace was hidden inside it as it is first shown and the window around
+/// it settles. The workspace places those windows only as it shows, and one wider or taller than it would be pushed
+/// out past its left or top edge. A window that has been moved or sized since is left where it is.
+class FitWhileSettling : public QObject
+{
+public:
+    explicit FitWhileSettling(QMdiArea *area) : QObject(area), m_area(area), m_viewport(area->viewport())
+    {
+        setObjectName(FitWhileSettlingName);
+        area->installEventFilter(this);
+        m_viewport->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_area && event->type() == QEvent::Show) {
+            // Before the area's own placement, which comes next; the viewport takes its size from the frame later.
+            const QSize visible = m_area->contentsRect().size();
+            for (QMdiSubWindow *subWindow : m_area->subWindowList()) {
+                if (!subWindow->isMaximized() && !subWindow->isMinimized()) {
+                    m_fitted.insert(subWindow, {subWindow->size(), QRect()});
+                    subWindow->resize(subWindow->size().boundedTo(visible));
+                }
+            }
+            m_area->removeEventFilter(this);
+            QTimer::singleShot(0, this, &FitWhileSettling::fit);
+        } else if (watched == m_viewport && event->type() == QEvent::Resize && !m_fitted.isEmpty()) {
+            QTimer::singleShot(0, this, &FitWhileSettling::fit);
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        for (auto it = m_fitted.begin(); it != m_fitted.end();) {
+            QMdiSubWindow *subWindow = it.key();
+            Fitted &fitted = it.value();
+            if (!m_area->subWindowList().contains(subWindow)
+                || (!fitted.given.isNull() && subWindow->geometry() != fitted.given)) {
+                it = m_fitted.erase(it);
+                continue;
+            }
+            subWindow->resize(fitted.wanted);
+            keepInside(subWindow, true);
+            fitted.given = subWindow->geometry();
+            ++it;
+        }
+        if (m_fitted.isEmpty()) {
+            m_viewport->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    struct Fitted
+    {
+        /// The size the window opened with, which it takes again as far as the workspace grows.
+        QSize wanted;
+        /// The geometry this gave it last, none before the first fit.
+        QRect given;
+    };
+
+    // The area's own: the filter compares with them only, as events come while the area is being destroyed too.
+    QMdiArea *m_area;
+    QWidget *m_viewport;
+    /// The windows that are still as this fitted them.
+    QHash<QMdiSubWindow *, Fitted> m_fitted;
 };
 
 QMdiSubWindow *subWindowOf(const QMdiArea *area, const DIZDocument *document)
@@ -108,15 +196,15 @@ void DIZMainWindow::showDocument(DIZDocument *document)
 
 void DIZMainWindow::showInsideWorkspace(QMdiSubWindow *subWindow)
 {
+    if (!m_mdiArea->isVisible()) {
+        if (!m_mdiArea->findChild<QObject *>(FitWhileSettlingName, Qt::FindDirectChildrenOnly))
+            new FitWhileSettling(m_mdiArea);
+        subWindow->show();
+        return;
+    }
     subWindow->show();
-    // The area's placement may put a window that does not fit partly outside the visible part; it comes in as far
-    // as it fits, its top left corner first.
-    const QSize visible = m_mdiArea->viewport()->size();
-    const QPoint placed = subWindow->pos();
-    const QPoint topLeft(qMax(0, qMin(placed.x(), visible.width() - subWindow->width())),
-                         qMax(0, qMin(placed.y(), visible.height() - subWindow->height())));
-    if (topLeft != placed)
-        subWindow->move(topLeft);
+    // The area's placement may put a window that does not fit partly outside the visible part.
+    keepInside(subWindow, false);
 }
 
 void DIZMainWindow::newFile()

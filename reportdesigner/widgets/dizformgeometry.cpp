@@ -5,8 +5,10 @@
 #include <QFontMetricsF>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 #include <QtMath>
 
 namespace {
@@ -81,9 +83,26 @@ void DIZFormGeometry::fitContents()
         layout->invalidate();
         layout->activate();
     }
-    const QSize needed = m_widget->size().expandedTo(m_widget->minimumSizeHint());
+    const QSize least = m_widget->minimumSizeHint();
+    QSize needed = m_widget->size().expandedTo(least);
+    const QScreen *screen = m_widget->screen();
+    if (!screen) {
+        if (needed != m_widget->size())
+            m_widget->resize(needed);
+        return;
+    }
+    // A size kept from a larger screen, or from a form that could not shrink yet, comes back within this screen with
+    // room for the window manager's title bar, as far as the content allows: the buttons at the bottom stay in view.
+    const int titleBar = m_widget->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_widget);
+    const QRect available = screen->availableGeometry().adjusted(0, titleBar, 0, 0);
+    needed.setHeight(qMax(least.height(), qMin(needed.height(), available.height())));
     if (needed != m_widget->size())
         m_widget->resize(needed);
+    // A window is moved by its frame, which takes the title bar's room above the widget once it is known.
+    const QRect screenArea = screen->availableGeometry();
+    if (m_widget->testAttribute(Qt::WA_Moved)
+        && (m_widget->frameGeometry().top() < screenArea.top() || m_widget->geometry().bottom() > screenArea.bottom()))
+        m_widget->move(m_widget->frameGeometry().left(), screenArea.top());
 }
 
 void DIZFormGeometry::save()

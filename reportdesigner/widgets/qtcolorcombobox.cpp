@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -58,6 +59,9 @@ QColor toColor(const QVariant &value)
 QtColorComboBox::QtColorComboBox(QWidget *parent, const char *name) : QComboBox(parent)
 {
     Q_UNUSED(name)
+    // The list draws its entries as item-view rows, measured by their swatch and name, so that the popup opens as
+    // wide as the longest name. As menu items they were measured short and cut ("Dark ...genta").
+    setItemDelegate(new QStyledItemDelegate(this));
     connect(this, qOverload<int>(&QComboBox::activated), this, &QtColorComboBox::emitActivatedColor);
     connect(this, qOverload<int>(&QComboBox::highlighted), this, &QtColorComboBox::emitHighlightedColor);
     // Whatever made an entry current, a cancelled colour dialog falls back on it.

@@ -36,6 +36,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -250,6 +251,28 @@ private Q_SLOTS:
         dialog.mapper()->setCurrentIndex(0);
         QCOMPARE(dialog.findChild<QLineEdit *>("wGroupExp")->text(), first);
         QCOMPARE(first, QString("%CONST"));
+    }
+
+    // With large fonts the dialog opens wide enough for a short stored expression beside the platform's control: it
+    // was squeezed to a few letters ("NST" of "%CONST").
+    void theGroupExpressionKeepsItsWidth()
+    {
+        Host host;
+        host.open(m_folder.filePath("two.rdx"));
+        const QFont original = QApplication::font();
+        QFont large = original;
+        large.setPointSizeF(original.pointSizeF() * 1.5);
+        QApplication::setFont(large);
+        auto restoreFont = qScopeGuard([&original] { QApplication::setFont(original); });
+        DIZGroupDialog dialog(host.document(), host.document()->reportDef()->details().first(), host.mainWindow());
+        QTRY_COMPARE(controlsOf(dialog).size(), 2);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto *line = dialog.findChild<QLineEdit *>("wGroupExp");
+        QCOMPARE(line->text(), QString("$D{pedidos.1}"));
+        const int needed = line->fontMetrics().horizontalAdvance(line->text())
+                           + 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) + 4;
+        QTRY_VERIFY2(line->width() >= needed, qPrintable(QString("%1 of %2").arg(line->width()).arg(needed)));
     }
 
     void detailsThenGroupingKeepBoth()

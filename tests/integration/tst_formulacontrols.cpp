@@ -130,6 +130,12 @@ private Q_SLOTS:
                                          << "%CONST" << 0 << "%CONST"
                                          << "x"
                                          << "%CONST";
+        // A group expression that names a column of the detail's own source: typing edits it, and it never turns
+        // into the empty entry's text.
+        QTest::newRow("a bare column beside the empty entry") << 2 << false << "%CONST"
+                                                              << "id" << -1 << "id"
+                                                              << "idx"
+                                                              << "idx";
         QTest::newRow("empty entry and a source") << 2 << false << "%CONST"
                                                   << "pedidos.total" << 2 << "total"
                                                   << "neto"

@@ -14,8 +14,10 @@
 #include "qtcolorcombobox.h"
 #include "vedadoitem.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
@@ -160,6 +162,35 @@ private slots:
         QVERIFY2(field.width()
                      >= combo->iconSize().width() + 4 + combo->fontMetrics().horizontalAdvance("User color 1"),
                  qPrintable(QString::number(field.width())));
+    }
+
+    // The open list is as wide as the longest colour name beside its swatch, though the field is only as wide as
+    // "User Color 99": "Dark magenta" was drawn "Dark ...genta".
+    void colorComboListShowsWholeNames()
+    {
+        QWidget host;
+        auto *layout = new QHBoxLayout(&host);
+        QtColorComboBox *combo = hostCombo(&host, Qt::black);
+        layout->addWidget(combo);
+        layout->addStretch();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        for (int row = 0; row < combo->count(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const int entry = list->sizeHintForIndex(index).width();
+            const int shown = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
+            QVERIFY2(entry >= shown && list->viewport()->width() >= entry,
+                     qPrintable(QString("%1: %2 wide, needs %3, list %4")
+                                    .arg(combo->itemText(row))
+                                    .arg(shown)
+                                    .arg(entry)
+                                    .arg(list->viewport()->width())));
+        }
+        QVERIFY(list->window()->geometry().right() <= list->window()->screen()->availableGeometry().right());
+        combo->hidePopup();
     }
 
     // What a host dialog sees: every choice, cancelled or not, leaves a valid colour to write into the item.
@@ -511,6 +542,37 @@ private slots:
         const QSize larger = dialog.size();
         dialog.show();
         QCOMPARE(dialog.sizeAtShow, larger);
+    }
+
+    // A dialog kept at the whole height of a screen, as it was when its content could not shrink or on a larger
+    // screen, opens with room for the title bar above it, so that its buttons are not cut off below the screen.
+    void geometryKeeperKeepsTheDialogOnTheScreen()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            QDialog tall;
+            tall.setObjectName("TallDialogUI");
+            new QHBoxLayout(&tall);
+            tall.layout()->addWidget(new QLineEdit);
+            auto *keeper = new DIZFormGeometry(&tall, nullptr, QString());
+            connect(&tall, SIGNAL(finished(int)), keeper, SLOT(save()));
+            tall.setGeometry(available);
+            tall.show();
+            tall.reject();
+        }
+        SizeAtShowDialog dialog;
+        dialog.setObjectName("TallDialogUI");
+        new QHBoxLayout(&dialog);
+        dialog.layout()->addWidget(new QLineEdit);
+        DIZFormGeometry(&dialog, nullptr, QString()).restore();
+        new DIZFormGeometry(&dialog, nullptr, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        QVERIFY2(dialog.sizeAtShow.height() + titleBar <= available.height(),
+                 qPrintable(QString::number(dialog.sizeAtShow.height())));
+        QVERIFY(dialog.frameGeometry().top() >= available.top());
+        QVERIFY(dialog.geometry().bottom() <= available.bottom());
     }
 
     // Qt sizes a plain combo by its text's whole-pixel ink box but draws the text at its fractional advance, clipped

@@ -541,27 +541,47 @@ private slots:
         QCOMPARE(window.lastFolder(), QFileInfo(first).absolutePath());
     }
 
+    void documentsOpenInsideTheWorkspace_data()
+    {
+        QTest::addColumn<bool>("openedFirst");
+        QTest::newRow("opened in the shown window") << false;
+        // As a host's designer dialog does it: the report opens before the window is first shown.
+        QTest::newRow("opened before the window shows") << true;
+    }
+
     // A window smaller than a document's first size still opens each document where its design area can be seen.
     void documentsOpenInsideTheWorkspace()
     {
+        QFETCH(bool, openedFirst);
         Window window;
         window.resize(800, 600);
+        if (openedFirst)
+            window.open(writeReport("first.rdx"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.newFile();
-        window.open(writeReport("first.rdx"));
-        const QRect area = window.m_mdiArea->viewport()->rect();
-        for (QMdiSubWindow *subWindow : window.m_mdiArea->subWindowList()) {
-            const QRect frame = subWindow->geometry();
-            QVERIFY2(area.contains(frame.topLeft()) && frame.width() <= area.width() && frame.height() <= area.height(),
-                     qPrintable(QString("%1,%2 %3x%4 in %5x%6")
-                                    .arg(frame.x())
-                                    .arg(frame.y())
-                                    .arg(frame.width())
-                                    .arg(frame.height())
-                                    .arg(area.width())
-                                    .arg(area.height())));
+        if (!openedFirst) {
+            window.newFile();
+            window.open(writeReport("first.rdx"));
         }
+        const QWidget *workspace = window.m_mdiArea->viewport();
+        const auto fits = [workspace](const QMdiSubWindow *subWindow) {
+            const QRect frame = subWindow->geometry();
+            return workspace->rect().contains(frame.topLeft()) && frame.width() <= workspace->width()
+                   && frame.height() <= workspace->height();
+        };
+        const auto describe = [workspace](const QMdiSubWindow *subWindow) {
+            const QRect frame = subWindow->geometry();
+            return QString("%1,%2 %3x%4 in %5x%6")
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(workspace->width())
+                .arg(workspace->height());
+        };
+        // The window's layout may settle after it first shows.
+        for (QMdiSubWindow *subWindow : window.m_mdiArea->subWindowList())
+            QTRY_VERIFY2(fits(subWindow), qPrintable(describe(subWindow)));
     }
 
     void recentFiles()

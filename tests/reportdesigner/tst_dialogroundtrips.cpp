@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ReportXml;
@@ -183,6 +184,38 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QVERIFY(editors > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    /// Run with large fonts too: each dialog can be made small enough for a screen of 1024 x 768 with a window
+    /// manager's title bar, so that its buttons are never cut off below the screen.
+    void dialogsFitASmallScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *dialog :
+             {"page", "data sources", "details", "group", "variables", "detail section", "label", "field", "rectangle",
+              "image", "barcode", "text", "graph", "graphicsview", "crosstab", "table"})
+            QTest::newRow(dialog) << dialog;
+    }
+
+    void dialogsFitASmallScreen()
+    {
+        QFETCH(QString, dialog);
+        // Less the room that a window manager's title bar and frame take.
+        constexpr QSize SmallScreen(1024, 768 - 26);
+        // The font that an X11 desktop without settings gives, which the offscreen platform does not.
+        const QFont original = QApplication::font();
+        QApplication::setFont(QFont("Sans Serif", 9));
+        auto restoreFont = qScopeGuard([&original] { QApplication::setFont(original); });
+        QSize least;
+        ModalDriver driver;
+        driver.then([&least](QWidget *widget) {
+            least = widget->minimumSizeHint().expandedTo(widget->minimumSize());
+            widget->close();
+        });
+        open(dialog);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(least.width() <= SmallScreen.width() && least.height() <= SmallScreen.height(),
+                 qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
     }
 
 private:
