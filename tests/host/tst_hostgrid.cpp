@@ -411,6 +411,13 @@ private slots:
         bool asked = false;
         whenOpens<QPrintDialog>([&](QPrintDialog *dialog) {
             asked = true;
+            // Where the machine has a print queue, the dialog offers the queue instead; the user picks the file.
+            if (auto *printers = dialog->findChild<QComboBox *>("printers")) {
+                const int toFile = printers->findText(QPrintDialog::tr("Print to File (PDF)"));
+                QVERIFY(toFile >= 0);
+                printers->setCurrentIndex(toFile);
+                dialog->findChild<QLineEdit *>("filename")->setText(pdf);
+            }
             dialog->accept();
         });
         QTest::mouseClick(tool(*m_page, "&Print..."), Qt::LeftButton);
