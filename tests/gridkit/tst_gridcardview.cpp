@@ -88,6 +88,8 @@ private slots:
     void printsEachCardOnceAndWhole();
     void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
+    void valuesStayWholeWhenZoomed_data();
+    void valuesStayWholeWhenZoomed();
     void clickedCardCopiesWhole();
     void pastedCardGrowsAsItsCopy();
 
@@ -227,8 +229,9 @@ void GridCardViewTest::memoHeightIsZoomedOnce()
     view()->optionsref()->setZoomFactor(1.5);
     relayout();
     QCOMPARE(layout()->lineCountInRow(), 3);
-    // The memo measures in its zoomed font already.
-    const int memo = name->editorRepository()->heightForWidth(layout()->itemCellWidth(), m_model->index(0, 0).data());
+    // The memo measures in its zoomed font already, across the zoomed cell.
+    const int memo =
+        name->editorRepository()->heightForWidth(layout()->zoomedItemCellWidth(), m_model->index(0, 0).data());
     QVERIFY(memo > krv_get_cell_height(m_grid.get(), view()->optionsref()));
     QCOMPARE(int(layout()->autoHeightInfo().at(0)), memo);
     const GridCardRowLayoutItem *first = nullptr;
@@ -601,6 +604,36 @@ void GridCardViewTest::titleGrowsWithTheZoom()
     view()->optionsref()->setZoomFactor(2.0);
     const int zoomed = titleInk();
     QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
+}
+
+void GridCardViewTest::valuesStayWholeWhenZoomed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("3") << 3.0;
+}
+
+void GridCardViewTest::valuesStayWholeWhenZoomed()
+{
+    // The value cells grow with the captions and the font, so that what fits at 1 fits at every zoom.
+    QFETCH(double, zoom);
+    auto *name = static_cast<GridColumn *>(view()->getColumn(0));
+    const QVariant longest = m_model->index(10, 0).data();
+    // Room to spare at 1, for the fonts' whole point sizes.
+    view()->optionsref()->setCellWidth(name->editorRepository()->widthForHeight(0, longest) * 11 / 10);
+    view()->optionsref()->setZoomFactor(zoom);
+    relayout();
+    auto *card = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+    const QRect cell = card->dataCells().value(name)->rect();
+    QCOMPARE(cell.width(), qRound(layout()->itemCellWidth() * zoom));
+    const int needed = name->editorRepository()->widthForHeight(cell.height(), longest);
+    QVERIFY2(needed <= cell.width(), qPrintable(QString("%1 of %2 pixels").arg(needed).arg(cell.width())));
+    QVERIFY(card->rect().contains(card->dataCells().value(name)->rect()));
+    QCOMPARE(layout()->calculateGridRowSize(GridRow()),
+             layout()->headerLayout()->columnsViewSize().width() + cell.width()
+                 + 2 * (view()->options()->itemPadding() + view()->options()->itemMargin()));
 }
 
 void GridCardViewTest::clickedCardCopiesWhole()

@@ -161,6 +161,11 @@ int GridCardViewPrimitive::itemCellWidth() const
     return qMax(minimumItemCellWidth, view()->optionsref()->cellWidth());
 }
 
+int GridCardViewPrimitive::zoomedItemCellWidth() const
+{
+    return qRound(itemCellWidth() * view()->optionsref()->zoomFactor());
+}
+
 int GridCardViewPrimitive::getItemsPerLine() const
 {
     const QSize area = centralAreaSize();
@@ -185,7 +190,7 @@ void GridCardViewPrimitive::checkItemsPerLine()
 int GridCardViewPrimitive::calculateGridDataRowWidth(const GridRow &) const
 {
     const GridCardViewOptions *options = view()->options();
-    return headerLayout()->columnsViewSize().width() + itemCellWidth() + 2 * options->itemPadding()
+    return headerLayout()->columnsViewSize().width() + zoomedItemCellWidth() + 2 * options->itemPadding()
            + 2 * options->itemMargin();
 }
 
@@ -221,9 +226,9 @@ void GridCardViewPrimitive::calculateGridRowAutoHeight(const GridRow &row, unsig
         const QVariant value =
             binding && column->rowSpan() <= 1 ? binding->value(row.modelRowIndex(), Qt::DisplayRole) : QVariant();
         if (value.isValid()) {
-            // The repositories measure in their zoomed font already.
+            // The repositories measure in their zoomed font already, so they measure in the zoomed cell.
             GridEditorRepository *repository = column->editorRepository();
-            const int measured = repository ? repository->heightForWidth(itemCellWidth(), value) : -1;
+            const int measured = repository ? repository->heightForWidth(zoomedItemCellWidth(), value) : -1;
             if (measured > 0)
                 height = qMax(height, measured);
         }
