@@ -88,6 +88,7 @@ private slots:
     void printsEachCardOnceAndWhole();
     void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
+    void scrollsByWholeLines();
     void valuesStayWholeWhenZoomed_data();
     void valuesStayWholeWhenZoomed();
     void clickedCardCopiesWhole();
@@ -604,6 +605,57 @@ void GridCardViewTest::titleGrowsWithTheZoom()
     view()->optionsref()->setZoomFactor(2.0);
     const int zoomed = titleInk();
     QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
+}
+
+void GridCardViewTest::scrollsByWholeLines()
+{
+    const int perLine = layout()->getItemsPerLine();
+    QVERIFY(perLine > 1);
+    QVERIFY(layout()->isVerScrollBarVisible());
+    QScrollBar *bar = layout()->scrollVer();
+    // The rows follow the bar on a short timer.
+    const auto firstShown = [this] {
+        relayout();
+        return cards().constFirst()->rowIndex();
+    };
+    QCOMPARE(firstShown(), 0);
+    // Every press of an arrow moves by a line, and back.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QTRY_COMPARE(firstShown(), perLine);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QTRY_COMPARE(firstShown(), 2 * perLine);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QTRY_COMPARE(firstShown(), perLine);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QTRY_COMPARE(firstShown(), 0);
+
+    // A page goes no further than the first line that did not show whole.
+    const QRect area = layout()->rowsScrollAreaRect();
+    int lastWhole = -1;
+    for (GridRowLayoutItem *card : cards()) {
+        if (area.contains(card->rect()))
+            lastWhole = qMax(lastWhole, card->rowIndex());
+    }
+    QVERIFY(lastWhole >= perLine - 1);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QTRY_VERIFY(firstShown() > 0);
+    QVERIFY2(firstShown() <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(firstShown()).arg(lastWhole)));
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QTRY_COMPARE(firstShown(), 0);
+
+    // Each notch of the wheel over the cards moves by whole lines too.
+    for (int notch = 1; notch <= 2; ++notch) {
+        const int before = bar->value();
+        const int first = firstShown();
+        const QPoint over = m_grid->rect().center();
+        QWheelEvent wheel(QPointF(over), QPointF(m_grid->mapToGlobal(over)), {},
+                          QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_grid.get(), &wheel);
+        QVERIFY(bar->value() > before);
+        QTRY_VERIFY2(firstShown() > first, qPrintable(QString("notch %1 left card %2 first").arg(notch).arg(first)));
+        QCOMPARE(firstShown() % perLine, 0);
+    }
 }
 
 void GridCardViewTest::valuesStayWholeWhenZoomed_data()

@@ -355,6 +355,22 @@ GridFooterSummaryPrimitive *GridCardViewPrimitive::createFooterSummaryPanel(Grap
     return new GridCardFooterSummaryPrimitive(view(), parent);
 }
 
+bool GridCardViewPrimitive::checkRowsScrollBar(int &min, int &max, int &page, int &step)
+{
+    const bool needed = GridViewPrimitiveBase::checkRowsScrollBar(min, max, page, step);
+    if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel)
+        return needed;
+    // Each card counts one step, and the first row shown is the first of its line: a step of one card would land on
+    // the line it started from.
+    const int perLine = getItemsPerLine();
+    const int line =
+        orientation() == Qt::Vertical ? calculateGridDataRowHeight(GridRow()) : calculateGridDataRowWidth(GridRow());
+    const int lines = line > 0 ? qMax(1, page / line) : 1;
+    step = KrvGridNormalScrollStep * perLine;
+    page = step * lines;
+    return true;
+}
+
 bool GridCardViewPrimitive::checkColumnsScrollBar(int &min, int &max, int &page, int &step)
 {
     GridColumnHeaderLayout *header = headerLayout();
