@@ -89,6 +89,7 @@ private slots:
     void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
     void scrollsByWholeLines();
+    void groupedCardsScrollPastNoLine();
     void valuesStayWholeWhenZoomed_data();
     void valuesStayWholeWhenZoomed();
     void clickedCardCopiesWhole();
@@ -655,6 +656,40 @@ void GridCardViewTest::scrollsByWholeLines()
         QVERIFY(bar->value() > before);
         QTRY_VERIFY2(firstShown() > first, qPrintable(QString("notch %1 left card %2 first").arg(notch).arg(first)));
         QCOMPARE(firstShown() % perLine, 0);
+    }
+}
+
+void GridCardViewTest::groupedCardsScrollPastNoLine()
+{
+    // Ten people to a city: each group ends in a shorter line, which an arrow must not step over.
+    view()->setColumnGroupIndex(view()->getColumn(1), 0, false, false);
+    view()->expandAll();
+    relayout();
+    QVERIFY(layout()->isVerScrollBarVisible());
+    QScrollBar *bar = layout()->scrollVer();
+    const auto firstShown = [this] {
+        // The rows follow the bar on a short timer; this is where it ends.
+        layout()->updateRowsScrollTimeout();
+        relayout();
+        GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
+        int first = -1;
+        for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+            const int row = engine->getVirtualRowByIndex(i)->rowIndex();
+            if (row >= 0 && (first < 0 || row < first))
+                first = row;
+        }
+        return first;
+    };
+    int first = firstShown();
+    QCOMPARE(first, 0);
+    while (bar->value() < bar->maximum()) {
+        int count = 1;
+        const int line = layout()->alignGridRowIndex(first, &count);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const int next = firstShown();
+        QVERIFY2(next <= line + count,
+                 qPrintable(QString("from row %1 to %2, past the line at %3").arg(first).arg(next).arg(line + count)));
+        first = next;
     }
 }
 

@@ -358,10 +358,11 @@ GridFooterSummaryPrimitive *GridCardViewPrimitive::createFooterSummaryPanel(Grap
 bool GridCardViewPrimitive::checkRowsScrollBar(int &min, int &max, int &page, int &step)
 {
     const bool needed = GridViewPrimitiveBase::checkRowsScrollBar(min, max, page, step);
-    if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel)
-        return needed;
     // Each card counts one step, and the first row shown is the first of its line: a step of one card would land on
-    // the line it started from.
+    // the line it started from. Groups end in shorter lines, which a step of a whole line could pass over, so grouped
+    // cards keep the steps of single rows.
+    if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel || view()->modelController()->hasGrouping())
+        return needed;
     const int perLine = getItemsPerLine();
     const int line =
         orientation() == Qt::Vertical ? calculateGridDataRowHeight(GridRow()) : calculateGridDataRowWidth(GridRow());
