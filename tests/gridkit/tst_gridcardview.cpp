@@ -90,6 +90,7 @@ private slots:
     void titleGrowsWithTheZoom();
     void scrollsByWholeLines();
     void groupedCardsScrollPastNoLine();
+    void pagesPassNoTallCard();
     void valuesStayWholeWhenZoomed_data();
     void valuesStayWholeWhenZoomed();
     void clickedCardCopiesWhole();
@@ -100,6 +101,10 @@ private:
     GridCardViewPrimitive *layout() const { return view()->layout(); }
     QList<GridRowLayoutItem *> cards() const;
     void relayout();
+    /// The first row on screen once the rows have followed the scroll bar, which they do on a short timer.
+    int firstShown();
+    /// The last card that the rows area shows whole.
+    int lastWholeCard() const;
     /// The file that the view prints into the folder, on A5 pages.
     QString printOnA5(const QTemporaryDir &folder) const;
 
@@ -138,6 +143,31 @@ QString GridCardViewTest::printOnA5(const QTemporaryDir &folder) const
     printToPdf(printer, path, QPageSize(QPageSize::A5));
     view()->print(&printer);
     return path;
+}
+
+int GridCardViewTest::firstShown()
+{
+    layout()->updateRowsScrollTimeout();
+    relayout();
+    GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
+    int first = -1;
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        const int row = engine->getVirtualRowByIndex(i)->rowIndex();
+        if (row >= 0 && (first < 0 || row < first))
+            first = row;
+    }
+    return first;
+}
+
+int GridCardViewTest::lastWholeCard() const
+{
+    const QRect area = layout()->rowsScrollAreaRect();
+    int last = -1;
+    for (GridRowLayoutItem *card : cards()) {
+        if (area.contains(card->rect()))
+            last = qMax(last, card->rowIndex());
+    }
+    return last;
 }
 
 QList<GridRowLayoutItem *> GridCardViewTest::cards() const
@@ -614,35 +644,25 @@ void GridCardViewTest::scrollsByWholeLines()
     QVERIFY(perLine > 1);
     QVERIFY(layout()->isVerScrollBarVisible());
     QScrollBar *bar = layout()->scrollVer();
-    // The rows follow the bar on a short timer.
-    const auto firstShown = [this] {
-        relayout();
-        return cards().constFirst()->rowIndex();
-    };
     QCOMPARE(firstShown(), 0);
     // Every press of an arrow moves by a line, and back.
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QTRY_COMPARE(firstShown(), perLine);
+    QCOMPARE(firstShown(), perLine);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QTRY_COMPARE(firstShown(), 2 * perLine);
+    QCOMPARE(firstShown(), 2 * perLine);
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QTRY_COMPARE(firstShown(), perLine);
+    QCOMPARE(firstShown(), perLine);
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
-    QTRY_COMPARE(firstShown(), 0);
+    QCOMPARE(firstShown(), 0);
 
     // A page goes no further than the first line that did not show whole.
-    const QRect area = layout()->rowsScrollAreaRect();
-    int lastWhole = -1;
-    for (GridRowLayoutItem *card : cards()) {
-        if (area.contains(card->rect()))
-            lastWhole = qMax(lastWhole, card->rowIndex());
-    }
+    const int lastWhole = lastWholeCard();
     QVERIFY(lastWhole >= perLine - 1);
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QTRY_VERIFY(firstShown() > 0);
-    QVERIFY2(firstShown() <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(firstShown()).arg(lastWhole)));
+    const int paged = firstShown();
+    QVERIFY2(paged > 0 && paged <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(paged).arg(lastWhole)));
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
-    QTRY_COMPARE(firstShown(), 0);
+    QCOMPARE(firstShown(), 0);
 
     // Each notch of the wheel over the cards moves by whole lines too.
     for (int notch = 1; notch <= 2; ++notch) {
@@ -654,8 +674,9 @@ void GridCardViewTest::scrollsByWholeLines()
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(m_grid.get(), &wheel);
         QVERIFY(bar->value() > before);
-        QTRY_VERIFY2(firstShown() > first, qPrintable(QString("notch %1 left card %2 first").arg(notch).arg(first)));
-        QCOMPARE(firstShown() % perLine, 0);
+        const int after = firstShown();
+        QVERIFY2(after > first, qPrintable(QString("notch %1 left card %2 first").arg(notch).arg(first)));
+        QCOMPARE(after % perLine, 0);
     }
 }
 
@@ -667,19 +688,6 @@ void GridCardViewTest::groupedCardsScrollPastNoLine()
     relayout();
     QVERIFY(layout()->isVerScrollBarVisible());
     QScrollBar *bar = layout()->scrollVer();
-    const auto firstShown = [this] {
-        // The rows follow the bar on a short timer; this is where it ends.
-        layout()->updateRowsScrollTimeout();
-        relayout();
-        GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
-        int first = -1;
-        for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
-            const int row = engine->getVirtualRowByIndex(i)->rowIndex();
-            if (row >= 0 && (first < 0 || row < first))
-                first = row;
-        }
-        return first;
-    };
     int first = firstShown();
     QCOMPARE(first, 0);
     while (bar->value() < bar->maximum()) {
@@ -691,6 +699,22 @@ void GridCardViewTest::groupedCardsScrollPastNoLine()
                  qPrintable(QString("from row %1 to %2, past the line at %3").arg(first).arg(next).arg(line + count)));
         first = next;
     }
+}
+
+void GridCardViewTest::pagesPassNoTallCard()
+{
+    // Cards as tall as their four-line names: a page is measured in them, not in cards of one-line values.
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->setData(m_model->index(row, 0), QString("Person\nnumber\n%1\nof forty").arg(row));
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::Memo);
+    view()->optionsref()->setRowAutoHeight(true);
+    relayout();
+    QCOMPARE(firstShown(), 0);
+    const int lastWhole = lastWholeCard();
+    QVERIFY(lastWhole >= 0);
+    layout()->scrollVer()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int paged = firstShown();
+    QVERIFY2(paged > 0 && paged <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(paged).arg(lastWhole)));
 }
 
 void GridCardViewTest::valuesStayWholeWhenZoomed_data()

@@ -364,9 +364,11 @@ bool GridCardViewPrimitive::checkRowsScrollBar(int &min, int &max, int &page, in
     if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel || view()->modelController()->hasGrouping())
         return needed;
     const int perLine = getItemsPerLine();
+    // Cards of one size fill the page by whole lines; cards that grow with their values may all be taller than that
+    // size, so a page of them is a line, which passes over none.
     const int line =
         orientation() == Qt::Vertical ? calculateGridDataRowHeight(GridRow()) : calculateGridDataRowWidth(GridRow());
-    const int lines = line > 0 ? qMax(1, page / line) : 1;
+    const int lines = line > 0 && !view()->optionsref()->rowAutoHeight() ? qMax(1, page / line) : 1;
     step = KrvGridNormalScrollStep * perLine;
     page = step * lines;
     return true;
