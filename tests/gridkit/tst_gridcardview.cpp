@@ -688,6 +688,13 @@ void GridCardViewTest::groupedCardsScrollPastNoLine()
     relayout();
     QVERIFY(layout()->isVerScrollBarVisible());
     QScrollBar *bar = layout()->scrollVer();
+    QCOMPARE(firstShown(), 0);
+    // Nor a page over cards not seen whole.
+    const int lastWhole = lastWholeCard();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int paged = firstShown();
+    QVERIFY2(paged > 0 && paged <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(paged).arg(lastWhole)));
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
     int first = firstShown();
     QCOMPARE(first, 0);
     while (bar->value() < bar->maximum()) {

@@ -358,18 +358,18 @@ GridFooterSummaryPrimitive *GridCardViewPrimitive::createFooterSummaryPanel(Grap
 bool GridCardViewPrimitive::checkRowsScrollBar(int &min, int &max, int &page, int &step)
 {
     const bool needed = GridViewPrimitiveBase::checkRowsScrollBar(min, max, page, step);
-    // Each card counts one step, and the first row shown is the first of its line: a step of one card would land on
-    // the line it started from. Groups end in shorter lines, which a step of a whole line could pass over, so grouped
-    // cards keep the steps of single rows.
-    if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel || view()->modelController()->hasGrouping())
+    if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel)
         return needed;
-    const int perLine = getItemsPerLine();
+    // Each card counts one step, and the first row shown is the first of its line: a step of one card would land on
+    // the line it started from. Groups end in shorter lines, which a step of a whole line could pass over, so there a
+    // line counts as one row, the least it holds.
+    const int rowsInLine = view()->modelController()->hasGrouping() ? 1 : getItemsPerLine();
     // Cards of one size fill the page by whole lines; cards that grow with their values may all be taller than that
     // size, so a page of them is a line, which passes over none.
     const int line =
         orientation() == Qt::Vertical ? calculateGridDataRowHeight(GridRow()) : calculateGridDataRowWidth(GridRow());
     const int lines = line > 0 && !view()->optionsref()->rowAutoHeight() ? qMax(1, page / line) : 1;
-    step = KrvGridNormalScrollStep * perLine;
+    step = KrvGridNormalScrollStep * rowsInLine;
     page = step * lines;
     return true;
 }

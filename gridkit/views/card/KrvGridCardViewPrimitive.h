@@ -48,7 +48,7 @@ public:
     GridRowsPrimitiveAbstract *createRowsGraphic(GraphicPrimitive *parent) override;
     GridFooterSummaryPrimitive *createFooterSummaryPanel(GraphicPrimitive *parent) override;
     bool checkColumnsScrollBar(int &min, int &max, int &page, int &step) override;
-    /// Ungrouped cards scroll a line at a time, and page by the lines that show whole.
+    /// Cards scroll a line at a time (one row while grouped), and page by no more than the lines that show whole.
     bool checkRowsScrollBar(int &min, int &max, int &page, int &step) override;
 
     /// The width of a card's value column: the options' cell width, at least 70.
