@@ -88,6 +88,11 @@ private slots:
     void printsEachCardOnceAndWhole();
     void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
+    void scrollsByWholeLines();
+    void groupedCardsScrollPastNoLine();
+    void pagesPassNoTallCard();
+    void valuesStayWholeWhenZoomed_data();
+    void valuesStayWholeWhenZoomed();
     void clickedCardCopiesWhole();
     void pastedCardGrowsAsItsCopy();
 
@@ -96,6 +101,10 @@ private:
     GridCardViewPrimitive *layout() const { return view()->layout(); }
     QList<GridRowLayoutItem *> cards() const;
     void relayout();
+    /// The first row on screen once the rows have followed the scroll bar, which they do on a short timer.
+    int firstShown();
+    /// The last card that the rows area shows whole.
+    int lastWholeCard() const;
     /// The file that the view prints into the folder, on A5 pages.
     QString printOnA5(const QTemporaryDir &folder) const;
 
@@ -134,6 +143,31 @@ QString GridCardViewTest::printOnA5(const QTemporaryDir &folder) const
     printToPdf(printer, path, QPageSize(QPageSize::A5));
     view()->print(&printer);
     return path;
+}
+
+int GridCardViewTest::firstShown()
+{
+    layout()->updateRowsScrollTimeout();
+    relayout();
+    GridRowsLayoutEngine *engine = layout()->rowsLayoutEngine();
+    int first = -1;
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        const int row = engine->getVirtualRowByIndex(i)->rowIndex();
+        if (row >= 0 && (first < 0 || row < first))
+            first = row;
+    }
+    return first;
+}
+
+int GridCardViewTest::lastWholeCard() const
+{
+    const QRect area = layout()->rowsScrollAreaRect();
+    int last = -1;
+    for (GridRowLayoutItem *card : cards()) {
+        if (area.contains(card->rect()))
+            last = qMax(last, card->rowIndex());
+    }
+    return last;
 }
 
 QList<GridRowLayoutItem *> GridCardViewTest::cards() const
@@ -227,8 +261,9 @@ void GridCardViewTest::memoHeightIsZoomedOnce()
     view()->optionsref()->setZoomFactor(1.5);
     relayout();
     QCOMPARE(layout()->lineCountInRow(), 3);
-    // The memo measures in its zoomed font already.
-    const int memo = name->editorRepository()->heightForWidth(layout()->itemCellWidth(), m_model->index(0, 0).data());
+    // The memo measures in its zoomed font already, across the zoomed cell.
+    const int memo =
+        name->editorRepository()->heightForWidth(layout()->zoomedItemCellWidth(), m_model->index(0, 0).data());
     QVERIFY(memo > krv_get_cell_height(m_grid.get(), view()->optionsref()));
     QCOMPARE(int(layout()->autoHeightInfo().at(0)), memo);
     const GridCardRowLayoutItem *first = nullptr;
@@ -601,6 +636,122 @@ void GridCardViewTest::titleGrowsWithTheZoom()
     view()->optionsref()->setZoomFactor(2.0);
     const int zoomed = titleInk();
     QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
+}
+
+void GridCardViewTest::scrollsByWholeLines()
+{
+    const int perLine = layout()->getItemsPerLine();
+    QVERIFY(perLine > 1);
+    QVERIFY(layout()->isVerScrollBarVisible());
+    QScrollBar *bar = layout()->scrollVer();
+    QCOMPARE(firstShown(), 0);
+    // Every press of an arrow moves by a line, and back.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(firstShown(), perLine);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(firstShown(), 2 * perLine);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(firstShown(), perLine);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(firstShown(), 0);
+
+    // A page goes no further than the first line that did not show whole.
+    const int lastWhole = lastWholeCard();
+    QVERIFY(lastWhole >= perLine - 1);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int paged = firstShown();
+    QVERIFY2(paged > 0 && paged <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(paged).arg(lastWhole)));
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(firstShown(), 0);
+
+    // Each notch of the wheel over the cards moves by whole lines too.
+    for (int notch = 1; notch <= 2; ++notch) {
+        const int before = bar->value();
+        const int first = firstShown();
+        const QPoint over = m_grid->rect().center();
+        QWheelEvent wheel(QPointF(over), QPointF(m_grid->mapToGlobal(over)), {},
+                          QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_grid.get(), &wheel);
+        QVERIFY(bar->value() > before);
+        const int after = firstShown();
+        QVERIFY2(after > first, qPrintable(QString("notch %1 left card %2 first").arg(notch).arg(first)));
+        QCOMPARE(after % perLine, 0);
+    }
+}
+
+void GridCardViewTest::groupedCardsScrollPastNoLine()
+{
+    // Ten people to a city: each group ends in a shorter line, which an arrow must not step over.
+    view()->setColumnGroupIndex(view()->getColumn(1), 0, false, false);
+    view()->expandAll();
+    relayout();
+    QVERIFY(layout()->isVerScrollBarVisible());
+    QScrollBar *bar = layout()->scrollVer();
+    QCOMPARE(firstShown(), 0);
+    // Nor a page over cards not seen whole.
+    const int lastWhole = lastWholeCard();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int paged = firstShown();
+    QVERIFY2(paged > 0 && paged <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(paged).arg(lastWhole)));
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    int first = firstShown();
+    QCOMPARE(first, 0);
+    while (bar->value() < bar->maximum()) {
+        int count = 1;
+        const int line = layout()->alignGridRowIndex(first, &count);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const int next = firstShown();
+        QVERIFY2(next <= line + count,
+                 qPrintable(QString("from row %1 to %2, past the line at %3").arg(first).arg(next).arg(line + count)));
+        first = next;
+    }
+}
+
+void GridCardViewTest::pagesPassNoTallCard()
+{
+    // Cards as tall as their four-line names: a page is measured in them, not in cards of one-line values.
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->setData(m_model->index(row, 0), QString("Person\nnumber\n%1\nof forty").arg(row));
+    static_cast<GridColumn *>(view()->getColumn(0))->setEditorType(GridEditor::Memo);
+    view()->optionsref()->setRowAutoHeight(true);
+    relayout();
+    QCOMPARE(firstShown(), 0);
+    const int lastWhole = lastWholeCard();
+    QVERIFY(lastWhole >= 0);
+    layout()->scrollVer()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int paged = firstShown();
+    QVERIFY2(paged > 0 && paged <= lastWhole + 1, qPrintable(QString("card %1 after %2").arg(paged).arg(lastWhole)));
+}
+
+void GridCardViewTest::valuesStayWholeWhenZoomed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("3") << 3.0;
+}
+
+void GridCardViewTest::valuesStayWholeWhenZoomed()
+{
+    // The value cells grow with the captions and the font, so that what fits at 1 fits at every zoom.
+    QFETCH(double, zoom);
+    auto *name = static_cast<GridColumn *>(view()->getColumn(0));
+    const QVariant longest = m_model->index(10, 0).data();
+    // Room to spare at 1, for the fonts' whole point sizes.
+    view()->optionsref()->setCellWidth(name->editorRepository()->widthForHeight(0, longest) * 11 / 10);
+    view()->optionsref()->setZoomFactor(zoom);
+    relayout();
+    auto *card = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+    const QRect cell = card->dataCells().value(name)->rect();
+    QCOMPARE(cell.width(), qRound(layout()->itemCellWidth() * zoom));
+    const int needed = name->editorRepository()->widthForHeight(cell.height(), longest);
+    QVERIFY2(needed <= cell.width(), qPrintable(QString("%1 of %2 pixels").arg(needed).arg(cell.width())));
+    QVERIFY(card->rect().contains(card->dataCells().value(name)->rect()));
+    QCOMPARE(layout()->calculateGridRowSize(GridRow()),
+             layout()->headerLayout()->columnsViewSize().width() + cell.width()
+                 + 2 * (view()->options()->itemPadding() + view()->options()->itemMargin()));
 }
 
 void GridCardViewTest::clickedCardCopiesWhole()

@@ -218,7 +218,7 @@ void GridCardRowLayoutItem::updateDataRowLayout(bool show)
             lineHeights = cache.constData() + start;
     }
     const int cellHeight = krv_get_cell_height(cardView->grid(), cardView->optionsref());
-    const int cellWidth = layout->itemCellWidth();
+    const int cellWidth = layout->zoomedItemCellWidth();
     int line = 0;
     for (GridColumnHeaderItem *item : layout->headerLayout()->items()) {
         const auto *column = qobject_cast<const GridColumn *>(item->column());

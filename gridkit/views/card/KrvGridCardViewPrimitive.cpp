@@ -161,6 +161,11 @@ int GridCardViewPrimitive::itemCellWidth() const
     return qMax(minimumItemCellWidth, view()->optionsref()->cellWidth());
 }
 
+int GridCardViewPrimitive::zoomedItemCellWidth() const
+{
+    return qRound(itemCellWidth() * view()->optionsref()->zoomFactor());
+}
+
 int GridCardViewPrimitive::getItemsPerLine() const
 {
     const QSize area = centralAreaSize();
@@ -185,7 +190,7 @@ void GridCardViewPrimitive::checkItemsPerLine()
 int GridCardViewPrimitive::calculateGridDataRowWidth(const GridRow &) const
 {
     const GridCardViewOptions *options = view()->options();
-    return headerLayout()->columnsViewSize().width() + itemCellWidth() + 2 * options->itemPadding()
+    return headerLayout()->columnsViewSize().width() + zoomedItemCellWidth() + 2 * options->itemPadding()
            + 2 * options->itemMargin();
 }
 
@@ -221,9 +226,9 @@ void GridCardViewPrimitive::calculateGridRowAutoHeight(const GridRow &row, unsig
         const QVariant value =
             binding && column->rowSpan() <= 1 ? binding->value(row.modelRowIndex(), Qt::DisplayRole) : QVariant();
         if (value.isValid()) {
-            // The repositories measure in their zoomed font already.
+            // The repositories measure in their zoomed font already, so they measure in the zoomed cell.
             GridEditorRepository *repository = column->editorRepository();
-            const int measured = repository ? repository->heightForWidth(itemCellWidth(), value) : -1;
+            const int measured = repository ? repository->heightForWidth(zoomedItemCellWidth(), value) : -1;
             if (measured > 0)
                 height = qMax(height, measured);
         }
@@ -348,6 +353,25 @@ GridRowsPrimitiveAbstract *GridCardViewPrimitive::createRowsGraphic(GraphicPrimi
 GridFooterSummaryPrimitive *GridCardViewPrimitive::createFooterSummaryPanel(GraphicPrimitive *parent)
 {
     return new GridCardFooterSummaryPrimitive(view(), parent);
+}
+
+bool GridCardViewPrimitive::checkRowsScrollBar(int &min, int &max, int &page, int &step)
+{
+    const bool needed = GridViewPrimitiveBase::checkRowsScrollBar(min, max, page, step);
+    if (!needed || view()->optionsref()->scrollRowStyle() == ScrollByPixel)
+        return needed;
+    // Each card counts one step, and the first row shown is the first of its line: a step of one card would land on
+    // the line it started from. Groups end in shorter lines, which a step of a whole line could pass over, so there a
+    // line counts as one row, the least it holds.
+    const int rowsInLine = view()->modelController()->hasGrouping() ? 1 : getItemsPerLine();
+    // Cards of one size fill the page by whole lines; cards that grow with their values may all be taller than that
+    // size, so a page of them is a line, which passes over none.
+    const int line =
+        orientation() == Qt::Vertical ? calculateGridDataRowHeight(GridRow()) : calculateGridDataRowWidth(GridRow());
+    const int lines = line > 0 && !view()->optionsref()->rowAutoHeight() ? qMax(1, page / line) : 1;
+    step = KrvGridNormalScrollStep * rowsInLine;
+    page = step * lines;
+    return true;
 }
 
 bool GridCardViewPrimitive::checkColumnsScrollBar(int &min, int &max, int &page, int &step)

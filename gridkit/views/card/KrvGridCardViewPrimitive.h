@@ -48,9 +48,14 @@ public:
     GridRowsPrimitiveAbstract *createRowsGraphic(GraphicPrimitive *parent) override;
     GridFooterSummaryPrimitive *createFooterSummaryPanel(GraphicPrimitive *parent) override;
     bool checkColumnsScrollBar(int &min, int &max, int &page, int &step) override;
+    /// Cards scroll a line at a time (one row while grouped), and page by no more than the lines that show whole.
+    bool checkRowsScrollBar(int &min, int &max, int &page, int &step) override;
 
     /// The width of a card's value column: the options' cell width, at least 70.
     int itemCellWidth() const;
+    /// The value column as it is laid out and painted: itemCellWidth() at the view's zoom, as the captions beside it
+    /// and the font in it are.
+    int zoomedItemCellWidth() const;
     /// How many cards share a line, between the options' minimum and maximum and never less than one.
     int getItemsPerLine() const;
     /// Forgets the measured row heights when the number of cards on a line has changed.
