@@ -43,19 +43,48 @@ namespace {
 /// dropped, nor one that the cut shapes otherwise, reaches back into what shows. In lines of the document's font.
 constexpr int LinesPastTheEdge = 2;
 
-/// Whether the paragraph's lines that are wider than the document start at its left edge, whatever their ends hold.
-/// Qt widens such a line to its text, so that its alignment moves it nowhere, but spreads a justified one.
-bool placesWideLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
+/// White space that a line may break after; no-break spaces are not.
+bool breaksAfter(QChar c)
 {
-    const QTextBlockFormat format = block.blockFormat();
-    const Qt::Alignment given =
-        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
-    return !(given & Qt::AlignJustify);
+    return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
 }
 
-/// Whether the paragraph's lines start at its left edge whatever their length. A table's column may be wider than
-/// the widest line in it by a fraction of a pixel, which moves a line that is aligned otherwise.
-bool startsLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
+/// The place and the height of one of a paragraph's lines, and where its text starts at its left.
+struct LinePlace
+{
+    qreal x;
+    qreal y;
+    qreal height;
+    qreal ascent;
+    qreal descent;
+    /// The left end of the text, past what its alignment adds: the line's start, or the end of a right-to-left
+    /// paragraph's line, which is what a cut keeps.
+    qreal left;
+
+    bool operator==(const LinePlace &other) const
+    {
+        return x == other.x && y == other.y && height == other.height && ascent == other.ascent
+               && descent == other.descent && left == other.left;
+    }
+};
+
+std::vector<LinePlace> linePlaces(const QTextBlock &block)
+{
+    std::vector<LinePlace> places;
+    const QTextLayout *layout = block.layout();
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const qreal left = line.cursorToX(rightToLeft ? line.textStart() + line.textLength() : line.textStart());
+        places.push_back({line.x(), line.y(), line.height(), line.ascent(), line.descent(), left});
+    }
+    return places;
+}
+
+/// Whether a line of the paragraph that is wider than its room starts at the room's left edge, whatever it holds.
+/// A table's column is as wide as its widest line rounded up to a whole pixel, and a line aligned otherwise moves,
+/// or is spread, by what that rounding adds.
+bool alignsWideLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
 {
     if (directionOf(document, block).rightToLeft)
         return false;
@@ -66,38 +95,14 @@ bool startsLinesAtLeft(const QTextDocument &document, const QTextBlock &block)
     return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
-/// White space that a line may break after; no-break spaces are not.
-bool breaksAfter(QChar c)
+/// The part of a pixel that rounding \a width up to a whole pixel adds.
+qreal roundingUp(qreal width)
 {
-    return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
+    return std::ceil(width) - width;
 }
 
-/// The place and the height of one of a paragraph's lines.
-struct LinePlace
-{
-    qreal x;
-    qreal y;
-    qreal height;
-    qreal ascent;
-    qreal descent;
-
-    bool operator==(const LinePlace &other) const
-    {
-        return x == other.x && y == other.y && height == other.height && ascent == other.ascent
-               && descent == other.descent;
-    }
-};
-
-std::vector<LinePlace> linePlaces(const QTextBlock &block)
-{
-    std::vector<LinePlace> places;
-    const QTextLayout *layout = block.layout();
-    for (int i = 0; layout && i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        places.push_back({line.x(), line.y(), line.height(), line.ascent(), line.descent()});
-    }
-    return places;
-}
+/// How many places a cut looks at for one whose line keeps the rounding of its width.
+constexpr int MostCutsTried = 256;
 
 /// Where a line of a left-to-right paragraph may end at or after \a from and before \a end with its glyphs where
 /// they were: where the characters before keep their directions, so that no run of the other direction reaches past
@@ -140,24 +145,62 @@ bool mayCutRightToLeft(const QString &text)
 /// shows as it was. The line's start is at its right; dropped is what lies between its start and a place past the
 /// edge between two characters of the paragraph's direction, which the line begins with as well. The characters
 /// that follow then see a character of that direction before them as they did, and all of them lie left of it.
-std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge)
+std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge, bool keepRounding)
 {
     const int from = line.textStart();
     if (from > 0 && !isRightToLeft(text.at(from)))
         return std::nullopt;
+    const auto between = [&text](int at) {
+        return isRightToLeft(text.at(at - 1)) && at < text.size() && isRightToLeft(text.at(at));
+    };
     int at = line.xToCursor(edge, QTextLine::CursorOnCharacter);
-    while (at > from && !(isRightToLeft(text.at(at - 1)) && at < text.size() && isRightToLeft(text.at(at))))
+    while (at > from && !between(at))
         --at;
+    // What is left then keeps the rounding of its width where what is dropped is as wide as whole pixels.
+    const qreal start = line.cursorToX(from);
+    for (int tried = 0; keepRounding && at > from; --at) {
+        if (!between(at))
+            continue;
+        if (roundingUp(start - line.cursorToX(at)) == 0)
+            break;
+        if (++tried == MostCutsTried)
+            return std::nullopt;
+    }
     if (at <= from || line.cursorToX(at) < edge
         || QStringView(text).mid(from, at - from).contains(QChar::ObjectReplacementCharacter))
         return std::nullopt;
     return LineCut{from, at};
 }
 
+/// Where a line of a left-to-right paragraph that ends at \a end may end from \a at on with its width rounded up by
+/// as much as before, so that its alignment moves it nowhere: after a character of the paragraph's direction, which
+/// keeps the directions before it as \a at does. Else \a end.
+int keepingTheRounding(const QString &text, const QTextLine &line, int at, int end)
+{
+    const qreal start = line.cursorToX(line.textStart());
+    const qreal rounding = roundingUp(line.naturalTextWidth());
+    // The characters as the user sees them, from a place between two of them; the last of the window may go on.
+    const int window = std::min(end - at, MostCutsTried * 4);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.constData() + at, window);
+    for (int cut = 0, tried = 0; cut >= 0 && cut < window && tried < MostCutsTried;
+         cut = int(graphemes.toNextBoundary())) {
+        const QChar c = text.at(at + cut);
+        if (isExplicitDirection(c.direction()) || c.hasMirrored())
+            return end;
+        if (cut > 0 && text.at(at + cut - 1).direction() != QChar::DirL)
+            continue;
+        if (roundingUp(line.cursorToX(at + cut) - start) == rounding)
+            return at + cut;
+        ++tried;
+    }
+    return end;
+}
+
 /// The text that each line of the paragraph holds past \a edge, where dropping it leaves the line's start and what
 /// shows of it as it was: before the white space that the line breaks at, after a character that keeps its
 /// direction, and holding no picture or other object. A right-to-left line loses its start instead.
-std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom)
+std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBlock &block, qreal edge, qreal bottom,
+                                  bool inTable)
 {
     std::vector<LineCut> cuts;
     const QTextLayout *layout = block.layout();
@@ -166,6 +209,11 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
     const QString text = block.text();
     const ParagraphDirection direction = directionOf(document, block);
     if (direction.rightToLeft && !mayCutRightToLeft(text))
+        return cuts;
+    // Wrapped at words, a table's column takes its width from the widest word, rounded otherwise.
+    const bool keepRounding = inTable && !alignsWideLinesAtLeft(document, block);
+    if (keepRounding && document.defaultTextOption().wrapMode() != QTextOption::NoWrap
+        && !block.blockFormat().nonBreakableLines())
         return cuts;
     // Where the document has placed the paragraph's layout, in a table's cell too, as blockBoundingRect lays it out.
     const QPointF placed = document.documentLayout()->blockBoundingRect(block).topLeft();
@@ -177,7 +225,7 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         if (start + line.naturalTextWidth() <= edge)
             continue;
         if (direction.rightToLeft) {
-            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x()))
+            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x(), keepRounding))
                 cuts.push_back(*cut);
             continue;
         }
@@ -187,7 +235,9 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         const int from = line.xToCursor(edge - placed.x(), QTextLine::CursorOnCharacter);
         if (from <= line.textStart() || from >= end)
             continue;
-        const int at = afterLeftToRight(text, from, end, direction);
+        int at = afterLeftToRight(text, from, end, direction);
+        if (keepRounding && at < end)
+            at = keepingTheRounding(text, line, at, end);
         if (at >= end || QStringView(text).mid(at, end - at).contains(QChar::ObjectReplacementCharacter))
             continue;
         cuts.push_back({at, end});
@@ -208,10 +258,12 @@ struct Cut
     QRectF rect;
 };
 
+/// A paragraph of a table's rows that show, with its place and its lines' places before the cut.
 struct PlacedBlock
 {
     QTextBlock block;
     QRectF rect;
+    std::vector<LinePlace> places;
 };
 
 /// Finds the lines past \a edge of the paragraphs of the table's rows that show, and notes where all of their
@@ -233,13 +285,11 @@ void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &ta
                     return;
                 const QTextBlock block = it.currentBlock();
                 const QRectF rect = documentLayout->blockBoundingRect(block);
-                blocks.push_back({block, rect});
+                blocks.push_back({block, rect, linePlaces(block)});
                 if (rect.top() > bottom)
                     continue;
                 shows = true;
-                if (!startsLinesAtLeft(document, block))
-                    continue;
-                std::vector<LineCut> lines = cutsPastEdge(document, block, edge, bottom);
+                std::vector<LineCut> lines = cutsPastEdge(document, block, edge, bottom, true);
                 if (!lines.empty())
                     found.push_back({block, std::move(lines), linePlaces(block), rect});
             }
@@ -276,9 +326,7 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
         const QRectF rect = documentLayout->blockBoundingRect(block);
         if (rect.top() > bottom)
             break;
-        if (!placesWideLinesAtLeft(*document, block))
-            continue;
-        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom);
+        std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom, false);
         if (!lines.empty())
             cuts.push_back({block, std::move(lines), linePlaces(block), rect});
     }
@@ -309,10 +357,14 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
                                   && linePlaces(cut.block) == cut.places;
                        })
         && std::all_of(inTables.begin(), inTables.end(), [documentLayout, edge](const PlacedBlock &placed) {
+               // A cut cell's column may narrow, which moves the lines of its other paragraphs that are not aligned
+               // at their left, and the columns right of it.
                const QRectF rect = documentLayout->blockBoundingRect(placed.block);
-               const bool keepsItsSide =
-                   placed.rect.left() < edge ? rect.left() == placed.rect.left() : rect.left() >= edge;
-               return keepsItsSide && rect.top() == placed.rect.top() && rect.height() == placed.rect.height();
+               if (placed.rect.left() >= edge)
+                   return rect.left() >= edge && rect.top() == placed.rect.top()
+                          && rect.height() == placed.rect.height();
+               return rect.left() == placed.rect.left() && rect.top() == placed.rect.top()
+                      && rect.height() == placed.rect.height() && linePlaces(placed.block) == placed.places;
            });
     if (kept)
         return true;

@@ -1305,6 +1305,21 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
                                       << true << none << left;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
                            << left;
+    // Lines that Qt spreads or moves by what rounds their column up to a whole pixel.
+    const int justified = Qt::AlignJustify | Qt::AlignTop;
+    QTest::newRow("justified, words only") << paragraphs << true << words << justified;
+    QTest::newRow("justified, no wrap") << paragraphs << true << none << justified;
+    QTest::newRow("plain, justified, words only") << lines << false << words << justified;
+    const QString beside = "<table border=1><tr><td>a</td><td align=%1>" + word
+                           + " x</td><td>b</td></tr>"
+                             "<tr><td>second row</td><td align=%1>%1</td><td>c</td></tr></table>";
+    for (const char *alignment : {"center", "right", "justify"}) {
+        QTest::addRow("table, %s", alignment) << QString(beside).arg(alignment) << true << none << left;
+        QTest::addRow("table, %s, words only", alignment) << QString(beside).arg(alignment) << true << words << left;
+    }
+    QTest::newRow("table, right to left, words only")
+        << "<table border=1><tr><td>a</td><td dir=rtl>" + sentence.repeated(300) + "</td></tr></table>" << true << words
+        << left;
 }
 
 void GridEditorsTest::memoCutsLinesPastTheEdge()
@@ -1364,6 +1379,18 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
                                     << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
     QTest::newRow("table, words only") << true << words
                                        << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
+    // Qt draws a justified line in time that grows with the square of its length.
+    const QString shorter = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(400);
+    const int justified = Qt::AlignJustify | Qt::AlignTop;
+    QTest::newRow("justified, words only") << true << words << shorter << justified;
+    QTest::newRow("justified, no wrap") << true << none << word << justified;
+    QTest::newRow("plain, justified, words only") << false << words << shorter << justified;
+    QTest::newRow("table, centred, no wrap")
+        << true << none << "<table border=1><tr><td>a</td><td align=center>" + word + "</td></tr></table>" << left;
+    QTest::newRow("table, right, no wrap")
+        << true << none << "<table border=1><tr><td>a</td><td align=right>" + word + "</td></tr></table>" << left;
+    QTest::newRow("table, right to left, no wrap")
+        << true << none << "<table border=1><tr><td>a</td><td dir=rtl>" + hebrew + "</td></tr></table>" << left;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
@@ -1382,6 +1409,10 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce()
     site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
     const QImage shown = site.paint();
     QVERIFY(countOf(shown, isDark) > 0);
+    // The document drawn holds what shows of the value, not all of it.
+    for (const QTextDocument *document : site.editor->findChildren<QTextDocument *>())
+        QVERIFY2(document->characterCount() < line.size() / 100,
+                 qPrintable(QString::number(document->characterCount())));
     QElapsedTimer timer;
     timer.start();
     for (int paint = 0; paint < 30; ++paint)
