@@ -68,17 +68,78 @@ struct LinePlace
     }
 };
 
-std::vector<LinePlace> linePlaces(const QTextBlock &block)
+Qt::Alignment alignmentOf(const QTextDocument &document, const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    return format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment()
+                                                           : document.defaultTextOption().alignment();
+}
+
+/// Whether the line is one of a justified paragraph wider than its room. Qt widens such a line to its text and so
+/// spreads it nowhere, but works out how to spread it again at each question about a place in it, in time that grows
+/// with the square of its length.
+bool isWideJustified(const QTextDocument &document, const QTextBlock &block, const QTextLine &line)
+{
+    return (alignmentOf(document, block) & Qt::AlignJustify) && line.naturalTextWidth() >= line.width();
+}
+
+std::vector<LinePlace> linePlaces(const QTextDocument &document, const QTextBlock &block)
 {
     std::vector<LinePlace> places;
     const QTextLayout *layout = block.layout();
     const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
     for (int i = 0; layout && i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
-        const qreal left = line.cursorToX(rightToLeft ? line.textStart() + line.textLength() : line.textStart());
+        const qreal left = isWideJustified(document, block, line)
+                               ? line.x()
+                               : line.cursorToX(rightToLeft ? line.textStart() + line.textLength() : line.textStart());
         places.push_back({line.x(), line.y(), line.height(), line.ascent(), line.descent(), left});
     }
     return places;
+}
+
+/// How many characters of a wide justified line are laid out alone, at first, to find a place near its start.
+constexpr int FirstMeasuredLength = 256;
+/// How many characters the place found must lie before the end of what was laid out, which the end shapes otherwise.
+constexpr int MeasuredBeyond = 8;
+
+/// The place at \a x from the layout's left in a wide line of a justified left-to-right paragraph, or -1. Its first
+/// characters are laid out alone, as they lie at its left, each time four times as many, until they reach past \a x.
+int cursorInWideJustifiedLine(const QTextDocument &document, const QTextBlock &block, const QTextLine &line, qreal x)
+{
+    const QString text = block.text();
+    const int start = line.textStart();
+    const int lineLength = line.textLength();
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(Qt::AlignLeft);
+    for (int length = FirstMeasuredLength;; length *= 4) {
+        length = std::min(length, lineLength);
+        const QString measured = text.mid(start, length);
+        if (measured.contains(QChar::ObjectReplacementCharacter))
+            return -1;
+        QTextLayout layout(measured, document.defaultFont());
+        layout.setTextOption(option);
+        QVector<QTextLayout::FormatRange> formats;
+        for (QTextLayout::FormatRange range : block.textFormats()) {
+            const int from = std::max(range.start - start, 0);
+            const int to = std::min(range.start + range.length - start, length);
+            if (from >= to)
+                continue;
+            range.start = from;
+            range.length = to - from;
+            formats.push_back(range);
+        }
+        layout.setFormats(formats);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(MeasuringLineWidth);
+        layout.endLayout();
+        const int at = first.xToCursor(x - line.x(), QTextLine::CursorOnCharacter);
+        if (at < length - MeasuredBeyond || length == lineLength)
+            return start + at;
+    }
 }
 
 /// Whether a line of the paragraph that is wider than its room starts at the room's left edge, whatever it holds.
@@ -88,10 +149,7 @@ bool alignsWideLinesAtLeft(const QTextDocument &document, const QTextBlock &bloc
 {
     if (directionOf(document, block).rightToLeft)
         return false;
-    const QTextBlockFormat format = block.blockFormat();
-    const Qt::Alignment given =
-        format.hasProperty(QTextFormat::BlockAlignment) ? format.alignment() : document.defaultTextOption().alignment();
-    const Qt::Alignment horizontal = given & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    const Qt::Alignment horizontal = alignmentOf(document, block) & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
     return horizontal == 0 || horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
@@ -225,6 +283,9 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         if (start + line.naturalTextWidth() <= edge)
             continue;
         if (direction.rightToLeft) {
+            // Where it starts, a wide justified line is found in time that grows with the square of its length.
+            if (isWideJustified(document, block, line))
+                continue;
             if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x(), keepRounding))
                 cuts.push_back(*cut);
             continue;
@@ -232,7 +293,9 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         int end = line.textStart() + line.textLength();
         while (end > line.textStart() && breaksAfter(text.at(end - 1)))
             --end;
-        const int from = line.xToCursor(edge - placed.x(), QTextLine::CursorOnCharacter);
+        const int from = isWideJustified(document, block, line)
+                             ? cursorInWideJustifiedLine(document, block, line, edge - placed.x())
+                             : line.xToCursor(edge - placed.x(), QTextLine::CursorOnCharacter);
         if (from <= line.textStart() || from >= end)
             continue;
         int at = afterLeftToRight(text, from, end, direction);
@@ -285,13 +348,13 @@ void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &ta
                     return;
                 const QTextBlock block = it.currentBlock();
                 const QRectF rect = documentLayout->blockBoundingRect(block);
-                blocks.push_back({block, rect, linePlaces(block)});
+                blocks.push_back({block, rect, linePlaces(document, block)});
                 if (rect.top() > bottom)
                     continue;
                 shows = true;
                 std::vector<LineCut> lines = cutsPastEdge(document, block, edge, bottom, true);
                 if (!lines.empty())
-                    found.push_back({block, std::move(lines), linePlaces(block), rect});
+                    found.push_back({block, std::move(lines), linePlaces(document, block), rect});
             }
         }
         if (!shows)
@@ -328,7 +391,7 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
             break;
         std::vector<LineCut> lines = cutsPastEdge(*document, block, edge, bottom, false);
         if (!lines.empty())
-            cuts.push_back({block, std::move(lines), linePlaces(block), rect});
+            cuts.push_back({block, std::move(lines), linePlaces(*document, block), rect});
     }
     if (cuts.empty())
         return false;
@@ -337,6 +400,8 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
+    // In one edit, a cursor does not ask a line for its place at each move, which takes long in a wide justified one.
+    cursor.beginEditBlock();
     // From the end, so that what is dropped leaves the places of the cuts before it.
     for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
         for (auto line = cut->lines.rbegin(); line != cut->lines.rend(); ++line) {
@@ -345,18 +410,19 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
             cursor.removeSelectedText();
         }
     }
+    cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
     // A cut cell's column may narrow, but what lies before the edge stays where it was, and what lay past it stays
     // past it.
     const bool kept =
         document->size().height() == height
         && std::all_of(cuts.begin(), cuts.end(),
-                       [documentLayout](const Cut &cut) {
+                       [document, documentLayout](const Cut &cut) {
                            const QRectF rect = documentLayout->blockBoundingRect(cut.block);
                            return rect.top() == cut.rect.top() && rect.height() == cut.rect.height()
-                                  && linePlaces(cut.block) == cut.places;
+                                  && linePlaces(*document, cut.block) == cut.places;
                        })
-        && std::all_of(inTables.begin(), inTables.end(), [documentLayout, edge](const PlacedBlock &placed) {
+        && std::all_of(inTables.begin(), inTables.end(), [document, documentLayout, edge](const PlacedBlock &placed) {
                // A cut cell's column may narrow, which moves the lines of its other paragraphs that are not aligned
                // at their left, and the columns right of it.
                const QRectF rect = documentLayout->blockBoundingRect(placed.block);
@@ -364,7 +430,7 @@ bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, co
                    return rect.left() >= edge && rect.top() == placed.rect.top()
                           && rect.height() == placed.rect.height();
                return rect.left() == placed.rect.left() && rect.top() == placed.rect.top()
-                      && rect.height() == placed.rect.height() && linePlaces(placed.block) == placed.places;
+                      && rect.height() == placed.rect.height() && linePlaces(*document, placed.block) == placed.places;
            });
     if (kept)
         return true;

@@ -1426,17 +1426,25 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("wrap");
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     const QString marks = QStringLiteral("!").repeated(140000);
-    QTest::newRow("plain") << false << QString() << word << QString();
-    QTest::newRow("bold") << true << "<b>" << word << "</b>";
-    QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>";
-    QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>";
-    QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>";
-    QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>";
-    QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>";
+    const int anywhere = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("plain") << false << QString() << word << QString() << anywhere;
+    QTest::newRow("bold") << true << "<b>" << word << "</b>" << anywhere;
+    QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>" << anywhere;
+    QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>" << anywhere;
+    QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>"
+                                << anywhere;
+    QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>" << anywhere;
+    QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>"
+                                     << anywhere;
     QTest::newRow("punctuation, right to left")
-        << true << QStringLiteral("<p dir=rtl>\u05d0\u05d1 ") << marks << QStringLiteral("\u05d2</p>");
+        << true << QStringLiteral("<p dir=rtl>\u05d0\u05d1 ") << marks << QStringLiteral("\u05d2</p>") << anywhere;
+    // Qt works out how to spread a line of a justified paragraph at each question about a place in it, in time that
+    // grows with the square of its length, and draws it so.
+    QTest::newRow("justified, words only")
+        << true << "<p align=justify>abc " << word.left(40000) << " def</p>" << int(QTextOption::WordWrap);
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
@@ -1446,8 +1454,10 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     QFETCH(QString, before);
     QFETCH(QString, run);
     QFETCH(QString, after);
+    QFETCH(int, wrap);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     Cell cell(before + run + after);
     EditorSite site(&repository, QSize(100, 40));
     site.index = cell.index();
