@@ -329,14 +329,18 @@ struct PlacedBlock
     std::vector<LinePlace> places;
 };
 
-/// Finds the lines past \a edge of the paragraphs of the table's rows that show, and notes where all of their
-/// paragraphs lie. A table whose cells that show hold frames of their own is kept whole.
-void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &table, qreal edge, qreal bottom,
-                             std::vector<Cut> &cuts, std::vector<PlacedBlock> &placed)
+/// Whether the paragraph draws nothing wherever it lies: empty, without a background or a list's mark.
+bool drawsNothing(const QTextBlock &block)
+{
+    return block.length() <= 1 && !block.textList() && block.blockFormat().background().style() == Qt::NoBrush;
+}
+
+/// Finds the lines past \a edge of the paragraphs of the table's rows that show, and of the tables inside them, and
+/// notes where all of their paragraphs lie; false where a cell that shows holds a frame other than a table.
+bool findCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &table, qreal edge, qreal bottom,
+                              std::vector<Cut> &found, std::vector<PlacedBlock> &blocks)
 {
     QAbstractTextDocumentLayout *documentLayout = document.documentLayout();
-    std::vector<Cut> found;
-    std::vector<PlacedBlock> blocks;
     for (int row = 0; row < table.rows(); ++row) {
         bool shows = false;
         for (int column = 0; column < table.columns(); ++column) {
@@ -344,11 +348,17 @@ void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &ta
             if (cell.row() != row || cell.column() != column)
                 continue;
             for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                if (const auto *inner = qobject_cast<const QTextTable *>(it.currentFrame())) {
+                    if (!findCellLinesPastTheEdge(document, *inner, edge, bottom, found, blocks))
+                        return false;
+                    continue;
+                }
                 if (it.currentFrame())
-                    return;
+                    return false;
                 const QTextBlock block = it.currentBlock();
                 const QRectF rect = documentLayout->blockBoundingRect(block);
-                blocks.push_back({block, rect, linePlaces(document, block)});
+                if (!drawsNothing(block))
+                    blocks.push_back({block, rect, linePlaces(document, block)});
                 if (rect.top() > bottom)
                     continue;
                 shows = true;
@@ -360,7 +370,17 @@ void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &ta
         if (!shows)
             break;
     }
-    if (found.empty())
+    return true;
+}
+
+/// Finds the lines past \a edge of the table's paragraphs that show, and notes where all of their paragraphs lie. A
+/// table whose cells that show hold frames other than tables is kept whole.
+void cutCellLinesPastTheEdge(const QTextDocument &document, const QTextTable &table, qreal edge, qreal bottom,
+                             std::vector<Cut> &cuts, std::vector<PlacedBlock> &placed)
+{
+    std::vector<Cut> found;
+    std::vector<PlacedBlock> blocks;
+    if (!findCellLinesPastTheEdge(document, table, edge, bottom, found, blocks) || found.empty())
         return;
     std::move(found.begin(), found.end(), std::back_inserter(cuts));
     std::move(blocks.begin(), blocks.end(), std::back_inserter(placed));

@@ -52,7 +52,7 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
 /// What is kept is each paragraph's first lines and a few beyond, as the layout of the cut document confirms, so the
 /// top of the document draws as the whole one; where that cannot be confirmed the document is given the whole HTML.
 /// A table's columns take their widths from all of their text, so a cell's paragraph is cut only where what is
-/// dropped cannot change them, and never in a table inside a cell. Text wrapped at words only or not at all is laid
+/// dropped cannot change them, in the tables inside a cell too. Text wrapped at words only or not at all is laid
 /// out whole, and each line that shows loses what it holds far past the right edge, since Qt draws every glyph of a
 /// line that shows. True when the document holds all of the HTML.
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);

@@ -1135,6 +1135,14 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("table in a table") << "<table border=1><tr><td><table border=1><tr><td>" + word
                                              + "</td></tr></table></td></tr></table>"
                                       << cell;
+    QTest::newRow("table in a table, centred beside")
+        << "<table border=1><tr><td><table border=1><tr><td><span style='font-size:5px'>" + word
+               + "</span></td></tr></table></td><td valign=middle>mid</td></tr></table>"
+        << QSize(300, 200);
+    QTest::newRow("table in a table, fixed width")
+        << "<table border=1 width=400><tr><td><table border=1 width=100%><tr><td>" + word
+               + "</td><td>b</td></tr></table></td></tr></table>"
+        << cell;
     // Too narrow for the table, whose columns take the width of the widest letter or picture in their text.
     QTest::newRow("table, wider letter at the end")
         << "<table border=1><tr><td>" + QStringLiteral("i").repeated(6000) + "W</td><td>b</td></tr></table>"
@@ -1391,6 +1399,10 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
         << true << none << "<table border=1><tr><td>a</td><td align=right>" + word + "</td></tr></table>" << left;
     QTest::newRow("table, right to left, no wrap")
         << true << none << "<table border=1><tr><td>a</td><td dir=rtl>" + hebrew + "</td></tr></table>" << left;
+    const QString nested = "<table border=1><tr><td><table border=1><tr><td>" + word.mid(4)
+                           + "</td></tr></table></td><td>b</td></tr></table>";
+    QTest::newRow("table in a table, no wrap") << true << none << nested << left;
+    QTest::newRow("table in a table, words only") << true << words << nested << left;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
@@ -1436,6 +1448,8 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
     QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>" << anywhere;
     QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>"
                                 << anywhere;
+    QTest::newRow("table in a table") << true << "<table border=1><tr><td><table border=1><tr><td>" << word
+                                      << "</td></tr></table></td><td>b</td></tr></table>" << anywhere;
     QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>" << anywhere;
     QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>"
                                      << anywhere;
