@@ -477,7 +477,18 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
     return problem.isEmpty();
 }
 
-bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
+namespace {
+
+bool holdsAFloatingFrame(const QTextFrame &frame)
+{
+    const QList<QTextFrame *> children = frame.childFrames();
+    return std::any_of(children.begin(), children.end(), [](const QTextFrame *child) {
+        return child->frameFormat().position() != QTextFrameFormat::InFlow || holdsAFloatingFrame(*child);
+    });
+}
+
+/// Gives the document what shows of the HTML; true when that is all of it.
+bool giveShownHtml(QTextDocument *document, const QString &html, const QSize &shown)
 {
     // Without a page the document is not laid out while it is given its text and cut.
     const QSizeF noPage(0, 0);
@@ -519,6 +530,18 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     }
     document->setTextWidth(shown.width());
     return true;
+}
+
+} // namespace
+
+bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
+{
+    const bool whole = giveShownHtml(document, html, shown);
+    // Laid out only as far as it is drawn, a table after a floating frame is drawn over it where the whole layout
+    // places it below.
+    if (holdsAFloatingFrame(*document->rootFrame()))
+        document->size();
+    return whole;
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)

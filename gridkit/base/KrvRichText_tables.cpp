@@ -189,49 +189,99 @@ bool sameBlock(const QTextBlock &one, const QTextBlock &other)
            && one.charFormat() == other.charFormat() && one.textFormats() == other.textFormats();
 }
 
-bool sameCell(const QTextTableCell &one, const QTextTableCell &other)
+bool sameFrame(const QTextFrame &one, const QTextFrame &other);
+
+/// Whether two runs of a frame's or a cell's paragraphs and frames hold the same, in the same formats.
+bool sameContent(QTextFrame::iterator mine, QTextFrame::iterator theirs)
 {
-    if (one.rowSpan() != other.rowSpan() || one.columnSpan() != other.columnSpan() || one.format() != other.format())
-        return false;
-    QTextFrame::iterator mine = one.begin();
-    QTextFrame::iterator theirs = other.begin();
     for (; !mine.atEnd() && !theirs.atEnd(); ++mine, ++theirs) {
-        if (mine.currentFrame() || theirs.currentFrame() || !sameBlock(mine.currentBlock(), theirs.currentBlock()))
+        const QTextFrame *myFrame = mine.currentFrame();
+        const QTextFrame *theirFrame = theirs.currentFrame();
+        if (myFrame || theirFrame) {
+            if (!myFrame || !theirFrame || !sameFrame(*myFrame, *theirFrame))
+                return false;
+        } else if (!sameBlock(mine.currentBlock(), theirs.currentBlock())) {
             return false;
+        }
     }
     return mine.atEnd() && theirs.atEnd();
 }
 
-/// Whether \a cut holds what \a whole holds up to the first \a rows rows of its table \a table, in the same formats.
-bool keepsTheStart(const QTextDocument &whole, const QTextTable &table, const QTextDocument &cut, int tableIndex,
-                   int rows)
+bool sameCell(const QTextTableCell &one, const QTextTableCell &other)
+{
+    return one.rowSpan() == other.rowSpan() && one.columnSpan() == other.columnSpan() && one.format() == other.format()
+           && sameContent(one.begin(), other.begin());
+}
+
+/// Whether two frames, tables among them, hold the same in the same formats, up to the first \a rows rows of a table.
+bool sameFrameUpTo(const QTextFrame &one, const QTextFrame &other, int rows)
+{
+    if (one.frameFormat() != other.frameFormat())
+        return false;
+    const auto *myTable = qobject_cast<const QTextTable *>(&one);
+    const auto *theirTable = qobject_cast<const QTextTable *>(&other);
+    if (!myTable || !theirTable)
+        return !myTable && !theirTable && sameContent(one.begin(), other.begin());
+    if (theirTable->rows() < rows || myTable->columns() != theirTable->columns())
+        return false;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < myTable->columns(); ++column) {
+            const QTextTableCell cell = myTable->cellAt(row, column);
+            if (cell.row() == row && cell.column() == column && !sameCell(cell, theirTable->cellAt(row, column)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool sameFrame(const QTextFrame &one, const QTextFrame &other)
+{
+    const auto *table = qobject_cast<const QTextTable *>(&one);
+    const auto *theirs = qobject_cast<const QTextTable *>(&other);
+    if (table && theirs && table->rows() != theirs->rows())
+        return false;
+    return sameFrameUpTo(one, other, table ? table->rows() : 0);
+}
+
+/// Whether \a cut holds what \a whole holds up to the first \a rows rows of its table \a table, in the same formats:
+/// the paragraphs, tables and other frames before it too, none of which floats.
+bool keepsTheStart(const QTextDocument &whole, const QTextTable &table, const QTextDocument &cut, int rows)
 {
     if (whole.rootFrame()->frameFormat() != cut.rootFrame()->frameFormat())
         return false;
+    // Qt places a table beside a floating frame or below it as all of the table's rows ask; a floating picture is
+    // such a frame too, inside its paragraph.
+    for (const QTextFrame *child : whole.rootFrame()->childFrames()) {
+        if (child == &table)
+            break;
+        if (child->frameFormat().position() != QTextFrameFormat::InFlow)
+            return false;
+    }
     QTextFrame::iterator mine = whole.rootFrame()->begin();
     QTextFrame::iterator theirs = cut.rootFrame()->begin();
-    int tables = 0;
     for (; !mine.atEnd() && !theirs.atEnd(); ++mine, ++theirs) {
-        auto *wholeTable = qobject_cast<QTextTable *>(mine.currentFrame());
-        auto *cutTable = qobject_cast<QTextTable *>(theirs.currentFrame());
-        if (wholeTable != &table) {
-            if (mine.currentFrame() || theirs.currentFrame() || !sameBlock(mine.currentBlock(), theirs.currentBlock()))
+        const QTextFrame *myFrame = mine.currentFrame();
+        const QTextFrame *theirFrame = theirs.currentFrame();
+        if (myFrame == &table)
+            return theirFrame && sameFrameUpTo(table, *theirFrame, rows);
+        if (myFrame || theirFrame) {
+            if (!myFrame || !theirFrame || !sameFrame(*myFrame, *theirFrame))
                 return false;
-            continue;
-        }
-        if (!cutTable || tables != tableIndex || cutTable->rows() < rows || cutTable->columns() != table.columns()
-            || cutTable->format() != table.format())
+        } else if (!sameBlock(mine.currentBlock(), theirs.currentBlock())) {
             return false;
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < table.columns(); ++column) {
-                const QTextTableCell cell = table.cellAt(row, column);
-                if (cell.row() == row && cell.column() == column && !sameCell(cell, cutTable->cellAt(row, column)))
-                    return false;
-            }
         }
-        return true;
     }
     return false;
+}
+
+/// The document's table \a index among those of its root frame.
+QTextTable *tableAt(const QTextDocument &document, int index)
+{
+    for (QTextFrame *child : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child); table && index-- == 0)
+            return table;
+    }
+    return nullptr;
 }
 
 /// The first table of the document's root frame that has more rows than \a rows, and its place among the tables
@@ -257,7 +307,7 @@ bool giveTableStart(QTextDocument *document, const QString &above, int index, co
 {
     document->setPageSize(QSizeF(0, 0));
     giveHtml(document, above);
-    auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(index));
+    QTextTable *table = tableAt(*document, index);
     if (!table || table->rows() != kept.height() || table->columns() != kept.width())
         return false;
     const bool undo = document->isUndoRedoEnabled();
@@ -299,11 +349,10 @@ bool cutLongTableRows(QTextDocument *document, const QString &html, const QSize 
         cut.setDefaultStyleSheet(document->defaultStyleSheet());
         cut.setDocumentMargin(document->documentMargin());
         const QSize cells(table->columns(), kept);
-        if (!giveTableStart(&cut, html.left(end), index, cells, widest)
-            || !keepsTheStart(*document, *table, cut, index, kept))
+        if (!giveTableStart(&cut, html.left(end), index, cells, widest) || !keepsTheStart(*document, *table, cut, kept))
             return false;
         cut.setTextWidth(shown.width());
-        auto *cutTable = qobject_cast<QTextTable *>(cut.rootFrame()->childFrames().value(index));
+        const QTextTable *cutTable = tableAt(cut, index);
         const QTextBlock last = cut.findBlock(cutTable->cellAt(kept - 1, 0).firstPosition());
         if (cut.documentLayout()->blockBoundingRect(last).top() < height)
             continue;

@@ -164,6 +164,7 @@ private slots:
     void memoRepaintsALongLineAtOnce();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
+    void memoLaysOutTheRowsThatShowOfALongTable_data();
     void memoLaysOutTheRowsThatShowOfALongTable();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
@@ -1196,6 +1197,16 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << table("<table border=1>", 300, widest, "</table><style>td { font-size: 30px }</style>") << QSize(300, 60);
     QTest::newRow("long table, long word")
         << table("<table border=1><tr><td>" + word + "</td><td>b</td><td>c</td></tr>", 300, widest, "</table>") << cell;
+    QTest::newRow("long table after a table")
+        << table("<table border=1><tr><td>first</td><td>" + word.left(300) + "</td></tr></table><table border=1>", 300,
+                 widest, "</table>")
+        << QSize(300, 60);
+    QTest::newRow("long table after a floating picture")
+        << table("<p>x<img align=right src='" + picture + "'></p><table border=1>", 300, widest, "</table>")
+        << QSize(300, 90);
+    QTest::newRow("long table after a floating table") << table(
+        "<table border=1 style='float:right'><tr><td>f</td></tr></table><table border=1>", 300, widest, "</table>")
+                                                       << QSize(300, 60);
     QTest::newRow("long table, more cells below")
         << table("<table border=1>", 300, "<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", "</table>")
         << QSize(300, 60);
@@ -1491,10 +1502,20 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     QVERIFY(next != shown);
 }
 
+void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("alone") << QString();
+    QTest::newRow("after a table") << "<table border=1><tr><td>first</td><td>table</td></tr></table>";
+    QTest::newRow("after a list and a table") << "<ul><li>one</li></ul><table border=1><tr><td>first</td></tr><tr><td>"
+                                                     + QString("x").repeated(300) + "</td></tr></table><p>between</p>";
+}
+
 void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
 {
     // A table lays out every row to find its columns' widths, though a cell shows a few of them.
-    QString html = "<table border=1>";
+    QFETCH(QString, before);
+    QString html = before + "<table border=1>";
     for (int row = 0; row < 4000; ++row) {
         html += "<tr>";
         for (int column = 0; column < 10; ++column)
