@@ -370,34 +370,35 @@ double paddingOf(const QTextTableCellFormat &cell, QTextFormat::Property side, c
     return qAbs(cell.hasProperty(side) ? cell.doubleProperty(side) : table.cellPadding());
 }
 
-/// Where the HTML opens row \a row of its table \a table among those that no other table holds, or -1.
-int rowStartIn(const QString &html, int table, int row)
+/// Where the HTML opens each row of its table \a table among those that no other table holds, followed by where the
+/// table ends: where it is closed, or the end of the text.
+std::vector<int> rowStartsIn(const QString &html, int table)
 {
     OpenElements elements;
     TagReader reader(html);
     QStringView name;
     bool closing = false;
     int tables = -1;
-    int rows = 0;
     bool inTable = false;
+    std::vector<int> starts;
     while (reader.next(name, closing)) {
         if (closing)
             elements.leave(name);
         else
             elements.enter(name);
         const int outermost = elements.outermostTable();
-        if (outermost >= 0 && !inTable) {
+        if (outermost >= 0 && !inTable)
             ++tables;
-            rows = 0;
+        if (outermost < 0 && inTable && tables == table) {
+            starts.push_back(reader.tagStart());
+            return starts;
         }
         inTable = outermost >= 0;
-        if (closing || tables != table || !elements.isRowOf(outermost))
-            continue;
-        if (rows == row)
-            return reader.tagStart();
-        ++rows;
+        if (!closing && tables == table && elements.isRowOf(outermost))
+            starts.push_back(reader.tagStart());
     }
-    return -1;
+    starts.push_back(int(html.size()));
+    return starts;
 }
 
 /// A grid document counts the pixels of its pictures again for each text.

@@ -1207,6 +1207,20 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("long table after a floating table") << table(
         "<table border=1 style='float:right'><tr><td>f</td></tr></table><table border=1>", 300, widest, "</table>")
                                                        << QSize(300, 60);
+    const auto below = [&](const QString &last) { return table("<table border=1>", 300, widest + last, "</table>"); };
+    QTest::newRow("long table, list below")
+        << below("<tr><td><ul><li>" + word.left(200) + "</li></ul></td><td>b</td><td>c</td></tr>") << QSize(300, 60);
+    QTest::newRow("long table, picture below")
+        << below("<tr><td>a<img src='" + picture + "'></td><td>b</td><td>c</td></tr>") << QSize(300, 60);
+    QTest::newRow("long table, table below")
+        << below("<tr><td><table border=1><tr><td>" + word.left(200) + "</td><td>in</td></tr></table></td></tr>")
+        << QSize(300, 60);
+    QTest::newRow("long table, bordered cell below")
+        << below("<tr><td style='border-left: 9px solid red'>a</td><td style='padding: 20px'>b</td></tr>")
+        << QSize(300, 60);
+    QTest::newRow("long table, spanning rows below")
+        << below("<tr><td rowspan=2 colspan=2>" + word.left(200) + "</td><td>c</td></tr><tr><td>d</td></tr>")
+        << QSize(300, 60);
     QTest::newRow("long table, more cells below")
         << table("<table border=1>", 300, "<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", "</table>")
         << QSize(300, 60);
@@ -1505,16 +1519,26 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
 void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::newRow("alone") << QString();
-    QTest::newRow("after a table") << "<table border=1><tr><td>first</td><td>table</td></tr></table>";
+    QTest::addColumn<QString>("last");
+    QTest::newRow("alone") << QString() << QString();
+    QTest::newRow("after a table") << "<table border=1><tr><td>first</td><td>table</td></tr></table>" << QString();
     QTest::newRow("after a list and a table") << "<ul><li>one</li></ul><table border=1><tr><td>first</td></tr><tr><td>"
-                                                     + QString("x").repeated(300) + "</td></tr></table><p>between</p>";
+                                                     + QString("x").repeated(300) + "</td></tr></table><p>between</p>"
+                                              << QString();
+    // Rows at the end whose cells ask of their columns more than their paragraphs tell.
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(20, 20)).toBase64());
+    QTest::newRow("spanning cell at the end") << QString() << "<tr><td colspan=3>spanning</td></tr>";
+    QTest::newRow("list at the end") << QString() << "<tr><td><ul><li>item</li></ul></td></tr>";
+    QTest::newRow("picture at the end") << QString() << "<tr><td><img src='" + picture + "'></td></tr>";
+    QTest::newRow("table at the end") << QString() << "<tr><td><table><tr><td>inner</td></tr></table></td></tr>";
+    QTest::newRow("bordered cell at the end") << QString() << "<tr><td style='border-left: 4px solid red'>x</td></tr>";
 }
 
 void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
 {
     // A table lays out every row to find its columns' widths, though a cell shows a few of them.
     QFETCH(QString, before);
+    QFETCH(QString, last);
     QString html = before + "<table border=1>";
     for (int row = 0; row < 4000; ++row) {
         html += "<tr>";
@@ -1522,7 +1546,7 @@ void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
             html += QString("<td>r%1c%2</td>").arg(row).arg(column);
         html += "</tr>";
     }
-    html += "</table>";
+    html += last + "</table>";
     HtmlMemoCell memo(html, QSize(300, 40));
     EditorSite &site = memo.site;
     const QImage shown = site.paint();
