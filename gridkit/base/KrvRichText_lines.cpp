@@ -191,19 +191,62 @@ bool isRightToLeft(QChar c)
     return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
 }
 
-/// Whether the lines of a right-to-left paragraph may lose their start: where it holds no embedding, override,
-/// isolate or bracket, each character's direction depends only on the characters of a strong direction nearest to it.
-bool mayCutRightToLeft(const QString &text)
+/// What a right-to-left paragraph holds that gives its characters directions from further away than the characters
+/// of a strong direction nearest to them.
+enum class FarDirections {
+    None,     // each character's direction depends only on the characters of a strong direction nearest to it
+    Brackets, // a pair of brackets takes its direction from what it encloses
+    Explicit, // embeddings, overrides and isolates set the direction of what they enclose
+};
+
+FarDirections farDirectionsIn(const QString &text)
 {
-    return std::none_of(text.begin(), text.end(),
-                        [](QChar c) { return isExplicitDirection(c.direction()) || c.hasMirrored(); });
+    FarDirections found = FarDirections::None;
+    for (QChar c : text) {
+        if (isExplicitDirection(c.direction()))
+            return FarDirections::Explicit;
+        if (c.hasMirrored())
+            found = FarDirections::Brackets;
+    }
+    return found;
+}
+
+/// The last place from \a from to \a at where dropping what lies between them leaves the directions of the
+/// characters after it as they were, where \a between allows, or -1. What is dropped holds no embedding, override or
+/// isolate, and its brackets pair among themselves, so that the brackets around it still pair and still enclose a
+/// right-to-left character. Where the paragraph holds embeddings elsewhere, the brackets around it may enclose it at
+/// a left-to-right level, where a left-to-right character inside them decides, so it may hold none.
+template <typename Between>
+int lastClosedRunEnd(const QString &text, int from, int at, FarDirections paragraph, Between between)
+{
+    if (paragraph == FarDirections::None)
+        return at;
+    std::vector<QChar> closers;
+    int last = -1;
+    for (int end = from; end < at; ++end) {
+        const QChar c = text.at(end);
+        const QChar::Direction direction = c.direction();
+        if (isExplicitDirection(direction) || (paragraph == FarDirections::Explicit && direction == QChar::DirL))
+            return last;
+        if (c.category() == QChar::Punctuation_Open) {
+            closers.push_back(c.mirroredChar());
+        } else if (c.category() == QChar::Punctuation_Close) {
+            if (closers.empty() || closers.back() != c)
+                return last;
+            closers.pop_back();
+        }
+        if (closers.empty() && between(end + 1))
+            last = end + 1;
+    }
+    return last;
 }
 
 /// What the line of a right-to-left paragraph holds past \a edge, from its start, where dropping it leaves what
 /// shows as it was. The line's start is at its right; dropped is what lies between its start and a place past the
 /// edge between two characters of the paragraph's direction, which the line begins with as well. The characters
 /// that follow then see a character of that direction before them as they did, and all of them lie left of it.
-std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge, bool keepRounding)
+std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line, qreal edge, bool keepRounding,
+                                      FarDirections far)
 {
     const int from = line.textStart();
     if (from > 0 && !isRightToLeft(text.at(from)))
@@ -214,6 +257,11 @@ std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line
     int at = line.xToCursor(edge, QTextLine::CursorOnCharacter);
     while (at > from && !between(at))
         --at;
+    // Brackets and embeddings keep the directions of what follows only where what is dropped closes all it opens,
+    // which a place found for the rounding of the width need not.
+    if (far != FarDirections::None && keepRounding)
+        return std::nullopt;
+    at = lastClosedRunEnd(text, from, at, far, between);
     // What is left then keeps the rounding of its width where what is dropped is as wide as whole pixels.
     const qreal start = line.cursorToX(from);
     for (int tried = 0; keepRounding && at > from; --at) {
@@ -266,8 +314,7 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         return cuts;
     const QString text = block.text();
     const ParagraphDirection direction = directionOf(document, block);
-    if (direction.rightToLeft && !mayCutRightToLeft(text))
-        return cuts;
+    const FarDirections far = direction.rightToLeft ? farDirectionsIn(text) : FarDirections::None;
     // Wrapped at words, a table's column takes its width from the widest word, rounded otherwise.
     const bool keepRounding = inTable && !alignsWideLinesAtLeft(document, block);
     if (keepRounding && document.defaultTextOption().wrapMode() != QTextOption::NoWrap
@@ -286,7 +333,7 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
             // Where it starts, a wide justified line is found in time that grows with the square of its length.
             if (isWideJustified(document, block, line))
                 continue;
-            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x(), keepRounding))
+            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x(), keepRounding, far))
                 cuts.push_back(*cut);
             continue;
         }

@@ -1313,6 +1313,17 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
         << QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643 ").repeated(300) << false << none << left;
     QTest::newRow("right to left, brackets")
         << "<p>" + QString(sentence + "(" + sentence + ") ").repeated(200) + "</p>" << true << none << left;
+    QTest::newRow("right to left, brackets nested")
+        << "<p>" + QString(sentence + "(" + sentence + "[abc " + sentence + "]) ").repeated(150) + "</p>" << true
+        << none << left;
+    QTest::newRow("right to left, brackets around a long run")
+        << "<p>" + sentence + "(" + sentence.repeated(400) + ") " + sentence + "</p>" << true << none << left;
+    QTest::newRow("right to left, embeddings")
+        << QString(sentence + QStringLiteral("\u202aabc ") + sentence + QStringLiteral("\u202c(x) ")).repeated(150)
+        << false << none << left;
+    QTest::newRow("right to left, isolates")
+        << QString(sentence + QStringLiteral("\u2066abc (") + sentence + QStringLiteral(")\u2069 ")).repeated(150)
+        << false << none << left;
     QTest::newRow("right to left, words only")
         << QString(sentence.repeated(3) + QStringLiteral("\u05d0").repeated(900) + " ").repeated(4) << false << words
         << left;
@@ -1408,6 +1419,8 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
     QTest::newRow("plain, right, words only") << false << words << word << right;
     QTest::newRow("right to left, no wrap") << true << none << hebrew << left;
     QTest::newRow("plain, right to left, no wrap") << false << none << hebrew << right;
+    const QString brackets = QString(QStringLiteral("\u05d0\u05d1\u05d2 (\u05d3\u05d4 [x] \u05d5) ")).repeated(50000);
+    QTest::newRow("right to left, brackets, no wrap") << true << none << brackets << right;
     QTest::newRow("table, no wrap") << true << none
                                     << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
     QTest::newRow("table, words only") << true << words
