@@ -370,34 +370,35 @@ double paddingOf(const QTextTableCellFormat &cell, QTextFormat::Property side, c
     return qAbs(cell.hasProperty(side) ? cell.doubleProperty(side) : table.cellPadding());
 }
 
-/// Where the HTML opens row \a row of its table \a table among those that no other table holds, or -1.
-int rowStartIn(const QString &html, int table, int row)
+/// Where the HTML opens each row of its table \a table among those that no other table holds, followed by where the
+/// table ends: where it is closed, or the end of the text.
+std::vector<int> rowStartsIn(const QString &html, int table)
 {
     OpenElements elements;
     TagReader reader(html);
     QStringView name;
     bool closing = false;
     int tables = -1;
-    int rows = 0;
     bool inTable = false;
+    std::vector<int> starts;
     while (reader.next(name, closing)) {
         if (closing)
             elements.leave(name);
         else
             elements.enter(name);
         const int outermost = elements.outermostTable();
-        if (outermost >= 0 && !inTable) {
+        if (outermost >= 0 && !inTable)
             ++tables;
-            rows = 0;
+        if (outermost < 0 && inTable && tables == table) {
+            starts.push_back(reader.tagStart());
+            return starts;
         }
         inTable = outermost >= 0;
-        if (closing || tables != table || !elements.isRowOf(outermost))
-            continue;
-        if (rows == row)
-            return reader.tagStart();
-        ++rows;
+        if (!closing && tables == table && elements.isRowOf(outermost))
+            starts.push_back(reader.tagStart());
     }
-    return -1;
+    starts.push_back(int(html.size()));
+    return starts;
 }
 
 /// A grid document counts the pixels of its pictures again for each text.
@@ -477,7 +478,18 @@ bool krv_set_document_html(QTextDocument *document, const QString &html)
     return problem.isEmpty();
 }
 
-bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
+namespace {
+
+bool holdsAFloatingFrame(const QTextFrame &frame)
+{
+    const QList<QTextFrame *> children = frame.childFrames();
+    return std::any_of(children.begin(), children.end(), [](const QTextFrame *child) {
+        return child->frameFormat().position() != QTextFrameFormat::InFlow || holdsAFloatingFrame(*child);
+    });
+}
+
+/// Gives the document what shows of the HTML; true when that is all of it.
+bool giveShownHtml(QTextDocument *document, const QString &html, const QSize &shown)
 {
     // Without a page the document is not laid out while it is given its text and cut.
     const QSizeF noPage(0, 0);
@@ -519,6 +531,18 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
     }
     document->setTextWidth(shown.width());
     return true;
+}
+
+} // namespace
+
+bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown)
+{
+    const bool whole = giveShownHtml(document, html, shown);
+    // Laid out only as far as it is drawn, a table after a floating frame is drawn over it where the whole layout
+    // places it below.
+    if (holdsAFloatingFrame(*document->rootFrame()))
+        document->size();
+    return whole;
 }
 
 int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const QFont &font, bool html)

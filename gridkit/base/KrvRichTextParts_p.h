@@ -42,8 +42,9 @@ struct ParagraphWidths
     qreal natural = 0;
 };
 
-/// Where the HTML opens row \a row of its table \a table among those that no other table holds, or -1.
-int rowStartIn(const QString &html, int table, int row);
+/// Where the HTML opens each row of its table \a table among those that no other table holds, followed by where the
+/// table ends: where it is closed, or the end of the text.
+std::vector<int> rowStartsIn(const QString &html, int table);
 /// The padding of a cell on one side: its own, or else its table's.
 double paddingOf(const QTextTableCellFormat &cell, QTextFormat::Property side, const QTextTableFormat &table);
 /// Gives the document the HTML; a grid document counts the pixels of its pictures again for each text.

@@ -52,16 +52,17 @@ int krv_wrapped_text_shown_length(const QString &text, const QSize &size, const 
 /// What is kept is each paragraph's first lines and a few beyond, as the layout of the cut document confirms, so the
 /// top of the document draws as the whole one; where that cannot be confirmed the document is given the whole HTML.
 /// A table's columns take their widths from all of their text, so a cell's paragraph is cut only where what is
-/// dropped cannot change them, and never in a table inside a cell. Text wrapped at words only or not at all is laid
-/// out whole, and each line of a left-aligned paragraph in the root frame that shows loses what it holds far past the
-/// right edge, since Qt draws every glyph of a line that shows. True when the document holds all of the HTML.
+/// dropped cannot change them, in the tables inside a cell too. Text wrapped at words only or not at all is laid
+/// out whole, and each line that shows loses what it holds far past the right edge, since Qt draws every glyph of a
+/// line that shows. True when the document holds all of the HTML.
 bool krv_set_document_html_shown(QTextDocument *document, const QString &html, const QSize &shown);
 
-/// Drops from each line that shows in the top \a shown height of the document's left-aligned paragraphs in its root
-/// frame what it holds far past the right edge, where the text wraps at words only or not at all; true when any was
-/// dropped. Qt draws each glyph of a line that shows, so a line of some hundred kilobytes takes a good part of a
-/// second at each paint. A table takes its columns' widths from all of their text, so its cells are kept whole. Where
-/// the lines of a cut paragraph do not keep their places, \a giveWhole gives the document its whole text again.
+/// Drops from each line that shows in the top \a shown height of the document's paragraphs in its root frame and in
+/// its tables' cells what it holds far past the right edge, where the text wraps at words only or not at all; true
+/// when any was dropped. Qt draws each glyph of a line that shows, so a line of some hundred kilobytes takes a good
+/// part of a second at each paint, and a justified one far longer. A line in a table's cell that is not aligned
+/// at its left is cut only where its column keeps the rounding of its width. Where the lines of a cut paragraph or
+/// of the cells beside it do not keep their places, \a giveWhole gives the document its whole text again.
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
 /// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures

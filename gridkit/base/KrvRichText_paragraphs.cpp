@@ -267,26 +267,38 @@ bool alignsAtTop(const QTextTableCell &cell)
     return alignment == QTextCharFormat::AlignNormal || alignment == QTextCharFormat::AlignTop;
 }
 
-/// Whether the cell's place and the table's columns stay as they are when the text of one of its paragraphs after
-/// \a at is dropped. The columns take their widths from each cell's widest piece that cannot be broken, which the
-/// kept text must hold, and from the width of its text on one line, which the table cannot reach while the kept
-/// text is wider than the table can be. Cells that span rows or columns share those widths otherwise. The row
-/// grows with the text, so every other cell of the row must stand at its top.
-bool cellKeepsItsPlace(const QTextDocument &document, const QTextTable &table, const QTextTableCell &cell,
-                       const QTextBlock &block, int at, qreal documentWidth)
+/// A cell that holds a paragraph, directly or in the tables inside it, and its table.
+struct HoldingCell
 {
-    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
-        return false;
-    for (int column = 0; column < table.columns(); ++column) {
-        const QTextTableCell beside = table.cellAt(cell.row(), column);
-        if (column != cell.column() && !alignsAtTop(beside))
+    const QTextTable *table;
+    QTextTableCell cell;
+};
+
+/// Whether the places of the cells that hold the paragraph, from the root frame's table in, and their tables'
+/// columns stay as they are when the paragraph's text after \a at is dropped. The columns take their widths from
+/// each cell's widest piece that cannot be broken, which the kept text must hold, and from the width of its text on
+/// one line, which no table that holds it can reach while the kept text is wider than \a widest, the most that the
+/// innermost table may take. A table inside a cell asks of the cell's column what its own columns ask. Cells that
+/// span rows or columns share those widths otherwise. The rows grow with the text, so every other cell of each row
+/// must stand at its top.
+bool cellKeepsItsPlace(const QTextDocument &document, const std::vector<HoldingCell> &holders, const QTextBlock &block,
+                       int at, qreal widest)
+{
+    for (const HoldingCell &holder : holders) {
+        const QTextTableCell &cell = holder.cell;
+        if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
             return false;
+        for (int column = 0; column < holder.table->columns(); ++column) {
+            const QTextTableCell beside = holder.table->cellAt(cell.row(), column);
+            if (column != cell.column() && !alignsAtTop(beside))
+                return false;
+        }
     }
     // A picture or another object in what is dropped has a width of its own.
     if (QStringView(block.text()).mid(at).contains(QChar::ObjectReplacementCharacter))
         return false;
     const ParagraphWidths kept = widthsOf(document, block, at);
-    if (kept.natural < widestTable(table, documentWidth))
+    if (kept.natural < widest)
         return false;
     return kept.least == widthsOf(document, block, block.length() - 1).least;
 }
@@ -324,22 +336,31 @@ bool cutParagraph(QTextDocument *document, const QTextBlock &block, qsizetype un
     return true;
 }
 
-/// Cuts the long paragraphs of the table's cells that keep their place, in a document \a width wide.
-void cutCells(QTextDocument *document, QTextTable &table, qsizetype units, qreal width, std::vector<QTextBlock> &cut)
+/// Cuts the long paragraphs of the table's cells, and of the tables inside them, that keep their place, where the
+/// table that holds this one may take \a widest at most; \a holders are the cells that hold the table.
+void cutCells(QTextDocument *document, QTextTable &table, qsizetype units, qreal widest,
+              std::vector<HoldingCell> &holders, std::vector<QTextBlock> &cut)
 {
+    const qreal tableWidest = widestTable(table, widest);
     for (int row = 0; row < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.row() != row || cell.column() != column)
                 continue;
+            holders.push_back({&table, cell});
             for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                if (auto *inner = qobject_cast<QTextTable *>(it.currentFrame())) {
+                    cutCells(document, *inner, units, tableWidest, holders, cut);
+                    continue;
+                }
                 const QTextBlock block = it.currentBlock();
                 const auto keepsPlace = [&](int at) {
-                    return cellKeepsItsPlace(*document, table, cell, block, at, width);
+                    return cellKeepsItsPlace(*document, holders, block, at, tableWidest);
                 };
                 if (cutParagraph(document, block, units, keepsPlace))
                     cut.push_back(block);
             }
+            holders.pop_back();
         }
     }
 }
@@ -349,8 +370,7 @@ void cutCells(QTextDocument *document, QTextTable &table, qsizetype units, qreal
 namespace RichTextParts {
 
 /// Cuts each long paragraph of the root frame, and of the cells of its tables where the table keeps its columns, to
-/// \a units characters and a few more, and gives the paragraphs cut. Other frames, and tables inside cells, are
-/// kept whole.
+/// \a units characters and a few more, and gives the paragraphs cut. Other frames are kept whole.
 std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units, qreal width)
 {
     QTextFrame *root = document->rootFrame();
@@ -359,7 +379,8 @@ std::vector<QTextBlock> cutParagraphs(QTextDocument *document, qsizetype units, 
     document->setUndoRedoEnabled(false);
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
         if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
-            cutCells(document, *table, units, width, cut);
+            std::vector<HoldingCell> holders;
+            cutCells(document, *table, units, width, holders, cut);
             continue;
         }
         const QTextBlock block = it.currentBlock();

@@ -79,20 +79,31 @@ bool addCellWidths(const QTextDocument &document, const QTextTable &table, const
     return true;
 }
 
-/// What the table's rows from \a kept on ask of each column, where no cell spans the place of the cut and no dropped
-/// cell spans columns, whose widths it would share out otherwise; false where they cannot be told so. What the rows
-/// before ask is in \a above, measured as their paragraphs alone tell: they may ask for more, never less.
+/// How many of the rows dropped from a long table are read again whole at most, for what they ask of the columns.
+constexpr int MostCopiedRows = 16;
+
+/// What the table's rows from \a kept on ask of each column, where no cell spans the place of the cut; false where
+/// they cannot be told so. A dropped row whose cells span columns, whose widths they share out, or hold more than
+/// paragraphs alone tell goes into \a copied instead, to be read again whole, where no cell spans rows into or out of
+/// it. What the rows before ask is in \a above, measured as their paragraphs alone tell: they may ask for more,
+/// never less.
 bool widthsBelow(const QTextDocument &document, const QTextTable &table, int kept, std::vector<ColumnWidths> &above,
-                 std::vector<ColumnWidths> &below)
+                 std::vector<ColumnWidths> &below, std::vector<int> &copied)
 {
     above.assign(size_t(table.columns()), {});
     below.assign(size_t(table.columns()), {});
+    copied.clear();
+    std::vector<ColumnWidths> rowWidths;
     for (int row = 0; row < table.rows(); ++row) {
+        rowWidths = below;
+        bool paragraphsTell = true;
+        bool spansRows = false;
         for (int column = 0; column < table.columns(); ++column) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.row() != row || cell.column() != column) {
                 if (row >= kept && cell.row() < kept)
                     return false;
+                spansRows = spansRows || cell.row() != row;
                 continue;
             }
             if (row < kept && row + cell.rowSpan() > kept)
@@ -102,9 +113,19 @@ bool widthsBelow(const QTextDocument &document, const QTextTable &table, int kep
                     addCellWidths(document, table, cell, above[size_t(column)]);
                 continue;
             }
-            if (cell.columnSpan() != 1 || !addCellWidths(document, table, cell, below[size_t(column)]))
-                return false;
+            spansRows = spansRows || cell.rowSpan() != 1;
+            if (cell.columnSpan() != 1 || !addCellWidths(document, table, cell, rowWidths[size_t(column)]))
+                paragraphsTell = false;
         }
+        if (row < kept)
+            continue;
+        if (paragraphsTell) {
+            below.swap(rowWidths);
+            continue;
+        }
+        if (spansRows || int(copied.size()) == MostCopiedRows)
+            return false;
+        copied.push_back(row);
     }
     return true;
 }
@@ -154,15 +175,16 @@ bool widestOfColumns(const QTextTable &table, const std::vector<ColumnWidths> &a
     return true;
 }
 
-/// Adds a row below the first \a kept rows of the table for the widest paragraphs; false where its cells do not ask
+/// Adds a row below the table's rows for the widest paragraphs; false where its cells do not ask
 /// of their columns what the paragraphs asked.
-bool addWidestRow(const QTextDocument &document, QTextTable &table, int kept, const std::vector<WidestOfColumn> &widest)
+bool addWidestRow(const QTextDocument &document, QTextTable &table, const std::vector<WidestOfColumn> &widest)
 {
     if (widest.empty())
         return true;
+    const int added = table.rows();
     table.appendRows(1);
     for (const WidestOfColumn &column : widest) {
-        QTextTableCell cell = table.cellAt(kept, column.column);
+        QTextTableCell cell = table.cellAt(added, column.column);
         cell.setFormat(column.cellFormat);
         QTextCursor into = cell.firstCursorPosition();
         for (size_t at = 0; at < column.paragraphs.size(); ++at) {
@@ -176,7 +198,7 @@ bool addWidestRow(const QTextDocument &document, QTextTable &table, int kept, co
             into.insertFragment(paragraph.text);
         }
         ColumnWidths copied;
-        if (!addCellWidths(document, table, table.cellAt(kept, column.column), copied)
+        if (!addCellWidths(document, table, table.cellAt(added, column.column), copied)
             || copied.least != column.widths.least || copied.natural != column.widths.natural)
             return false;
     }
@@ -189,49 +211,99 @@ bool sameBlock(const QTextBlock &one, const QTextBlock &other)
            && one.charFormat() == other.charFormat() && one.textFormats() == other.textFormats();
 }
 
-bool sameCell(const QTextTableCell &one, const QTextTableCell &other)
+bool sameFrame(const QTextFrame &one, const QTextFrame &other);
+
+/// Whether two runs of a frame's or a cell's paragraphs and frames hold the same, in the same formats.
+bool sameContent(QTextFrame::iterator mine, QTextFrame::iterator theirs)
 {
-    if (one.rowSpan() != other.rowSpan() || one.columnSpan() != other.columnSpan() || one.format() != other.format())
-        return false;
-    QTextFrame::iterator mine = one.begin();
-    QTextFrame::iterator theirs = other.begin();
     for (; !mine.atEnd() && !theirs.atEnd(); ++mine, ++theirs) {
-        if (mine.currentFrame() || theirs.currentFrame() || !sameBlock(mine.currentBlock(), theirs.currentBlock()))
+        const QTextFrame *myFrame = mine.currentFrame();
+        const QTextFrame *theirFrame = theirs.currentFrame();
+        if (myFrame || theirFrame) {
+            if (!myFrame || !theirFrame || !sameFrame(*myFrame, *theirFrame))
+                return false;
+        } else if (!sameBlock(mine.currentBlock(), theirs.currentBlock())) {
             return false;
+        }
     }
     return mine.atEnd() && theirs.atEnd();
 }
 
-/// Whether \a cut holds what \a whole holds up to the first \a rows rows of its table \a table, in the same formats.
-bool keepsTheStart(const QTextDocument &whole, const QTextTable &table, const QTextDocument &cut, int tableIndex,
-                   int rows)
+bool sameCell(const QTextTableCell &one, const QTextTableCell &other)
+{
+    return one.rowSpan() == other.rowSpan() && one.columnSpan() == other.columnSpan() && one.format() == other.format()
+           && sameContent(one.begin(), other.begin());
+}
+
+/// Whether two frames, tables among them, hold the same in the same formats, up to the first \a rows rows of a table.
+bool sameFrameUpTo(const QTextFrame &one, const QTextFrame &other, int rows)
+{
+    if (one.frameFormat() != other.frameFormat())
+        return false;
+    const auto *myTable = qobject_cast<const QTextTable *>(&one);
+    const auto *theirTable = qobject_cast<const QTextTable *>(&other);
+    if (!myTable || !theirTable)
+        return !myTable && !theirTable && sameContent(one.begin(), other.begin());
+    if (theirTable->rows() < rows || myTable->columns() != theirTable->columns())
+        return false;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < myTable->columns(); ++column) {
+            const QTextTableCell cell = myTable->cellAt(row, column);
+            if (cell.row() == row && cell.column() == column && !sameCell(cell, theirTable->cellAt(row, column)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool sameFrame(const QTextFrame &one, const QTextFrame &other)
+{
+    const auto *table = qobject_cast<const QTextTable *>(&one);
+    const auto *theirs = qobject_cast<const QTextTable *>(&other);
+    if (table && theirs && table->rows() != theirs->rows())
+        return false;
+    return sameFrameUpTo(one, other, table ? table->rows() : 0);
+}
+
+/// Whether \a cut holds what \a whole holds up to the first \a rows rows of its table \a table, in the same formats:
+/// the paragraphs, tables and other frames before it too, none of which floats.
+bool keepsTheStart(const QTextDocument &whole, const QTextTable &table, const QTextDocument &cut, int rows)
 {
     if (whole.rootFrame()->frameFormat() != cut.rootFrame()->frameFormat())
         return false;
+    // Qt places a table beside a floating frame or below it as all of the table's rows ask; a floating picture is
+    // such a frame too, inside its paragraph.
+    for (const QTextFrame *child : whole.rootFrame()->childFrames()) {
+        if (child == &table)
+            break;
+        if (child->frameFormat().position() != QTextFrameFormat::InFlow)
+            return false;
+    }
     QTextFrame::iterator mine = whole.rootFrame()->begin();
     QTextFrame::iterator theirs = cut.rootFrame()->begin();
-    int tables = 0;
     for (; !mine.atEnd() && !theirs.atEnd(); ++mine, ++theirs) {
-        auto *wholeTable = qobject_cast<QTextTable *>(mine.currentFrame());
-        auto *cutTable = qobject_cast<QTextTable *>(theirs.currentFrame());
-        if (wholeTable != &table) {
-            if (mine.currentFrame() || theirs.currentFrame() || !sameBlock(mine.currentBlock(), theirs.currentBlock()))
+        const QTextFrame *myFrame = mine.currentFrame();
+        const QTextFrame *theirFrame = theirs.currentFrame();
+        if (myFrame == &table)
+            return theirFrame && sameFrameUpTo(table, *theirFrame, rows);
+        if (myFrame || theirFrame) {
+            if (!myFrame || !theirFrame || !sameFrame(*myFrame, *theirFrame))
                 return false;
-            continue;
-        }
-        if (!cutTable || tables != tableIndex || cutTable->rows() < rows || cutTable->columns() != table.columns()
-            || cutTable->format() != table.format())
+        } else if (!sameBlock(mine.currentBlock(), theirs.currentBlock())) {
             return false;
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < table.columns(); ++column) {
-                const QTextTableCell cell = table.cellAt(row, column);
-                if (cell.row() == row && cell.column() == column && !sameCell(cell, cutTable->cellAt(row, column)))
-                    return false;
-            }
         }
-        return true;
     }
     return false;
+}
+
+/// The document's table \a index among those of its root frame.
+QTextTable *tableAt(const QTextDocument &document, int index)
+{
+    for (QTextFrame *child : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child); table && index-- == 0)
+            return table;
+    }
+    return nullptr;
 }
 
 /// The first table of the document's root frame that has more rows than \a rows, and its place among the tables
@@ -250,19 +322,20 @@ QTextTable *longTable(const QTextDocument &document, int rows, int &index)
     return nullptr;
 }
 
-/// The text up to the first \a kept rows of the document's table \a index, read again, with a row below them for
-/// the widest paragraphs of the rows dropped; false where it does not hold what the document holds there.
+/// The text up to the first rows kept of the document's table \a index and the rows dropped that are read again
+/// whole, \a kept in all, read again, with a row below them for the widest paragraphs of the other rows dropped;
+/// false where it does not hold what the document holds there.
 bool giveTableStart(QTextDocument *document, const QString &above, int index, const QSize &kept,
                     const std::vector<WidestOfColumn> &widest)
 {
     document->setPageSize(QSizeF(0, 0));
     giveHtml(document, above);
-    auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(index));
+    QTextTable *table = tableAt(*document, index);
     if (!table || table->rows() != kept.height() || table->columns() != kept.width())
         return false;
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    const bool added = addWidestRow(*document, *table, kept.height(), widest);
+    const bool added = addWidestRow(*document, *table, widest);
     document->setUndoRedoEnabled(undo);
     return added;
 }
@@ -274,8 +347,9 @@ namespace RichTextParts {
 /// Cuts the document given \a html to the rows of its first long table in the root frame that show in the top
 /// \a height pixels at \a width and a few beyond, dropping what follows; false where it stays whole. A table lays out
 /// all of its rows, each time it is laid out, to find its columns' widths, so thousands of rows take seconds where a
-/// few show. The text up to the rows kept is read again, and a row below them gets the paragraphs of the dropped
-/// rows that ask the most of each column, so that the columns keep their widths.
+/// few show. The text up to the rows kept is read again, with the few dropped rows whose cells span columns or hold
+/// more than paragraphs, and a row below them gets the paragraphs of the other dropped rows that ask the most of each
+/// column, so that the columns keep their widths.
 bool cutLongTableRows(QTextDocument *document, const QString &html, const QSize &shown)
 {
     const qreal lineSpacing = std::max(QFontMetricsF(document->defaultFont()).lineSpacing(), qreal(1));
@@ -287,27 +361,30 @@ bool cutLongTableRows(QTextDocument *document, const QString &html, const QSize 
         std::vector<ColumnWidths> above;
         std::vector<ColumnWidths> below;
         std::vector<WidestOfColumn> widest;
-        if (!table || !widthsBelow(*document, *table, kept, above, below)
+        std::vector<int> copied;
+        if (!table || !widthsBelow(*document, *table, kept, above, below, copied)
             || !widestOfColumns(*table, above, below, widest))
             return false;
-        const int end = rowStartIn(html, index, kept);
-        if (end < 0)
+        const std::vector<int> starts = rowStartsIn(html, index);
+        if (int(starts.size()) != table->rows() + 1)
             return false;
+        QString start = html.left(starts[size_t(kept)]);
+        for (int row : copied)
+            start += QStringView(html).mid(starts[size_t(row)], starts[size_t(row) + 1] - starts[size_t(row)]);
         GridTextDocument cut;
         cut.setDefaultFont(document->defaultFont());
         cut.setDefaultTextOption(document->defaultTextOption());
         cut.setDefaultStyleSheet(document->defaultStyleSheet());
         cut.setDocumentMargin(document->documentMargin());
-        const QSize cells(table->columns(), kept);
-        if (!giveTableStart(&cut, html.left(end), index, cells, widest)
-            || !keepsTheStart(*document, *table, cut, index, kept))
+        const QSize cells(table->columns(), kept + int(copied.size()));
+        if (!giveTableStart(&cut, start, index, cells, widest) || !keepsTheStart(*document, *table, cut, kept))
             return false;
         cut.setTextWidth(shown.width());
-        auto *cutTable = qobject_cast<QTextTable *>(cut.rootFrame()->childFrames().value(index));
+        const QTextTable *cutTable = tableAt(cut, index);
         const QTextBlock last = cut.findBlock(cutTable->cellAt(kept - 1, 0).firstPosition());
         if (cut.documentLayout()->blockBoundingRect(last).top() < height)
             continue;
-        if (giveTableStart(document, html.left(end), index, cells, widest))
+        if (giveTableStart(document, start, index, cells, widest))
             return true;
         document->setPageSize(QSizeF(0, 0));
         giveHtml(document, html);

@@ -164,6 +164,7 @@ private slots:
     void memoRepaintsALongLineAtOnce();
     void memoPaintsAHugeUnbrokenWordAtOnce_data();
     void memoPaintsAHugeUnbrokenWordAtOnce();
+    void memoLaysOutTheRowsThatShowOfALongTable_data();
     void memoLaysOutTheRowsThatShowOfALongTable();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
@@ -1135,6 +1136,14 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("table in a table") << "<table border=1><tr><td><table border=1><tr><td>" + word
                                              + "</td></tr></table></td></tr></table>"
                                       << cell;
+    QTest::newRow("table in a table, centred beside")
+        << "<table border=1><tr><td><table border=1><tr><td><span style='font-size:5px'>" + word
+               + "</span></td></tr></table></td><td valign=middle>mid</td></tr></table>"
+        << QSize(300, 200);
+    QTest::newRow("table in a table, fixed width")
+        << "<table border=1 width=400><tr><td><table border=1 width=100%><tr><td>" + word
+               + "</td><td>b</td></tr></table></td></tr></table>"
+        << cell;
     // Too narrow for the table, whose columns take the width of the widest letter or picture in their text.
     QTest::newRow("table, wider letter at the end")
         << "<table border=1><tr><td>" + QStringLiteral("i").repeated(6000) + "W</td><td>b</td></tr></table>"
@@ -1188,6 +1197,30 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
         << table("<table border=1>", 300, widest, "</table><style>td { font-size: 30px }</style>") << QSize(300, 60);
     QTest::newRow("long table, long word")
         << table("<table border=1><tr><td>" + word + "</td><td>b</td><td>c</td></tr>", 300, widest, "</table>") << cell;
+    QTest::newRow("long table after a table")
+        << table("<table border=1><tr><td>first</td><td>" + word.left(300) + "</td></tr></table><table border=1>", 300,
+                 widest, "</table>")
+        << QSize(300, 60);
+    QTest::newRow("long table after a floating picture")
+        << table("<p>x<img align=right src='" + picture + "'></p><table border=1>", 300, widest, "</table>")
+        << QSize(300, 90);
+    QTest::newRow("long table after a floating table") << table(
+        "<table border=1 style='float:right'><tr><td>f</td></tr></table><table border=1>", 300, widest, "</table>")
+                                                       << QSize(300, 60);
+    const auto below = [&](const QString &last) { return table("<table border=1>", 300, widest + last, "</table>"); };
+    QTest::newRow("long table, list below")
+        << below("<tr><td><ul><li>" + word.left(200) + "</li></ul></td><td>b</td><td>c</td></tr>") << QSize(300, 60);
+    QTest::newRow("long table, picture below")
+        << below("<tr><td>a<img src='" + picture + "'></td><td>b</td><td>c</td></tr>") << QSize(300, 60);
+    QTest::newRow("long table, table below")
+        << below("<tr><td><table border=1><tr><td>" + word.left(200) + "</td><td>in</td></tr></table></td></tr>")
+        << QSize(300, 60);
+    QTest::newRow("long table, bordered cell below")
+        << below("<tr><td style='border-left: 9px solid red'>a</td><td style='padding: 20px'>b</td></tr>")
+        << QSize(300, 60);
+    QTest::newRow("long table, spanning rows below")
+        << below("<tr><td rowspan=2 colspan=2>" + word.left(200) + "</td><td>c</td></tr><tr><td>d</td></tr>")
+        << QSize(300, 60);
     QTest::newRow("long table, more cells below")
         << table("<table border=1>", 300, "<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", "</table>")
         << QSize(300, 60);
@@ -1280,6 +1313,17 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
         << QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643 ").repeated(300) << false << none << left;
     QTest::newRow("right to left, brackets")
         << "<p>" + QString(sentence + "(" + sentence + ") ").repeated(200) + "</p>" << true << none << left;
+    QTest::newRow("right to left, brackets nested")
+        << "<p>" + QString(sentence + "(" + sentence + "[abc " + sentence + "]) ").repeated(150) + "</p>" << true
+        << none << left;
+    QTest::newRow("right to left, brackets around a long run")
+        << "<p>" + sentence + "(" + sentence.repeated(400) + ") " + sentence + "</p>" << true << none << left;
+    QTest::newRow("right to left, embeddings")
+        << QString(sentence + QStringLiteral("\u202aabc ") + sentence + QStringLiteral("\u202c(x) ")).repeated(150)
+        << false << none << left;
+    QTest::newRow("right to left, isolates")
+        << QString(sentence + QStringLiteral("\u2066abc (") + sentence + QStringLiteral(")\u2069 ")).repeated(150)
+        << false << none << left;
     QTest::newRow("right to left, words only")
         << QString(sentence.repeated(3) + QStringLiteral("\u05d0").repeated(900) + " ").repeated(4) << false << words
         << left;
@@ -1305,6 +1349,21 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
                                       << true << none << left;
     QTest::newRow("table") << "<table border=1><tr><td>" + word + "</td><td>b</td></tr></table>" << true << none
                            << left;
+    // Lines that Qt spreads or moves by what rounds their column up to a whole pixel.
+    const int justified = Qt::AlignJustify | Qt::AlignTop;
+    QTest::newRow("justified, words only") << paragraphs << true << words << justified;
+    QTest::newRow("justified, no wrap") << paragraphs << true << none << justified;
+    QTest::newRow("plain, justified, words only") << lines << false << words << justified;
+    const QString beside = "<table border=1><tr><td>a</td><td align=%1>" + word
+                           + " x</td><td>b</td></tr>"
+                             "<tr><td>second row</td><td align=%1>%1</td><td>c</td></tr></table>";
+    for (const char *alignment : {"center", "right", "justify"}) {
+        QTest::addRow("table, %s", alignment) << QString(beside).arg(alignment) << true << none << left;
+        QTest::addRow("table, %s, words only", alignment) << QString(beside).arg(alignment) << true << words << left;
+    }
+    QTest::newRow("table, right to left, words only")
+        << "<table border=1><tr><td>a</td><td dir=rtl>" + sentence.repeated(300) + "</td></tr></table>" << true << words
+        << left;
 }
 
 void GridEditorsTest::memoCutsLinesPastTheEdge()
@@ -1360,10 +1419,28 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce_data()
     QTest::newRow("plain, right, words only") << false << words << word << right;
     QTest::newRow("right to left, no wrap") << true << none << hebrew << left;
     QTest::newRow("plain, right to left, no wrap") << false << none << hebrew << right;
+    const QString brackets = QString(QStringLiteral("\u05d0\u05d1\u05d2 (\u05d3\u05d4 [x] \u05d5) ")).repeated(50000);
+    QTest::newRow("right to left, brackets, no wrap") << true << none << brackets << right;
     QTest::newRow("table, no wrap") << true << none
                                     << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
     QTest::newRow("table, words only") << true << words
                                        << "<table border=1><tr><td>a</td><td>" + word + "</td></tr></table>" << left;
+    // Qt draws a justified line in time that grows with the square of its length.
+    const QString shorter = "abc " + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(400);
+    const int justified = Qt::AlignJustify | Qt::AlignTop;
+    QTest::newRow("justified, words only") << true << words << shorter << justified;
+    QTest::newRow("justified, no wrap") << true << none << word << justified;
+    QTest::newRow("plain, justified, words only") << false << words << shorter << justified;
+    QTest::newRow("table, centred, no wrap")
+        << true << none << "<table border=1><tr><td>a</td><td align=center>" + word + "</td></tr></table>" << left;
+    QTest::newRow("table, right, no wrap")
+        << true << none << "<table border=1><tr><td>a</td><td align=right>" + word + "</td></tr></table>" << left;
+    QTest::newRow("table, right to left, no wrap")
+        << true << none << "<table border=1><tr><td>a</td><td dir=rtl>" + hebrew + "</td></tr></table>" << left;
+    const QString nested = "<table border=1><tr><td><table border=1><tr><td>" + word.mid(4)
+                           + "</td></tr></table></td><td>b</td></tr></table>";
+    QTest::newRow("table in a table, no wrap") << true << none << nested << left;
+    QTest::newRow("table in a table, words only") << true << words << nested << left;
 }
 
 void GridEditorsTest::memoRepaintsALongLineAtOnce()
@@ -1382,6 +1459,10 @@ void GridEditorsTest::memoRepaintsALongLineAtOnce()
     site.editor->updateContext(html ? "<p>" + line + "</p>" : line);
     const QImage shown = site.paint();
     QVERIFY(countOf(shown, isDark) > 0);
+    // The document drawn holds what shows of the value, not all of it.
+    for (const QTextDocument *document : site.editor->findChildren<QTextDocument *>())
+        QVERIFY2(document->characterCount() < line.size() / 100,
+                 qPrintable(QString::number(document->characterCount())));
     QElapsedTimer timer;
     timer.start();
     for (int paint = 0; paint < 30; ++paint)
@@ -1395,17 +1476,27 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("wrap");
     const QString word = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(5400);
     const QString marks = QStringLiteral("!").repeated(140000);
-    QTest::newRow("plain") << false << QString() << word << QString();
-    QTest::newRow("bold") << true << "<b>" << word << "</b>";
-    QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>";
-    QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>";
-    QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>";
-    QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>";
-    QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>";
+    const int anywhere = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("plain") << false << QString() << word << QString() << anywhere;
+    QTest::newRow("bold") << true << "<b>" << word << "</b>" << anywhere;
+    QTest::newRow("list item") << true << "<ul><li>first</li><li>" << word << "</li></ul><p>after</p>" << anywhere;
+    QTest::newRow("after a table") << true << "<table><tr><td>a</td></tr></table><p>" << word << "</p>" << anywhere;
+    QTest::newRow("table cell") << true << "<table border=1><tr><td>" << word << "</td><td>b</td></tr></table>"
+                                << anywhere;
+    QTest::newRow("table in a table") << true << "<table border=1><tr><td><table border=1><tr><td>" << word
+                                      << "</td></tr></table></td><td>b</td></tr></table>" << anywhere;
+    QTest::newRow("punctuation") << true << "<p>abc " << marks << " def</p>" << anywhere;
+    QTest::newRow("no-break spaces") << true << "<p>abc" << QStringLiteral("&nbsp;").repeated(140000) << "def</p>"
+                                     << anywhere;
     QTest::newRow("punctuation, right to left")
-        << true << QStringLiteral("<p dir=rtl>\u05d0\u05d1 ") << marks << QStringLiteral("\u05d2</p>");
+        << true << QStringLiteral("<p dir=rtl>\u05d0\u05d1 ") << marks << QStringLiteral("\u05d2</p>") << anywhere;
+    // Qt works out how to spread a line of a justified paragraph at each question about a place in it, in time that
+    // grows with the square of its length, and draws it so.
+    QTest::newRow("justified, words only")
+        << true << "<p align=justify>abc " << word.left(40000) << " def</p>" << int(QTextOption::WordWrap);
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
@@ -1415,8 +1506,10 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     QFETCH(QString, before);
     QFETCH(QString, run);
     QFETCH(QString, after);
+    QFETCH(int, wrap);
     GridMemoEditorRepository repository;
     repository.setHTML(html);
+    repository.setWordWrapMode(QTextOption::WrapMode(wrap));
     Cell cell(before + run + after);
     EditorSite site(&repository, QSize(100, 40));
     site.index = cell.index();
@@ -1436,17 +1529,37 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
     QVERIFY(next != shown);
 }
 
+void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("alone") << QString() << QString();
+    QTest::newRow("after a table") << "<table border=1><tr><td>first</td><td>table</td></tr></table>" << QString();
+    QTest::newRow("after a list and a table") << "<ul><li>one</li></ul><table border=1><tr><td>first</td></tr><tr><td>"
+                                                     + QString("x").repeated(300) + "</td></tr></table><p>between</p>"
+                                              << QString();
+    // Rows at the end whose cells ask of their columns more than their paragraphs tell.
+    const QString picture = "data:image/png;base64," + QString::fromLatin1(pngOfZeros(QSize(20, 20)).toBase64());
+    QTest::newRow("spanning cell at the end") << QString() << "<tr><td colspan=3>spanning</td></tr>";
+    QTest::newRow("list at the end") << QString() << "<tr><td><ul><li>item</li></ul></td></tr>";
+    QTest::newRow("picture at the end") << QString() << "<tr><td><img src='" + picture + "'></td></tr>";
+    QTest::newRow("table at the end") << QString() << "<tr><td><table><tr><td>inner</td></tr></table></td></tr>";
+    QTest::newRow("bordered cell at the end") << QString() << "<tr><td style='border-left: 4px solid red'>x</td></tr>";
+}
+
 void GridEditorsTest::memoLaysOutTheRowsThatShowOfALongTable()
 {
     // A table lays out every row to find its columns' widths, though a cell shows a few of them.
-    QString html = "<table border=1>";
+    QFETCH(QString, before);
+    QFETCH(QString, last);
+    QString html = before + "<table border=1>";
     for (int row = 0; row < 4000; ++row) {
         html += "<tr>";
         for (int column = 0; column < 10; ++column)
             html += QString("<td>r%1c%2</td>").arg(row).arg(column);
         html += "</tr>";
     }
-    html += "</table>";
+    html += last + "</table>";
     HtmlMemoCell memo(html, QSize(300, 40));
     EditorSite &site = memo.site;
     const QImage shown = site.paint();
