@@ -29,6 +29,10 @@ DIZDesignArea::DIZDesignArea(DIZMainWindow *mainWindow, DIZDocument *document, D
     setMinimumHeight(1);
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(0);
+    // A scroll area pans its viewport by touch, but a section never scrolls. Each viewport that pans keeps a gesture
+    // that Qt looks for among all the others whenever a widget that pans goes, so a report of many sections would
+    // take the square of their number to free.
+    viewport()->ungrabGesture(Qt::PanGesture);
 }
 
 DIZDesignArea::~DIZDesignArea() = default;
