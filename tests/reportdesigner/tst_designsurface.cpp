@@ -178,6 +178,24 @@ void dragAndDrop(const QPoint &from, const QPoint &to)
     QCOMPARE(tool.exitCode(), 0);
 }
 
+/// The designer's window in a dialog of its own, as a host runs it. The window is given back when the dialog goes.
+class HostDialog : public QDialog
+{
+public:
+    explicit HostDialog(QWidget *window) : m_window(window)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(window);
+        resize(1280, 900);
+        show();
+    }
+    ~HostDialog() override { m_window->setParent(nullptr); }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 class TestDesignSurface : public QObject
@@ -957,13 +975,7 @@ void TestDesignSurface::nudgedThereAndBack()
 // on the surface, the window's shortcuts still work, and every other key goes on up, so that Escape closes the dialog.
 void TestDesignSurface::unusedKeysReachTheHostDialog()
 {
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_window.get());
-    const auto giveBack = qScopeGuard([this] { m_window->setParent(nullptr); });
-    dialog.resize(1280, 900);
-    dialog.show();
+    HostDialog dialog(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy rejected(&dialog, &QDialog::rejected);
 
@@ -1037,13 +1049,7 @@ void TestDesignSurface::cancelledDragChangesNothing()
     QFETCH(Gesture, gesture);
     QFETCH(int, handle);
     QFETCH(Ending, ending);
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_window.get());
-    const auto giveBack = qScopeGuard([this] { m_window->setParent(nullptr); });
-    dialog.resize(1280, 900);
-    dialog.show();
+    HostDialog dialog(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
     VedadoItem *title = openCrowdedTitle(QStringLiteral("cancelled.rdx"));
