@@ -617,6 +617,13 @@ void DIZSectionScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     auto *tree = qobject_cast<DIZDataSourceTree *>(event->source());
     if (!tree || !m_document)
         return;
+    // Qt drops at the release of any button; with the left one still held, another button ended the drag, which
+    // cancels it.
+    if (event->buttons() & Qt::LeftButton) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
     const bool sideBySide = event->modifiers() == Qt::AltModifier;
     clearSelection();
     QPointF point = event->scenePos();

@@ -159,7 +159,8 @@ void chooseFromNextMenu(QObject *context, const QString &text)
 }
 
 /// A whole drag in one run of the tool, which goes on by itself while a drag started by it runs its own event loop.
-void dragAndDrop(const QPoint &from, const QPoint &to)
+/// With `rightClick`, the right button is clicked over the target before the left one comes up.
+void dragAndDrop(const QPoint &from, const QPoint &to, bool rightClick = false)
 {
     QStringList arguments = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                              QStringLiteral("sleep"),     QStringLiteral("0.2"),     QStringLiteral("mousedown"),
@@ -170,6 +171,8 @@ void dragAndDrop(const QPoint &from, const QPoint &to)
         arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
                   << QString::number(at.x()) << QString::number(at.y());
     }
+    if (rightClick)
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("click") << QStringLiteral("3");
     arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
@@ -547,16 +550,24 @@ void TestDesignSurface::dropsDataSourceEntries()
         const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchRecursive | Qt::MatchContains);
         return found.isEmpty() ? nullptr : found.first();
     };
-    const auto dragEntry = [&](QTreeWidgetItem *item, DIZSectionScene *target, const QPointF &point) {
+    const auto dragEntry = [&](QTreeWidgetItem *item, DIZSectionScene *target, const QPointF &point,
+                               bool rightClick = false) {
         QVERIFY(item);
         tree->scrollToItem(item);
         tree->clearSelection();
         item->setSelected(true);
         const QPoint from = tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
-        dragAndDrop(from, globalOf(target, point));
+        dragAndDrop(from, globalOf(target, point), rightClick);
     };
     DIZSectionScene *detail = scene(VedadoSection::Detail);
     DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    // The right button pressed during the drag ends it with nothing dropped, and the left one's release after it
+    // does nothing either.
+    dragEntry(entry(QStringLiteral("price")), detail, QPointF(20, 6), true);
+    QTest::qWait(300);
+    QVERIFY(reportItems(detail).isEmpty());
+    QCOMPARE(m_document->undoStack()->count(), 0);
+    QVERIFY(!m_document->isModified());
     dragEntry(entry(QStringLiteral("price")), detail, QPointF(20, 6));
     QTRY_COMPARE(reportItems(detail).size(), 1);
     dragEntry(entry(QStringLiteral("total")), detail, QPointF(300, 6));
