@@ -698,7 +698,7 @@ void TestDesignDocument::addedGroupsGrowWithTheSections()
 void TestDesignDocument::sectionsKeepNoGesturesEach()
 {
     // A scroll area pans by touch, and Qt keeps a gesture for each viewport that has had an event, which it searches
-    // whenever a widget that pans goes: a window that had shown 40,000 sections took 0.4 s to close, growing with the
+    // whenever a widget that pans goes: a window that had held 40,000 sections took 0.4 s to close, growing with the
     // square of their number.
     constexpr int details = 500;
     const int before = qApp->findChildren<QGesture *>().size();
