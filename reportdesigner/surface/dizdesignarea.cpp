@@ -2,6 +2,7 @@
 
 #include "dizdesignsection.h"
 #include "dizdocument.h"
+#include "dizdragcancel_p.h"
 #include "dizmainwindow.h"
 #include "dizsectionscene.h"
 
@@ -28,7 +29,13 @@ DIZDesignArea::DIZDesignArea(DIZMainWindow *mainWindow, DIZDocument *document, D
     setMinimumHeight(1);
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(0);
+    // A scroll area pans its viewport by touch, but a section never scrolls. Each viewport that pans keeps a gesture
+    // that Qt looks for among all the others whenever a widget that pans goes, so a report of many sections would
+    // take the square of their number to free.
+    viewport()->ungrabGesture(Qt::PanGesture);
 }
+
+DIZDesignArea::~DIZDesignArea() = default;
 
 void DIZDesignArea::setReportSection(DIZSectionScene *scene)
 {
@@ -114,6 +121,30 @@ void DIZDesignArea::zoomFit()
     m_zoomLevel = calculateZoomLevelFor(m_zoomScale);
     emit zoomLevelChanged(m_zoomLevel);
     emit zoomScaleChanged(m_zoomScale);
+}
+
+void DIZDesignArea::mousePressEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::LeftButton)
+        m_dragCancel = std::make_unique<DIZDragCancel>(this, [this] { cancelDrag(); });
+    QGraphicsView::mousePressEvent(event);
+}
+
+void DIZDesignArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    // What the release opens, such as a new item's dialog, is no part of the drag.
+    if (event->buttons() == Qt::NoButton)
+        m_dragCancel.reset();
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void DIZDesignArea::cancelDrag()
+{
+    // Leaving the rubber-band mode ends the band without selecting what it spans; the next move takes it up again.
+    setDragMode(NoDrag);
+    if (m_sectionScene)
+        m_sectionScene->cancelDrag();
+    viewport()->update();
 }
 
 void DIZDesignArea::mouseMoveEvent(QMouseEvent *event)

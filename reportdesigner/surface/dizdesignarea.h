@@ -2,7 +2,10 @@
 
 #include <QGraphicsView>
 
+#include <memory>
+
 class DIZDesignSection;
+class DIZDragCancel;
 class DIZDocument;
 class DIZMainWindow;
 class DIZSectionScene;
@@ -17,6 +20,7 @@ public:
     static constexpr int MaximumZoomLevel = 10;
 
     DIZDesignArea(DIZMainWindow *mainWindow, DIZDocument *document, DIZDesignSection *parent);
+    ~DIZDesignArea() override;
 
     void setReportSection(DIZSectionScene *scene);
     DIZDocument *reportDocument() const { return m_document; }
@@ -25,6 +29,9 @@ public:
     DIZDesignSection *designSection() const { return m_designSection; }
     int zoomLevel() const { return m_zoomLevel; }
     double zoomScale() const { return m_zoomScale; }
+
+    /// Ends a drag of the mouse under way, as Escape does: nothing it did so far stays.
+    void cancelDrag();
 
     double calculateScaleFor(int level) const;
     int calculateZoomLevelFor(double scale) const;
@@ -44,7 +51,9 @@ public slots:
     void zoomFit();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
@@ -58,4 +67,6 @@ private:
     DIZDocument *m_document;
     DIZMainWindow *m_mainWindow;
     double m_zoomScale = 1.0;
+    /// Set from the press of the left button to the release of the last button.
+    std::unique_ptr<DIZDragCancel> m_dragCancel;
 };

@@ -2,6 +2,7 @@
 
 #include "dizdesignarea.h"
 #include "dizdocument.h"
+#include "dizdragcancel_p.h"
 #include "dizruler.h"
 #include "dizsectionscene.h"
 #include "vedadoscale.h"
@@ -93,6 +94,24 @@ DIZResizerBar::DIZResizerBar(QWidget *parent) : QWidget(parent)
     resize(barHeight, barHeight);
 }
 
+DIZResizerBar::~DIZResizerBar() = default;
+
+void DIZResizerBar::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->buttons() != event->button())
+        return;
+    m_dragCancel = std::make_unique<DIZDragCancel>(this, [this] { emit barDragCancelled(); });
+    emit barPressed();
+}
+
+void DIZResizerBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton)
+        m_dragCancel.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
 void DIZResizerBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::NoButton) {
@@ -128,6 +147,8 @@ DIZDesignSection::DIZDesignSection(DIZMainWindow *mainWindow, DIZDocument *docum
     m_resizerBar = new DIZResizerBar(this);
 
     connect(m_resizerBar, &DIZResizerBar::barDragged, this, &DIZDesignSection::resizeBarDragged);
+    connect(m_resizerBar, &DIZResizerBar::barPressed, this, &DIZDesignSection::resizeBarPressed);
+    connect(m_resizerBar, &DIZResizerBar::barDragCancelled, this, &DIZDesignSection::resizeBarCancelled);
     connect(m_designArea, &DIZDesignArea::mouseMoved, m_verticalRuler, &DIZRuler::paintMarker);
 
     auto *row = new QHBoxLayout;
@@ -216,4 +237,26 @@ void DIZDesignSection::resizeBarDragged(int d)
     if (m_document)
         m_document->setDocumentModified();
     emit sectionResized(QSize(m_designArea->width(), newHeight));
+}
+
+void DIZDesignSection::resizeBarPressed()
+{
+    m_heightBeforeDrag = height();
+    m_millimetresBeforeDrag = m_sectionScene ? m_sectionScene->height() : 0;
+    m_modifiedBeforeDrag = m_document && m_document->isModified();
+}
+
+void DIZDesignSection::resizeBarCancelled()
+{
+    if (height() == m_heightBeforeDrag)
+        return;
+    setFixedHeight(m_heightBeforeDrag);
+    adjustSize();
+    if (parentWidget())
+        parentWidget()->adjustSize();
+    if (m_sectionScene)
+        m_sectionScene->setHeight(m_millimetresBeforeDrag);
+    if (m_document && m_document->isModified() != m_modifiedBeforeDrag)
+        m_document->setModified(m_modifiedBeforeDrag);
+    emit sectionResized(QSize(m_designArea->width(), m_heightBeforeDrag));
 }

@@ -3,8 +3,11 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <memory>
+
 class DIZDesignArea;
 class DIZDocument;
+class DIZDragCancel;
 class DIZMainWindow;
 class DIZRuler;
 class DIZSectionScene;
@@ -35,14 +38,24 @@ class DIZResizerBar : public QWidget
     Q_OBJECT
 public:
     explicit DIZResizerBar(QWidget *parent = nullptr);
+    ~DIZResizerBar() override;
 
 signals:
     /// How far the pointer is below the bar's top edge.
     void barDragged(int d);
+    /// A drag of the bar begins.
+    void barPressed();
+    /// The drag was ended by Escape, another button or the window losing the focus: its height is to be undone.
+    void barDragCancelled();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::unique_ptr<DIZDragCancel> m_dragCancel;
 };
 
 /// One section of a document: a title, a vertical ruler beside the surface, and a resizer bar. Its sizes are the
@@ -83,6 +96,10 @@ signals:
 protected slots:
     void resizeBarDragged(int d);
 
+private slots:
+    void resizeBarPressed();
+    void resizeBarCancelled();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -98,4 +115,8 @@ private:
     DIZSectionScene *m_sectionScene = nullptr;
     DIZDesignSection *m_headerSection = nullptr;
     DIZDesignSection *m_footerSection = nullptr;
+    /// The heights, in pixels and millimetres, and the modified flag when the bar was taken.
+    int m_heightBeforeDrag = 0;
+    double m_millimetresBeforeDrag = 0;
+    bool m_modifiedBeforeDrag = false;
 };

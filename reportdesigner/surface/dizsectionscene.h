@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vedadoitem.h"
 #include "vedadosection.h"
 
 #include <QLineF>
@@ -52,6 +53,12 @@ public:
     /// While held, changes of the selection are told to the property editors once, when the hold ends: items
     /// selected one by one would otherwise each have the whole selection read again.
     void holdSelectionChanges(bool hold);
+    /// Ends the drag of the mouse under way as if it had not been made: the moved or resized items go back to where
+    /// they stood when it began, a shape being drawn with the insertion tool is dropped, and nothing is recorded. The
+    /// selection stays as the press left it.
+    void cancelDrag();
+    /// True from a press of the left button to its release or to cancelDrag().
+    bool isDragging() const { return m_dragging; }
 
     void addItemForEditor(VedadoItem *item, bool autoZ) override;
     /// Does nothing: on the designer's scene the items are not the engine's list.
@@ -117,6 +124,18 @@ private:
     QGraphicsEllipseItem *m_rubberEllipse = nullptr;
     /// Where the rubber shape was started; it spans from here to the pointer.
     QPointF m_rubberAnchor;
+    /// Notes how the items stood when a drag began, so that cancelDrag() can put them back.
+    void beginDrag();
+
+    struct DragStart
+    {
+        VedadoItem *item;
+        VedadoItem::Placement placement;
+    };
+    bool m_dragging = false;
+    QVector<DragStart> m_dragStart;
+    QList<QGraphicsItem *> m_dragSelection;
+    bool m_modifiedBeforeDrag = false;
     /// Kept between paints, so that drawing the grid allocates nothing.
     QVector<QPointF> m_gridPoints;
 };

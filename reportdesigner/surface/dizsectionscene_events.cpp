@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -77,21 +78,79 @@ int DIZSectionScene::currentTool() const
 
 void DIZSectionScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_dragging = event->buttons() == Qt::LeftButton;
     if (isInserting()) {
+        if (m_dragging)
+            beginDrag();
         startRubberShape(snapToPoint(event->scenePos()));
         return;
     }
     VedadoItem *owner = handleOwnerAt(event->scenePos());
     if (!owner) {
         QGraphicsScene::mousePressEvent(event);
-        return;
+    } else {
+        hoverHandle(owner, event);
+        // The scene gives a press to the topmost item, so the owner stands on top while the press finds its grabber.
+        const qreal z = owner->zValue();
+        owner->setZValue(std::numeric_limits<qreal>::max());
+        QGraphicsScene::mousePressEvent(event);
+        owner->setZValue(z);
     }
-    hoverHandle(owner, event);
-    // The scene gives a press to the topmost item, so the owner stands on top while the press finds its grabber.
-    const qreal z = owner->zValue();
-    owner->setZValue(std::numeric_limits<qreal>::max());
-    QGraphicsScene::mousePressEvent(event);
-    owner->setZValue(z);
+    if (m_dragging)
+        beginDrag();
+}
+
+void DIZSectionScene::beginDrag()
+{
+    m_dragSelection = selectedItems();
+    m_dragStart.clear();
+    // The items a drag can change: the selection, which moves together, and the item whose handle was taken.
+    QList<QGraphicsItem *> changing = m_dragSelection;
+    if (QGraphicsItem *grabber = mouseGrabberItem(); grabber && !grabber->isSelected())
+        changing.append(grabber);
+    for (QGraphicsItem *graphicsItem : qAsConst(changing)) {
+        if (auto *item = dynamic_cast<VedadoItem *>(graphicsItem))
+            m_dragStart.append({item, item->placement()});
+    }
+    m_modifiedBeforeDrag = m_document && m_document->isModified();
+}
+
+void DIZSectionScene::cancelDrag()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    dropRubberShapes();
+    if (QGraphicsItem *grabber = mouseGrabberItem())
+        grabber->ungrabMouse();
+    // Only items still on the scene are touched: a key may have removed one during the drag.
+    const QList<QGraphicsItem *> present = items();
+    const QSet<QGraphicsItem *> onScene(present.cbegin(), present.cend());
+    for (const DragStart &start : qAsConst(m_dragStart)) {
+        if (!onScene.contains(start.item) || start.item->placement() == start.placement)
+            continue;
+        start.item->setPlacement(start.placement);
+        emitItemChanged(start.item);
+    }
+    m_dragStart.clear();
+    // A rubber band selects as it goes; the selection goes back to what the press made it.
+    QSet<QGraphicsItem *> pressed;
+    for (QGraphicsItem *item : qAsConst(m_dragSelection)) {
+        if (onScene.contains(item))
+            pressed.insert(item);
+    }
+    const QList<QGraphicsItem *> selection = selectedItems();
+    if (QSet<QGraphicsItem *>(selection.cbegin(), selection.cend()) != pressed) {
+        holdSelectionChanges(true);
+        clearSelection();
+        for (QGraphicsItem *item : qAsConst(pressed))
+            item->setSelected(true);
+        holdSelectionChanges(false);
+    }
+    m_dragSelection.clear();
+    if (m_document && m_document->isModified() != m_modifiedBeforeDrag)
+        m_document->setModified(m_modifiedBeforeDrag);
+    update();
 }
 
 bool DIZSectionScene::isOnHandle(const VedadoItem *item, const QPointF &scenePos)
@@ -201,6 +260,11 @@ void DIZSectionScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void DIZSectionScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (event->buttons() == Qt::NoButton) {
+        m_dragging = false;
+        m_dragStart.clear();
+        m_dragSelection.clear();
+    }
     insertItem(event);
     QGraphicsScene::mouseReleaseEvent(event);
 }
@@ -553,6 +617,13 @@ void DIZSectionScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     auto *tree = qobject_cast<DIZDataSourceTree *>(event->source());
     if (!tree || !m_document)
         return;
+    // Qt drops at the release of any button; with the left one still held, another button ended the drag, which
+    // cancels it.
+    if (event->buttons() & Qt::LeftButton) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
     const bool sideBySide = event->modifiers() == Qt::AltModifier;
     clearSelection();
     QPointF point = event->scenePos();

@@ -27,6 +27,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontComboBox>
+#include <QGesture>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -243,6 +244,8 @@ private slots:
     void boundsPastedItems();
     void pastesManyItemsAtOnce();
     void loadsManySectionsAtOnce();
+    void addedGroupsGrowWithTheSections();
+    void sectionsKeepNoGesturesEach();
     void loadAndFreeGrowWithTheSections_data();
     void loadAndFreeGrowWithTheSections();
     void shownDocumentGrowsWithTheSections_data();
@@ -663,6 +666,49 @@ void TestDesignDocument::loadsManySectionsAtOnce()
         QCOMPARE(section->y(), bottom);
         bottom = section->geometry().bottom() + 1;
     }
+}
+
+void TestDesignDocument::addedGroupsGrowWithTheSections()
+{
+    // Sections added through the definition, as the group dialog adds them, and not read from a file: each new scene
+    // queued calls to itself, and Qt searched the whole queue of them for each section's widgets, so that 20,000 group
+    // headers took 13 s to show.
+    const auto addAndShow = [this](int details) -> qint64 {
+        DIZDocument *document = newDocument();
+        if (!document)
+            return -1;
+        const auto close = qScopeGuard([this, document] {
+            m_documents.removeOne(document);
+            delete document;
+        });
+        QElapsedTimer timer;
+        timer.start();
+        DIZDef *definition = document->reportDef();
+        for (int index = 0; index < details; ++index)
+            definition->addGroupHeader(definition->addGroup(definition->addDetail()));
+        document->updateSectionsByReportDef();
+        if (document->designSections().size() != 2 * details + 3)
+            return -1;
+        return timer.nsecsElapsed();
+    };
+    const QString failure = outOfStep(addAndShow, 2000, 2);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestDesignDocument::sectionsKeepNoGesturesEach()
+{
+    // A scroll area pans by touch, and Qt keeps a gesture for each viewport that has had an event, which it searches
+    // whenever a widget that pans goes: a window that had held 40,000 sections took 0.4 s to close, growing with the
+    // square of their number.
+    constexpr int details = 500;
+    const int before = qApp->findChildren<QGesture *>().size();
+    auto *document = new DIZDocument(m_window.get());
+    m_documents.append(document);
+    QVERIFY(document->load(writeFile(m_folder->filePath(QStringLiteral("gestures.rdx")), bareReport(details))));
+    document->show();
+    QCoreApplication::processEvents();
+    const int gestures = qApp->findChildren<QGesture *>().size() - before;
+    QVERIFY2(gestures < details / 10, qPrintable(QString::number(gestures)));
 }
 
 void TestDesignDocument::loadAndFreeGrowWithTheSections_data()

@@ -159,7 +159,8 @@ void chooseFromNextMenu(QObject *context, const QString &text)
 }
 
 /// A whole drag in one run of the tool, which goes on by itself while a drag started by it runs its own event loop.
-void dragAndDrop(const QPoint &from, const QPoint &to)
+/// With `rightClick`, the right button is clicked over the target before the left one comes up.
+void dragAndDrop(const QPoint &from, const QPoint &to, bool rightClick = false)
 {
     QStringList arguments = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                              QStringLiteral("sleep"),     QStringLiteral("0.2"),     QStringLiteral("mousedown"),
@@ -170,6 +171,8 @@ void dragAndDrop(const QPoint &from, const QPoint &to)
         arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
                   << QString::number(at.x()) << QString::number(at.y());
     }
+    if (rightClick)
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("click") << QStringLiteral("3");
     arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
@@ -177,6 +180,24 @@ void dragAndDrop(const QPoint &from, const QPoint &to)
     QTRY_VERIFY_WITH_TIMEOUT(tool.state() == QProcess::NotRunning, 15000);
     QCOMPARE(tool.exitCode(), 0);
 }
+
+/// The designer's window in a dialog of its own, as a host runs it. The window is given back when the dialog goes.
+class HostDialog : public QDialog
+{
+public:
+    explicit HostDialog(QWidget *window) : m_window(window)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(window);
+        resize(1280, 900);
+        show();
+    }
+    ~HostDialog() override { m_window->setParent(nullptr); }
+
+private:
+    QWidget *m_window;
+};
 
 } // namespace
 
@@ -206,6 +227,8 @@ private slots:
     void nudgedThereAndBack();
     void unusedKeysReachTheHostDialog();
     void outlineAsLargeAsItsSectionShowsWhole();
+    void cancelledDragChangesNothing_data();
+    void cancelledDragChangesNothing();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -507,7 +530,9 @@ void TestDesignSurface::dropsDataSourceEntries()
 {
     const QString path = writeFile(m_folder->filePath(QStringLiteral("data.rdx")), dataReport);
     QString warning;
-    answerNext<QMessageBox>(this, [&warning](QMessageBox *box) {
+    // The watch goes with this test: no warning is expected, and a later test's message box is not this one's.
+    QObject watch;
+    answerNext<QMessageBox>(&watch, [&warning](QMessageBox *box) {
         warning = box->text();
         box->reject();
     });
@@ -525,16 +550,24 @@ void TestDesignSurface::dropsDataSourceEntries()
         const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchRecursive | Qt::MatchContains);
         return found.isEmpty() ? nullptr : found.first();
     };
-    const auto dragEntry = [&](QTreeWidgetItem *item, DIZSectionScene *target, const QPointF &point) {
+    const auto dragEntry = [&](QTreeWidgetItem *item, DIZSectionScene *target, const QPointF &point,
+                               bool rightClick = false) {
         QVERIFY(item);
         tree->scrollToItem(item);
         tree->clearSelection();
         item->setSelected(true);
         const QPoint from = tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
-        dragAndDrop(from, globalOf(target, point));
+        dragAndDrop(from, globalOf(target, point), rightClick);
     };
     DIZSectionScene *detail = scene(VedadoSection::Detail);
     DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    // The right button pressed during the drag ends it with nothing dropped, and the left one's release after it
+    // does nothing either.
+    dragEntry(entry(QStringLiteral("price")), detail, QPointF(20, 6), true);
+    QTest::qWait(300);
+    QVERIFY(reportItems(detail).isEmpty());
+    QCOMPARE(m_document->undoStack()->count(), 0);
+    QVERIFY(!m_document->isModified());
     dragEntry(entry(QStringLiteral("price")), detail, QPointF(20, 6));
     QTRY_COMPARE(reportItems(detail).size(), 1);
     dragEntry(entry(QStringLiteral("total")), detail, QPointF(300, 6));
@@ -953,13 +986,7 @@ void TestDesignSurface::nudgedThereAndBack()
 // on the surface, the window's shortcuts still work, and every other key goes on up, so that Escape closes the dialog.
 void TestDesignSurface::unusedKeysReachTheHostDialog()
 {
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_window.get());
-    const auto giveBack = qScopeGuard([this] { m_window->setParent(nullptr); });
-    dialog.resize(1280, 900);
-    dialog.show();
+    HostDialog dialog(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy rejected(&dialog, &QDialog::rejected);
 
@@ -988,6 +1015,183 @@ void TestDesignSurface::unusedKeysReachTheHostDialog()
     QTest::keyClick(area, Qt::Key_Escape);
     QCOMPARE(rejected.count(), 1);
     QVERIFY(!dialog.isVisible());
+}
+
+namespace {
+
+enum class Gesture { MoveOne, MoveTwo, Handle, RubberBand, DrawRectangle, DrawLine, PlaceLabel, SectionHeight };
+enum class Ending { Escape, RightButton, MessageBox };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Ending)
+
+void TestDesignSurface::cancelledDragChangesNothing_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<Ending>("ending");
+    const int none = VedadoItem::NoHandle;
+    QTest::newRow("move one item, Escape") << Gesture::MoveOne << none << Ending::Escape;
+    QTest::newRow("move two items, Escape") << Gesture::MoveTwo << none << Ending::Escape;
+    for (int handle = VedadoItem::TopLeft; handle <= VedadoItem::LeftMiddle; ++handle)
+        QTest::addRow("resize by handle %d, Escape", handle) << Gesture::Handle << handle << Ending::Escape;
+    QTest::newRow("rubber band, Escape") << Gesture::RubberBand << none << Ending::Escape;
+    QTest::newRow("draw a rectangle, Escape") << Gesture::DrawRectangle << none << Ending::Escape;
+    QTest::newRow("draw a line, Escape") << Gesture::DrawLine << none << Ending::Escape;
+    QTest::newRow("place a label, Escape") << Gesture::PlaceLabel << none << Ending::Escape;
+    QTest::newRow("section height, Escape") << Gesture::SectionHeight << none << Ending::Escape;
+    for (Ending ending : {Ending::RightButton, Ending::MessageBox}) {
+        const char *name = ending == Ending::RightButton ? "right button" : "a message box";
+        QTest::addRow("move two items, %s", name) << Gesture::MoveTwo << none << ending;
+        QTest::addRow("resize by a handle, %s", name) << Gesture::Handle << int(VedadoItem::BottomRight) << ending;
+        QTest::addRow("rubber band, %s", name) << Gesture::RubberBand << none << ending;
+        QTest::addRow("draw a rectangle, %s", name) << Gesture::DrawRectangle << none << ending;
+        QTest::addRow("section height, %s", name) << Gesture::SectionHeight << none << ending;
+    }
+}
+
+// Ended halfway by Escape, a second button or a message box, a drag leaves the report as it was: no
+// item moved, resized or inserted, no undo step, no band or shape left on the surface, the selection as the press
+// made it, and the dialog the designer runs in stays open. The next drag works.
+void TestDesignSurface::cancelledDragChangesNothing()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(int, handle);
+    QFETCH(Ending, ending);
+    HostDialog dialog(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("cancelled.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    DIZDesignSection *section = m_document->designSection(header);
+    auto *area = section->designArea();
+    VedadoItem *under = itemById(header, QStringLiteral("under"));
+    if (gesture == Gesture::MoveTwo) {
+        RealInput::keyDown(QStringLiteral("ctrl"));
+        clickOn(header, under->scenePos() + QPointF(20, 8));
+        RealInput::keyUp(QStringLiteral("ctrl"));
+        QTRY_VERIFY(under->isSelected() && title->isSelected());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+    }
+    const QList<VedadoItem *> items = reportItems(header);
+    QVector<VedadoItem::Placement> before;
+    for (const VedadoItem *item : items)
+        before.append(item->placement());
+    const int sectionHeight = section->height();
+    const double sectionMillimetres = header->height();
+    const int steps = m_document->undoStack()->count();
+    QVERIFY(!m_document->isModified());
+
+    // Where the drag starts and where the pointer goes.
+    QPoint from;
+    QPoint to;
+    const QPointF titlePos = title->scenePos();
+    if (gesture == Gesture::MoveOne || gesture == Gesture::MoveTwo) {
+        from = globalOf(header, titlePos + QPointF(20, 10));
+        to = from + QPoint(90, 40);
+    } else if (gesture == Gesture::Handle) {
+        const QRectF square =
+            title->selectionRect(static_cast<VedadoItem::SelectionDirection>(handle), title->currentSize());
+        from = globalOf(header, title->mapToScene(square.center()));
+        to = from
+             + QPoint(handle == VedadoItem::TopMiddle || handle == VedadoItem::BottomMiddle ? 0 : 40,
+                      handle == VedadoItem::RightMiddle || handle == VedadoItem::LeftMiddle ? 0 : 30);
+    } else if (gesture == Gesture::SectionHeight) {
+        QWidget *bar = section->resizerBar();
+        from = bar->mapToGlobal(bar->rect().center());
+        to = from + QPoint(0, 60);
+    } else {
+        from = globalOf(header, QPointF(420, 100));
+        to = globalOf(header, QPointF(30, 10));
+    }
+    const char *tool = gesture == Gesture::DrawRectangle ? "activate_Rect"
+                       : gesture == Gesture::DrawLine    ? "activate_Line"
+                       : gesture == Gesture::PlaceLabel  ? "activate_Label"
+                                                         : nullptr;
+    if (tool)
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), tool));
+    const DIZMainWindow::ToolState toolState = m_window->currentToolState();
+
+    RealInput::glideTo(from, 4);
+    QTest::qWait(100);
+    if (gesture == Gesture::Handle)
+        QTRY_COMPARE(int(title->selectionHoverState()), handle);
+    RealInput::press();
+    // A failed check must not leave the button held for the next test.
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTest::qWait(100);
+    const QList<QGraphicsItem *> pressed = header->selectedItems();
+    RealInput::glideTo(to, 8);
+    // Something is under way, as the user sees it.
+    if (gesture == Gesture::SectionHeight)
+        QTRY_VERIFY(section->height() > sectionHeight);
+    else if (gesture == Gesture::RubberBand)
+        QTRY_VERIFY(!area->rubberBandRect().isNull());
+    else if (gesture == Gesture::DrawRectangle || gesture == Gesture::DrawLine)
+        QTRY_VERIFY(header->items().size() > items.size());
+    else if (gesture != Gesture::PlaceLabel)
+        QTRY_VERIFY(title->placement() != before.at(items.indexOf(title)));
+
+    std::unique_ptr<QMessageBox> box;
+    switch (ending) {
+    case Ending::Escape:
+        RealInput::key(QStringLiteral("Escape"));
+        break;
+    case Ending::RightButton:
+        RealInput::click(RealInput::Right);
+        break;
+    case Ending::MessageBox:
+        box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Saved"),
+                                            QStringLiteral("The report was saved."), QMessageBox::Ok, &dialog);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        break;
+    }
+    QTest::qWait(100);
+    // The rest of the gesture does nothing either.
+    RealInput::glideTo(to + QPoint(30, 20), 4);
+    letGo.dismiss();
+    RealInput::release();
+    QTest::qWait(200);
+    if (box)
+        box->accept();
+    QTest::qWait(100);
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    for (int index = 0; index < items.size(); ++index)
+        QVERIFY2(items.at(index)->placement() == before.at(index), qPrintable(items.at(index)->id()));
+    QCOMPARE(reportItems(header), items);
+    QCOMPARE(header->items().size(), items.size());
+    QCOMPARE(m_document->undoStack()->count(), steps);
+    QVERIFY(!m_document->isModified());
+    QVERIFY(area->rubberBandRect().isNull());
+    QCOMPARE(header->selectedItems().size(), pressed.size());
+    for (QGraphicsItem *item : pressed)
+        QVERIFY(item->isSelected());
+    QCOMPARE(section->height(), sectionHeight);
+    QCOMPARE(header->height(), sectionMillimetres);
+    QCOMPARE(m_window->currentToolState(), toolState);
+
+    // The next drag does what it says.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    if (tool) {
+        drag(globalOf(header, QPointF(300, 60)), globalOf(header, QPointF(420, 120)));
+        QTRY_COMPARE(m_window->currentToolState(), DIZMainWindow::Selection);
+        QTRY_COMPARE(reportItems(header).size(), items.size() + 1);
+    } else if (gesture == Gesture::SectionHeight) {
+        drag(from, to);
+        QTRY_VERIFY(section->height() > sectionHeight);
+        QVERIFY(m_document->isModified());
+    } else {
+        drag(globalOf(header, titlePos + QPointF(20, 10)), globalOf(header, titlePos + QPointF(110, 50)));
+        QTRY_VERIFY(title->scenePos().x() > titlePos.x());
+    }
+    QTRY_COMPARE(m_document->undoStack()->count(), steps + (gesture == Gesture::SectionHeight ? 0 : 1));
 }
 
 QTEST_MAIN(TestDesignSurface)
