@@ -203,7 +203,12 @@ void GridTableDragColumnObject::applyTableDrop()
 void GridTableDragColumnObject::endEvent()
 {
     GridDragDropObject::endEvent();
-    if (m_hideColumnFlag && m_column)
+    // The object is deleted later, and a menu opened by the press that ended the drag runs before that.
+    if (m_dragColumnWidget)
+        m_dragColumnWidget->hide();
+    hideArrows();
+    updateFieldChooser(nullptr);
+    if (m_hideColumnFlag && m_column && !isCancelled())
         m_column->setVisible(false);
 }
 

@@ -37,7 +37,8 @@ public:
     void beginEvent() override;
     void moveEvent(const QPoint &point) override;
     void acceptEvent() override;
-    /// Hides the column when it was dragged out, whether or not the gesture was accepted.
+    /// Takes the image, the arrows and the field chooser's drop area off the screen, and hides the column when it was
+    /// dragged out, whether or not the drop was accepted; a gesture cancelled by Escape hides nothing.
     void endEvent() override;
 
     /// Whether a drop at `point` of `primitive`, a column header, moves the column; null for the empty header.

@@ -170,8 +170,14 @@ void GridTableColumnSizingObject::acceptEvent()
 void GridTableColumnSizingObject::endEvent()
 {
     GridDragDropObject::endEvent();
-    if (GridViewBase *base = view())
-        base->grid()->update();
+    GridViewBase *base = view();
+    if (!base)
+        return;
+    // A width tried live on the column goes back with Escape; a preview leaves the column as it was anyway.
+    GridTableColumnPrimitive *primitive = columnPrimitive();
+    if (isCancelled() && !m_previewLayout && primitive && primitive->column()->width() != m_startWidth)
+        primitive->column()->setWidth(m_startWidth);
+    base->grid()->update();
 }
 
 GridTableRowSizingObject::GridTableRowSizingObject(GridDataRowPrimitive *rowPrimitive, Qt::Orientation orientation)
@@ -189,8 +195,15 @@ void GridTableRowSizingObject::beginEvent()
 {
     m_startCursorPos = pressPosition(source());
     setAcceptedCursor(QCursor(splitCursor(m_orientation)));
-    if (GridDataRowPrimitive *row = rowPrimitive())
+    if (GridDataRowPrimitive *row = rowPrimitive()) {
         m_startHeight = row->height();
+        GridRowLayoutItem *item = row->rowLayoutItem();
+        if (GridViewBase *view = item ? item->viewBase() : nullptr) {
+            m_view = view;
+            m_sizedRow = view->getRow(item->rowIndex());
+            m_startCustomHeight = view->layout()->getRowCustomValue(m_sizedRow, GridViewPrimitiveBase::CustomHeightKey);
+        }
+    }
     GridDragDropObject::beginEvent();
 }
 
@@ -208,6 +221,17 @@ void GridTableRowSizingObject::moveEvent(const QPoint &point)
     layout->updateRows(true);
     if (layout->rowsPanel())
         layout->rowsPanel()->repaint();
+}
+
+void GridTableRowSizingObject::endEvent()
+{
+    GridDragDropObject::endEvent();
+    // The height has followed the mouse: Escape gives the row back the height it had, its own or none.
+    if (!isCancelled() || !m_view || !m_view->layout())
+        return;
+    GridViewPrimitiveBase *layout = m_view->layout();
+    layout->setRowCustomValue(m_sizedRow, GridViewPrimitiveBase::CustomHeightKey, m_startCustomHeight);
+    layout->updateLayout();
 }
 
 void GridTableRowSizingObject::acceptEvent()

@@ -2,9 +2,12 @@
 
 #include "KrvGraphicPrimitive.h"
 #include "KrvGridDragDropObject.h"
+#include "KrvGridRow.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QVariant>
 
 namespace Korvan {
 
@@ -62,6 +65,8 @@ public:
     void beginEvent() override;
     void moveEvent(const QPoint &point) override;
     void acceptEvent() override;
+    /// After Escape, the row's height as it was before the gesture.
+    void endEvent() override;
     bool isAccepted() const override { return true; }
 
 private:
@@ -71,6 +76,10 @@ private:
     QPoint m_startCursorPos;
     GraphicPrimitiveGuard m_rowPrimitive;
     int m_startHeight = 0;
+    QPointer<GridViewBase> m_view;
+    GridRow m_sizedRow;
+    /// The row's own height before the gesture, in unzoomed pixels; invalid when it had none.
+    QVariant m_startCustomHeight;
 };
 
 } // namespace Korvan
