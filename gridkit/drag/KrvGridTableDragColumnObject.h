@@ -75,6 +75,8 @@ protected:
     ColumnArrowWidget *arrowRight() const { return m_arrowRight; }
     ColumnArrowWidget *arrowLeft() const { return m_arrowLeft; }
     void hideArrows();
+    /// Moves an arrow to `place`, a global point, or as near to it as keeps the whole arrow on the grid.
+    void placeArrow(ColumnArrowWidget *arrow, const QPoint &place) const;
     /// Applies the column's new visual index or group place, in an update of the view.
     void applyTableDrop();
 

@@ -465,6 +465,7 @@ private Q_SLOTS:
     void draggedBandLooksLikeItsHeader();
     void escapeLeavesTheGridAsItWas_data();
     void escapeLeavesTheGridAsItWas();
+    void headerArrowsStayOnTheGrid();
     void rightPressDuringADragLeavesNothingOnScreen();
 
 private:
@@ -1557,6 +1558,39 @@ void tst_GridDrag::escapeLeavesTheGridAsItWas()
             QTRY_VERIFY2(arrangement(grid) != before, qPrintable(before));
         }
     }
+}
+
+void tst_GridDrag::headerArrowsStayOnTheGrid()
+{
+    // Without the group panel the header is the grid's top edge, and the arrow above a header has no room there.
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    grid.view()->optionsref()->setGroupsHeader(false);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    QCOMPARE(grid.headerOnGrid(0).top(), grid.view()->layout()->borderTop());
+    const QRect target = grid.headerOnGrid(2);
+    pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTRY_COMPARE(shownArrows().size(), 2);
+    saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                 QRect(grid.grid.mapToGlobal(QPoint()), grid.grid.size()).adjusted(-20, -40, 20, 20)),
+             "griddrag-header-arrows");
+    const QRect inside(grid.grid.mapToGlobal(QPoint()), grid.grid.size());
+    for (const ColumnArrowWidget *arrow : shownArrows())
+        QVERIFY2(inside.contains(arrow->geometry()), qPrintable(QStringLiteral("%1,%2 outside from %3,%4")
+                                                                    .arg(arrow->x())
+                                                                    .arg(arrow->y())
+                                                                    .arg(inside.x())
+                                                                    .arg(inside.y())));
+    // Above the gap between the two headers, all the same.
+    const int gap = grid.grid.mapToGlobal(QPoint(target.right() + 1, 0)).x();
+    for (const ColumnArrowWidget *arrow : shownArrows())
+        QVERIFY(qAbs(arrow->geometry().center().x() - gap) <= 2);
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(grid.column(0)->visualIndex(), 2);
+    QTRY_VERIFY(gestureLeftNothing());
 }
 
 void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen()
