@@ -73,6 +73,13 @@ void GridTableColumnSizingObject::beginEvent()
         if (table && !table->options()->showResizeContent() && base->layout()->headerLayout())
             m_previewLayout = base->layout()->headerLayout()->clone();
         m_startWidth = primitive->column()->width();
+        if (!m_previewLayout) {
+            // Live resizing of a band shares its new width out among its columns, and taking the band back does not
+            // share it back the same way: every width is kept to be given back.
+            m_startWidths.append({primitive->column(), m_startWidth});
+            for (int i = 0; i < base->getColumnCount(); ++i)
+                m_startWidths.append({base->getColumn(i), base->getColumn(i)->width()});
+        }
         base->grid()->update();
     }
     GridDragDropObject::beginEvent();
@@ -173,10 +180,13 @@ void GridTableColumnSizingObject::endEvent()
     GridViewBase *base = view();
     if (!base)
         return;
-    // A width tried live on the column goes back with Escape; a preview leaves the column as it was anyway.
-    GridTableColumnPrimitive *primitive = columnPrimitive();
-    if (isCancelled() && !m_previewLayout && primitive && primitive->column()->width() != m_startWidth)
-        primitive->column()->setWidth(m_startWidth);
+    // Widths tried live go back with Escape; a preview leaves the columns as they were anyway.
+    if (isCancelled()) {
+        const GridViewUpdateScope update(base);
+        for (const auto &[column, width] : qAsConst(m_startWidths))
+            if (column && column->width() != width)
+                column->setWidth(width);
+    }
     base->grid()->update();
 }
 

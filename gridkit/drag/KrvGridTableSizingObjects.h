@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QVariant>
+#include <QVector>
 
 namespace Korvan {
 
+class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridDataRowPrimitive;
 class GridTableColumnPrimitive;
@@ -50,6 +52,8 @@ private:
     GraphicPrimitiveGuard m_columnPrimitive;
     GridColumnHeaderLayout *m_previewLayout = nullptr;
     int m_startWidth = 0;
+    /// While resizing live: the column's width and every other's before the gesture, to give back after Escape.
+    QVector<QPair<QPointer<GridColumnBase>, int>> m_startWidths;
     int m_deltaX = 0;
     int m_deltaY = 0;
     Qt::Orientation m_orientation;

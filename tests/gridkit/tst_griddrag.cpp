@@ -465,6 +465,8 @@ private Q_SLOTS:
     void draggedBandLooksLikeItsHeader();
     void escapeLeavesTheGridAsItWas_data();
     void escapeLeavesTheGridAsItWas();
+    void escapeLeavesTheBandsAsTheyWere_data();
+    void escapeLeavesTheBandsAsTheyWere();
     void headerArrowsStayOnTheGrid();
     void rightPressDuringADragLeavesNothingOnScreen();
 
@@ -1556,6 +1558,54 @@ void tst_GridDrag::escapeLeavesTheGridAsItWas()
             QCOMPARE(arrangement(grid), before);
         } else {
             QTRY_VERIFY2(arrangement(grid) != before, qPrintable(before));
+        }
+    }
+}
+
+void tst_GridDrag::escapeLeavesTheBandsAsTheyWere_data()
+{
+    QTest::addColumn<bool>("widen");
+    QTest::newRow("a band moved after another") << false;
+    QTest::newRow("a band widened, with its columns") << true;
+}
+
+void tst_GridDrag::escapeLeavesTheBandsAsTheyWere()
+{
+    QFETCH(bool, widen);
+    BandedGrid grid;
+    QVERIFY(showActive(grid.grid));
+    GridTableBand *order = grid.band(2);
+    GridTableBand *who = grid.band(1);
+    QTRY_VERIFY(grid.onGrid(order).width() > 0);
+    const auto widths = [&grid] {
+        QStringList all;
+        for (GridTableBand *band : grid.view()->bands())
+            all << QString::number(band->width());
+        for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+            all << QString::number(grid.column(i)->width());
+        return grid.arrangement() + " widths " + all.join(',');
+    };
+    const QRect header = grid.onGrid(widen ? who : order);
+    const QPoint from = widen ? QPoint(header.right() - 1, header.center().y()) : header.center();
+    const QPoint to = widen ? from + QPoint(80, 0) : grid.onGrid(who).topLeft() + QPoint(8, header.height() / 2);
+
+    for (const bool escape : {true, false}) {
+        const QString before = widths();
+        pressAndHoldAt(grid.grid, from, to);
+        QTRY_VERIFY(grid.grid.dragDropState() == 2);
+        if (escape) {
+            RealInput::key("Escape");
+            QTRY_VERIFY(!grid.grid.getDragDropObject());
+        }
+        RealInput::release();
+        QTRY_VERIFY(!grid.grid.getDragDropObject());
+        QTRY_VERIFY(gestureLeftNothing());
+        QTRY_COMPARE(shownArrows().size(), 0);
+        if (escape) {
+            QTest::qWait(100);
+            QCOMPARE(widths(), before);
+        } else {
+            QTRY_VERIFY2(widths() != before, qPrintable(before));
         }
     }
 }
