@@ -1467,6 +1467,38 @@ QString leftOnScreen(const DragGrid &grid)
     return left.join(',');
 }
 
+/// Carries a gesture from `from` to `to` on the grid twice: cancelled by Escape, then through, which shows that Escape
+/// left the grid ready for it. `state` tells what the gesture may change, `left` what may be left on the screen.
+void cancelThenCarry(Grid &grid, const QPoint &from, const QPoint &to, const std::function<QString()> &state,
+                     const std::function<QString()> &left)
+{
+    for (const bool escape : {true, false}) {
+        RealInput::moveTo(&grid, from);
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        RealInput::press();
+        QTest::qWait(100);
+        // What the press itself does (a row pressed is selected) is no part of the gesture.
+        const QString before = state();
+        RealInput::glideTo(grid.mapToGlobal(to), 12);
+        QTRY_VERIFY(grid.dragDropState() == 2);
+        QTest::qWait(150);
+        if (escape) {
+            RealInput::key("Escape");
+            QTRY_VERIFY(!grid.getDragDropObject());
+        }
+        RealInput::release();
+        QTRY_VERIFY(!grid.getDragDropObject());
+        QTRY_VERIFY(gestureLeftNothing());
+        QTRY_COMPARE(left(), QString());
+        if (escape) {
+            QTest::qWait(100);
+            QCOMPARE(state(), before);
+        } else {
+            QTRY_VERIFY2(state() != before, qPrintable(before));
+        }
+    }
+}
+
 } // namespace
 
 void tst_GridDrag::escapeLeavesTheGridAsItWas_data()
@@ -1531,35 +1563,9 @@ void tst_GridDrag::escapeLeavesTheGridAsItWas()
         };
         return places.value(name);
     };
-    const QPoint start = place(from);
-    const QPoint end = place(to);
-
-    // Each gesture twice: cancelled, then carried through, which shows that Escape left the grid ready for it.
-    for (const bool escape : {true, false}) {
-        RealInput::moveTo(&grid.grid, start);
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
-        RealInput::press();
-        QTest::qWait(100);
-        // What the press itself does (a row pressed is selected) is no part of the gesture.
-        const QString before = arrangement(grid);
-        RealInput::glideTo(grid.grid.mapToGlobal(end), 12);
-        QTRY_VERIFY(grid.grid.dragDropState() == 2);
-        QTest::qWait(150);
-        if (escape) {
-            RealInput::key("Escape");
-            QTRY_VERIFY(!grid.grid.getDragDropObject());
-        }
-        RealInput::release();
-        QTRY_VERIFY(!grid.grid.getDragDropObject());
-        QTRY_VERIFY(gestureLeftNothing());
-        QTRY_COMPARE(leftOnScreen(grid), QString());
-        if (escape) {
-            QTest::qWait(100);
-            QCOMPARE(arrangement(grid), before);
-        } else {
-            QTRY_VERIFY2(arrangement(grid) != before, qPrintable(before));
-        }
-    }
+    cancelThenCarry(
+        grid.grid, place(from), place(to), [&grid] { return arrangement(grid); },
+        [&grid] { return leftOnScreen(grid); });
 }
 
 void tst_GridDrag::escapeLeavesTheBandsAsTheyWere_data()
@@ -1589,25 +1595,7 @@ void tst_GridDrag::escapeLeavesTheBandsAsTheyWere()
     const QPoint from = widen ? QPoint(header.right() - 1, header.center().y()) : header.center();
     const QPoint to = widen ? from + QPoint(80, 0) : grid.onGrid(who).topLeft() + QPoint(8, header.height() / 2);
 
-    for (const bool escape : {true, false}) {
-        const QString before = widths();
-        pressAndHoldAt(grid.grid, from, to);
-        QTRY_VERIFY(grid.grid.dragDropState() == 2);
-        if (escape) {
-            RealInput::key("Escape");
-            QTRY_VERIFY(!grid.grid.getDragDropObject());
-        }
-        RealInput::release();
-        QTRY_VERIFY(!grid.grid.getDragDropObject());
-        QTRY_VERIFY(gestureLeftNothing());
-        QTRY_COMPARE(shownArrows().size(), 0);
-        if (escape) {
-            QTest::qWait(100);
-            QCOMPARE(widths(), before);
-        } else {
-            QTRY_VERIFY2(widths() != before, qPrintable(before));
-        }
-    }
+    cancelThenCarry(grid.grid, from, to, widths, [] { return shownArrows().isEmpty() ? QString() : "arrows"; });
 }
 
 void tst_GridDrag::headerArrowsStayOnTheGrid()
