@@ -136,6 +136,12 @@ void GridViewSelectionObject::moveEvent(const QPoint &point)
 void GridViewSelectionObject::endEvent()
 {
     m_scrollTimer.stop();
+    // The band goes with the object, later: after a menu that the press ending the gesture opens.
+    if (GridTableSelectionRubberBand *band = rubberBand(); band && band->visibility()) {
+        band->setVisibility(false);
+        if (GraphicPrimitive *layout = band->parentGP())
+            layout->update(band->rect().translated(layout->borderLeft(), layout->borderTop()));
+    }
     if (!m_view || !m_view->layout())
         return;
     if (!isCancelled()) {

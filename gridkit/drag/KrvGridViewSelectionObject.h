@@ -42,7 +42,8 @@ public:
     bool event(QEvent *event) override;
     void beginEvent() override;
     void moveEvent(const QPoint &point) override;
-    /// Selects for the last point; a gesture cancelled by Escape gives back the selection it started with.
+    /// Takes the band off the screen and selects for the last point; a gesture cancelled by Escape gives back the
+    /// selection it started with.
     void endEvent() override;
 
     /// The points are in the control's coordinates.

@@ -34,6 +34,7 @@
 #include <KrvGridTableViewOptions.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
+#include <KrvGridViewSelectionObject.h>
 
 #include <QApplication>
 #include <QDataStream>
@@ -468,6 +469,7 @@ private Q_SLOTS:
     void escapeLeavesTheBandsAsTheyWere_data();
     void escapeLeavesTheBandsAsTheyWere();
     void headerArrowsStayOnTheGrid();
+    void rightPressDuringADragLeavesNothingOnScreen_data();
     void rightPressDuringADragLeavesNothingOnScreen();
 
 private:
@@ -1464,6 +1466,9 @@ QString leftOnScreen(const DragGrid &grid)
     if (GridFieldChooserPrimitive *chooser = grid.view()->layout()->fieldChooser())
         if (chooser->isDropTargetAreaShown())
             left << "drop area";
+    for (const GraphicPrimitive *child : grid.view()->layout()->childrenGP())
+        if (dynamic_cast<const GridTableSelectionRubberBand *>(child) && child->visibility())
+            left << "rubber band";
     return left.join(',');
 }
 
@@ -1631,21 +1636,38 @@ void tst_GridDrag::headerArrowsStayOnTheGrid()
     QTRY_VERIFY(gestureLeftNothing());
 }
 
+void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen_data()
+{
+    QTest::addColumn<bool>("band");
+    // What the drop made of the grid.
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("a column carried") << false << "0:v2 ";
+    QTest::newRow("rows under the rubber band") << true << "selected 1,2,3,4";
+}
+
 void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen()
 {
-    // A press of another button ends the press before it, as its release would: the column is dropped where it
-    // was carried, and the header's menu opens. Nothing of the drag stays over the menu.
+    // A press of another button ends the press before it, as its release would: the drop is made, and the menu of
+    // the place opens. Nothing of the drag stays over the menu.
+    QFETCH(bool, band);
+    QFETCH(QString, dropped);
     QStandardItemModel *model = makeModel(6, this);
     DragGrid grid(model);
+    grid.view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    grid.view()->optionsref()->setDragEnabled(false);
     QVERIFY(showActive(grid.grid));
-    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0 && grid.itemOf(4));
     const QRect target = grid.headerOnGrid(2);
-    pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
+    if (band)
+        pressAndHoldAt(grid.grid, grid.rowPoint(1), grid.rowPoint(4) + QPoint(grid.headerOnGrid(0).width(), 0));
+    else
+        pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
     auto letGo = qScopeGuard([] { RealInput::release(); });
-    QTRY_COMPARE(shownArrows().size(), 2);
+    QTRY_VERIFY(grid.grid.dragDropState() == 2);
+    QTRY_VERIFY(band || shownArrows().size() == 2);
     // The menu runs its own event loop: what is on the screen meanwhile is looked at from inside it.
     QString shownWithTheMenu = "no menu";
-    int visualIndex = -1;
+    QString droppedWithTheMenu;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
         QWidget *menu = QApplication::activePopupWidget();
@@ -1654,10 +1676,10 @@ void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen()
         look.stop();
         QTest::qWait(200);
         shownWithTheMenu = leftOnScreen(grid);
-        visualIndex = grid.column(0)->visualIndex();
+        droppedWithTheMenu = arrangement(grid);
         saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
                      QRect(grid.grid.mapToGlobal(QPoint()), grid.grid.size()).adjusted(-20, -40, 200, 200)),
-                 "griddrag-right-press");
+                 band ? "griddrag-right-press-band" : "griddrag-right-press");
         RealInput::release(RealInput::Right);
         RealInput::key("Escape");
     });
@@ -1665,7 +1687,7 @@ void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen()
     RealInput::press(RealInput::Right);
     QTRY_VERIFY(!look.isActive() && !QApplication::activePopupWidget());
     QCOMPARE(shownWithTheMenu, QString());
-    QCOMPARE(visualIndex, 2);
+    QVERIFY2(droppedWithTheMenu.contains(dropped), qPrintable(droppedWithTheMenu));
     letGo.dismiss();
     RealInput::release();
     QTRY_VERIFY(!grid.grid.getDragDropObject());
