@@ -1519,6 +1519,8 @@ void tst_GridDrag::escapeLeavesTheGridAsItWas_data()
                                                    << "group panel";
     QTest::newRow("a column into the field chooser") << "header 2"
                                                      << "field chooser";
+    QTest::newRow("a field chooser entry onto the header") << "entry of column 3"
+                                                           << "right of header 1";
     QTest::newRow("a column widened") << "edge of header 1"
                                       << "60 right of it";
     QTest::newRow("a row made taller") << "edge of row 2"
@@ -1540,13 +1542,17 @@ void tst_GridDrag::escapeLeavesTheGridAsItWas()
     // A press on a selected row would start a drag of its cells instead of a band.
     options->setDragEnabled(false);
     grid.view()->options()->setRowSizingEnabled(true);
+    // In the field chooser only.
+    grid.column(3)->setVisible(false);
     QVERIFY(showActive(grid.grid));
-    QTRY_VERIFY(grid.header(3) && grid.header(3)->width() > 0 && grid.itemOf(5));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0 && grid.itemOf(5));
     grid.view()->showFieldChooser();
     GridFieldChooserPrimitive *chooser = grid.view()->layout()->fieldChooser();
     QTRY_VERIFY(chooser->isFieldChooserVisible() && chooser->rect().height() > 0);
     GridGroupPanelPrimitive *panel = grid.view()->layout()->groupingPanel();
     QVERIFY(panel && panel->visibility());
+    GridTabColumnPrimitiveBase *entry = nullptr;
+    QTRY_VERIFY((entry = chooser->firstPanel()->tabOf(grid.column(3))) && entry->visibility());
 
     const auto place = [&](const QString &name) {
         const QRect header1 = grid.headerOnGrid(1);
@@ -1559,6 +1565,8 @@ void tst_GridDrag::escapeLeavesTheGridAsItWas()
             {"below the grid", QPoint(grid.grid.width() / 2, grid.grid.height() + 60)},
             {"group panel", panel->mapViewportToSite(QPoint(20, panel->height() / 2))},
             {"field chooser", centreOnGrid(chooser->firstPanel())},
+            {"entry of column 3", centreOnGrid(entry)},
+            {"right of header 1", header1.center() + QPoint(header1.width() / 4, 0)},
             {"edge of header 1", QPoint(header1.right() - 1, header1.center().y())},
             {"60 right of it", QPoint(header1.right() + 59, header1.center().y())},
             {"edge of row 2", QPoint(grid.rowPoint(2).x(), row2.bottom())},
