@@ -4,6 +4,7 @@
 #include "KrvGridDragDropObject.h"
 #include "KrvGridRow.h"
 
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
