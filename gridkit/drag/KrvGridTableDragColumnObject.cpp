@@ -203,7 +203,12 @@ void GridTableDragColumnObject::applyTableDrop()
 void GridTableDragColumnObject::endEvent()
 {
     GridDragDropObject::endEvent();
-    if (m_hideColumnFlag && m_column)
+    // The object is deleted later, and a menu opened by the press that ended the drag runs before that.
+    if (m_dragColumnWidget)
+        m_dragColumnWidget->hide();
+    hideArrows();
+    updateFieldChooser(nullptr);
+    if (m_hideColumnFlag && m_column && !isCancelled())
         m_column->setVisible(false);
 }
 
@@ -390,21 +395,35 @@ void GridTableDragColumnObject::showMoveColumnArrows(GraphicPrimitive *primitive
     const QSize arrow = m_arrowAbove->size();
     if (vertical) {
         const int x = qBound(clip.left(), place.x(), clip.right() + 1);
-        m_arrowAbove->move(x - arrow.width() / 2 - 1, place.y() - arrow.height());
-        m_arrowBelow->move(x - arrow.width() / 2 - 1, place.y() + primitive->height());
+        placeArrow(m_arrowAbove, QPoint(x - arrow.width() / 2 - 1, place.y() - arrow.height()));
+        placeArrow(m_arrowBelow, QPoint(x - arrow.width() / 2 - 1, place.y() + primitive->height()));
         m_arrowAbove->show();
         m_arrowBelow->show();
         m_arrowLeft->hide();
         m_arrowRight->hide();
     } else {
         const int y = qBound(clip.top(), place.y(), clip.bottom() + 1);
-        m_arrowLeft->move(place.x() - arrow.width(), y - arrow.height() / 2 - 1);
-        m_arrowRight->move(place.x() + primitive->width(), y - arrow.height() / 2 - 1);
+        placeArrow(m_arrowLeft, QPoint(place.x() - arrow.width(), y - arrow.height() / 2 - 1));
+        placeArrow(m_arrowRight, QPoint(place.x() + primitive->width(), y - arrow.height() / 2 - 1));
         m_arrowLeft->show();
         m_arrowRight->show();
         m_arrowAbove->hide();
         m_arrowBelow->hide();
     }
+}
+
+void GridTableDragColumnObject::placeArrow(ColumnArrowWidget *arrow, const QPoint &place) const
+{
+    // Where the header is the grid's edge, an arrow beyond it would stand over whatever is next to the grid, or be cut
+    // by the screen.
+    QPoint inside = place;
+    if (m_view) {
+        const QWidget *grid = m_view->grid();
+        const QRect bounds(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+        inside.setX(qBound(bounds.left(), place.x(), bounds.right() + 1 - arrow->width()));
+        inside.setY(qBound(bounds.top(), place.y(), bounds.bottom() + 1 - arrow->height()));
+    }
+    arrow->move(inside);
 }
 
 void GridTableDragColumnObject::hideArrows()
@@ -624,15 +643,19 @@ void GridBandedTableDragColumnObject::showMoveColumnRowArrows(GridColumnPrimitiv
         extent = band->columnGP() ? globalRect(band->columnGP()) : clip;
     const QSize arrow = arrowLeft()->size();
     if (vertical) {
-        arrowLeft()->move(qMax(extent.left(), clip.left()) - arrow.width(), start.y() - arrow.height() / 2 - 1);
-        arrowRight()->move(qMin(extent.right() + 1, clip.right() + 1), start.y() - arrow.height() / 2 - 1);
+        placeArrow(arrowLeft(),
+                   QPoint(qMax(extent.left(), clip.left()) - arrow.width(), start.y() - arrow.height() / 2 - 1));
+        placeArrow(arrowRight(),
+                   QPoint(qMin(extent.right() + 1, clip.right() + 1), start.y() - arrow.height() / 2 - 1));
         arrowLeft()->show();
         arrowRight()->show();
         arrowAbove()->hide();
         arrowBelow()->hide();
     } else {
-        arrowAbove()->move(start.x() - arrow.width() / 2 - 1, qMax(extent.top(), clip.top()) - arrow.height());
-        arrowBelow()->move(start.x() - arrow.width() / 2 - 1, qMin(extent.bottom() + 1, clip.bottom() + 1));
+        placeArrow(arrowAbove(),
+                   QPoint(start.x() - arrow.width() / 2 - 1, qMax(extent.top(), clip.top()) - arrow.height()));
+        placeArrow(arrowBelow(),
+                   QPoint(start.x() - arrow.width() / 2 - 1, qMin(extent.bottom() + 1, clip.bottom() + 1)));
         arrowAbove()->show();
         arrowBelow()->show();
         arrowLeft()->hide();

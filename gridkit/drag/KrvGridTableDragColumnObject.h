@@ -37,7 +37,8 @@ public:
     void beginEvent() override;
     void moveEvent(const QPoint &point) override;
     void acceptEvent() override;
-    /// Hides the column when it was dragged out, whether or not the gesture was accepted.
+    /// Takes the image, the arrows and the field chooser's drop area off the screen, and hides the column when it was
+    /// dragged out, whether or not the drop was accepted; a gesture cancelled by Escape hides nothing.
     void endEvent() override;
 
     /// Whether a drop at `point` of `primitive`, a column header, moves the column; null for the empty header.
@@ -74,6 +75,8 @@ protected:
     ColumnArrowWidget *arrowRight() const { return m_arrowRight; }
     ColumnArrowWidget *arrowLeft() const { return m_arrowLeft; }
     void hideArrows();
+    /// Moves an arrow to `place`, a global point, or as near to it as keeps the whole arrow on the grid.
+    void placeArrow(ColumnArrowWidget *arrow, const QPoint &place) const;
     /// Applies the column's new visual index or group place, in an update of the view.
     void applyTableDrop();
 

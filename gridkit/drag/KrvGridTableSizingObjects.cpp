@@ -73,6 +73,13 @@ void GridTableColumnSizingObject::beginEvent()
         if (table && !table->options()->showResizeContent() && base->layout()->headerLayout())
             m_previewLayout = base->layout()->headerLayout()->clone();
         m_startWidth = primitive->column()->width();
+        if (!m_previewLayout) {
+            // Live resizing of a band shares its new width out among its columns, and taking the band back does not
+            // share it back the same way: every width is kept to be given back.
+            m_startWidths.append({primitive->column(), m_startWidth});
+            for (int i = 0; i < base->getColumnCount(); ++i)
+                m_startWidths.append({base->getColumn(i), base->getColumn(i)->width()});
+        }
         base->grid()->update();
     }
     GridDragDropObject::beginEvent();
@@ -170,8 +177,17 @@ void GridTableColumnSizingObject::acceptEvent()
 void GridTableColumnSizingObject::endEvent()
 {
     GridDragDropObject::endEvent();
-    if (GridViewBase *base = view())
-        base->grid()->update();
+    GridViewBase *base = view();
+    if (!base)
+        return;
+    // Widths tried live go back with Escape; a preview leaves the columns as they were anyway.
+    if (isCancelled()) {
+        const GridViewUpdateScope update(base);
+        for (const auto &[column, width] : qAsConst(m_startWidths))
+            if (column && column->width() != width)
+                column->setWidth(width);
+    }
+    base->grid()->update();
 }
 
 GridTableRowSizingObject::GridTableRowSizingObject(GridDataRowPrimitive *rowPrimitive, Qt::Orientation orientation)
@@ -189,8 +205,15 @@ void GridTableRowSizingObject::beginEvent()
 {
     m_startCursorPos = pressPosition(source());
     setAcceptedCursor(QCursor(splitCursor(m_orientation)));
-    if (GridDataRowPrimitive *row = rowPrimitive())
+    if (GridDataRowPrimitive *row = rowPrimitive()) {
         m_startHeight = row->height();
+        GridRowLayoutItem *item = row->rowLayoutItem();
+        if (GridViewBase *view = item ? item->viewBase() : nullptr) {
+            m_view = view;
+            m_sizedRow = view->getRow(item->rowIndex());
+            m_startCustomHeight = view->layout()->getRowCustomValue(m_sizedRow, GridViewPrimitiveBase::CustomHeightKey);
+        }
+    }
     GridDragDropObject::beginEvent();
 }
 
@@ -208,6 +231,17 @@ void GridTableRowSizingObject::moveEvent(const QPoint &point)
     layout->updateRows(true);
     if (layout->rowsPanel())
         layout->rowsPanel()->repaint();
+}
+
+void GridTableRowSizingObject::endEvent()
+{
+    GridDragDropObject::endEvent();
+    // The height has followed the mouse: Escape gives the row back the height it had, its own or none.
+    if (!isCancelled() || !m_view || !m_view->layout())
+        return;
+    GridViewPrimitiveBase *layout = m_view->layout();
+    layout->setRowCustomValue(m_sizedRow, GridViewPrimitiveBase::CustomHeightKey, m_startCustomHeight);
+    layout->updateLayout();
 }
 
 void GridTableRowSizingObject::acceptEvent()

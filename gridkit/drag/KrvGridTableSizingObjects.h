@@ -2,12 +2,18 @@
 
 #include "KrvGraphicPrimitive.h"
 #include "KrvGridDragDropObject.h"
+#include "KrvGridRow.h"
 
+#include <QPair>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QVariant>
+#include <QVector>
 
 namespace Korvan {
 
+class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridDataRowPrimitive;
 class GridTableColumnPrimitive;
@@ -47,6 +53,8 @@ private:
     GraphicPrimitiveGuard m_columnPrimitive;
     GridColumnHeaderLayout *m_previewLayout = nullptr;
     int m_startWidth = 0;
+    /// While resizing live: the column's width and every other's before the gesture, to give back after Escape.
+    QVector<QPair<QPointer<GridColumnBase>, int>> m_startWidths;
     int m_deltaX = 0;
     int m_deltaY = 0;
     Qt::Orientation m_orientation;
@@ -62,6 +70,8 @@ public:
     void beginEvent() override;
     void moveEvent(const QPoint &point) override;
     void acceptEvent() override;
+    /// After Escape, the row's height as it was before the gesture.
+    void endEvent() override;
     bool isAccepted() const override { return true; }
 
 private:
@@ -71,6 +81,10 @@ private:
     QPoint m_startCursorPos;
     GraphicPrimitiveGuard m_rowPrimitive;
     int m_startHeight = 0;
+    QPointer<GridViewBase> m_view;
+    GridRow m_sizedRow;
+    /// The row's own height before the gesture, in unzoomed pixels; invalid when it had none.
+    QVariant m_startCustomHeight;
 };
 
 } // namespace Korvan

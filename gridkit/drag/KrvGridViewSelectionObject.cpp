@@ -2,6 +2,7 @@
 
 #include "KrvGrid.h"
 #include "KrvGridColumnPrimitive.h"
+#include "KrvGridModelController.h"
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowPrimitive.h"
 #include "KrvGridRowsLayoutEngine.h"
@@ -114,6 +115,7 @@ void GridViewSelectionObject::beginEvent()
 {
     if (!m_view)
         return;
+    m_startRanges = m_view->modelController()->selection()->ranges();
     if (GridTableSelectionRubberBand *band = rubberBand()) {
         band->setVisibility(m_view->optionsref()->rubberBandSelection());
         band->update();
@@ -134,8 +136,20 @@ void GridViewSelectionObject::moveEvent(const QPoint &point)
 void GridViewSelectionObject::endEvent()
 {
     m_scrollTimer.stop();
-    if (m_view && m_view->layout())
+    // The band goes with the object, later: after a menu that the press ending the gesture opens.
+    if (GridTableSelectionRubberBand *band = rubberBand(); band && band->visibility()) {
+        band->setVisibility(false);
+        if (GraphicPrimitive *layout = band->parentGP())
+            layout->update(band->rect().translated(layout->borderLeft(), layout->borderTop()));
+    }
+    if (!m_view || !m_view->layout())
+        return;
+    if (!isCancelled()) {
         selectTo(m_lastPoint);
+        return;
+    }
+    m_view->selectCurrentRanges(m_startRanges, SelectionOperators(Clear) | Select);
+    m_view->layout()->update();
 }
 
 void GridViewSelectionObject::scrollTo(const QPoint &point)

@@ -3,6 +3,7 @@
 #include "KrvGraphicPrimitive.h"
 #include "KrvGridDragDropObject.h"
 #include "KrvGridRow.h"
+#include "KrvGridSelection.h"
 
 #include <QBasicTimer>
 #include <QPointer>
@@ -41,6 +42,8 @@ public:
     bool event(QEvent *event) override;
     void beginEvent() override;
     void moveEvent(const QPoint &point) override;
+    /// Takes the band off the screen and selects for the last point; a gesture cancelled by Escape gives back the
+    /// selection it started with.
     void endEvent() override;
 
     /// The points are in the control's coordinates.
@@ -62,6 +65,7 @@ private:
     QPoint m_startPoint;
     QPoint m_lastPoint;
     QBasicTimer m_scrollTimer;
+    GridSelectionRanges m_startRanges;
 };
 
 /// The mouse selection of a table view: whole rows, or the columns under the band.

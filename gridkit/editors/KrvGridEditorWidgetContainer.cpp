@@ -6,6 +6,7 @@
 #include "KrvGridModelDataBinding.h"
 #include "KrvGridNumericEditor.h"
 #include "KrvGridViewBase.h"
+#include "KrvGridViewOptions.h"
 
 #include <QLineEdit>
 #include <QToolTip>
@@ -72,6 +73,7 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
 {
     dropEditor();
     m_column = column;
+    m_modelAlignment.clear();
     if (!column || !column->editorRepository())
         return;
     GridViewBase *view = column->view();
@@ -81,8 +83,12 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
 
     QVariant sample;
     const GridRow first = view->modelController()->getGridRow(0);
-    if (first.isValid())
+    if (first.isValid()) {
         sample = binding->value(first.modelRowIndex(), binding->displayRole());
+        // The cells take their alignment from the model where it gives one, and a check box stands by it.
+        if (view->optionsref()->modelDecoration())
+            binding->getValue(first.modelRowIndex(), Qt::TextAlignmentRole, m_modelAlignment);
+    }
 
     const GridEditor::Type kind = krv_editor_kind_for_value(sample);
     m_repository.reset(krv_new_editor_repository(kind));
@@ -191,9 +197,11 @@ void GridEditorWidgetContainer::initOption(GridEditorStyleOption *option)
     GridViewBase *view = m_column ? m_column->view() : nullptr;
     if (!view)
         return;
+    Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
+    if (m_modelAlignment.isValid())
+        alignment = Qt::Alignment(m_modelAlignment.toInt());
     krv_init_editor_option(view, option, dataBinding(), GridRow(), m_column->index(), false, false, false,
-                           repository && repository->isEnabled(), false, underMouse(), geometry(),
-                           repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter));
+                           repository && repository->isEnabled(), false, underMouse(), geometry(), alignment);
 }
 
 void GridEditorWidgetContainer::showHint(const QString &text) const

@@ -25,7 +25,8 @@ public:
     GridColumn *column() const { return m_column; }
     /// Drops the current editor and makes one for the column, which may be null. The editor starts from the
     /// binding's default value, not from the column's data; where that is blank, a date editor starts from the date
-    /// its widget shows, since the widget cannot show a blank.
+    /// its widget shows, since the widget cannot show a blank. Its content stands as in the column's cells: where
+    /// the model aligns the first row's value itself, as the model says.
     void setColumn(GridColumn *column);
     /// False when the editor rejects its input; otherwise true, with the value stored in \a value when there is an
     /// editor. A lookup column's key picked in a list is turned into the text that its cells show.
@@ -58,6 +59,8 @@ private:
     std::unique_ptr<GridEditorRepository> m_repository;
     std::unique_ptr<GridEditor> m_editor;
     QWidget *m_editorWidget = nullptr;
+    /// The model's own alignment of the column's first value; invalid where it gives none.
+    QVariant m_modelAlignment;
 };
 
 } // namespace Korvan

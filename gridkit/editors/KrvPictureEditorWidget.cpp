@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -36,6 +37,46 @@ constexpr double zoomInFactor = 1.25;
 constexpr double zoomOutFactor = 0.8;
 constexpr double largestZoom = 3.0;
 constexpr double smallestZoom = 0.333;
+
+/// Keeps the print dialog, and each dialog that opens from it in turn, such as the printer's properties, as large as
+/// its content while the content grows and shrinks: such a dialog has nothing to show in a bigger window, and a window
+/// manager draws no resize handle under one of a fixed size. A file dialog keeps its handle, to browse by.
+class PrintDialogFit : public QObject
+{
+public:
+    explicit PrintDialogFit(QDialog *dialog) : QObject(dialog)
+    {
+        fit(dialog);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            auto *opened = qobject_cast<QDialog *>(watched);
+            if (opened && opened->isWindow() && !qobject_cast<QFileDialog *>(opened) && opensFromThePrintDialog(opened))
+                fit(opened);
+        }
+        return false;
+    }
+
+private:
+    static void fit(QDialog *dialog)
+    {
+        // The layout may be made only when the dialog is first measured.
+        dialog->adjustSize();
+        if (QLayout *layout = dialog->layout())
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    bool opensFromThePrintDialog(const QWidget *dialog) const
+    {
+        for (const QWidget *owner = dialog->parentWidget(); owner; owner = owner->parentWidget())
+            if (owner == parent())
+                return true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -273,6 +314,7 @@ void PictureEditorWidget::print()
         return;
     QPrinter printer(QPrinter::ScreenResolution);
     QPrintDialog dialog(&printer, this);
+    new PrintDialogFit(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPainter painter(&printer);

@@ -34,6 +34,7 @@
 #include <KrvGridTableViewOptions.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
+#include <KrvGridViewSelectionObject.h>
 
 #include <QApplication>
 #include <QDataStream>
@@ -45,6 +46,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -462,6 +464,13 @@ private Q_SLOTS:
     void groupPanelArrowsStayInsideThePanel_data();
     void groupPanelArrowsStayInsideThePanel();
     void draggedBandLooksLikeItsHeader();
+    void escapeLeavesTheGridAsItWas_data();
+    void escapeLeavesTheGridAsItWas();
+    void escapeLeavesTheBandsAsTheyWere_data();
+    void escapeLeavesTheBandsAsTheyWere();
+    void headerArrowsStayOnTheGrid();
+    void rightPressDuringADragLeavesNothingOnScreen_data();
+    void rightPressDuringADragLeavesNothingOnScreen();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1419,6 +1428,278 @@ void tst_GridDrag::draggedBandLooksLikeItsHeader()
     const QRect inner = QRect(QPoint(), image.size()).adjusted(1, 1, -1, -1);
     const double share = differingShare(image.copy(inner), drawn.copy(inner));
     QVERIFY2(share < 0.02, qPrintable(QString::number(share)));
+}
+
+namespace {
+
+/// Where the columns stand, how wide and tall things are, what is grouped and what is selected: what a gesture may
+/// change.
+QString arrangement(const DragGrid &grid)
+{
+    QStringList parts;
+    for (int i = 0; i < grid.view()->getColumnCount(); ++i) {
+        const GridTableColumn *column = grid.column(i);
+        parts << QStringLiteral("%1:v%2 w%3 g%4%5")
+                     .arg(i)
+                     .arg(column->visualIndex())
+                     .arg(column->width())
+                     .arg(column->groupIndex())
+                     .arg(column->isVisible() ? "" : " hidden");
+    }
+    parts << QStringLiteral("row 2 h%1").arg(grid.rowOnGrid(2).height());
+    QStringList selected;
+    for (int row = 0; row < 6; ++row)
+        if (grid.view()->modelController()->isRowSelected(grid.view()->getRow(row)))
+            selected << QString::number(row);
+    parts << "selected " + selected.join(',');
+    return parts.join(" | ");
+}
+
+/// Whether a drag image, a drop arrow or the field chooser's drop area is left on the screen.
+QString leftOnScreen(const DragGrid &grid)
+{
+    QStringList left;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()
+            && (qobject_cast<DragColumnWidget *>(widget) || qobject_cast<ColumnArrowWidget *>(widget)))
+            left << widget->metaObject()->className();
+    if (GridFieldChooserPrimitive *chooser = grid.view()->layout()->fieldChooser())
+        if (chooser->isDropTargetAreaShown())
+            left << "drop area";
+    for (const GraphicPrimitive *child : grid.view()->layout()->childrenGP())
+        if (dynamic_cast<const GridTableSelectionRubberBand *>(child) && child->visibility())
+            left << "rubber band";
+    return left.join(',');
+}
+
+/// Carries a gesture from `from` to `to` on the grid twice: cancelled by Escape, then through, which shows that Escape
+/// left the grid ready for it. `state` tells what the gesture may change, `left` what may be left on the screen.
+void cancelThenCarry(Grid &grid, const QPoint &from, const QPoint &to, const std::function<QString()> &state,
+                     const std::function<QString()> &left)
+{
+    for (const bool escape : {true, false}) {
+        RealInput::moveTo(&grid, from);
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        RealInput::press();
+        QTest::qWait(100);
+        // What the press itself does (a row pressed is selected) is no part of the gesture.
+        const QString before = state();
+        RealInput::glideTo(grid.mapToGlobal(to), 12);
+        QTRY_VERIFY(grid.dragDropState() == 2);
+        QTest::qWait(150);
+        if (escape) {
+            RealInput::key("Escape");
+            QTRY_VERIFY(!grid.getDragDropObject());
+        }
+        RealInput::release();
+        QTRY_VERIFY(!grid.getDragDropObject());
+        QTRY_VERIFY(gestureLeftNothing());
+        QTRY_COMPARE(left(), QString());
+        if (escape) {
+            QTest::qWait(100);
+            QCOMPARE(state(), before);
+        } else {
+            QTRY_VERIFY2(state() != before, qPrintable(before));
+        }
+    }
+}
+
+} // namespace
+
+void tst_GridDrag::escapeLeavesTheGridAsItWas_data()
+{
+    // From and to as the names of places on the grid.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("a column moved") << "header 0"
+                                    << "right of header 2";
+    QTest::newRow("a column carried out of the grid") << "header 1"
+                                                      << "below the grid";
+    QTest::newRow("a column into the group panel") << "header 1"
+                                                   << "group panel";
+    QTest::newRow("a column into the field chooser") << "header 2"
+                                                     << "field chooser";
+    QTest::newRow("a field chooser entry onto the header") << "entry of column 3"
+                                                           << "right of header 1";
+    QTest::newRow("a column widened") << "edge of header 1"
+                                      << "60 right of it";
+    QTest::newRow("a row made taller") << "edge of row 2"
+                                       << "20 below it";
+    QTest::newRow("rows under the rubber band") << "row 1"
+                                                << "row 4, further right";
+}
+
+void tst_GridDrag::escapeLeavesTheGridAsItWas()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QStandardItemModel *model = makeModel(12, this);
+    DragGrid grid(model);
+    GridViewOptions *options = grid.view()->optionsref();
+    options->setGroupsHeader(true);
+    options->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    options->setRubberBandSelection(true);
+    // A press on a selected row would start a drag of its cells instead of a band.
+    options->setDragEnabled(false);
+    grid.view()->options()->setRowSizingEnabled(true);
+    // In the field chooser only.
+    grid.column(3)->setVisible(false);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0 && grid.itemOf(5));
+    grid.view()->showFieldChooser();
+    GridFieldChooserPrimitive *chooser = grid.view()->layout()->fieldChooser();
+    QTRY_VERIFY(chooser->isFieldChooserVisible() && chooser->rect().height() > 0);
+    GridGroupPanelPrimitive *panel = grid.view()->layout()->groupingPanel();
+    QVERIFY(panel && panel->visibility());
+    GridTabColumnPrimitiveBase *entry = nullptr;
+    QTRY_VERIFY((entry = chooser->firstPanel()->tabOf(grid.column(3))) && entry->visibility());
+
+    const auto place = [&](const QString &name) {
+        const QRect header1 = grid.headerOnGrid(1);
+        const QRect row2 = grid.rowOnGrid(2);
+        const QMap<QString, QPoint> places = {
+            {"header 0", grid.headerOnGrid(0).center()},
+            {"header 1", header1.center()},
+            {"header 2", grid.headerOnGrid(2).center()},
+            {"right of header 2", grid.headerOnGrid(2).center() + QPoint(grid.headerOnGrid(2).width() / 4, 0)},
+            {"below the grid", QPoint(grid.grid.width() / 2, grid.grid.height() + 60)},
+            {"group panel", panel->mapViewportToSite(QPoint(20, panel->height() / 2))},
+            {"field chooser", centreOnGrid(chooser->firstPanel())},
+            {"entry of column 3", centreOnGrid(entry)},
+            {"right of header 1", header1.center() + QPoint(header1.width() / 4, 0)},
+            {"edge of header 1", QPoint(header1.right() - 1, header1.center().y())},
+            {"60 right of it", QPoint(header1.right() + 59, header1.center().y())},
+            {"edge of row 2", QPoint(grid.rowPoint(2).x(), row2.bottom())},
+            {"20 below it", QPoint(grid.rowPoint(2).x(), row2.bottom() + 20)},
+            {"row 1", grid.rowPoint(1)},
+            {"row 4, further right", grid.rowPoint(4) + QPoint(grid.headerOnGrid(0).width(), 0)},
+        };
+        return places.value(name);
+    };
+    cancelThenCarry(
+        grid.grid, place(from), place(to), [&grid] { return arrangement(grid); },
+        [&grid] { return leftOnScreen(grid); });
+}
+
+void tst_GridDrag::escapeLeavesTheBandsAsTheyWere_data()
+{
+    QTest::addColumn<bool>("widen");
+    QTest::newRow("a band moved after another") << false;
+    QTest::newRow("a band widened, with its columns") << true;
+}
+
+void tst_GridDrag::escapeLeavesTheBandsAsTheyWere()
+{
+    QFETCH(bool, widen);
+    BandedGrid grid;
+    QVERIFY(showActive(grid.grid));
+    GridTableBand *order = grid.band(2);
+    GridTableBand *who = grid.band(1);
+    QTRY_VERIFY(grid.onGrid(order).width() > 0);
+    const auto widths = [&grid] {
+        QStringList all;
+        for (GridTableBand *band : grid.view()->bands())
+            all << QString::number(band->width());
+        for (int i = 0; i < grid.view()->getColumnCount(); ++i)
+            all << QString::number(grid.column(i)->width());
+        return grid.arrangement() + " widths " + all.join(',');
+    };
+    const QRect header = grid.onGrid(widen ? who : order);
+    const QPoint from = widen ? QPoint(header.right() - 1, header.center().y()) : header.center();
+    const QPoint to = widen ? from + QPoint(80, 0) : grid.onGrid(who).topLeft() + QPoint(8, header.height() / 2);
+
+    cancelThenCarry(grid.grid, from, to, widths, [] { return shownArrows().isEmpty() ? QString() : "arrows"; });
+}
+
+void tst_GridDrag::headerArrowsStayOnTheGrid()
+{
+    // Without the group panel the header is the grid's top edge, and the arrow above a header has no room there.
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    grid.view()->optionsref()->setGroupsHeader(false);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    QCOMPARE(grid.headerOnGrid(0).top(), grid.view()->layout()->borderTop());
+    const QRect target = grid.headerOnGrid(2);
+    pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTRY_COMPARE(shownArrows().size(), 2);
+    saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                 QRect(grid.grid.mapToGlobal(QPoint()), grid.grid.size()).adjusted(-20, -40, 20, 20)),
+             "griddrag-header-arrows");
+    const QRect inside(grid.grid.mapToGlobal(QPoint()), grid.grid.size());
+    for (const ColumnArrowWidget *arrow : shownArrows())
+        QVERIFY2(inside.contains(arrow->geometry()), qPrintable(QStringLiteral("%1,%2 outside from %3,%4")
+                                                                    .arg(arrow->x())
+                                                                    .arg(arrow->y())
+                                                                    .arg(inside.x())
+                                                                    .arg(inside.y())));
+    // Above the gap between the two headers, all the same.
+    const int gap = grid.grid.mapToGlobal(QPoint(target.right() + 1, 0)).x();
+    for (const ColumnArrowWidget *arrow : shownArrows())
+        QVERIFY(qAbs(arrow->geometry().center().x() - gap) <= 2);
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(grid.column(0)->visualIndex(), 2);
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen_data()
+{
+    QTest::addColumn<bool>("band");
+    // What the drop made of the grid.
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("a column carried") << false << "0:v2 ";
+    QTest::newRow("rows under the rubber band") << true << "selected 1,2,3,4";
+}
+
+void tst_GridDrag::rightPressDuringADragLeavesNothingOnScreen()
+{
+    // A press of another button ends the press before it, as its release would: the drop is made, and the menu of
+    // the place opens. Nothing of the drag stays over the menu.
+    QFETCH(bool, band);
+    QFETCH(QString, dropped);
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    grid.view()->optionsref()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    grid.view()->optionsref()->setDragEnabled(false);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0 && grid.itemOf(4));
+    const QRect target = grid.headerOnGrid(2);
+    if (band)
+        pressAndHoldAt(grid.grid, grid.rowPoint(1), grid.rowPoint(4) + QPoint(grid.headerOnGrid(0).width(), 0));
+    else
+        pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTRY_VERIFY(grid.grid.dragDropState() == 2);
+    QTRY_VERIFY(band || shownArrows().size() == 2);
+    // The menu runs its own event loop: what is on the screen meanwhile is looked at from inside it.
+    QString shownWithTheMenu = "no menu";
+    QString droppedWithTheMenu;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu || !menu->isVisible())
+            return;
+        look.stop();
+        QTest::qWait(200);
+        shownWithTheMenu = leftOnScreen(grid);
+        droppedWithTheMenu = arrangement(grid);
+        saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                     QRect(grid.grid.mapToGlobal(QPoint()), grid.grid.size()).adjusted(-20, -40, 200, 200)),
+                 band ? "griddrag-right-press-band" : "griddrag-right-press");
+        RealInput::release(RealInput::Right);
+        RealInput::key("Escape");
+    });
+    look.start(50);
+    RealInput::press(RealInput::Right);
+    QTRY_VERIFY(!look.isActive() && !QApplication::activePopupWidget());
+    QCOMPARE(shownWithTheMenu, QString());
+    QVERIFY2(droppedWithTheMenu.contains(dropped), qPrintable(droppedWithTheMenu));
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    QTRY_VERIFY(gestureLeftNothing());
 }
 
 int main(int argc, char **argv)

@@ -13,6 +13,7 @@
 #include <KrvTableComboBox.h>
 #include <KrvTextComboBox.h>
 
+#include <QPrintDialog>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -108,6 +109,7 @@ private slots:
     void pictureSaveNamesByFilterAndAsks();
     void pictureSaveReportsFailure();
     void pictureDropDownStaysOpenForDialogs();
+    void picturePrintDialogKeepsToItsContent();
 };
 
 void GridEditorWidgetsTest::progressBound_data()
@@ -621,6 +623,53 @@ void GridEditorWidgetsTest::pictureDropDownStaysOpenForDialogs()
     QTest::mouseClick(field->popup()->okButton(), Qt::LeftButton);
     QVERIFY(!field->popup()->isVisible());
     QCOMPARE(changes.count(), 1);
+}
+
+void GridEditorWidgetsTest::picturePrintDialogKeepsToItsContent()
+{
+    // A window manager draws a resize handle under a window that can be resized, and none under one of one size.
+    const auto isFixed = [](QWidget *dialog) {
+        const QWindow *window = dialog->windowHandle();
+        return window && window->minimumSize() == window->maximumSize() && window->minimumSize() == dialog->sizeHint();
+    };
+    PictureEditorWidget widget;
+    widget.setPixmap(picture(40, 30));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QSize folded;
+    QSize unfolded;
+    bool innerFixed = false;
+    whenDialogOpens<QPrintDialog>([&](QPrintDialog *dialog) {
+        if (isFixed(dialog))
+            folded = dialog->size();
+        const auto button = [dialog](const QString &text) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text().startsWith(text))
+                    return button;
+            return static_cast<QPushButton *>(nullptr);
+        };
+        // The printer's properties, which it opens, keep to theirs too.
+        QPushButton *properties = button(QPrintDialog::tr("P&roperties"));
+        QVERIFY(properties);
+        whenDialogOpens<QDialog>([&](QDialog *inner) {
+            innerFixed = inner != dialog && isFixed(inner);
+            inner->reject();
+        });
+        properties->click();
+        // So does the dialog when it unfolds its options.
+        QPushButton *options = button(QPrintDialog::tr("&Options"));
+        QVERIFY(options);
+        options->click();
+        QTRY_VERIFY(dialog->size() != folded);
+        if (isFixed(dialog))
+            unfolded = dialog->size();
+        dialog->reject();
+    });
+    widget.print();
+    QVERIFY(folded.isValid());
+    QVERIFY(unfolded.height() > folded.height());
+    QVERIFY(innerFixed);
 }
 
 QTEST_MAIN(GridEditorWidgetsTest)

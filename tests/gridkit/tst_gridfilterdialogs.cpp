@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "GridRowLookup.h"
 
 #include <KrvFilterDialog.h>
 #include <KrvFilterEditor.h>
@@ -6,6 +7,7 @@
 #include <KrvFilterEditorGroupWidget.h>
 #include <KrvFilterEditorValueWidget.h>
 #include <KrvGrid.h>
+#include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
 #include <KrvGridEditorWidgetContainer.h>
 #include <KrvGridFilter.h>
@@ -14,7 +16,9 @@
 #include <KrvGridFilterHistory.h>
 #include <KrvGridFilterLists.h>
 #include <KrvGridFilterValueCondition.h>
+#include <KrvGridTableCellPrimitive.h>
 #include <KrvGridViewBase.h>
+#include <KrvGridViewOptions.h>
 #include <KrvTextLink.h>
 
 #include <QApplication>
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -197,7 +202,89 @@ private slots:
     void editorMenuChangesTheTree();
     void editorDialogAppliesEachTime();
     void keysFillEveryField();
+    void checkBoxFieldStandsAsTheCellsBoxes_data();
+    void checkBoxFieldStandsAsTheCellsBoxes();
 };
+
+namespace {
+
+/// Where the box stands across a picture of a field or a cell, by its drawn pixels: "left", "centre" or "right".
+QString boxPlace(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QColor ground = image.pixelColor(0, image.height() / 2);
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - ground.red()) + qAbs(pixel.green() - ground.green())
+                    + qAbs(pixel.blue() - ground.blue())
+                > 60) {
+                first = qMin(first, x);
+                last = x;
+            }
+        }
+    }
+    if (last < 0)
+        return "nothing drawn";
+    const double middle = (first + last) / 2.0 / image.width();
+    return middle < 0.35 ? "left" : middle > 0.65 ? "right" : "centre";
+}
+
+} // namespace
+
+void GridFilterDialogsTest::checkBoxFieldStandsAsTheCellsBoxes_data()
+{
+    QTest::addColumn<int>("columnAlignment");
+    QTest::addColumn<int>("modelAlignment");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("as the column, by default") << 0 << 0 << "right";
+    QTest::newRow("as the column, aligned left") << int(Qt::AlignLeft | Qt::AlignVCenter) << 0 << "left";
+    QTest::newRow("as the model centres it") << 0 << int(Qt::AlignCenter) << "centre";
+}
+
+void GridFilterDialogsTest::checkBoxFieldStandsAsTheCellsBoxes()
+{
+    QFETCH(int, columnAlignment);
+    QFETCH(int, modelAlignment);
+    QFETCH(QString, place);
+    QStandardItemModel model(3, 2);
+    model.setHorizontalHeaderLabels({"Name", "Paid"});
+    for (int row = 0; row < 3; ++row) {
+        model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+        model.setData(model.index(row, 1), row == 1);
+        if (modelAlignment)
+            model.setData(model.index(row, 1), modelAlignment, Qt::TextAlignmentRole);
+    }
+    Grid grid;
+    grid.resize(400, 200);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->optionsref()->setSelectionPolicy(GridViewOptions::NoSelection);
+    view->setModel(&model);
+    if (columnAlignment)
+        view->getColumn(1)->setTextAlignment(Qt::Alignment(columnAlignment));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    // Inside the cell's lines.
+    GridRowLayoutItem *item = nullptr;
+    QTRY_VERIFY((item = shownDataRow(view, 1)) && item->getCellGraphic(1));
+    const GraphicPrimitive *cell = item->getCellGraphic(1);
+    const QRect onGrid(cell->mapViewportToSite(QPoint()), cell->rect().size());
+    QCOMPARE(boxPlace(grid.grab(onGrid.adjusted(2, 2, -2, -2)).toImage()), place);
+
+    FilterDialog dialog(view, nullptr, nullptr);
+    QComboBox *columns = columnList(&dialog, 0);
+    columns->setCurrentIndex(columns->findText("Paid"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    GridEditorWidgetContainer *field = valueFields(&dialog).at(0);
+    auto *box = qobject_cast<GridCheckBox *>(field->editorWidget());
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible() && box->width() > 4 * box->height());
+    QCOMPARE(boxPlace(box->grab().toImage()), place);
+}
 
 void GridFilterDialogsTest::listsOfOperatorsAndColumns()
 {
