@@ -103,42 +103,56 @@ constexpr int FirstMeasuredLength = 256;
 /// How many characters the place found must lie before the end of what was laid out, which the end shapes otherwise.
 constexpr int MeasuredBeyond = 8;
 
-/// The place at \a x from the layout's left in a wide line of a justified left-to-right paragraph, or -1. Its first
-/// characters are laid out alone, as they lie at its left, each time four times as many, until they reach past \a x.
+/// Lays out \a length characters of the paragraph from \a start alone, in one line too wide to break, in the
+/// paragraph's formats and the direction given, from the layout's left.
+void layOutAlone(const QTextDocument &document, const QTextBlock &block, int start, int length,
+                 Qt::LayoutDirection direction, QTextLayout &layout)
+{
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setText(block.text().mid(start, length));
+    layout.setFont(document.defaultFont());
+    layout.setTextOption(option);
+    QVector<QTextLayout::FormatRange> formats;
+    for (QTextLayout::FormatRange range : block.textFormats()) {
+        const int from = std::max(range.start - start, 0);
+        const int to = std::min(range.start + range.length - start, length);
+        if (from >= to)
+            continue;
+        range.start = from;
+        range.length = to - from;
+        formats.push_back(range);
+    }
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine only = layout.createLine();
+    only.setLineWidth(MeasuringLineWidth);
+    layout.endLayout();
+}
+
+/// The place at \a x from the layout's left in a wide line of a justified paragraph, or -1. The line's characters at
+/// its left are laid out alone, as they lie there, each time four times as many, until they reach past \a x: its
+/// first ones in a left-to-right paragraph, its last ones in a right-to-left one, where none of them takes a direction
+/// from further away.
 int cursorInWideJustifiedLine(const QTextDocument &document, const QTextBlock &block, const QTextLine &line, qreal x)
 {
-    const QString text = block.text();
     const int start = line.textStart();
     const int lineLength = line.textLength();
-    QTextOption option = document.defaultTextOption();
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setAlignment(Qt::AlignLeft);
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
     for (int length = FirstMeasuredLength;; length *= 4) {
         length = std::min(length, lineLength);
-        const QString measured = text.mid(start, length);
-        if (measured.contains(QChar::ObjectReplacementCharacter))
+        const int from = rightToLeft ? start + lineLength - length : start;
+        if (QStringView(block.text()).mid(from, length).contains(QChar::ObjectReplacementCharacter))
             return -1;
-        QTextLayout layout(measured, document.defaultFont());
-        layout.setTextOption(option);
-        QVector<QTextLayout::FormatRange> formats;
-        for (QTextLayout::FormatRange range : block.textFormats()) {
-            const int from = std::max(range.start - start, 0);
-            const int to = std::min(range.start + range.length - start, length);
-            if (from >= to)
-                continue;
-            range.start = from;
-            range.length = to - from;
-            formats.push_back(range);
-        }
-        layout.setFormats(formats);
-        layout.beginLayout();
-        QTextLine first = layout.createLine();
-        first.setLineWidth(MeasuringLineWidth);
-        layout.endLayout();
-        const int at = first.xToCursor(x - line.x(), QTextLine::CursorOnCharacter);
-        if (at < length - MeasuredBeyond || length == lineLength)
-            return start + at;
+        QTextLayout layout;
+        layOutAlone(document, block, from, length, block.textDirection(), layout);
+        const int at = layout.lineAt(0).xToCursor(x - line.x(), QTextLine::CursorOnCharacter);
+        // Away from the end of what was laid out, which is shaped otherwise there.
+        const bool inside = rightToLeft ? at > MeasuredBeyond : at < length - MeasuredBeyond;
+        if (inside || length == lineLength)
+            return from + at;
     }
 }
 
@@ -278,6 +292,26 @@ std::optional<LineCut> rightToLeftCut(const QString &text, const QTextLine &line
     return LineCut{from, at};
 }
 
+/// What rightToLeftCut drops of a wide line of a justified right-to-left paragraph, found without asking Qt, which
+/// works out how to spread such a line at each question about a place in it, where no character takes its direction
+/// from further away than the characters of a strong direction nearest to it, and outside a table.
+std::optional<LineCut> wideJustifiedRightToLeftCut(const QTextDocument &document, const QTextBlock &block,
+                                                   const QTextLine &line, qreal edge, bool keepRounding,
+                                                   FarDirections far)
+{
+    const QString text = block.text();
+    const int from = line.textStart();
+    if (keepRounding || far != FarDirections::None || (from > 0 && !isRightToLeft(text.at(from))))
+        return std::nullopt;
+    // A character before, to the right of the edge, since the line's characters lie from its right in their order.
+    int at = cursorInWideJustifiedLine(document, block, line, edge) - 1;
+    while (at > from && !(isRightToLeft(text.at(at - 1)) && at < text.size() && isRightToLeft(text.at(at))))
+        --at;
+    if (at <= from || QStringView(text).mid(from, at - from).contains(QChar::ObjectReplacementCharacter))
+        return std::nullopt;
+    return LineCut{from, at};
+}
+
 /// Where a line of a left-to-right paragraph that ends at \a end may end from \a at on with its width rounded up by
 /// as much as before, so that its alignment moves it nowhere: after a character of the paragraph's direction, which
 /// keeps the directions before it as \a at does. Else \a end.
@@ -330,10 +364,11 @@ std::vector<LineCut> cutsPastEdge(const QTextDocument &document, const QTextBloc
         if (start + line.naturalTextWidth() <= edge)
             continue;
         if (direction.rightToLeft) {
-            // Where it starts, a wide justified line is found in time that grows with the square of its length.
-            if (isWideJustified(document, block, line))
-                continue;
-            if (const std::optional<LineCut> cut = rightToLeftCut(text, line, edge - placed.x(), keepRounding, far))
+            const std::optional<LineCut> cut =
+                isWideJustified(document, block, line)
+                    ? wideJustifiedRightToLeftCut(document, block, line, edge - placed.x(), keepRounding, far)
+                    : rightToLeftCut(text, line, edge - placed.x(), keepRounding, far);
+            if (cut)
                 cuts.push_back(*cut);
             continue;
         }

@@ -1354,6 +1354,9 @@ void GridEditorsTest::memoCutsLinesPastTheEdge_data()
     QTest::newRow("justified, words only") << paragraphs << true << words << justified;
     QTest::newRow("justified, no wrap") << paragraphs << true << none << justified;
     QTest::newRow("plain, justified, words only") << lines << false << words << justified;
+    QTest::newRow("justified, right to left, words only")
+        << "<p dir=rtl align=justify>" + hebrew + " " + sentence.left(2).repeated(3000) + " " + hebrew + "</p>" << true
+        << words << justified;
     const QString beside = "<table border=1><tr><td>a</td><td align=%1>" + word
                            + " x</td><td>b</td></tr>"
                              "<tr><td>second row</td><td align=%1>%1</td><td>c</td></tr></table>";
@@ -1497,6 +1500,12 @@ void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce_data()
     // grows with the square of its length, and draws it so.
     QTest::newRow("justified, words only")
         << true << "<p align=justify>abc " << word.left(40000) << " def</p>" << int(QTextOption::WordWrap);
+    QString hebrew;
+    for (char16_t letter = 0x5d0; letter <= 0x5ea; ++letter)
+        hebrew += QChar(letter);
+    QTest::newRow("justified, right to left, words only")
+        << true << QStringLiteral("<p dir=rtl align=justify>\u05d0 ") << hebrew.repeated(1500)
+        << QStringLiteral(" \u05d1</p>") << int(QTextOption::WordWrap);
 }
 
 void GridEditorsTest::memoPaintsAHugeUnbrokenWordAtOnce()
