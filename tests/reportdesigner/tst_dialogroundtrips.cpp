@@ -186,8 +186,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
-    /// Run with large fonts too: each dialog can be made small enough for a screen of 1024 x 768 with a window
-    /// manager's title bar, so that its buttons are never cut off below the screen.
+    /// Run with large fonts too: each dialog can be made small enough for a screen of 1024 x 768 together with the
+    /// window manager's frame, so that its buttons are never cut off below the screen.
     void dialogsFitASmallScreen_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -200,8 +200,10 @@ private slots:
     void dialogsFitASmallScreen()
     {
         QFETCH(QString, dialog);
-        // Less the room that a window manager's title bar and frame take.
-        constexpr QSize SmallScreen(1024, 768 - 26);
+        constexpr QSize SmallScreen(1024, 768);
+        // The frame that openbox's default theme gives a dialog at 120 dpi: a 22-pixel title bar above, a 5-pixel
+        // handle below and a 1-pixel border at each side.
+        constexpr QMargins Frame(1, 22, 1, 5);
         // The font that an X11 desktop without settings gives, which the offscreen platform does not.
         const QFont original = QApplication::font();
         QApplication::setFont(QFont("Sans Serif", 9));
@@ -214,8 +216,9 @@ private slots:
         });
         open(dialog);
         QCOMPARE(driver.pending(), 0);
-        QVERIFY2(least.width() <= SmallScreen.width() && least.height() <= SmallScreen.height(),
-                 qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
+        const QSize outer = least.grownBy(Frame);
+        QVERIFY2(outer.width() <= SmallScreen.width() && outer.height() <= SmallScreen.height(),
+                 qPrintable(QString("%1 x %2 and its frame").arg(least.width()).arg(least.height())));
     }
 
 private:
