@@ -141,12 +141,20 @@ void VedadoPrinterOutput::adjustEndlessHeight(double heightMM)
 
 void VedadoPrinterOutput::begin()
 {
-    const bool starts = !painter();
-    if (starts)
-        redirectFile();
+    // A job that an earlier report or copy started goes on. A new one waits for a page in the range: Qt sends to the
+    // queue whatever a job holds when it ends, even nothing, and cannot call a job off.
+    if (painter() && VedadoPaging::beginPass(*this, printer()))
+        customizePainter(painter());
+}
+
+void VedadoPrinterOutput::firstPageBegins()
+{
+    if (painter())
+        return;
+    redirectFile();
     if (VedadoPaging::beginPass(*this, printer()))
         customizePainter(painter());
-    else if (starts && writesPdfFile())
+    else if (writesPdfFile())
         setError(VedadoPaging::writeError(m_targetFile.isEmpty() ? m_printer->outputFileName() : m_targetFile));
 }
 

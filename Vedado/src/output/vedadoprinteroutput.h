@@ -30,7 +30,9 @@ public:
     /// False when the user rejects the print dialog.
     bool setup() override;
     void cleanup() override;
+    /// Goes on with a job that is printing. A new job starts with the first page in the range.
     void begin() override;
+    void firstPageBegins() override;
     void end() override;
     void newPage() override;
     void adjustEndlessHeight(double heightMM) override;

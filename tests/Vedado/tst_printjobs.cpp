@@ -1,0 +1,183 @@
+#include "PdfFile.h"
+#include "PdfPrinter.h"
+#include "ReportXml.h"
+
+#include <vedado.h>
+#include <vedadoprinteroutput.h>
+
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ReportXml;
+
+namespace {
+
+/// A printer output on a PDF file that counts the print jobs it starts.
+class JobCountingOutput : public VedadoPrinterOutput
+{
+public:
+    explicit JobCountingOutput(const QString &file) { printToPdf(*printer(), file); }
+
+    void setPainter(QPainter *painter) override
+    {
+        if (painter)
+            ++jobs;
+        VedadoPrinterOutput::setPainter(painter);
+    }
+
+    int jobs = 0;
+};
+
+QString paragraphs(const QString &pattern, int count)
+{
+    QString html;
+    for (int number = 1; number <= count; ++number)
+        html += QStringLiteral("<p>%1</p>").arg(pattern.arg(number));
+    return html.toHtmlEscaped();
+}
+
+const QString header = band("pageheader", label("head"));
+const QString pageFooter = band("pagefooter", label("head"));
+
+QString definition(const QString &kind)
+{
+    if (kind == "textdoc")
+        return report(header + details(detail(element("text", "defPosAndSize='true'", paragraphs("row%1", 30)))), {},
+                      listSource("rows"), "textdoc");
+    if (kind == "label")
+        return report(details(detail(field("row$D{col1}"), "height='50'")),
+                      "<labelRowCount>2</labelRowCount><labelColumnCount>1</labelColumnCount>"
+                      "<labelWidth>40</labelWidth><labelHeight>50</labelHeight>",
+                      listSource("rows"), "label");
+    if (kind == "broken")
+        // One record whose text runs over all pages.
+        return report(pageFooter
+                          + details(detail(element("text",
+                                                   "zoneID='1' posY='7' width='60' height='5' autoHeight='true' "
+                                                   "canBreak='true'",
+                                                   paragraphs("row%1", 55))
+                                               + label("end", 0, "zoneID='2'"),
+                                           "autoHeight='true'")),
+                      "<zoneBreak>true</zoneBreak>");
+    return report(header + details(detail(field("row$D{col1}"), "height='5'")));
+}
+
+/// The words of each page, the header's left out.
+QStringList pageTexts(const QString &path)
+{
+    const PdfFile pdf(path);
+    QStringList pages;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        pages += pdf.text(page).remove("head").simplified();
+    return pages;
+}
+
+/// The jobs that the print system holds for a queue, done or not.
+int queuedJobs(const QString &queue)
+{
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-W", "all", "-o", queue});
+    lpstat.waitForFinished();
+    return lpstat.readAllStandardOutput().count('\n');
+}
+
+/// A report of that kind, three pages long.
+void load(Vedado &report, const QString &kind)
+{
+    const int rows = kind == "banded" ? 45 : kind == "label" ? 6 : 1;
+    report.addStringList("rows", numberedRows(rows));
+    report.setReportDefXml(definition(kind));
+}
+
+} // namespace
+
+class PrintJobsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"banded", "textdoc", "label", "broken"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void aRangeWithoutPagesStartsNoJob_data() { kinds_data(); }
+    void aRangeWithoutPagesStartsNoJob()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir folder;
+        Vedado report;
+        load(report, kind);
+        // A single run, forced copies, and a batch of two reports, each of them with no page in the range.
+        for (const QString run : {"once", "copies", "batch"}) {
+            report.clearBatch();
+            report.setForceCopies(run == "copies" ? 2 : 1);
+            if (run == "batch")
+                report.setReportBatch({definition(kind), definition(kind)});
+            auto *output = new JobCountingOutput(folder.filePath("out.pdf"));
+            report.setOutput(output, true);
+            report.setPageRanges("7-9");
+            report.runReport();
+            QVERIFY2(output->jobs == 0, qPrintable(run));
+            QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+            QVERIFY(!QFile::exists(folder.filePath("out.pdf")));
+        }
+    }
+
+    void aRangePrintsItsPagesWhole_data() { kinds_data(); }
+    void aRangePrintsItsPagesWhole()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir folder;
+        Vedado report;
+        load(report, kind);
+        const auto print = [&](const QString &range, const QString &name) {
+            auto *output = new JobCountingOutput(folder.filePath(name));
+            report.setOutput(output, true);
+            report.setPageRanges(range);
+            report.runReport();
+            return output->jobs;
+        };
+        QCOMPARE(print({}, "all.pdf"), 1);
+        QCOMPARE(report.lastErrorMsg(), QString());
+        const QStringList all = pageTexts(folder.filePath("all.pdf"));
+        QCOMPARE(all.size(), 3);
+        for (const QString &text : all)
+            QVERIFY2(text.contains("row"), qPrintable(text));
+
+        QCOMPARE(print("2-3", "range.pdf"), 1);
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(pageTexts(folder.filePath("range.pdf")), all.mid(1));
+        QCOMPARE(PdfFile(folder.filePath("range.pdf")).text(1).contains("head"), kind != "label");
+    }
+
+    /// Needs a print queue that may be printed on, named by ZCL_TEST_PRINT_QUEUE.
+    void aQueueGetsNoJobForARangeWithoutPages()
+    {
+        const QString queue = qEnvironmentVariable("ZCL_TEST_PRINT_QUEUE");
+        if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue)
+            || QStandardPaths::findExecutable("lpstat").isEmpty())
+            QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
+
+        Vedado report;
+        load(report, "banded");
+        const int before = queuedJobs(queue);
+        report.setPageRanges("7-9");
+        report.runReportToPrinterNoDialog(1, queue);
+        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+        QCOMPARE(queuedJobs(queue), before);
+
+        report.setPageRanges("3");
+        report.runReportToPrinterNoDialog(1, queue);
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(queuedJobs(queue), before + 1);
+    }
+};
+
+QTEST_MAIN(PrintJobsTest)
+#include "tst_printjobs.moc"
