@@ -5,8 +5,14 @@
 #include <vedado.h>
 #include <vedadoprinteroutput.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +98,16 @@ void load(Vedado &report, const QString &kind)
     report.setReportDefXml(definition(kind));
 }
 
+/// A queue that may be printed on, named by ZCL_TEST_PRINT_QUEUE; empty where there is none.
+QString printQueue()
+{
+    const QString queue = qEnvironmentVariable("ZCL_TEST_PRINT_QUEUE");
+    if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue)
+        || QStandardPaths::findExecutable("lpstat").isEmpty())
+        return {};
+    return queue;
+}
+
 } // namespace
 
 class PrintJobsTest : public QObject
@@ -156,12 +172,10 @@ private slots:
         QCOMPARE(PdfFile(folder.filePath("range.pdf")).text(1).contains("head"), kind != "label");
     }
 
-    /// Needs a print queue that may be printed on, named by ZCL_TEST_PRINT_QUEUE.
     void aQueueGetsNoJobForARangeWithoutPages()
     {
-        const QString queue = qEnvironmentVariable("ZCL_TEST_PRINT_QUEUE");
-        if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue)
-            || QStandardPaths::findExecutable("lpstat").isEmpty())
+        const QString queue = printQueue();
+        if (queue.isEmpty())
             QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
 
         Vedado report;
@@ -176,6 +190,60 @@ private slots:
         report.runReportToPrinterNoDialog(1, queue);
         QCOMPARE(report.lastErrorMsg(), QString());
         QCOMPARE(queuedJobs(queue), before + 1);
+    }
+
+    /// The print dialog leaves a list of pages to the print system, which filters the job's pages by it.
+    void theDialogsListOfPagesIsTheRunsOwn()
+    {
+        const QString queue = printQueue();
+        if (queue.isEmpty())
+            QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
+
+        Vedado report;
+        load(report, "banded");
+        const int before = queuedJobs(queue);
+        const auto print = [&](const QString &pages, const QString &pageSet = {}) {
+            auto *output = new VedadoPrinterOutput(QPrinterInfo::printerInfo(queue), VedadoPrinter::HighResolution, -1);
+            output->setShowPrintDialog(true);
+            report.setOutput(output, true);
+            QTimer::singleShot(0, [pages, pageSet] {
+                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
+                dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+                if (!pageSet.isEmpty()) {
+                    auto *sets = dialog->findChild<QComboBox *>("pageSetCombo");
+                    sets->setCurrentIndex(sets->findText(pageSet));
+                }
+                dialog->accept();
+            });
+            report.runReport();
+            return output;
+        };
+        // The job is to hold those pages alone, and the print system is not to pick among them again.
+        const auto leftToPrintSystem = [](const VedadoPrinterOutput *output) {
+            const QStringList options =
+                output->printer()->printEngine()->property(QPrintEngine::PrintEnginePropertyKey(0xfe00)).toStringList();
+            return options.contains("page-ranges") || options.contains("page-set");
+        };
+
+        print("5-9");
+        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+        QCOMPARE(queuedJobs(queue), before);
+        print("2", "Odd Pages");
+        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+        QCOMPARE(queuedJobs(queue), before);
+
+        const VedadoPrinterOutput *output = print("1, 3");
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(queuedJobs(queue), before + 1);
+        QCOMPARE(output->pageRangeList(), QList<int>({1, 3}));
+        QVERIFY(!leftToPrintSystem(output));
+
+        output = print("1-3", "Even Pages");
+        QCOMPARE(output->pageRangeList(), QList<int>({2}));
+        QVERIFY(!leftToPrintSystem(output));
+        QCOMPARE(queuedJobs(queue), before + 2);
     }
 };
 

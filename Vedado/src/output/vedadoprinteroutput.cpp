@@ -7,9 +7,20 @@
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+/// The options, name and value by turns, that Qt hands to the print system with a job.
+constexpr auto printSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+constexpr char pageRangesOption[] = "page-ranges";
+constexpr char pageSetOption[] = "page-set";
+
+} // namespace
 
 VedadoPrinterOutput::VedadoPrinterOutput(QObject *parent)
     : VedadoPrinterOutput(VedadoPrinter::HighResolution, -1, parent)
@@ -121,6 +132,7 @@ bool VedadoPrinterOutput::askForPrinter()
         setPageFromTo(1, LastOfAllPages);
     else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
         setPageFromTo(dialog.fromPage(), dialog.toPage());
+    takePrintSystemPageRanges();
     scale()->setDpi(m_printer->resolution());
 
     // The options describe the page before its rotation.
@@ -131,6 +143,43 @@ bool VedadoPrinterOutput::askForPrinter()
                            VedadoPrinter::toRdxOrientation(landscape ? QPrinter::Landscape : QPrinter::Portrait));
     m_dialogDone = true;
     return true;
+}
+
+/// The dialog's field of pages such as "1,3-5" leaves them to the print system, which prints a blank sheet where none
+/// of them is in the job. The run produces those pages itself instead, so that it can tell when there is none. Odd or
+/// even pages, which the print system counts among the report's pages, are then picked here too.
+void VedadoPrinterOutput::takePrintSystemPageRanges()
+{
+    QPrintEngine *engine = m_printer->printEngine();
+    if (!engine)
+        return;
+    QStringList options = engine->property(printSystemOptions).toStringList();
+    const auto take = [&options](const char *name) {
+        for (int index = 0; index + 1 < options.size(); index += 2) {
+            if (options.at(index) == QLatin1String(name)) {
+                const QString value = options.at(index + 1);
+                options.erase(options.begin() + index, options.begin() + index + 2);
+                return value;
+            }
+        }
+        return QString();
+    };
+    const QString ranges = take(pageRangesOption);
+    if (ranges.isEmpty())
+        return;
+    const QString pageSet = take(pageSetOption);
+    engine->setProperty(printSystemOptions, options);
+
+    setPageRangeList({});
+    setPageRanges(ranges.simplified().remove(QLatin1Char(' ')));
+    if (pageSet != QLatin1String("odd") && pageSet != QLatin1String("even"))
+        return;
+    const int parity = pageSet == QLatin1String("odd") ? 1 : 0;
+    QList<int> pages = pageRangeList();
+    pages.erase(std::remove_if(pages.begin(), pages.end(), [parity](int page) { return page % 2 != parity; }),
+                pages.end());
+    // An empty list would let every page through.
+    setPageRangeList(pages.isEmpty() ? QList<int>{0} : pages);
 }
 
 void VedadoPrinterOutput::adjustEndlessHeight(double heightMM)

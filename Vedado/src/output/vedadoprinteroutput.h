@@ -60,6 +60,7 @@ protected:
 private:
     QPrinter *withResolution(QPrinter *printer, int resolution);
     bool askForPrinter();
+    void takePrintSystemPageRanges();
     void finishJob();
     bool writesPdfFile() const;
     void redirectFile();
