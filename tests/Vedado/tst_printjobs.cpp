@@ -5,11 +5,13 @@
 #include <vedado.h>
 #include <vedadoprinteroutput.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintEngine>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
@@ -106,6 +108,27 @@ QString printQueue()
         || QStandardPaths::findExecutable("lpstat").isEmpty())
         return {};
     return queue;
+}
+
+/// Asks for those pages in the next print dialog, by its field of pages, and accepts it.
+void answerPrintDialog(const QString &pages, const QString &pageSet = {})
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, pages, pageSet] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
+        dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+        if (!pageSet.isEmpty()) {
+            auto *sets = dialog->findChild<QComboBox *>("pageSetCombo");
+            sets->setCurrentIndex(sets->findText(pageSet));
+        }
+        dialog->accept();
+    });
+    timer->start(10);
 }
 
 } // namespace
@@ -206,17 +229,7 @@ private slots:
             auto *output = new VedadoPrinterOutput(QPrinterInfo::printerInfo(queue), VedadoPrinter::HighResolution, -1);
             output->setShowPrintDialog(true);
             report.setOutput(output, true);
-            QTimer::singleShot(0, [pages, pageSet] {
-                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
-                dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
-                if (!pageSet.isEmpty()) {
-                    auto *sets = dialog->findChild<QComboBox *>("pageSetCombo");
-                    sets->setCurrentIndex(sets->findText(pageSet));
-                }
-                dialog->accept();
-            });
+            answerPrintDialog(pages, pageSet);
             report.runReport();
             return output;
         };
@@ -244,6 +257,46 @@ private slots:
         QCOMPARE(output->pageRangeList(), QList<int>({2}));
         QVERIFY(!leftToPrintSystem(output));
         QCOMPARE(queuedJobs(queue), before + 2);
+
+        // Every report of a batch keeps them; the pages count on through the batch.
+        report.setReportBatch({definition("banded"), definition("banded")});
+        output = print("3-4");
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(output->pageRangeList(), QList<int>({3, 4}));
+        QCOMPARE(queuedJobs(queue), before + 3);
+    }
+
+    void theQtPreviewPrintsOnlyTheDialogsListOfPages()
+    {
+        const QString queue = printQueue();
+        if (queue.isEmpty())
+            QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
+
+        Vedado report;
+        load(report, "banded");
+        const int before = queuedJobs(queue);
+        const auto print = [&](const QString &pages) {
+            // The preview prints on the printer of the output, which it shows first.
+            QTimer::singleShot(0, [&report, queue, pages] {
+                auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+                QVERIFY(preview);
+                auto *output = qobject_cast<VedadoPrinterOutput *>(report.output());
+                output->printer()->setPrinterName(queue);
+                answerPrintDialog(pages);
+                for (QAction *action : preview->findChildren<QAction *>())
+                    if (action->text() == QPrintPreviewDialog::tr("Print")) {
+                        action->trigger();
+                        break;
+                    }
+            });
+            report.runReportToQtPreview();
+        };
+        print("5-9");
+        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+        QCOMPARE(queuedJobs(queue), before);
+        print("2");
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(queuedJobs(queue), before + 1);
     }
 };
 

@@ -116,7 +116,12 @@ void VedadoPrinterOutput::rotatePrinter(QPrinter *printer)
 bool VedadoPrinterOutput::setup()
 {
     initPrinter();
-    return !m_printer || !showPrintDialog() || m_dialogDone || askForPrinter();
+    if (!m_printer || !showPrintDialog())
+        return true;
+    if (!m_dialogDone)
+        return askForPrinter();
+    takePrintSystemPageRanges();
+    return true;
 }
 
 bool VedadoPrinterOutput::askForPrinter()
@@ -127,6 +132,7 @@ bool VedadoPrinterOutput::askForPrinter()
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
+    m_dialogPages.clear();
     VedadoOutput::setCopies(m_printer->copyCount());
     if (dialog.printRange() == QAbstractPrintDialog::AllPages)
         setPageFromTo(1, LastOfAllPages);
@@ -147,13 +153,12 @@ bool VedadoPrinterOutput::askForPrinter()
 
 /// The dialog's field of pages such as "1,3-5" leaves them to the print system, which prints a blank sheet where none
 /// of them is in the job. The run produces those pages itself instead, so that it can tell when there is none. Odd or
-/// even pages, which the print system counts among the report's pages, are then picked here too.
+/// even pages, which the print system counts among the report's pages, are then picked here too. Each report of the
+/// job, whose own page ranges have been given by now, keeps the pages.
 void VedadoPrinterOutput::takePrintSystemPageRanges()
 {
-    QPrintEngine *engine = m_printer->printEngine();
-    if (!engine)
-        return;
-    QStringList options = engine->property(printSystemOptions).toStringList();
+    QPrintEngine *engine = m_printer ? m_printer->printEngine() : nullptr;
+    QStringList options = engine ? engine->property(printSystemOptions).toStringList() : QStringList();
     const auto take = [&options](const char *name) {
         for (int index = 0; index + 1 < options.size(); index += 2) {
             if (options.at(index) == QLatin1String(name)) {
@@ -164,22 +169,25 @@ void VedadoPrinterOutput::takePrintSystemPageRanges()
         }
         return QString();
     };
-    const QString ranges = take(pageRangesOption);
-    if (ranges.isEmpty())
-        return;
-    const QString pageSet = take(pageSetOption);
-    engine->setProperty(printSystemOptions, options);
+    if (const QString ranges = take(pageRangesOption); !ranges.isEmpty()) {
+        const QString pageSet = take(pageSetOption);
+        engine->setProperty(printSystemOptions, options);
 
-    setPageRangeList({});
-    setPageRanges(ranges.simplified().remove(QLatin1Char(' ')));
-    if (pageSet != QLatin1String("odd") && pageSet != QLatin1String("even"))
-        return;
-    const int parity = pageSet == QLatin1String("odd") ? 1 : 0;
-    QList<int> pages = pageRangeList();
-    pages.erase(std::remove_if(pages.begin(), pages.end(), [parity](int page) { return page % 2 != parity; }),
-                pages.end());
-    // An empty list would let every page through.
-    setPageRangeList(pages.isEmpty() ? QList<int>{0} : pages);
+        setPageRangeList({});
+        setPageRanges(ranges.simplified().remove(QLatin1Char(' ')));
+        m_dialogPages = pageRangeList();
+        if (pageSet == QLatin1String("odd") || pageSet == QLatin1String("even")) {
+            const int parity = pageSet == QLatin1String("odd") ? 1 : 0;
+            const auto otherParity = [parity](int page) { return page % 2 != parity; };
+            m_dialogPages.erase(std::remove_if(m_dialogPages.begin(), m_dialogPages.end(), otherParity),
+                                m_dialogPages.end());
+        }
+        // An empty list would let every page through.
+        if (m_dialogPages.isEmpty())
+            m_dialogPages = {0};
+    }
+    if (!m_dialogPages.isEmpty())
+        setPageRangeList(m_dialogPages);
 }
 
 void VedadoPrinterOutput::adjustEndlessHeight(double heightMM)
