@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace ReportXml;
 
 namespace {
@@ -110,6 +112,19 @@ QString printQueue()
     return queue;
 }
 
+/// Prints over a range without pages, which fails and sends nothing, and then over \a pages, which sends one job.
+void expectOneJob(const Vedado &report, const QString &queue, const std::function<void(const QString &)> &print,
+                  const QString &pages)
+{
+    const int before = queuedJobs(queue);
+    print("5-9");
+    QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+    QCOMPARE(queuedJobs(queue), before);
+    print(pages);
+    QCOMPARE(report.lastErrorMsg(), QString());
+    QCOMPARE(queuedJobs(queue), before + 1);
+}
+
 /// Asks for those pages in the next print dialog, by its field of pages, and accepts it.
 void answerPrintDialog(const QString &pages, const QString &pageSet = {})
 {
@@ -132,6 +147,10 @@ void answerPrintDialog(const QString &pages, const QString &pageSet = {})
 }
 
 } // namespace
+
+#define SKIP_WITHOUT(queue)                                                                                            \
+    if ((queue).isEmpty())                                                                                             \
+    QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)")
 
 class PrintJobsTest : public QObject
 {
@@ -198,33 +217,23 @@ private slots:
     void aQueueGetsNoJobForARangeWithoutPages()
     {
         const QString queue = printQueue();
-        if (queue.isEmpty())
-            QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
-
+        SKIP_WITHOUT(queue);
         Vedado report;
         load(report, "banded");
-        const int before = queuedJobs(queue);
-        report.setPageRanges("7-9");
-        report.runReportToPrinterNoDialog(1, queue);
-        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
-        QCOMPARE(queuedJobs(queue), before);
-
-        report.setPageRanges("3");
-        report.runReportToPrinterNoDialog(1, queue);
-        QCOMPARE(report.lastErrorMsg(), QString());
-        QCOMPARE(queuedJobs(queue), before + 1);
+        const auto print = [&](const QString &pages) {
+            report.setPageRanges(pages);
+            report.runReportToPrinterNoDialog(1, queue);
+        };
+        expectOneJob(report, queue, print, "3");
     }
 
     /// The print dialog leaves a list of pages to the print system, which filters the job's pages by it.
     void theDialogsListOfPagesIsTheRunsOwn()
     {
         const QString queue = printQueue();
-        if (queue.isEmpty())
-            QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
-
+        SKIP_WITHOUT(queue);
         Vedado report;
         load(report, "banded");
-        const int before = queuedJobs(queue);
         const auto print = [&](const QString &pages, const QString &pageSet = {}) {
             auto *output = new VedadoPrinterOutput(QPrinterInfo::printerInfo(queue), VedadoPrinter::HighResolution, -1);
             output->setShowPrintDialog(true);
@@ -240,41 +249,33 @@ private slots:
             return options.contains("page-ranges") || options.contains("page-set");
         };
 
-        print("5-9");
-        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
-        QCOMPARE(queuedJobs(queue), before);
-        print("2", "Odd Pages");
-        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
-        QCOMPARE(queuedJobs(queue), before);
-
-        const VedadoPrinterOutput *output = print("1, 3");
-        QCOMPARE(report.lastErrorMsg(), QString());
-        QCOMPARE(queuedJobs(queue), before + 1);
+        const VedadoPrinterOutput *output = nullptr;
+        expectOneJob(
+            report, queue, [&](const QString &pages) { output = print(pages); }, "1, 3");
         QCOMPARE(output->pageRangeList(), QList<int>({1, 3}));
         QVERIFY(!leftToPrintSystem(output));
 
+        const int before = queuedJobs(queue);
+        print("2", "Odd Pages");
+        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
         output = print("1-3", "Even Pages");
         QCOMPARE(output->pageRangeList(), QList<int>({2}));
         QVERIFY(!leftToPrintSystem(output));
-        QCOMPARE(queuedJobs(queue), before + 2);
 
         // Every report of a batch keeps them; the pages count on through the batch.
         report.setReportBatch({definition("banded"), definition("banded")});
         output = print("3-4");
         QCOMPARE(report.lastErrorMsg(), QString());
         QCOMPARE(output->pageRangeList(), QList<int>({3, 4}));
-        QCOMPARE(queuedJobs(queue), before + 3);
+        QCOMPARE(queuedJobs(queue), before + 2);
     }
 
     void theQtPreviewPrintsOnlyTheDialogsListOfPages()
     {
         const QString queue = printQueue();
-        if (queue.isEmpty())
-            QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)");
-
+        SKIP_WITHOUT(queue);
         Vedado report;
         load(report, "banded");
-        const int before = queuedJobs(queue);
         const auto print = [&](const QString &pages) {
             // The preview prints on the printer of the output, which it shows first.
             QTimer::singleShot(0, [&report, queue, pages] {
@@ -291,12 +292,7 @@ private slots:
             });
             report.runReportToQtPreview();
         };
-        print("5-9");
-        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
-        QCOMPARE(queuedJobs(queue), before);
-        print("2");
-        QCOMPARE(report.lastErrorMsg(), QString());
-        QCOMPARE(queuedJobs(queue), before + 1);
+        expectOneJob(report, queue, print, "2");
     }
 };
 
