@@ -30,7 +30,9 @@ public:
     /// False when the user rejects the print dialog.
     bool setup() override;
     void cleanup() override;
+    /// Goes on with a job that is printing. A new job starts with the first page in the range.
     void begin() override;
+    void firstPageBegins() override;
     void end() override;
     void newPage() override;
     void adjustEndlessHeight(double heightMM) override;
@@ -55,6 +57,11 @@ protected:
     /// The last page of the range when the user asks for all pages.
     static constexpr int LastOfAllPages = 9999;
 
+    /// Makes the pages that the print dialog left to the print system those of the run.
+    void takePrintSystemPageRanges();
+    /// For a new print from the same printer.
+    void forgetDialogPages() { m_dialogPages.clear(); }
+
 private:
     QPrinter *withResolution(QPrinter *printer, int resolution);
     bool askForPrinter();
@@ -67,4 +74,6 @@ private:
     /// While a job writes a file: the file that it is to replace. The printer writes a new one beside it.
     QString m_targetFile;
     bool m_dialogDone = false;
+    /// The pages of the print dialog's list, for every report of the job; empty without a list.
+    QList<int> m_dialogPages;
 };

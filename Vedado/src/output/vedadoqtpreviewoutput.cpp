@@ -2,11 +2,14 @@
 
 #include "vedadopaging_p.h"
 
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,9 @@ void VedadoQtPreviewOutput::setReport(Vedado *report)
 bool VedadoQtPreviewOutput::setup()
 {
     initPrinter();
+    // The run has given the output its page ranges by now.
+    if (m_printing)
+        takePrintSystemPageRanges();
     if (printer() && !VedadoPaging::isActive(*this))
         printer()->setCopyCount(m_requestedCopies);
     return true;
@@ -86,5 +92,29 @@ void VedadoQtPreviewOutput::printPreview(QPrinter *printer)
         m_report->output()->setPageRange(1, LastOfAllPages);
     else
         m_report->output()->setPageRange(printer->fromPage(), printer->toPage());
+
+    // The preview paints on an engine of its own. To print, Qt hands over the printer with its engine again.
+    const QPaintEngine *engine = printer->paintEngine();
+    m_printing = engine && engine->type() != QPaintEngine::Picture && m_report->output() == this;
+    m_jobBegun = false;
+    forgetDialogPages();
+    const QString formerError = lastError();
     m_report->runReport();
+    // The run has taken the error over. The preview that may follow has none of its own.
+    if (std::exchange(m_printing, false))
+        setError(formerError);
+}
+
+void VedadoQtPreviewOutput::firstPageBegins()
+{
+    m_jobBegun = true;
+    VedadoPrinterOutput::firstPageBegins();
+}
+
+void VedadoQtPreviewOutput::end()
+{
+    VedadoPrinterOutput::end();
+    if (m_printing && !m_jobBegun && !painter() && flagLastCopy() && VedadoPaging::isLastReport(*this) && !runFailed()
+        && !hasError())
+        setError(noPageInRangeError());
 }

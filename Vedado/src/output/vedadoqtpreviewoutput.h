@@ -25,6 +25,9 @@ public:
 
     /// Never shows the print dialog.
     bool setup() override;
+    void firstPageBegins() override;
+    /// When the preview prints, a range without pages is an error, as for a printer.
+    void end() override;
 
 private slots:
     void printPreview(QPrinter *printer);
@@ -37,4 +40,6 @@ private:
     QPointer<Vedado> m_report;
     int m_requestedCopies = 1;
     bool m_ownsWidgets = false;
+    bool m_printing = false; ///< The run prints the pages, rather than show them.
+    bool m_jobBegun = false;
 };

@@ -49,7 +49,9 @@ bool VedadoDirector::documentReportProcess()
         setError(tr("The report has no detail section."));
         return false;
     }
-    if (!output()->painter() || !output()->painter()->device()) {
+    // A printer begins its painter with the first page in the range.
+    const QPainter *painter = output()->painter();
+    if (!output()->isPainting() || (painter && !painter->device())) {
         setError(tr("The current report does not support this output type."));
         return false;
     }

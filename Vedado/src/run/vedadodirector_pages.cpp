@@ -128,7 +128,9 @@ void VedadoDirector::pageBegin()
     ++m_globalPageNum;
     m_pageStatus = output()->isPageInRange(m_globalPageNum) ? PageInRange : PageOutOfRange;
     if (m_pageStatus == PageInRange) {
-        if (m_outputPageBegun && m_globalPageNum != 1)
+        if (!m_outputPageBegun)
+            output()->firstPageBegins();
+        else if (m_globalPageNum != 1)
             output()->newPage();
         m_outputPageBegun = true;
         m_jobPageBegun = true;

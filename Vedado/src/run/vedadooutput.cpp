@@ -16,6 +16,8 @@ VedadoOutput::~VedadoOutput()
 
 void VedadoOutput::discardSheet() {}
 
+void VedadoOutput::firstPageBegins() {}
+
 bool VedadoOutput::renderItem(VedadoItem *, const QRectF &)
 {
     return false;

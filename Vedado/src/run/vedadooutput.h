@@ -63,6 +63,9 @@ public:
     virtual void newPage() = 0;
     /// Comes before end() when no page of the pass lay in the range: a sheet that begin() has opened is not wanted.
     virtual void discardSheet();
+    /// Comes when the first page of a pass that lies in the page range begins, before anything is painted on it.
+    /// An output whose pages leave it as one job can wait for it to start the job: a range without pages sends nothing.
+    virtual void firstPageBegins();
 
     /// Called by every item after it painted itself, with its rectangle in output pixels.
     virtual bool renderItem(VedadoItem *item, const QRectF &rect);

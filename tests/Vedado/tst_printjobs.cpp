@@ -1,0 +1,300 @@
+#include "PdfFile.h"
+#include "PdfPrinter.h"
+#include "ReportXml.h"
+
+#include <vedado.h>
+#include <vedadoprinteroutput.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintEngine>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ReportXml;
+
+namespace {
+
+/// A printer output on a PDF file that counts the print jobs it starts.
+class JobCountingOutput : public VedadoPrinterOutput
+{
+public:
+    explicit JobCountingOutput(const QString &file) { printToPdf(*printer(), file); }
+
+    void setPainter(QPainter *painter) override
+    {
+        if (painter)
+            ++jobs;
+        VedadoPrinterOutput::setPainter(painter);
+    }
+
+    int jobs = 0;
+};
+
+QString paragraphs(const QString &pattern, int count)
+{
+    QString html;
+    for (int number = 1; number <= count; ++number)
+        html += QStringLiteral("<p>%1</p>").arg(pattern.arg(number));
+    return html.toHtmlEscaped();
+}
+
+const QString header = band("pageheader", label("head"));
+const QString pageFooter = band("pagefooter", label("head"));
+
+QString definition(const QString &kind)
+{
+    if (kind == "textdoc")
+        return report(header + details(detail(element("text", "defPosAndSize='true'", paragraphs("row%1", 30)))), {},
+                      listSource("rows"), "textdoc");
+    if (kind == "label")
+        return report(details(detail(field("row$D{col1}"), "height='50'")),
+                      "<labelRowCount>2</labelRowCount><labelColumnCount>1</labelColumnCount>"
+                      "<labelWidth>40</labelWidth><labelHeight>50</labelHeight>",
+                      listSource("rows"), "label");
+    if (kind == "broken")
+        // One record whose text runs over all pages.
+        return report(pageFooter
+                          + details(detail(element("text",
+                                                   "zoneID='1' posY='7' width='60' height='5' autoHeight='true' "
+                                                   "canBreak='true'",
+                                                   paragraphs("row%1", 55))
+                                               + label("end", 0, "zoneID='2'"),
+                                           "autoHeight='true'")),
+                      "<zoneBreak>true</zoneBreak>");
+    return report(header + details(detail(field("row$D{col1}"), "height='5'")));
+}
+
+/// The words of each page, the header's left out.
+QStringList pageTexts(const QString &path)
+{
+    const PdfFile pdf(path);
+    QStringList pages;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        pages += pdf.text(page).remove("head").simplified();
+    return pages;
+}
+
+/// The jobs that the print system holds for a queue, done or not.
+int queuedJobs(const QString &queue)
+{
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-W", "all", "-o", queue});
+    lpstat.waitForFinished();
+    return lpstat.readAllStandardOutput().count('\n');
+}
+
+/// A report of that kind, three pages long.
+void load(Vedado &report, const QString &kind)
+{
+    const int rows = kind == "banded" ? 45 : kind == "label" ? 6 : 1;
+    report.addStringList("rows", numberedRows(rows));
+    report.setReportDefXml(definition(kind));
+}
+
+/// A queue that may be printed on, named by ZCL_TEST_PRINT_QUEUE; empty where there is none.
+QString printQueue()
+{
+    const QString queue = qEnvironmentVariable("ZCL_TEST_PRINT_QUEUE");
+    if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue)
+        || QStandardPaths::findExecutable("lpstat").isEmpty())
+        return {};
+    return queue;
+}
+
+/// Prints over a range without pages, which fails and sends nothing, and then over \a pages, which sends one job.
+void expectOneJob(const Vedado &report, const QString &queue, const std::function<void(const QString &)> &print,
+                  const QString &pages)
+{
+    const int before = queuedJobs(queue);
+    print("5-9");
+    QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+    QCOMPARE(queuedJobs(queue), before);
+    print(pages);
+    QCOMPARE(report.lastErrorMsg(), QString());
+    QCOMPARE(queuedJobs(queue), before + 1);
+}
+
+/// Asks for those pages in the next print dialog, by its field of pages, and accepts it.
+void answerPrintDialog(const QString &pages, const QString &pageSet = {})
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, pages, pageSet] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
+        dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+        if (!pageSet.isEmpty()) {
+            auto *sets = dialog->findChild<QComboBox *>("pageSetCombo");
+            sets->setCurrentIndex(sets->findText(pageSet));
+        }
+        dialog->accept();
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+#define SKIP_WITHOUT(queue)                                                                                            \
+    if ((queue).isEmpty())                                                                                             \
+    QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)")
+
+class PrintJobsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"banded", "textdoc", "label", "broken"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void aRangeWithoutPagesStartsNoJob_data() { kinds_data(); }
+    void aRangeWithoutPagesStartsNoJob()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir folder;
+        Vedado report;
+        load(report, kind);
+        // A single run, forced copies, and a batch of two reports, each of them with no page in the range.
+        for (const QString run : {"once", "copies", "batch"}) {
+            report.clearBatch();
+            report.setForceCopies(run == "copies" ? 2 : 1);
+            if (run == "batch")
+                report.setReportBatch({definition(kind), definition(kind)});
+            auto *output = new JobCountingOutput(folder.filePath("out.pdf"));
+            report.setOutput(output, true);
+            report.setPageRanges("7-9");
+            report.runReport();
+            QVERIFY2(output->jobs == 0, qPrintable(run));
+            QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+            QVERIFY(!QFile::exists(folder.filePath("out.pdf")));
+        }
+    }
+
+    void aRangePrintsItsPagesWhole_data() { kinds_data(); }
+    void aRangePrintsItsPagesWhole()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir folder;
+        Vedado report;
+        load(report, kind);
+        const auto print = [&](const QString &range, const QString &name) {
+            auto *output = new JobCountingOutput(folder.filePath(name));
+            report.setOutput(output, true);
+            report.setPageRanges(range);
+            report.runReport();
+            return output->jobs;
+        };
+        QCOMPARE(print({}, "all.pdf"), 1);
+        QCOMPARE(report.lastErrorMsg(), QString());
+        const QStringList all = pageTexts(folder.filePath("all.pdf"));
+        QCOMPARE(all.size(), 3);
+        for (const QString &text : all)
+            QVERIFY2(text.contains("row"), qPrintable(text));
+
+        QCOMPARE(print("2-3", "range.pdf"), 1);
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(pageTexts(folder.filePath("range.pdf")), all.mid(1));
+        QCOMPARE(PdfFile(folder.filePath("range.pdf")).text(1).contains("head"), kind != "label");
+    }
+
+    void aQueueGetsNoJobForARangeWithoutPages()
+    {
+        const QString queue = printQueue();
+        SKIP_WITHOUT(queue);
+        Vedado report;
+        load(report, "banded");
+        const auto print = [&](const QString &pages) {
+            report.setPageRanges(pages);
+            report.runReportToPrinterNoDialog(1, queue);
+        };
+        expectOneJob(report, queue, print, "3");
+    }
+
+    /// The print dialog leaves a list of pages to the print system, which filters the job's pages by it.
+    void theDialogsListOfPagesIsTheRunsOwn()
+    {
+        const QString queue = printQueue();
+        SKIP_WITHOUT(queue);
+        Vedado report;
+        load(report, "banded");
+        const auto print = [&](const QString &pages, const QString &pageSet = {}) {
+            auto *output = new VedadoPrinterOutput(QPrinterInfo::printerInfo(queue), VedadoPrinter::HighResolution, -1);
+            output->setShowPrintDialog(true);
+            report.setOutput(output, true);
+            answerPrintDialog(pages, pageSet);
+            report.runReport();
+            return output;
+        };
+        // The job is to hold those pages alone, and the print system is not to pick among them again.
+        const auto leftToPrintSystem = [](const VedadoPrinterOutput *output) {
+            const QStringList options =
+                output->printer()->printEngine()->property(QPrintEngine::PrintEnginePropertyKey(0xfe00)).toStringList();
+            return options.contains("page-ranges") || options.contains("page-set");
+        };
+
+        const VedadoPrinterOutput *output = nullptr;
+        expectOneJob(
+            report, queue, [&](const QString &pages) { output = print(pages); }, "1, 3");
+        QCOMPARE(output->pageRangeList(), QList<int>({1, 3}));
+        QVERIFY(!leftToPrintSystem(output));
+
+        const int before = queuedJobs(queue);
+        print("2", "Odd Pages");
+        QCOMPARE(report.lastErrorMsg(), VedadoOutput::noPageInRangeError());
+        output = print("1-3", "Even Pages");
+        QCOMPARE(output->pageRangeList(), QList<int>({2}));
+        QVERIFY(!leftToPrintSystem(output));
+
+        // Every report of a batch keeps them; the pages count on through the batch.
+        report.setReportBatch({definition("banded"), definition("banded")});
+        output = print("3-4");
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QCOMPARE(output->pageRangeList(), QList<int>({3, 4}));
+        QCOMPARE(queuedJobs(queue), before + 2);
+    }
+
+    void theQtPreviewPrintsOnlyTheDialogsListOfPages()
+    {
+        const QString queue = printQueue();
+        SKIP_WITHOUT(queue);
+        Vedado report;
+        load(report, "banded");
+        const auto print = [&](const QString &pages) {
+            // The preview prints on the printer of the output, which it shows first.
+            QTimer::singleShot(0, [&report, queue, pages] {
+                auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+                QVERIFY(preview);
+                auto *output = qobject_cast<VedadoPrinterOutput *>(report.output());
+                output->printer()->setPrinterName(queue);
+                answerPrintDialog(pages);
+                for (QAction *action : preview->findChildren<QAction *>())
+                    if (action->text() == QPrintPreviewDialog::tr("Print")) {
+                        action->trigger();
+                        break;
+                    }
+            });
+            report.runReportToQtPreview();
+        };
+        expectOneJob(report, queue, print, "2");
+    }
+};
+
+QTEST_MAIN(PrintJobsTest)
+#include "tst_printjobs.moc"
