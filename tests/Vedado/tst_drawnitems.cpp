@@ -21,8 +21,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr int PixelsPerMM = 10;
@@ -504,10 +502,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, place);
         QTemporaryDir folder;
-        // Nobody ever writes to the pipe, so opening it would wait for ever.
-        const QString pipe = folder.filePath("pipe");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        const QString name = place == "pipe" ? pipe : place;
+        const QString name = place == "pipe" ? makePipe(folder.filePath("pipe")) : place;
         const bool isText = format == "text";
         const QByteArray content = isText ? "fine" : format == "svg" ? svg(Qt::red) : png(Qt::red);
         const QString file =
@@ -525,6 +520,45 @@ private slots:
             QCOMPARE(unread.pixelColor(300, 300), Qt::white);
             QCOMPARE(report.print(1).pixelColor(300, 300), Qt::red);
         }
+    }
+
+    void filesThatADefinitionNamesWithoutEndAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("place");
+        for (const char *kind : {"text", "picture"}) {
+            QTest::addRow("%s device", kind) << kind << "/dev/zero";
+            QTest::addRow("%s pipe", kind) << kind << "pipe";
+        }
+        QTest::addRow("text beyond the bound") << "text"
+                                               << "large";
+    }
+
+    /// The text of a text item's file, and a picture inside its text.
+    void filesThatADefinitionNamesWithoutEndAreNotRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, place);
+        QTemporaryDir folder;
+        QString name = place;
+        if (place == "pipe")
+            name = makePipe(folder.filePath("pipe"));
+        else if (place == "large")
+            name = makeSparseFile(folder.filePath("large.html"), (qint64(512) << 20) + 1);
+
+        if (kind == "text") {
+            Report report("<text" + box + "resource='file'>" + name + "</text>");
+            QCOMPARE(report.item<VedadoTextItem>()->documentTemplate(), "");
+            return;
+        }
+        const QString fine = writeFile(folder.filePath("fine.png"), png(Qt::red));
+        const QString html = QString("<p>x<img src='%1'/><img src='%2'/></p>").arg(name, fine);
+        Report report("<text" + box + ">" + html.toHtmlEscaped() + "</text>");
+        report.print();
+        const QTextDocument *document = report.item<VedadoTextItem>()->document();
+        // The sign of a missing picture, in place of what Qt would have read.
+        QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl(name)).userType(), QMetaType::QImage);
+        QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(fine)).isNull());
     }
 
     void picturesInTextsTooLargeAreNotDecoded_data()

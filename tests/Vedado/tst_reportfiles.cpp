@@ -387,6 +387,11 @@ void TestReportFiles::fileErrors()
     QCOMPARE(readFile(path), broken);
     QCOMPARE(document.save(), "");
     QCOMPARE(document.load(), "");
+
+    // Nobody writes to the pipe, so reading it would wait for ever.
+    const QString pipe = makePipe(m_folder.filePath("pipe.xml"));
+    document.source.setFileName(pipe);
+    QCOMPARE(document.load(), "Cannot open file " + pipe);
 }
 
 void TestReportFiles::databaseErrors()

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -12,6 +14,21 @@ QString writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
+    return path;
+}
+
+QString makePipe(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("%s: cannot make a pipe", qPrintable(path));
+    return path;
+}
+
+QString makeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
         qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
     return path;
 }
