@@ -588,6 +588,47 @@ private slots:
         QVERIFY2(size.width() > 10000 ? width < 100 : width > 100, qPrintable(QString::number(width)));
     }
 
+    void picturesBeyondTheBoundTogetherAreNotDecoded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("image") << "image";
+        QTest::newRow("text") << "text";
+    }
+
+    /// Each picture claims just over half the pixels that all the pictures of the program may have together.
+    void picturesBeyondTheBoundTogetherAreNotDecoded()
+    {
+        QFETCH(QString, kind);
+        const QString half = pngOfZeros({16384, 8193}).toBase64();
+        const QString first = "<image" + box + "format='b64'>" + half + "</image>";
+        const QString second =
+            kind == "image"
+                ? first
+                : "<text" + box + ">" + QString("<p><img src='data:image/png;base64,%1'></p>").arg(half).toHtmlEscaped()
+                      + "</text>";
+        const auto shown = [&kind](Report &report, int index) {
+            VedadoItem *item = report.def.pageHeader()->engineItems().value(index);
+            if (kind == "image")
+                return !dynamic_cast<VedadoImageItem *>(item)->image().isNull();
+            report.print();
+            // Drawn at the page's resolution; Qt's sign of a missing picture is 16 pixels wide.
+            return dynamic_cast<VedadoTextItem *>(item)->document()->idealWidth() > 100;
+        };
+        {
+            Report both(first + second);
+            QVERIFY(!both.item<VedadoImageItem>()->image().isNull());
+            QVERIFY(!shown(both, 1));
+            if (kind == "image") {
+                QCOMPARE(
+                    dynamic_cast<VedadoImageItem *>(both.def.pageHeader()->engineItems().value(1))->pictureProblem(),
+                    "The picture of 16384 x 8193 pixels is too large to show beside the other pictures.");
+            }
+        }
+        // The pictures of a definition that is gone no longer count.
+        Report alone(second);
+        QVERIFY(shown(alone, 0));
+    }
+
     void hugeSmoothImagesPrint()
     {
         Report report("<image width='30000' height='30000' transformMode='smooth'>" + png(Qt::red).toBase64()

@@ -1,7 +1,5 @@
 #include "vedadotextdocument_p.h"
 
-#include "vedadopicture_p.h"
-
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -65,13 +63,22 @@ QVariant VedadoTextDocument::loadResource(int type, const QUrl &name)
         const QFileInfo info(file);
         const bool unreadable = !file.isEmpty() && info.exists() && !info.isFile();
         const QSize size = unreadable ? QSize() : claimedSize(name, file);
-        if (unreadable || (size.isValid() && qint64(size.width()) * size.height() > MostDecodedPixels)) {
+        const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+        if (unreadable || pixels > MostDecodedPixels || !m_heldPixels.fits(pixels, true)) {
             // Without a picture, Qt would load a file of that name itself. The sign of a missing picture is kept, so
             // that the name is looked at once.
             const QVariant shown = missingPicture();
             addResource(type, name, shown);
             return shown;
         }
+        m_heldPixels.add(pixels);
     }
     return QTextDocument::loadResource(type, name);
+}
+
+void VedadoTextDocument::clear()
+{
+    // Qt lets go of the pictures it decoded.
+    m_heldPixels.release();
+    QTextDocument::clear();
 }

@@ -24,9 +24,9 @@ constexpr NameTable<VedadoImageItem::ImageFormat> imageFormats = {
     {VedadoImageItem::Native, "0"},   {VedadoImageItem::Base64, "1"},   {VedadoImageItem::Svg, "2"},
     {VedadoImageItem::Native, "bin"}, {VedadoImageItem::Base64, "b64"}, {VedadoImageItem::Svg, "svg"}};
 
-QPixmap decodedBase64(const QString &text, QString *problem)
+QPixmap decodedBase64(const QString &text, QString *problem, const HeldPixels *holder)
 {
-    return decodedPicture(QByteArray::fromBase64(text.toLatin1()), problem);
+    return decodedPicture(QByteArray::fromBase64(text.toLatin1()), problem, holder);
 }
 
 bool readsColumn(VedadoItem::SourceType type)
@@ -50,7 +50,8 @@ QByteArray htmlAttribute(const char *name, const QByteArray &value)
 
 } // namespace
 
-VedadoImageItem::VedadoImageItem(VedadoDef *def, QGraphicsItem *parent) : VedadoItem(parent)
+VedadoImageItem::VedadoImageItem(VedadoDef *def, QGraphicsItem *parent)
+    : VedadoItem(parent), m_heldPixels(std::make_unique<HeldPixels>())
 {
     setItemData(std::make_unique<VedadoImageData>(Image, QStringLiteral("image"), def));
 }
@@ -123,6 +124,7 @@ void VedadoImageItem::clearCachedImage()
 void VedadoImageItem::setImage(const QPixmap &image)
 {
     imageData()->image = image;
+    m_heldPixels->replace(qint64(image.width()) * image.height());
     if (!image.isNull()) {
         m_undecodedSource.clear();
         m_pictureProblem.clear();
@@ -146,7 +148,7 @@ void VedadoImageItem::loadStatic()
         return;
     if (imageFormat() == Svg)
         setSvgData(source.toUtf8());
-    else if (const QPixmap picture = decodedBase64(source, &m_pictureProblem); !picture.isNull())
+    else if (const QPixmap picture = decodedBase64(source, &m_pictureProblem, m_heldPixels.get()); !picture.isNull())
         setImage(picture);
     else
         m_undecodedSource = source;
@@ -162,14 +164,15 @@ void VedadoImageItem::loadValue()
     }
     if (imageFormat() == Base64)
         setValue(QByteArray::fromBase64(value().toByteArray()));
-    setImage(value().type() == QVariant::ByteArray ? decodedPicture(value().toByteArray(), &m_pictureProblem)
-                                                   : value().value<QPixmap>());
+    setImage(value().type() == QVariant::ByteArray
+                 ? decodedPicture(value().toByteArray(), &m_pictureProblem, m_heldPixels.get())
+                 : value().value<QPixmap>());
 }
 
 bool VedadoImageItem::loadFile(const QString &name)
 {
     if (imageFormat() == Native) {
-        setImage(pictureFromFile(VedadoUtils::evaluatedFileName(name), &m_pictureProblem));
+        setImage(pictureFromFile(VedadoUtils::evaluatedFileName(name), &m_pictureProblem, m_heldPixels.get()));
         return !image().isNull();
     }
 
@@ -180,7 +183,7 @@ bool VedadoImageItem::loadFile(const QString &name)
         setSvgData(content.toUtf8());
         return true;
     }
-    setImage(decodedBase64(content, &m_pictureProblem));
+    setImage(decodedBase64(content, &m_pictureProblem, m_heldPixels.get()));
     return !image().isNull();
 }
 
@@ -189,9 +192,9 @@ void VedadoImageItem::loadParameter(const QVariant &parameter)
     if (imageFormat() == Svg)
         setSvgData(parameter.toString().toUtf8());
     else if (imageFormat() == Base64)
-        setImage(decodedBase64(parameter.toString(), &m_pictureProblem));
+        setImage(decodedBase64(parameter.toString(), &m_pictureProblem, m_heldPixels.get()));
     else if (parameter.type() == QVariant::String)
-        setImage(pictureFromFile(parameter.toString(), &m_pictureProblem));
+        setImage(pictureFromFile(parameter.toString(), &m_pictureProblem, m_heldPixels.get()));
     else if (parameter.type() == QVariant::Pixmap)
         setImage(parameter.value<QPixmap>());
 }
@@ -202,7 +205,7 @@ void VedadoImageItem::loadUrl(const QString &url)
         return;
     VedadoHttpClient client;
     client.waitForDownloadContent(url);
-    setImage(decodedPicture(client.content(), &m_pictureProblem));
+    setImage(decodedPicture(client.content(), &m_pictureProblem, m_heldPixels.get()));
     if (imageFormat() == Svg)
         setSvgData(client.content());
 }

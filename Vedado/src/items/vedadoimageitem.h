@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPixmap>
 
+class HeldPixels;
 class QSvgRenderer;
 
 /// The data record of an image. The accessors of VedadoImageItem describe the fields.
@@ -106,4 +107,6 @@ private:
     QByteArray m_renderedSvgData;
     QPixmap m_scaledImage;
     qint64 m_scaledImageKey = 0;
+    /// Those of the picture in the data record.
+    std::unique_ptr<HeldPixels> m_heldPixels;
 };

@@ -5892,6 +5892,10 @@ Modelo: %1 Vista: %2</translation>
         <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
         <translation>El texto tiene tablas cuyo espaciado suma más de %1 píxeles.</translation>
     </message>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to show beside the other pictures.</source>
+        <translation>La imagen de %1 x %2 píxeles es demasiado grande para mostrarla junto a las demás imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>

@@ -5892,6 +5892,10 @@ Model: %1 View: %2</source>
         <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
         <translation>文本中表格的间距总和超过 %1 像素。</translation>
     </message>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to show beside the other pictures.</source>
+        <translation>%1 x %2 像素的图片与其他图片一起太大，无法显示。</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
