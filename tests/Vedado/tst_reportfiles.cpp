@@ -223,6 +223,11 @@ void TestReportFiles::rejectsDocuments_data()
     QTest::newRow("cut off") << report(details(detail(label("x")))).chopped(60) << "Premature end of document.";
     QTest::newRow("empty") << ""
                            << "Report definition XML string is undefined.";
+
+    // Each section takes the longer to make and to delete the more there are.
+    const QString headerAndFooter = group("col0", band("groupheader", {}) + band("groupfooter", {}));
+    QTest::newRow("sections beyond the bound") << report(details(detail({}, {}, headerAndFooter.repeated(25000))))
+                                               << "The report has more than 50000 sections.";
 }
 
 void TestReportFiles::rejectsDocuments()

@@ -6696,5 +6696,9 @@ Valor: %3</translation>
         <source>Uncompatible %1 file version.</source>
         <translation>Versión de archivo %1 incompatible.</translation>
     </message>
+    <message>
+        <source>The report has more than %1 sections.</source>
+        <translation>El informe tiene más de %1 secciones.</translation>
+    </message>
 </context>
 </TS>

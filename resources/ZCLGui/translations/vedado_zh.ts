@@ -6696,5 +6696,9 @@ Value: %3</source>
         <source>Uncompatible %1 file version.</source>
         <translation>%1 文件版本不兼容。</translation>
     </message>
+    <message>
+        <source>The report has more than %1 sections.</source>
+        <translation>报表的节超过 %1 个。</translation>
+    </message>
 </context>
 </TS>
