@@ -40,6 +40,13 @@ QByteArray png(const QColor &color)
     return pngOf(filled(QSize(4, 2), color, QImage::Format_RGB32));
 }
 
+/// A drawing of 4 x 2 pixels, with its pictures.
+QByteArray drawing(const QString &pictures)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='4' height='2'>"
+           + pictures.toUtf8() + "</svg>";
+}
+
 QByteArray svg(const QColor &color)
 {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'><rect width='4' height='2' fill='"
@@ -559,6 +566,54 @@ private slots:
         // The sign of a missing picture, in place of what Qt would have read.
         QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl(name)).userType(), QMetaType::QImage);
         QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(fine)).isNull());
+    }
+
+    void drawingsThatNamePicturesWithoutEndAreNotDrawn_data()
+    {
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<QString>("problem");
+        const QString picture = "<image width='4' height='2' xlink:href='%1'/>";
+        const QString red = picture.arg("data:image/png;base64," + QString(png(Qt::red).toBase64()));
+        const QString zeros = picture.arg("data:image/png;base64," + QString(pngOfZeros({16384, 16384}).toBase64()));
+        QTest::newRow("small picture") << red << "";
+        QTest::newRow("device") << picture.arg("/dev/zero") << "The drawing names /dev/zero, which is not a file.";
+        QTest::newRow("pipe") << picture.arg("pipe") << "The drawing names pipe, which is not a file.";
+        QTest::newRow("pictures beyond the bound")
+            << red + zeros + zeros << "The pictures of the drawing claim more than 268435456 pixels.";
+        QTest::newRow("drawing in a drawing")
+            << picture.arg("data:image/svg+xml;base64," + QString(drawing(picture.arg("/dev/zero")).toBase64()))
+            << "The drawing names /dev/zero, which is not a file.";
+    }
+
+    /// Qt reads the pictures of a drawing while it loads the drawing, so a pipe would be waited for.
+    void drawingsThatNamePicturesWithoutEndAreNotDrawn()
+    {
+        QFETCH(QString, pictures);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        makePipe(folder.filePath("pipe"));
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const auto back = qScopeGuard([&current] { QDir::setCurrent(current); });
+
+        const QByteArray svg = drawing(pictures);
+        Report report("<image" + box + "format='svg'>" + QString(svg).toHtmlEscaped() + "</image>");
+        auto *item = report.item<VedadoImageItem>();
+        QCOMPARE(item->pictureProblem(), problem);
+        QCOMPARE(report.print().pixelColor(101, 201) == Qt::red, problem.isEmpty());
+        // The definition keeps the drawing as it was.
+        QCOMPARE(report.written().section('>', 1).section('<', 0, 0), QString(svg).toHtmlEscaped());
+
+        const QString file = writeFile(folder.filePath("drawing.svg"), svg);
+        Report picture("<image" + box + "resource='file'>" + file + "</image>");
+        QCOMPARE(picture.item<VedadoImageItem>()->image().isNull(), !problem.isEmpty());
+        QCOMPARE(picture.item<VedadoImageItem>()->pictureProblem(), problem);
+        Report text("<text" + box + ">" + QString("<p><img src='%1'></p>").arg(file).toHtmlEscaped() + "</text>");
+        text.print();
+        const QVariant shown =
+            text.item<VedadoTextItem>()->document()->resource(QTextDocument::ImageResource, QUrl(file));
+        QCOMPARE(shown.userType() == QMetaType::QImage && shown.value<QImage>().size() != QSize(4, 2),
+                 !problem.isEmpty());
     }
 
     void picturesInTextsTooLargeAreNotDecoded_data()

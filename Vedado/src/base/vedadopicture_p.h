@@ -28,6 +28,13 @@ private:
     qint64 m_pixels = 0;
 };
 
+/// Why the drawing is not to be drawn, or empty when it may be. Qt reads every picture that a drawing's image elements
+/// name, from a file or from the drawing itself, while it loads the drawing: a pipe or a device would be waited for or
+/// read without end, and each picture is decoded whole. So a drawing is not drawn when a picture of it names no
+/// regular file, when its pictures claim more than MostDecodedPixels together, or when it is compressed, so that its
+/// pictures cannot be seen. Names relative to no folder are taken relative to the current one, as Qt takes them.
+QString drawingProblem(const QByteArray &svg, const QString &folder = {});
+
 /// The picture that the bytes of an image file hold; null when they hold none, or one of more than MostDecodedPixels,
 /// which is then not decoded and `problem`, when given, says why. With a holder, a picture that does not fit in place
 /// of what it holds is not decoded either.

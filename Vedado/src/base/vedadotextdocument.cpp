@@ -1,5 +1,7 @@
 #include "vedadotextdocument_p.h"
 
+#include "vedadofile_p.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -46,6 +48,29 @@ QSize claimedSize(const QUrl &name, const QString &file)
     return QImageReader(file).size();
 }
 
+/// Why the drawing that the picture is is not to be drawn; empty for a picture that is no drawing.
+QString drawingProblemOf(const QUrl &name, const QString &file)
+{
+    QBuffer buffer;
+    QImageReader reader;
+    if (isDataUrl(name)) {
+        buffer.setData(dataUrlContent(name));
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    } else {
+        reader.setFileName(file);
+    }
+    const QByteArray format = reader.format();
+    if (format != "svg" && format != "svgz")
+        return {};
+    if (isDataUrl(name))
+        return drawingProblem(buffer.data());
+    QFile content;
+    if (!openFileToRead(content, file))
+        return QStringLiteral("unreadable");
+    return drawingProblem(content.readAll(), QFileInfo(file).path());
+}
+
 QVariant missingPicture()
 {
     // Qt's own sign of a missing picture.
@@ -61,7 +86,8 @@ QVariant VedadoTextDocument::loadResource(int type, const QUrl &name)
         const QString file = isDataUrl(name) ? QString() : pictureFile(name, QUrl(metaInformation(DocumentUrl)));
         // A pipe or a device that the text names, such as /dev/zero, would be waited for or read without end.
         const QFileInfo info(file);
-        const bool unreadable = !file.isEmpty() && info.exists() && !info.isFile();
+        const bool unreadable =
+            (!file.isEmpty() && info.exists() && !info.isFile()) || !drawingProblemOf(name, file).isEmpty();
         const QSize size = unreadable ? QSize() : claimedSize(name, file);
         const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
         if (unreadable || pixels > MostDecodedPixels || !m_heldPixels.fits(pixels, true)) {

@@ -131,6 +131,19 @@ void VedadoImageItem::setImage(const QPixmap &image)
     }
 }
 
+void VedadoImageItem::setSvgData(const QByteArray &source)
+{
+    const QString problem = source.isEmpty() ? QString() : drawingProblem(source);
+    imageData()->svgData = problem.isEmpty() ? source : QByteArray();
+    if (!problem.isEmpty()) {
+        m_undecodedSource = QString::fromUtf8(source);
+        m_pictureProblem = problem;
+    } else if (!source.isEmpty()) {
+        m_undecodedSource.clear();
+        m_pictureProblem.clear();
+    }
+}
+
 /// What the picture depends on, or an invalid value where that takes an evaluator to tell.
 QVariant VedadoImageItem::currentSource() const
 {
@@ -270,7 +283,8 @@ bool VedadoImageItem::write(VedadoXMLWriter *writer)
     if (!htmlHeight().isEmpty())
         writer->writeAttribute(QStringLiteral("htmlHeight"), QString::fromLatin1(htmlHeight()));
 
-    if (sourceType() == Static && imageFormat() != Svg && image().isNull() && !m_undecodedSource.isEmpty())
+    const bool undecoded = imageFormat() == Svg ? svgData().isEmpty() : image().isNull();
+    if (sourceType() == Static && undecoded && !m_undecodedSource.isEmpty())
         writer->writeCharacters(m_undecodedSource);
     else if (sourceType() == Static)
         writer->writeCharacters(QString::fromUtf8(imageFormat() == Svg ? svgData() : toBase64()));
@@ -385,7 +399,8 @@ void VedadoImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->setClipRect(boundingRect().adjusted(0, 0, 1, 1), Qt::IntersectClip);
     painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
-    if (imageFormat() == Svg && (sourceType() == Static || sourceType() == File)) {
+    // A drawing that is not drawn says why, as a picture too large to show does.
+    if (imageFormat() == Svg && (sourceType() == Static || sourceType() == File) && m_pictureProblem.isEmpty()) {
         drawSvg(painter, rect.topLeft(), rect.size());
     } else if (image().isNull()) {
         painter->setPen(Qt::black);

@@ -5896,6 +5896,26 @@ Modelo: %1 Vista: %2</translation>
         <source>The picture of %1 x %2 pixels is too large to show beside the other pictures.</source>
         <translation>La imagen de %1 x %2 píxeles es demasiado grande para mostrarla junto a las demás imágenes.</translation>
     </message>
+    <message>
+        <source>The drawing names %1, which is not a file.</source>
+        <translation>El dibujo nombra %1, que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The drawing holds drawings nested too deep.</source>
+        <translation>El dibujo contiene dibujos anidados a demasiada profundidad.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed, so its pictures cannot be checked.</source>
+        <translation>El dibujo está comprimido, por lo que no se pueden comprobar sus imágenes.</translation>
+    </message>
+    <message>
+        <source>The pictures of the drawing claim more than %1 pixels.</source>
+        <translation>Las imágenes del dibujo declaran más de %1 píxeles.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be read.</source>
+        <translation>No se puede leer el dibujo.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
