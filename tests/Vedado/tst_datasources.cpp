@@ -316,11 +316,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, place);
-        QString name = place;
-        if (place == "pipe")
-            name = makePipe(m_folder.filePath(kind + "-pipe"));
-        else if (place == "large")
-            name = makeSparseFile(m_folder.filePath(kind + "-large"), (qint64(512) << 20) + 1);
+        const QString name = placeWithoutEnd(place, m_folder.filePath(kind + '-' + place));
         VedadoDataSource *source = make(kind, {});
         source->setLocationType(VedadoDataSource::File);
         source->setFileName("$P{name}");

@@ -547,11 +547,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, place);
         QTemporaryDir folder;
-        QString name = place;
-        if (place == "pipe")
-            name = makePipe(folder.filePath("pipe"));
-        else if (place == "large")
-            name = makeSparseFile(folder.filePath("large.html"), (qint64(512) << 20) + 1);
+        const QString name = placeWithoutEnd(place, folder.filePath(place));
 
         if (kind == "text") {
             Report report("<text" + box + "resource='file'>" + name + "</text>");

@@ -33,6 +33,15 @@ QString makeSparseFile(const QString &path, qint64 size)
     return path;
 }
 
+QString placeWithoutEnd(const QString &place, const QString &path)
+{
+    if (place == QLatin1String("pipe"))
+        return makePipe(path);
+    if (place == QLatin1String("large"))
+        return makeSparseFile(path, (qint64(512) << 20) + 1);
+    return place;
+}
+
 FullDisk::FullDisk(qint64 largestFile) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
 {
     getrlimit(RLIMIT_FSIZE, &m_limit);

@@ -18,6 +18,10 @@ QString makePipe(const QString &path);
 /// Makes a file of that many bytes that takes no room on the disk. Returns the path.
 QString makeSparseFile(const QString &path, qint64 size);
 
+/// Where a test reads what has no end: "pipe" makes a pipe and "large" a file just beyond the 512 MiB that a report
+/// reads of a text, both at `path`; any other place, such as /dev/zero, is given back as it is.
+QString placeWithoutEnd(const QString &place, const QString &path);
+
 /// While it lives no file of this process grows beyond the given size, as on a full disk.
 class FullDisk
 {
