@@ -597,7 +597,9 @@ private slots:
         auto *item = report.item<VedadoImageItem>();
         QCOMPARE(item->pictureProblem(), problem);
         QCOMPARE(report.print().pixelColor(101, 201) == Qt::red, problem.isEmpty());
-        // The definition keeps the drawing as it was.
+        // The definition keeps the drawing as it was, also when the designer's dialog gives the item its preview.
+        QCOMPARE(report.written().section('>', 1).section('<', 0, 0), QString(svg).toHtmlEscaped());
+        item->setImage(QPixmap::fromImage(filled({4, 2}, Qt::blue)));
         QCOMPARE(report.written().section('>', 1).section('<', 0, 0), QString(svg).toHtmlEscaped());
 
         const QString file = writeFile(folder.filePath("drawing.svg"), svg);

@@ -125,7 +125,8 @@ void VedadoImageItem::setImage(const QPixmap &image)
 {
     imageData()->image = image;
     m_heldPixels->replace(qint64(image.width()) * image.height());
-    if (!image.isNull()) {
+    // A drawing is written from its source, whatever picture the item is given.
+    if (!image.isNull() && imageFormat() != Svg) {
         m_undecodedSource.clear();
         m_pictureProblem.clear();
     }
@@ -400,9 +401,10 @@ void VedadoImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
     // A drawing that is not drawn says why, as a picture too large to show does.
-    if (imageFormat() == Svg && (sourceType() == Static || sourceType() == File) && m_pictureProblem.isEmpty()) {
+    const bool refusedDrawing = imageFormat() == Svg && !m_pictureProblem.isEmpty();
+    if (imageFormat() == Svg && (sourceType() == Static || sourceType() == File) && !refusedDrawing) {
         drawSvg(painter, rect.topLeft(), rect.size());
-    } else if (image().isNull()) {
+    } else if (image().isNull() || refusedDrawing) {
         painter->setPen(Qt::black);
         painter->setBrush(QBrush(Qt::gray, Qt::BDiagPattern));
         painter->drawRect(rect);
