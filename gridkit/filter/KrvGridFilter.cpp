@@ -6,6 +6,7 @@
 #include "KrvGridViewInterface.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Korvan {
@@ -202,8 +203,10 @@ bool GridFilter::loadFromDevice(QIODevice *device)
 
 bool GridFilter::loadFromFile(const QString &fileName)
 {
+    // A pipe would be waited for, and a device such as /dev/zero read without end.
+    const QFileInfo info(fileName);
     QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) && loadFromDevice(&file);
+    return (!info.exists() || info.isFile()) && file.open(QIODevice::ReadOnly) && loadFromDevice(&file);
 }
 
 } // namespace Korvan

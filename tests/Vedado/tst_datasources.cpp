@@ -300,6 +300,32 @@ private slots:
         QCOMPARE(m_def->error()->errorMsg().left(error.size()), error);
     }
 
+    void aParameterNamesNoFileWithoutEnd_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("place");
+        for (const char *kind : {"txt", "xml"}) {
+            QTest::addRow("%s device", kind) << kind << "/dev/zero";
+            QTest::addRow("%s pipe", kind) << kind << "pipe";
+            QTest::addRow("%s beyond the bound", kind) << kind << "large";
+        }
+    }
+
+    /// A pipe would be waited for, and a device or a file of one endless line would take all the memory there is.
+    void aParameterNamesNoFileWithoutEnd()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, place);
+        const QString name = placeWithoutEnd(place, m_folder.filePath(kind + '-' + place));
+        VedadoDataSource *source = make(kind, {});
+        source->setLocationType(VedadoDataSource::File);
+        source->setFileName("$P{name}");
+        m_def->addParameter("name", name);
+        source->evaluate(m_evaluator.get());
+        QVERIFY(!source->open());
+        QCOMPARE(m_def->error()->errorMsg(), "Cannot open file " + name);
+    }
+
     void aModelThatFetchesOnDemandGivesAllItsRows()
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "onDemand");

@@ -21,8 +21,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr int PixelsPerMM = 10;
@@ -40,6 +38,13 @@ QImage blankPage()
 QByteArray png(const QColor &color)
 {
     return pngOf(filled(QSize(4, 2), color, QImage::Format_RGB32));
+}
+
+/// A drawing of 4 x 2 pixels, with its pictures.
+QByteArray drawing(const QString &pictures)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='4' height='2'>"
+           + pictures.toUtf8() + "</svg>";
 }
 
 QByteArray svg(const QColor &color)
@@ -504,10 +509,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, place);
         QTemporaryDir folder;
-        // Nobody ever writes to the pipe, so opening it would wait for ever.
-        const QString pipe = folder.filePath("pipe");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        const QString name = place == "pipe" ? pipe : place;
+        const QString name = place == "pipe" ? makePipe(folder.filePath("pipe")) : place;
         const bool isText = format == "text";
         const QByteArray content = isText ? "fine" : format == "svg" ? svg(Qt::red) : png(Qt::red);
         const QString file =
@@ -525,6 +527,91 @@ private slots:
             QCOMPARE(unread.pixelColor(300, 300), Qt::white);
             QCOMPARE(report.print(1).pixelColor(300, 300), Qt::red);
         }
+    }
+
+    void filesThatADefinitionNamesWithoutEndAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("place");
+        for (const char *kind : {"text", "picture"}) {
+            QTest::addRow("%s device", kind) << kind << "/dev/zero";
+            QTest::addRow("%s pipe", kind) << kind << "pipe";
+        }
+        QTest::addRow("text beyond the bound") << "text"
+                                               << "large";
+    }
+
+    /// The text of a text item's file, and a picture inside its text.
+    void filesThatADefinitionNamesWithoutEndAreNotRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, place);
+        QTemporaryDir folder;
+        const QString name = placeWithoutEnd(place, folder.filePath(place));
+
+        if (kind == "text") {
+            Report report("<text" + box + "resource='file'>" + name + "</text>");
+            QCOMPARE(report.item<VedadoTextItem>()->documentTemplate(), "");
+            return;
+        }
+        const QString fine = writeFile(folder.filePath("fine.png"), png(Qt::red));
+        const QString html = QString("<p>x<img src='%1'/><img src='%2'/></p>").arg(name, fine);
+        Report report("<text" + box + ">" + html.toHtmlEscaped() + "</text>");
+        report.print();
+        const QTextDocument *document = report.item<VedadoTextItem>()->document();
+        // The sign of a missing picture, in place of what Qt would have read.
+        QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl(name)).userType(), QMetaType::QImage);
+        QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(fine)).isNull());
+    }
+
+    void drawingsThatNamePicturesWithoutEndAreNotDrawn_data()
+    {
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<QString>("problem");
+        const QString picture = "<image width='4' height='2' xlink:href='%1'/>";
+        const QString red = picture.arg("data:image/png;base64," + QString(png(Qt::red).toBase64()));
+        const QString zeros = picture.arg("data:image/png;base64," + QString(pngOfZeros({16384, 16384}).toBase64()));
+        QTest::newRow("small picture") << red << "";
+        QTest::newRow("device") << picture.arg("/dev/zero") << "The drawing names /dev/zero, which is not a file.";
+        QTest::newRow("pipe") << picture.arg("pipe") << "The drawing names pipe, which is not a file.";
+        QTest::newRow("pictures beyond the bound")
+            << red + zeros + zeros << "The pictures of the drawing claim more than 268435456 pixels.";
+        QTest::newRow("drawing in a drawing")
+            << picture.arg("data:image/svg+xml;base64," + QString(drawing(picture.arg("/dev/zero")).toBase64()))
+            << "The drawing names /dev/zero, which is not a file.";
+    }
+
+    /// Qt reads the pictures of a drawing while it loads the drawing, so a pipe would be waited for.
+    void drawingsThatNamePicturesWithoutEndAreNotDrawn()
+    {
+        QFETCH(QString, pictures);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        makePipe(folder.filePath("pipe"));
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const auto back = qScopeGuard([&current] { QDir::setCurrent(current); });
+
+        const QByteArray svg = drawing(pictures);
+        Report report("<image" + box + "format='svg'>" + QString(svg).toHtmlEscaped() + "</image>");
+        auto *item = report.item<VedadoImageItem>();
+        QCOMPARE(item->pictureProblem(), problem);
+        QCOMPARE(report.print().pixelColor(101, 201) == Qt::red, problem.isEmpty());
+        // The definition keeps the drawing as it was, also when the designer's dialog gives the item its preview.
+        QCOMPARE(report.written().section('>', 1).section('<', 0, 0), QString(svg).toHtmlEscaped());
+        item->setImage(QPixmap::fromImage(filled({4, 2}, Qt::blue)));
+        QCOMPARE(report.written().section('>', 1).section('<', 0, 0), QString(svg).toHtmlEscaped());
+
+        const QString file = writeFile(folder.filePath("drawing.svg"), svg);
+        Report picture("<image" + box + "resource='file'>" + file + "</image>");
+        QCOMPARE(picture.item<VedadoImageItem>()->image().isNull(), !problem.isEmpty());
+        QCOMPARE(picture.item<VedadoImageItem>()->pictureProblem(), problem);
+        Report text("<text" + box + ">" + QString("<p><img src='%1'></p>").arg(file).toHtmlEscaped() + "</text>");
+        text.print();
+        const QVariant shown =
+            text.item<VedadoTextItem>()->document()->resource(QTextDocument::ImageResource, QUrl(file));
+        QCOMPARE(shown.userType() == QMetaType::QImage && shown.value<QImage>().size() != QSize(4, 2),
+                 !problem.isEmpty());
     }
 
     void picturesInTextsTooLargeAreNotDecoded_data()
@@ -552,6 +639,47 @@ private slots:
         // Drawn at the page's resolution; Qt's sign of a missing picture is 16 pixels wide.
         const double width = item->document()->idealWidth();
         QVERIFY2(size.width() > 10000 ? width < 100 : width > 100, qPrintable(QString::number(width)));
+    }
+
+    void picturesBeyondTheBoundTogetherAreNotDecoded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("image") << "image";
+        QTest::newRow("text") << "text";
+    }
+
+    /// Each picture claims just over half the pixels that all the pictures of the program may have together.
+    void picturesBeyondTheBoundTogetherAreNotDecoded()
+    {
+        QFETCH(QString, kind);
+        const QString half = pngOfZeros({16384, 8193}).toBase64();
+        const QString first = "<image" + box + "format='b64'>" + half + "</image>";
+        const QString second =
+            kind == "image"
+                ? first
+                : "<text" + box + ">" + QString("<p><img src='data:image/png;base64,%1'></p>").arg(half).toHtmlEscaped()
+                      + "</text>";
+        const auto shown = [&kind](Report &report, int index) {
+            VedadoItem *item = report.def.pageHeader()->engineItems().value(index);
+            if (kind == "image")
+                return !dynamic_cast<VedadoImageItem *>(item)->image().isNull();
+            report.print();
+            // Drawn at the page's resolution; Qt's sign of a missing picture is 16 pixels wide.
+            return dynamic_cast<VedadoTextItem *>(item)->document()->idealWidth() > 100;
+        };
+        {
+            Report both(first + second);
+            QVERIFY(!both.item<VedadoImageItem>()->image().isNull());
+            QVERIFY(!shown(both, 1));
+            if (kind == "image") {
+                QCOMPARE(
+                    dynamic_cast<VedadoImageItem *>(both.def.pageHeader()->engineItems().value(1))->pictureProblem(),
+                    "The picture of 16384 x 8193 pixels is too large to show beside the other pictures.");
+            }
+        }
+        // The pictures of a definition that is gone no longer count.
+        Report alone(second);
+        QVERIFY(shown(alone, 0));
     }
 
     void hugeSmoothImagesPrint()

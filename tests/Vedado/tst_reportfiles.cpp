@@ -223,6 +223,11 @@ void TestReportFiles::rejectsDocuments_data()
     QTest::newRow("cut off") << report(details(detail(label("x")))).chopped(60) << "Premature end of document.";
     QTest::newRow("empty") << ""
                            << "Report definition XML string is undefined.";
+
+    // Each section takes the longer to make and to delete the more there are.
+    const QString headerAndFooter = group("col0", band("groupheader", {}) + band("groupfooter", {}));
+    QTest::newRow("sections beyond the bound") << report(details(detail({}, {}, headerAndFooter.repeated(25000))))
+                                               << "The report has more than 50000 sections.";
 }
 
 void TestReportFiles::rejectsDocuments()
@@ -387,6 +392,11 @@ void TestReportFiles::fileErrors()
     QCOMPARE(readFile(path), broken);
     QCOMPARE(document.save(), "");
     QCOMPARE(document.load(), "");
+
+    // Nobody writes to the pipe, so reading it would wait for ever.
+    const QString pipe = makePipe(m_folder.filePath("pipe.xml"));
+    document.source.setFileName(pipe);
+    QCOMPARE(document.load(), "Cannot open file " + pipe);
 }
 
 void TestReportFiles::databaseErrors()

@@ -65,6 +65,7 @@ private slots:
     void fillsLabelSheets();
     void fitsEndlessPage();
     void stopsRunawayDetail();
+    void pagesOfManyDetailsTakeTimeInStepWithThem();
 };
 
 void TestReportLayout::pages_data()
@@ -357,6 +358,34 @@ void TestReportLayout::stopsRunawayDetail()
 {
     const Run run(report(details(detail({}, "height='0'"))), QVector<QString>(1000005, "A").toList());
     QCOMPARE(run.vedado.lastErrorMsg(), "Too much processed data records. Endless loop is probably happening.");
+}
+
+void TestReportLayout::pagesOfManyDetailsTakeTimeInStepWithThem()
+{
+    // Each detail fills a page of its own, and every page break looks for the details inserted between pages.
+    const auto run = [](int count) {
+        qint64 quickest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            const Run run(report(details(detail(number, "height='60'").repeated(count))), {"A"});
+            if (!run.result || run.output.pageCount != count)
+                return qint64(-1);
+            quickest = std::min(quickest, timer.nsecsElapsed());
+        }
+        return quickest;
+    };
+    constexpr int fewer = 1500;
+    constexpr int times = 4;
+    const qint64 few = run(fewer);
+    const qint64 many = run(times * fewer);
+    QVERIFY(few > 0 && many > 0);
+    const double ratio = double(many) / double(few);
+    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 details against %3 ms for %4")
+                                                 .arg(many / 1000000)
+                                                 .arg(times * fewer)
+                                                 .arg(few / 1000000)
+                                                 .arg(fewer)));
 }
 
 QTEST_MAIN(TestReportLayout)

@@ -299,6 +299,17 @@ private slots:
         QVERIFY(!grid.filter()->loadFromFile(folder.filePath("none.xml")));
     }
 
+    void readsNoFileWithoutEnd()
+    {
+        const QTemporaryDir folder;
+        TestGrid grid(&m_table);
+        grid.filterBy(0, Condition::Like, {"b"});
+        // Nobody writes to the pipe, so reading it would wait for ever.
+        QVERIFY(!grid.filter()->loadFromFile(makePipe(folder.filePath("pipe.xml"))));
+        QVERIFY(!grid.filter()->loadFromFile("/dev/zero"));
+        QCOMPARE(grid.shown(), "b");
+    }
+
     void historyKeepsFive()
     {
         TestGrid grid(&m_table);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -14,6 +16,30 @@ QString writeFile(const QString &path, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
         qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
     return path;
+}
+
+QString makePipe(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("%s: cannot make a pipe", qPrintable(path));
+    return path;
+}
+
+QString makeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+        qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
+    return path;
+}
+
+QString placeWithoutEnd(const QString &place, const QString &path)
+{
+    if (place == QLatin1String("pipe"))
+        return makePipe(path);
+    if (place == QLatin1String("large"))
+        return makeSparseFile(path, (qint64(512) << 20) + 1);
+    return place;
 }
 
 FullDisk::FullDisk(qint64 largestFile) : m_handler(std::signal(SIGXFSZ, SIG_IGN))

@@ -12,6 +12,16 @@ QByteArray readFile(const QString &path);
 /// Returns the path. A failure aborts the test.
 QString writeFile(const QString &path, const QByteArray &content);
 
+/// Makes a named pipe that nobody writes to, so that whoever opens it for reading waits for ever. Returns the path.
+QString makePipe(const QString &path);
+
+/// Makes a file of that many bytes that takes no room on the disk. Returns the path.
+QString makeSparseFile(const QString &path, qint64 size);
+
+/// Where a test reads what has no end: "pipe" makes a pipe and "large" a file just beyond the 512 MiB that a report
+/// reads of a text, both at `path`; any other place, such as /dev/zero, is given back as it is.
+QString placeWithoutEnd(const QString &place, const QString &path);
+
 /// While it lives no file of this process grows beyond the given size, as on a full disk.
 class FullDisk
 {

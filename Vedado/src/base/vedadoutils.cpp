@@ -1,5 +1,7 @@
 #include "vedadoutils.h"
 
+#include "vedadofile_p.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -106,11 +108,9 @@ bool VedadoUtils::fileToString(const QString &name, QString &text)
 
 bool VedadoUtils::fileToStringAll(const QString &name, QString &text)
 {
-    // A name may come from a record. A device or a pipe, such as /dev/zero or /dev/stdin, would be read without end.
-    constexpr qint64 mostBytes = qint64(512) * 1024 * 1024;
-    QFile file(evaluatedFileName(name));
-    const QFileInfo info(file);
-    if (!info.isFile() || info.size() > mostBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A name may come from a record.
+    QFile file;
+    if (!openFileToRead(file, evaluatedFileName(name), QIODevice::Text))
         return false;
     text = QTextStream(&file).readAll();
     return true;

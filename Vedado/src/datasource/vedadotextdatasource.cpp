@@ -1,5 +1,6 @@
 #include "vedadotextdatasource.h"
 
+#include "vedadofile_p.h"
 #include "vedadohttpclient.h"
 #include "vedadoxmlreader.h"
 #include "vedadoxmlwriter.h"
@@ -58,9 +59,9 @@ bool VedadoTextDataSource::openStream()
 
 bool VedadoTextDataSource::openFile()
 {
-    auto file = std::make_unique<QFile>(resolvedFileName());
-    if (!file->open(QIODevice::ReadOnly)) {
-        reportError(tr("Cannot open file %1").arg(file->fileName()));
+    auto file = std::make_unique<QFile>();
+    if (!openFileToRead(*file, resolvedFileName())) {
+        reportError(tr("Cannot open file %1").arg(resolvedFileName()));
         return false;
     }
     m_device = std::move(file);

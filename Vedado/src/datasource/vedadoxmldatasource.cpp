@@ -1,5 +1,6 @@
 #include "vedadoxmldatasource.h"
 
+#include "vedadofile_p.h"
 #include "vedadohttpclient.h"
 
 #include <QFile>
@@ -37,9 +38,9 @@ bool VedadoXMLDataSource::load()
         return parse(xml);
     }
     case File: {
-        QFile file(resolvedFileName());
-        if (!file.open(QIODevice::ReadOnly)) {
-            reportError(tr("Cannot open file %1").arg(file.fileName()));
+        QFile file;
+        if (!openFileToRead(file, resolvedFileName())) {
+            reportError(tr("Cannot open file %1").arg(resolvedFileName()));
             return false;
         }
         QXmlStreamReader xml(&file);

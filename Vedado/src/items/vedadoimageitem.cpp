@@ -24,9 +24,9 @@ constexpr NameTable<VedadoImageItem::ImageFormat> imageFormats = {
     {VedadoImageItem::Native, "0"},   {VedadoImageItem::Base64, "1"},   {VedadoImageItem::Svg, "2"},
     {VedadoImageItem::Native, "bin"}, {VedadoImageItem::Base64, "b64"}, {VedadoImageItem::Svg, "svg"}};
 
-QPixmap decodedBase64(const QString &text, QString *problem)
+QPixmap decodedBase64(const QString &text, QString *problem, const HeldPixels *holder)
 {
-    return decodedPicture(QByteArray::fromBase64(text.toLatin1()), problem);
+    return decodedPicture(QByteArray::fromBase64(text.toLatin1()), problem, holder);
 }
 
 bool readsColumn(VedadoItem::SourceType type)
@@ -50,7 +50,8 @@ QByteArray htmlAttribute(const char *name, const QByteArray &value)
 
 } // namespace
 
-VedadoImageItem::VedadoImageItem(VedadoDef *def, QGraphicsItem *parent) : VedadoItem(parent)
+VedadoImageItem::VedadoImageItem(VedadoDef *def, QGraphicsItem *parent)
+    : VedadoItem(parent), m_heldPixels(std::make_unique<HeldPixels>())
 {
     setItemData(std::make_unique<VedadoImageData>(Image, QStringLiteral("image"), def));
 }
@@ -123,7 +124,22 @@ void VedadoImageItem::clearCachedImage()
 void VedadoImageItem::setImage(const QPixmap &image)
 {
     imageData()->image = image;
-    if (!image.isNull()) {
+    m_heldPixels->replace(qint64(image.width()) * image.height());
+    // A drawing is written from its source, whatever picture the item is given.
+    if (!image.isNull() && imageFormat() != Svg) {
+        m_undecodedSource.clear();
+        m_pictureProblem.clear();
+    }
+}
+
+void VedadoImageItem::setSvgData(const QByteArray &source)
+{
+    const QString problem = source.isEmpty() ? QString() : drawingProblem(source);
+    imageData()->svgData = problem.isEmpty() ? source : QByteArray();
+    if (!problem.isEmpty()) {
+        m_undecodedSource = QString::fromUtf8(source);
+        m_pictureProblem = problem;
+    } else if (!source.isEmpty()) {
         m_undecodedSource.clear();
         m_pictureProblem.clear();
     }
@@ -146,7 +162,7 @@ void VedadoImageItem::loadStatic()
         return;
     if (imageFormat() == Svg)
         setSvgData(source.toUtf8());
-    else if (const QPixmap picture = decodedBase64(source, &m_pictureProblem); !picture.isNull())
+    else if (const QPixmap picture = decodedBase64(source, &m_pictureProblem, m_heldPixels.get()); !picture.isNull())
         setImage(picture);
     else
         m_undecodedSource = source;
@@ -162,14 +178,15 @@ void VedadoImageItem::loadValue()
     }
     if (imageFormat() == Base64)
         setValue(QByteArray::fromBase64(value().toByteArray()));
-    setImage(value().type() == QVariant::ByteArray ? decodedPicture(value().toByteArray(), &m_pictureProblem)
-                                                   : value().value<QPixmap>());
+    setImage(value().type() == QVariant::ByteArray
+                 ? decodedPicture(value().toByteArray(), &m_pictureProblem, m_heldPixels.get())
+                 : value().value<QPixmap>());
 }
 
 bool VedadoImageItem::loadFile(const QString &name)
 {
     if (imageFormat() == Native) {
-        setImage(pictureFromFile(VedadoUtils::evaluatedFileName(name), &m_pictureProblem));
+        setImage(pictureFromFile(VedadoUtils::evaluatedFileName(name), &m_pictureProblem, m_heldPixels.get()));
         return !image().isNull();
     }
 
@@ -180,7 +197,7 @@ bool VedadoImageItem::loadFile(const QString &name)
         setSvgData(content.toUtf8());
         return true;
     }
-    setImage(decodedBase64(content, &m_pictureProblem));
+    setImage(decodedBase64(content, &m_pictureProblem, m_heldPixels.get()));
     return !image().isNull();
 }
 
@@ -189,9 +206,9 @@ void VedadoImageItem::loadParameter(const QVariant &parameter)
     if (imageFormat() == Svg)
         setSvgData(parameter.toString().toUtf8());
     else if (imageFormat() == Base64)
-        setImage(decodedBase64(parameter.toString(), &m_pictureProblem));
+        setImage(decodedBase64(parameter.toString(), &m_pictureProblem, m_heldPixels.get()));
     else if (parameter.type() == QVariant::String)
-        setImage(pictureFromFile(parameter.toString(), &m_pictureProblem));
+        setImage(pictureFromFile(parameter.toString(), &m_pictureProblem, m_heldPixels.get()));
     else if (parameter.type() == QVariant::Pixmap)
         setImage(parameter.value<QPixmap>());
 }
@@ -202,7 +219,7 @@ void VedadoImageItem::loadUrl(const QString &url)
         return;
     VedadoHttpClient client;
     client.waitForDownloadContent(url);
-    setImage(decodedPicture(client.content(), &m_pictureProblem));
+    setImage(decodedPicture(client.content(), &m_pictureProblem, m_heldPixels.get()));
     if (imageFormat() == Svg)
         setSvgData(client.content());
 }
@@ -267,7 +284,8 @@ bool VedadoImageItem::write(VedadoXMLWriter *writer)
     if (!htmlHeight().isEmpty())
         writer->writeAttribute(QStringLiteral("htmlHeight"), QString::fromLatin1(htmlHeight()));
 
-    if (sourceType() == Static && imageFormat() != Svg && image().isNull() && !m_undecodedSource.isEmpty())
+    const bool undecoded = imageFormat() == Svg ? svgData().isEmpty() : image().isNull();
+    if (sourceType() == Static && undecoded && !m_undecodedSource.isEmpty())
         writer->writeCharacters(m_undecodedSource);
     else if (sourceType() == Static)
         writer->writeCharacters(QString::fromUtf8(imageFormat() == Svg ? svgData() : toBase64()));
@@ -382,9 +400,11 @@ void VedadoImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->setClipRect(boundingRect().adjusted(0, 0, 1, 1), Qt::IntersectClip);
     painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
-    if (imageFormat() == Svg && (sourceType() == Static || sourceType() == File)) {
+    // A drawing that is not drawn says why, as a picture too large to show does.
+    const bool refusedDrawing = imageFormat() == Svg && !m_pictureProblem.isEmpty();
+    if (imageFormat() == Svg && (sourceType() == Static || sourceType() == File) && !refusedDrawing) {
         drawSvg(painter, rect.topLeft(), rect.size());
-    } else if (image().isNull()) {
+    } else if (image().isNull() || refusedDrawing) {
         painter->setPen(Qt::black);
         painter->setBrush(QBrush(Qt::gray, Qt::BDiagPattern));
         painter->drawRect(rect);

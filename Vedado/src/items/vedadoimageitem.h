@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPixmap>
 
+class HeldPixels;
 class QSvgRenderer;
 
 /// The data record of an image. The accessors of VedadoImageItem describe the fields.
@@ -40,7 +41,9 @@ public:
     /// A picture that is not null takes the place of one that could not be shown.
     void setImage(const QPixmap &image);
     QByteArray svgData() const { return imageData()->svgData; }
-    void setSvgData(const QByteArray &source) { imageData()->svgData = source; }
+    /// A drawing that is not to be drawn (drawingProblem()) is kept only to be written again, and the problem is the
+    /// picture's.
+    void setSvgData(const QByteArray &source);
     ImageFormat imageFormat() const { return static_cast<ImageFormat>(imageData()->imageFormat); }
     void setImageFormat(ImageFormat format) { imageData()->imageFormat = format; }
     Qt::AspectRatioMode aspectRatioMode() const { return imageData()->aspectRatioMode; }
@@ -100,10 +103,13 @@ private:
     /// currentSource() at the last load; invalid before it.
     QVariant m_loadedSource;
     QString m_pictureProblem;
-    /// The definition's Base64 text of a static picture that could not be decoded, written back as it was read.
+    /// The definition's Base64 text of a static picture that could not be decoded, or the drawing that is not drawn,
+    /// written back as it was read.
     QString m_undecodedSource;
     std::unique_ptr<QSvgRenderer> m_svgRenderer;
     QByteArray m_renderedSvgData;
     QPixmap m_scaledImage;
     qint64 m_scaledImageKey = 0;
+    /// Those of the picture in the data record.
+    std::unique_ptr<HeldPixels> m_heldPixels;
 };

@@ -1,6 +1,7 @@
 #include "vedadotextitem.h"
 
 #include "vedadoevaluator.h"
+#include "vedadofile_p.h"
 #include "vedadohttpclient.h"
 #include "vedadolog.h"
 #include "vedadooutput.h"
@@ -199,10 +200,11 @@ void VedadoTextItem::loadTemplate(const QString &text)
 
 void VedadoTextItem::loadFile()
 {
-    QFile file(VedadoUtils::evaluatedFileName(text()));
-    if (!file.exists())
-        qCWarning(lcVedado, "TextItem: File not found: %s", qPrintable(file.fileName()));
-    else if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QString name = VedadoUtils::evaluatedFileName(text());
+    QFile file;
+    if (!QFile::exists(name))
+        qCWarning(lcVedado, "TextItem: File not found: %s", qPrintable(name));
+    else if (openFileToRead(file, name, QIODevice::Text))
         loadTemplate(QTextStream(&file).readAll());
 }
 

@@ -193,6 +193,7 @@ void VedadoDirector::resetPass()
     m_restartPageNumbers = false;
     m_outputPageBegun = false;
     m_printPageFooter = true;
+    m_pageInsertions.reset();
 
     rewindDetails();
 }
@@ -209,6 +210,7 @@ void VedadoDirector::finishPass()
     m_lastPrintedSection = nullptr;
     m_evaluator->setSection(nullptr);
     m_loneHeader.reset();
+    m_pageInsertions.reset();
     m_sectionInfoList.clear();
     m_rowBackground.reset();
 }

@@ -346,6 +346,8 @@ private:
     QVector<PageInfo> m_pageInfoList;
     std::optional<LoneHeader> m_loneHeader;
     QHash<int, const VedadoSection *> m_headersToMove; ///< Found by the first pass, by the section counter before them.
+    /// The details that insertEvenOddPage() puts on pages of their own, found once a pass.
+    std::optional<QList<VedadoSection *>> m_pageInsertions;
 
     /// Those written in this run, with what they held before it; none for a file that did not exist.
     QHash<QString, std::optional<QByteArray>> m_contentsFiles;

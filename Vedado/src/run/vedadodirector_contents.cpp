@@ -2,6 +2,7 @@
 
 #include "vedadodef.h"
 #include "vedadodirector.h"
+#include "vedadofile_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QTextStream>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,24 +24,10 @@ QString temporaryPath(const QString &name)
     return inside && !file.isSymLink() && file.dir().canonicalPath() == file.path() ? path : QString();
 }
 
-/// Others can write to the temporary folder, so a link or a pipe may appear there at any moment.
-bool openRegularFile(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return false;
-    struct stat status = {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-        && file.open(descriptor, mode, QFile::AutoCloseHandle))
-        return true;
-    ::close(descriptor);
-    return false;
-}
-
 bool openForAppending(QFile &file, const QString &path)
 {
-    return openRegularFile(file, path, O_WRONLY | O_CREAT | O_APPEND,
+    // Others can write to the temporary folder, so a link or a pipe may appear there at any moment.
+    return openRegularFile(file, path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW,
                            QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
@@ -50,7 +35,7 @@ bool openForAppending(QFile &file, const QString &path)
 std::optional<QByteArray> contentsOf(const QString &path)
 {
     QFile file;
-    if (!openRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly))
+    if (!openRegularFile(file, path, O_RDONLY | O_NOFOLLOW, QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }

@@ -258,10 +258,20 @@ void VedadoDirector::insertEvenOddPage(bool atEnd)
         pageEnd();
         pageBegin();
     };
-    for (VedadoSection *section : m_def->details()) {
+    const QLatin1String evenPages("{INSERT_EVEN}");
+    const QLatin1String oddPages("{INSERT_ODD}");
+    // Every page break asks, and a definition may have thousands of details.
+    if (!m_pageInsertions) {
+        m_pageInsertions.emplace();
+        for (VedadoSection *section : m_def->details()) {
+            if (section->parentId() == evenPages || section->parentId() == oddPages)
+                m_pageInsertions->append(section);
+        }
+    }
+    for (VedadoSection *section : qAsConst(*m_pageInsertions)) {
         const bool even = m_pageNum % 2 == 0;
-        const bool due = (section->parentId() == QLatin1String("{INSERT_EVEN}") && (even || atEnd))
-                         || (section->parentId() == QLatin1String("{INSERT_ODD}") && !even);
+        const bool due =
+            (section->parentId() == evenPages && (even || atEnd)) || (section->parentId() == oddPages && !even);
         if (!due || hasError())
             continue;
         if (atEnd)

@@ -2,6 +2,7 @@
 
 #include "vedadodef.h"
 #include "vedadoencoding_p.h"
+#include "vedadofile_p.h"
 #include "vedadosubstitution_p.h"
 #include "vedadoutils.h"
 #include "vedadoxmldefreader.h"
@@ -15,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
+
+#include <limits>
 
 namespace {
 
@@ -113,8 +116,8 @@ bool VedadoSource::save(VedadoXMLDefWriter &writer)
 
 bool VedadoSource::loadFromFile(VedadoXMLDefReader &reader)
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openFileToRead(file, m_fileName, QIODevice::ReadOnly, std::numeric_limits<qint64>::max()))
         return fail(tr("Cannot open file %1").arg(m_fileName));
     if (reader.read(&file))
         return true;

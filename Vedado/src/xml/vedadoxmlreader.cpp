@@ -20,6 +20,10 @@
 
 namespace {
 
+/// Far more than any report has. Every section is a graphics scene, and Qt takes as long to make or delete one as
+/// there are scenes: 40,000 sections took 3 s to delete, 80,000 took 12 s and 160,000 took 52 s.
+constexpr int MostSections = 50000;
+
 template <typename Item>
 VedadoItem *create(VedadoDef *def)
 {
@@ -120,6 +124,10 @@ void VedadoXMLReader::readSection(VedadoSection *section)
     section->setTag(name().toString());
     section->read(this);
     m_sectionsRead.append(section);
+    if (m_sectionsRead.size() > MostSections) {
+        raiseError(
+            QCoreApplication::translate("VedadoXMLReader", "The report has more than %1 sections.").arg(MostSections));
+    }
 }
 
 void VedadoXMLReader::readItems(VedadoSection *section)

@@ -5892,6 +5892,30 @@ Modelo: %1 Vista: %2</translation>
         <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
         <translation>El texto tiene tablas cuyo espaciado suma más de %1 píxeles.</translation>
     </message>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to show beside the other pictures.</source>
+        <translation>La imagen de %1 x %2 píxeles es demasiado grande para mostrarla junto a las demás imágenes.</translation>
+    </message>
+    <message>
+        <source>The drawing names %1, which is not a file.</source>
+        <translation>El dibujo nombra %1, que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The drawing holds drawings nested too deep.</source>
+        <translation>El dibujo contiene dibujos anidados a demasiada profundidad.</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed, so its pictures cannot be checked.</source>
+        <translation>El dibujo está comprimido, por lo que no se pueden comprobar sus imágenes.</translation>
+    </message>
+    <message>
+        <source>The pictures of the drawing claim more than %1 pixels.</source>
+        <translation>Las imágenes del dibujo declaran más de %1 píxeles.</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be read.</source>
+        <translation>No se puede leer el dibujo.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
@@ -6691,6 +6715,10 @@ Valor: %3</translation>
     <message>
         <source>Uncompatible %1 file version.</source>
         <translation>Versión de archivo %1 incompatible.</translation>
+    </message>
+    <message>
+        <source>The report has more than %1 sections.</source>
+        <translation>El informe tiene más de %1 secciones.</translation>
     </message>
 </context>
 </TS>

@@ -5892,6 +5892,30 @@ Model: %1 View: %2</source>
         <source>The text has tables whose spacing adds up to more than %1 pixels.</source>
         <translation>文本中表格的间距总和超过 %1 像素。</translation>
     </message>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to show beside the other pictures.</source>
+        <translation>%1 x %2 像素的图片与其他图片一起太大，无法显示。</translation>
+    </message>
+    <message>
+        <source>The drawing names %1, which is not a file.</source>
+        <translation>绘图引用了 %1，它不是文件。</translation>
+    </message>
+    <message>
+        <source>The drawing holds drawings nested too deep.</source>
+        <translation>绘图中嵌套的绘图层级过深。</translation>
+    </message>
+    <message>
+        <source>The drawing is compressed, so its pictures cannot be checked.</source>
+        <translation>绘图已压缩，无法检查其中的图片。</translation>
+    </message>
+    <message>
+        <source>The pictures of the drawing claim more than %1 pixels.</source>
+        <translation>绘图中的图片声明的像素超过 %1。</translation>
+    </message>
+    <message>
+        <source>The drawing cannot be read.</source>
+        <translation>无法读取绘图。</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
@@ -6691,6 +6715,10 @@ Value: %3</source>
     <message>
         <source>Uncompatible %1 file version.</source>
         <translation>%1 文件版本不兼容。</translation>
+    </message>
+    <message>
+        <source>The report has more than %1 sections.</source>
+        <translation>报表的节超过 %1 个。</translation>
     </message>
 </context>
 </TS>
