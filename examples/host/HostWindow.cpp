@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -53,7 +54,11 @@ HostWindow::HostWindow() : m_pageList(new QListWidget), m_pages(new QStackedWidg
 {
     setWindowTitle(tr("libZCLGui sample host"));
     setCentralWidget(m_pages);
-    resize(1180, 760);
+    // The window is first shown as large as the pages like, on a screen that has room for it, with the frame and the
+    // desktop's panels beside it.
+    constexpr QSize preferred(1180, 760);
+    constexpr double room = 0.9;
+    resize(preferred.boundedTo(screen()->availableGeometry().size() * room));
     // Without a minimum of its own the window would take each page's, and ask the platform anew at every page.
     setMinimumSize(720, 480);
     createMenus();
