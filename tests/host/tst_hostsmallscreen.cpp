@@ -3,7 +3,9 @@
 
 #include <ZCApplication.h>
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 
@@ -29,6 +31,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(m_room.contains(window.frameGeometry()), qPrintable(describe(window)));
         QVERIFY(window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight());
+    }
+
+    void theSamplePicturesKeepTheirSizeOnASmallScreen()
+    {
+        const ZCApplication platform("zclhost");
+        HostWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir folder;
+        QVERIFY(window.savePictures(QDir(folder.path())));
+        for (const char *page : {"report-list", "editors", "grid-orders", "designer"})
+            QCOMPARE(QImage(folder.filePath(QString(page) + ".png")).size(), QSize(1180, 760));
     }
 
     /// A geometry kept on a larger screen, or on one that is no longer there, comes back within this one; one that
