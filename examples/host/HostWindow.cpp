@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -29,6 +30,9 @@
 #include <memory>
 
 namespace {
+
+/// The size the pages are laid out for, and that of the sample pictures.
+constexpr QSize pageSize(1180, 760);
 
 /// A page given less room than its widgets need scrolls, rather than laying them over each other: the window's own
 /// least size is smaller than some pages.
@@ -53,7 +57,10 @@ HostWindow::HostWindow() : m_pageList(new QListWidget), m_pages(new QStackedWidg
 {
     setWindowTitle(tr("libZCLGui sample host"));
     setCentralWidget(m_pages);
-    resize(1180, 760);
+    // The window is first shown as large as the pages like, on a screen that has room for it, with the frame and the
+    // desktop's panels beside it.
+    constexpr double room = 0.9;
+    resize(pageSize.boundedTo(screen()->availableGeometry().size() * room));
     // Without a minimum of its own the window would take each page's, and ask the platform anew at every page.
     setMinimumSize(720, 480);
     createMenus();
@@ -132,6 +139,8 @@ void HostWindow::showEvent(QShowEvent *event)
 
 bool HostWindow::savePictures(const QDir &folder)
 {
+    // The pictures are the same whatever the screen they are made on.
+    resize(pageSize);
     QHash<QString, QImage> pictures;
     for (int row = 0; row < m_pages->count(); ++row) {
         m_pageList->setCurrentRow(row);

@@ -9,6 +9,7 @@
 #include <ZCListBoxCheck.h>
 #include <ZCPaletaWidget.h>
 #include <ZCPaletaWidgetItem.h>
+#include <ZCSettings.h>
 #include <ZImageWidget.h>
 #include <ZThermometerWidget.h>
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -367,6 +369,29 @@ private slots:
         const QPoint middle = pages->geometry().center();
         QVERIFY(window.geometry().contains(middle));
         QTRY_COMPARE(QApplication::topLevelAt(middle), pages);
+    }
+
+    /// A window kept on a larger screen came back running off this one, its docks and buttons out of reach.
+    void aGeometryKeptOnALargerScreenComesBackWithinThisOne()
+    {
+        const ZCApplication platform("zclhost");
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto forget = qScopeGuard([] { ZCSettings().remove("MainWindow"); });
+        {
+            HostWindow window;
+            window.move(room.center());
+            window.resize(room.size() * 3 / 2);
+            window.SaveSettings();
+        }
+        HostWindow window;
+        window.LoadSettings();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(room.contains(window.frameGeometry()), qPrintable(QString("%1 x %2 at %3, %4")
+                                                                           .arg(window.frameGeometry().width())
+                                                                           .arg(window.frameGeometry().height())
+                                                                           .arg(window.frameGeometry().x())
+                                                                           .arg(window.frameGeometry().y())));
     }
 
 private:
