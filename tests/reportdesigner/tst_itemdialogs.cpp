@@ -1,4 +1,5 @@
 #include "../Vedado/ReportXml.h"
+#include "Files.h"
 #include "HttpServer.h"
 #include "ModalDriver.h"
 #include "PdfFile.h"
@@ -677,6 +678,70 @@ private slots:
         QFile saved(reportFile());
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains(base64.toLatin1()));
+    }
+
+    void refusedDrawingSaysWhyAndIsNotRendered_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("device") << "/dev/zero"
+                                << "The drawing names /dev/zero, which is not a file.";
+        QTest::newRow("pipe") << "pipe"
+                              << "The drawing names pipe, which is not a file.";
+    }
+
+    /// Qt reads the pictures that a drawing names while it loads it, so a picture in a pipe would hang the designer.
+    void refusedDrawingSaysWhyAndIsNotRendered()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, problem);
+        if (!QFileInfo::exists("pipe"))
+            makePipe(m_folder.filePath("pipe"));
+        const QString svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                            "width='20' height='10'><rect width='20' height='10' fill='#ff0000'/>"
+                            "<image width='4' height='2' xlink:href='"
+                            + picture + "'/></svg>";
+        const auto rendered = [](const QPixmap &preview) {
+            return preview.toImage().pixelColor(2, 2) == QColor(Qt::red);
+        };
+
+        // The item's own drawing: the preview says why, as the item does, and OK keeps the drawing.
+        openReport(band("reportheader", element("image", box(0) + "format='svg'", svg.toHtmlEscaped())));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(item);
+        QCOMPARE(item->pictureProblem(), problem);
+        {
+            DIZImagePropDialog dialog(item, m_document);
+            QCOMPARE(dialog.lblPreview->text(), problem);
+            QVERIFY(!rendered(dialog.previewImage()));
+            if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/drawing-refused.png");
+            }
+            dialog.accept();
+        }
+        QCOMPARE(item->pictureProblem(), problem);
+        QVERIFY(m_window->save());
+        QVERIFY(readFile(reportFile()).contains(svg.toHtmlEscaped().toUtf8()));
+
+        // A drawing read from a file for the preview, in an item that had a drawing that is drawn.
+        const QString file = writeFile(m_folder.filePath("refused.svg"), svg.toUtf8());
+        item->setSvgData("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'/>");
+        QVERIFY(item->pictureProblem().isEmpty());
+        {
+            ModalDriver driver;
+            driver.thenFile(file);
+            DIZImagePropDialog dialog(item, m_document);
+            QVERIFY(dialog.lblPreview->text().isEmpty());
+            QTest::mouseClick(dialog.isPanel->buttonSelect(), Qt::LeftButton);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(dialog.lblPreview->text(), problem);
+            QVERIFY(!rendered(dialog.previewImage()));
+            dialog.accept();
+        }
+        QCOMPARE(item->pictureProblem(), problem);
+        QVERIFY(m_window->save());
+        QVERIFY(readFile(reportFile()).contains(svg.toHtmlEscaped().toUtf8()));
     }
 
     void imageFromTheDataKeepsNoPicture()

@@ -71,6 +71,9 @@ DIZImagePropDialog::DIZImagePropDialog(VedadoItem *item, DIZDocument *document)
     wHtmlHeight->setText(htmlSizeText(m_item->htmlHeight()));
     cbPinToRight->setChecked(m_item->pinToRight());
 
+    // The item keeps a drawing that is not drawn only to write it again, and says why.
+    if (m_item->imageFormat() == VedadoImageItem::Svg && m_item->svgData().isEmpty())
+        m_refusedDrawing = m_item->pictureProblem();
     if (!m_image.isNull())
         lblPreview->setPixmap(m_image);
     updatePreview();
@@ -108,22 +111,33 @@ void DIZImagePropDialog::updatePreview()
     }
     QPixmap rendering(previewSide, previewSide);
     rendering.fill(palette().color(backgroundRole()));
-    QSvgRenderer renderer(m_svgText.toUtf8());
-    if (renderer.isValid()) {
-        QPainter painter(&rendering);
-        const QSize size = renderer.defaultSize().scaled(previewSide, previewSide, Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(QPointF(), size));
+    // Qt reads the pictures that a drawing names while it loads it, so a drawing that the report would not draw is
+    // not given to it: a picture in a pipe would be waited for.
+    const QByteArray svg = m_svgText.toUtf8();
+    const QString problem = svg.isEmpty() ? m_refusedDrawing : drawingProblem(svg);
+    if (problem.isEmpty()) {
+        QSvgRenderer renderer(svg);
+        if (renderer.isValid()) {
+            QPainter painter(&rendering);
+            const QSize size = renderer.defaultSize().scaled(previewSide, previewSide, Qt::KeepAspectRatio);
+            renderer.render(&painter, QRectF(QPointF(), size));
+        }
     }
     m_image = rendering;
-    lblPreview->setPixmap(m_image);
+    if (problem.isEmpty())
+        lblPreview->setPixmap(m_image);
+    else
+        showProblem(problem);
 }
 
 void DIZImagePropDialog::imageChanged()
 {
     if (isSvg()) {
         QString text;
-        if (VedadoUtils::fileToStringAll(isPanel->sourceText(), text))
+        if (VedadoUtils::fileToStringAll(isPanel->sourceText(), text)) {
             m_svgText = text;
+            m_refusedDrawing.clear();
+        }
     } else if (isPanel->sourceType() == VedadoItem::Url) {
         m_http->downloadContent(isPanel->sourceText());
     } else {

@@ -49,6 +49,8 @@ private:
     DIZDocument *m_document;
     QPixmap m_image;
     QString m_svgText;
+    /// Why the item's own drawing, which it does not hand out, is not drawn; empty once another is read.
+    QString m_refusedDrawing;
     VedadoHttpClient *m_http = nullptr;
     /// The alignment combos' indices as opened: an alignment that they cannot show stays unless one is changed.
     int m_loadedHAlign = 0;
