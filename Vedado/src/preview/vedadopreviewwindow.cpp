@@ -1,6 +1,7 @@
 #include "vedadolog.h"
 #include "vedadopreviewwindow_p.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -33,6 +34,13 @@ std::unique_ptr<QSettings> VedadoPreviewWindowPrivate::openSettings() const
     if (settingsOrganization.isEmpty() || settingsApplication.isEmpty())
         return std::make_unique<QSettings>();
     return std::make_unique<QSettings>(settingsOrganization, settingsApplication);
+}
+
+void VedadoPreviewWindowPrivate::setRunning(bool on)
+{
+    running = on;
+    for (QAction *action : {actions.print, actions.pdf, actions.svg, actions.xls, actions.close})
+        action->setEnabled(!on);
 }
 
 VedadoPreviewWindow::VedadoPreviewWindow(QWidget *parent, bool settings)
@@ -160,7 +168,7 @@ void VedadoPreviewWindow::exec(bool adjustSize)
 
 void VedadoPreviewWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isEnabled()) {
+    if (!isEnabled() || d->running) {
         event->ignore();
         return;
     }
