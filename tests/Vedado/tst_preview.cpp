@@ -8,6 +8,7 @@
 #include <vedadopreviewwindow.h>
 #include <vedadostringlistdatasource.h>
 
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
@@ -640,6 +641,25 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(report.files(), written);
         QVERIFY(window.actionPdf()->isEnabled() && window.actionClose()->isEnabled());
+    }
+
+    void escapeClosesTheZoomListAndNotTheWindow()
+    {
+        PagedReport report(rowsFor(2));
+        Preview window(report);
+        QVERIFY(window.appear());
+        RealInput::moveTo(window.zoomBox(), window.zoomBox()->rect().center());
+        RealInput::click();
+        QTRY_VERIFY(window.zoomBox()->view()->isVisible());
+
+        RealInput::key("Escape");
+        QTRY_VERIFY(!window.zoomBox()->view()->isVisible());
+        QTest::qWait(100);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.zoomBox()->currentText(), "100 %");
+
+        RealInput::key("Escape"); // With no list open it closes the window, as its Close action says.
+        QTRY_VERIFY(!window.isVisible());
     }
 
     void saysWhyAnExportFailed_data()
