@@ -608,6 +608,8 @@ private slots:
         PagedReport report(rowsFor(4));
         report.setProcessEvents(true); // As the designer runs its reports.
         Preview window(report);
+        if (action == "svg")
+            window.actionPrint()->setEnabled(false); // As a host may have it.
         QVERIFY(window.appear());
 
         bool askedForAFile = false;
@@ -641,6 +643,7 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(report.files(), written);
         QVERIFY(window.actionPdf()->isEnabled() && window.actionClose()->isEnabled());
+        QCOMPARE(window.actionPrint()->isEnabled(), action == "print");
     }
 
     void escapeClosesTheZoomListAndNotTheWindow()

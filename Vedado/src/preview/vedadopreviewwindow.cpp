@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace {
 
 constexpr char geometryKey[] = "preview/geometry";
@@ -39,8 +41,17 @@ std::unique_ptr<QSettings> VedadoPreviewWindowPrivate::openSettings() const
 void VedadoPreviewWindowPrivate::setRunning(bool on)
 {
     running = on;
-    for (QAction *action : {actions.print, actions.pdf, actions.svg, actions.xls, actions.close})
-        action->setEnabled(!on);
+    if (on) {
+        // Those that the host has turned off stay off afterwards.
+        for (QAction *action : {actions.print, actions.pdf, actions.svg, actions.xls, actions.close}) {
+            if (action->isEnabled())
+                heldActions.append(action);
+            action->setEnabled(false);
+        }
+    } else {
+        for (QAction *action : std::exchange(heldActions, {}))
+            action->setEnabled(true);
+    }
 }
 
 VedadoPreviewWindow::VedadoPreviewWindow(QWidget *parent, bool settings)

@@ -88,6 +88,7 @@ public:
     bool doneSvg = false;
     bool doneXls = false;
     bool running = false;
+    QList<QAction *> heldActions; ///< Those that a run has turned off.
 
     QString title;
     QString currentFile;
