@@ -8,6 +8,7 @@
 #include <vedadopreviewwindow.h>
 #include <vedadostringlistdatasource.h>
 
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
@@ -590,6 +591,78 @@ private slots:
         QVERIFY(progress.wasCanceled());
         QVERIFY(!window.donePDF());
         QVERIFY(window.isEnabled() && progress.isEnabled());
+    }
+
+    void takesNoOtherRunWhileTheReportRuns_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("svg") << "svg" << QStringList({"out_p1.svg", "out_p2.svg", "out_p3.svg", "out_p4.svg"});
+        QTest::newRow("print") << "print" << QStringList("out.pdf");
+    }
+
+    void takesNoOtherRunWhileTheReportRuns()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, written);
+        PagedReport report(rowsFor(4));
+        report.setProcessEvents(true); // As the designer runs its reports.
+        Preview window(report);
+        if (action == "svg")
+            window.actionPrint()->setEnabled(false); // As a host may have it.
+        QVERIFY(window.appear());
+
+        bool askedForAFile = false;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                askedForAFile = true;
+                dialog->reject();
+            }
+        });
+        connect(&report, qOverload<int>(&Vedado::pageProgress), &window, [&](int page) {
+            if (page != 2)
+                return;
+            answer.start(10);
+            QTest::mouseClick(window.toolBarFile()->widgetForAction(window.actionPdf()), Qt::LeftButton);
+            QTest::qWait(50);
+            answer.stop();
+            window.close();
+        });
+        if (action == "svg") {
+            chooseFile(report.path("out.svg"));
+            window.actionSvg()->trigger();
+        } else {
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                dialog->printer()->setOutputFileName(report.path("out.pdf"));
+                dialog->QDialog::done(QDialog::Accepted);
+            });
+            window.actionPrint()->trigger();
+        }
+        QVERIFY(!askedForAFile);
+        QVERIFY(window.isVisible());
+        QCOMPARE(report.files(), written);
+        QVERIFY(window.actionPdf()->isEnabled() && window.actionClose()->isEnabled());
+        QCOMPARE(window.actionPrint()->isEnabled(), action == "print");
+    }
+
+    void escapeClosesTheZoomListAndNotTheWindow()
+    {
+        PagedReport report(rowsFor(2));
+        Preview window(report);
+        QVERIFY(window.appear());
+        RealInput::moveTo(window.zoomBox(), window.zoomBox()->rect().center());
+        RealInput::click();
+        QTRY_VERIFY(window.zoomBox()->view()->isVisible());
+
+        RealInput::key("Escape");
+        QTRY_VERIFY(!window.zoomBox()->view()->isVisible());
+        QTest::qWait(100);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.zoomBox()->currentText(), "100 %");
+
+        RealInput::key("Escape"); // With no list open it closes the window, as its Close action says.
+        QTRY_VERIFY(!window.isVisible());
     }
 
     void saysWhyAnExportFailed_data()

@@ -1,6 +1,7 @@
 #include "vedadolog.h"
 #include "vedadopreviewwindow_p.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -9,6 +10,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+
+#include <utility>
 
 namespace {
 
@@ -33,6 +36,22 @@ std::unique_ptr<QSettings> VedadoPreviewWindowPrivate::openSettings() const
     if (settingsOrganization.isEmpty() || settingsApplication.isEmpty())
         return std::make_unique<QSettings>();
     return std::make_unique<QSettings>(settingsOrganization, settingsApplication);
+}
+
+void VedadoPreviewWindowPrivate::setRunning(bool on)
+{
+    running = on;
+    if (on) {
+        // Those that the host has turned off stay off afterwards.
+        for (QAction *action : {actions.print, actions.pdf, actions.svg, actions.xls, actions.close}) {
+            if (action->isEnabled())
+                heldActions.append(action);
+            action->setEnabled(false);
+        }
+    } else {
+        for (QAction *action : std::exchange(heldActions, {}))
+            action->setEnabled(true);
+    }
 }
 
 VedadoPreviewWindow::VedadoPreviewWindow(QWidget *parent, bool settings)
@@ -160,7 +179,7 @@ void VedadoPreviewWindow::exec(bool adjustSize)
 
 void VedadoPreviewWindow::closeEvent(QCloseEvent *event)
 {
-    if (!isEnabled()) {
+    if (!isEnabled() || d->running) {
         event->ignore();
         return;
     }

@@ -2,10 +2,12 @@
 
 #include "vedadopreviewwindow_p.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QToolBar>
@@ -33,6 +35,23 @@ QAction *newAction(QObject *parent, const ActionLook &look)
         action->setIcon(QIcon(icon));
     return action;
 }
+
+/// Leaves Escape to the popup list that is open: Qt offers the key to the window's Close shortcut first, and would
+/// close the window with the list.
+class EscapeClosesPopup : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)
+            && static_cast<QWidget *>(watched)->isVisible())
+            event->accept();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -138,6 +157,7 @@ void VedadoPreviewWindow::createToolBars()
     for (int percent = 10; percent <= 500; percent += percent < 200 ? 10 : 100)
         d->zoomBox->addItem(tr("%1 %").arg(percent), percent);
     d->zoomBox->setFocusPolicy(Qt::NoFocus);
+    d->zoomBox->view()->installEventFilter(new EscapeClosesPopup(d->zoomBox));
     updateZoomInfo();
     connect(d->zoomBox, &QComboBox::textActivated, this, qOverload<const QString &>(&VedadoPreviewWindow::zoomChanged));
 

@@ -206,13 +206,17 @@ bool VedadoPreviewWindow::exportByRun(bool &done, const std::function<void(Vedad
 {
     if (!d->report)
         return false;
-    const QPointer<VedadoPreviewWindow> alive(this); // A run can process events, and the user close the window.
+    const QPointer<VedadoPreviewWindow> alive(this); // A run can process events, and the host delete the window.
     {
         const auto waitCursor = showWaitCursor();
+        d->setRunning(true);
         // No Vedado::reset(): a run clears away its own document, and a reset would free the host's data sources too.
         run(*d->report);
     }
-    if (!alive || !d->report)
+    if (!alive)
+        return false;
+    d->setRunning(false);
+    if (!d->report)
         return false;
 
     // A run that neither took place nor failed was called off in the print dialog, which changes nothing.
@@ -237,8 +241,12 @@ void VedadoPreviewWindow::reRun()
         return;
     const auto waitCursor = showWaitCursor();
     const QPointer<VedadoPreviewWindow> alive(this);
+    d->setRunning(true);
     d->report->runReportToPreview();
-    if (alive && d->report)
+    if (!alive)
+        return;
+    d->setRunning(false);
+    if (d->report)
         setOutput(qobject_cast<VedadoPreviewOutput *>(d->report->output()));
 }
 

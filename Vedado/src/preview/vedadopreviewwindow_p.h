@@ -43,6 +43,9 @@ public:
     ~VedadoPreviewWindowPrivate();
 
     std::unique_ptr<QSettings> openSettings() const;
+    /// While the report runs and takes in events, the user can start no other run, which the report would refuse
+    /// without a word, and cannot close the window.
+    void setRunning(bool on);
     bool replays() const { return !report || internalPrinting; }
     /// Indexed by show type.
     QList<QAction *> viewModes() const { return {actions.viewSingle, actions.viewDouble, actions.viewContinuous}; }
@@ -84,6 +87,8 @@ public:
     bool donePdf = false;
     bool doneSvg = false;
     bool doneXls = false;
+    bool running = false;
+    QList<QAction *> heldActions; ///< Those that a run has turned off.
 
     QString title;
     QString currentFile;
