@@ -36,6 +36,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -148,6 +149,26 @@ QByteArray bareReport(int details)
         report += R"(<detail height="6"/>)";
     return report + R"(</details><pagefooter height="10"/></Vedado>)";
 }
+
+/// This thread's processor time, with QElapsedTimer's calls. Other work on a busy machine changes it little, where
+/// it would stretch the wall clock's time of one round and not of the next.
+class ThreadClock
+{
+public:
+    void start() { m_start = now(); }
+    void restart() { start(); }
+    qint64 nsecsElapsed() const { return now() - m_start; }
+
+private:
+    static qint64 now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    }
+
+    qint64 m_start = 0;
+};
 
 /// Empty when the time that `measure` takes for four times `fewer` details is under six times its time for `fewer`,
 /// otherwise both figures. Each is the quicker of two rounds, so that a busy machine does not decide; a warm-up round
@@ -681,7 +702,7 @@ void TestDesignDocument::addedGroupsGrowWithTheSections()
             m_documents.removeOne(document);
             delete document;
         });
-        QElapsedTimer timer;
+        ThreadClock timer;
         timer.start();
         DIZDef *definition = document->reportDef();
         for (int index = 0; index < details; ++index)
@@ -731,7 +752,7 @@ void TestDesignDocument::loadAndFreeGrowWithTheSections()
     const auto loadAndFree = [this, grouped, perDetail](int details) -> qint64 {
         const QString path = writeFile(m_folder->filePath(QStringLiteral("many%1.rdx").arg(details)),
                                        grouped ? groupedReport(details) : bareReport(details));
-        QElapsedTimer timer;
+        ThreadClock timer;
         timer.start();
         auto document = std::make_unique<DIZDocument>(m_window.get());
         if (!document->load(path) || document->designSections().size() != perDetail * details + 2)
@@ -760,7 +781,7 @@ void TestDesignDocument::shownDocumentGrowsWithTheSections()
     const auto measure = [this, zoomed](int details) -> qint64 {
         const QString path =
             writeFile(m_folder->filePath(QStringLiteral("shown%1.rdx").arg(details)), bareReport(details));
-        QElapsedTimer timer;
+        ThreadClock timer;
         timer.start();
         if (!m_window->load(path))
             return -1;
