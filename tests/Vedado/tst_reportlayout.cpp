@@ -1,5 +1,6 @@
 #include "RecordingOutput.h"
 #include "ReportXml.h"
+#include "ThreadClock.h"
 
 #include <vedado.h>
 
@@ -366,7 +367,7 @@ void TestReportLayout::pagesOfManyDetailsTakeTimeInStepWithThem()
     const auto run = [](int count) {
         qint64 quickest = std::numeric_limits<qint64>::max();
         for (int round = 0; round < 3; ++round) {
-            QElapsedTimer timer;
+            ThreadClock timer;
             timer.start();
             const Run run(report(details(detail(number, "height='60'").repeated(count))), {"A"});
             if (!run.result || run.output.pageCount != count)

@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "ModalDriver.h"
 #include "PdfFile.h"
+#include "ThreadClock.h"
 
 #include "dizcommand.h"
 #include "dizdef.h"
@@ -36,7 +37,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -149,26 +149,6 @@ QByteArray bareReport(int details)
         report += R"(<detail height="6"/>)";
     return report + R"(</details><pagefooter height="10"/></Vedado>)";
 }
-
-/// This thread's processor time, with QElapsedTimer's calls. Other work on a busy machine changes it little, where
-/// it would stretch the wall clock's time of one round and not of the next.
-class ThreadClock
-{
-public:
-    void start() { m_start = now(); }
-    void restart() { start(); }
-    qint64 nsecsElapsed() const { return now() - m_start; }
-
-private:
-    static qint64 now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-    }
-
-    qint64 m_start = 0;
-};
 
 /// Empty when the time that `measure` takes for four times `fewer` details is under six times its time for `fewer`,
 /// otherwise both figures. Each is the quicker of two rounds, so that a busy machine does not decide; a warm-up round
