@@ -34,7 +34,7 @@ function(zcl_add_module name)
 
     set(ZCL_MODULE zcl_${name})
     add_library(${ZCL_MODULE} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-    set_target_properties(${ZCL_MODULE} PROPERTIES AUTOMOC ON AUTOUIC ON)
+    set_target_properties(${ZCL_MODULE} PROPERTIES AUTOMOC ON)
     target_link_libraries(${ZCL_MODULE} PRIVATE zcl_module_settings)
     target_precompile_headers(${ZCL_MODULE} REUSE_FROM zcl_module_pch)
     foreach(lower IN LISTS arg_DEPENDS)
@@ -48,6 +48,34 @@ function(zcl_add_module name)
 
     target_sources(ZCLGui PRIVATE $<TARGET_OBJECTS:${ZCL_MODULE}>)
     add_subdirectory(${arg_FOLDER})
+    zcl_compile_forms()
+endfunction()
+
+# zcl_compile_forms(): makes the header of each form that zcl_sources gave the module.
+# Each header is the output of its own build rule rather than a side effect of the automatic moc step, so the
+# build tool knows it before it decides what is out of date: an edited form rebuilds, in the same build, every
+# object that reads its header, directly or through a public header, and the library that holds them.
+# The rules must stand in the folder that made the module, or the module would not own them.
+function(zcl_compile_forms)
+    get_target_property(forms ${ZCL_MODULE} ZCL_FORMS)
+    if(NOT forms)
+        return()
+    endif()
+    set(generated ${PROJECT_BINARY_DIR}/${ZCL_MODULE}_autogen/include)
+    set(headers)
+    foreach(form IN LISTS forms)
+        get_filename_component(name ${form} NAME_WLE)
+        set(header ${generated}/ui_${name}.h)
+        add_custom_command(OUTPUT ${header}
+            COMMAND Qt5::uic -o ${header} ${form}
+            DEPENDS ${form} Qt5::uic
+            COMMENT "Compiling the form ${name}.ui"
+            VERBATIM)
+        list(APPEND headers ${header})
+    endforeach()
+    # The headers hold no Qt object, so the moc step need not read them.
+    set_source_files_properties(${headers} PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${ZCL_MODULE} PRIVATE ${headers})
 endfunction()
 
 # zcl_sources(<file>...): adds the calling folder, with these sources, headers and forms, to its module.
@@ -67,6 +95,7 @@ function(zcl_sources)
         set(generated ${PROJECT_BINARY_DIR}/${ZCL_MODULE}_autogen/include)
         target_include_directories(ZCLGui INTERFACE $<BUILD_INTERFACE:${generated}>)
         target_include_directories(${ZCL_MODULE} PUBLIC $<BUILD_INTERFACE:${generated}>)
+        set_property(TARGET ${ZCL_MODULE} APPEND PROPERTY ZCL_FORMS ${forms})
         list(TRANSFORM forms REPLACE ".*/([^/]+)\\.ui$" "${generated}/ui_\\1.h")
         install(FILES ${forms} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZCLGui)
     endif()
