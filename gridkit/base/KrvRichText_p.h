@@ -29,6 +29,10 @@ QString krv_shown_tool_tip(const QString &text, const QPoint &pos);
 /// a file. The grid's documents have no address of their own, so a relative name is a file's.
 QSize krv_picture_claimed_size(const QUrl &name);
 
+/// Whether the picture of that name is not to be read: it claims more than KrvMostDecodedPixels, its file is a pipe or
+/// a device, or it is a drawing that krv_drawing_refused() refuses.
+bool krv_picture_refused(const QUrl &name);
+
 /// The name in HTML of Qt's sign of a picture that it cannot show.
 QString krv_missing_picture_name();
 
@@ -65,8 +69,8 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
 /// of the cells beside it do not keep their places, \a giveWhole gives the document its whole text again.
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
-/// A text document that decodes no picture whose header claims more than KrvMostDecodedPixels, nor more pictures
-/// than claim that many pixels in all the grid's documents together. Qt decodes each picture that an image element
+/// A text document that reads no picture that krv_picture_refused() refuses, nor more pictures than claim
+/// KrvMostDecodedPixels in all the grid's documents together. Qt decodes each picture that an image element
 /// names, from the text itself or from a file, when the text is laid out, and keeps it until the document is given
 /// another text; a few pictures of a few kilobytes each can claim gigabytes, and so can one such picture in each of
 /// the cells that show. One that is not decoded shows as Qt's sign of a missing picture.

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QTextBlock>
@@ -40,9 +41,27 @@ QImage missingPicture()
 
 } // namespace
 
+namespace {
+
+bool isDataUrl(const QUrl &name)
+{
+    return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+}
+
+/// The file that a picture's name gives; the grid's documents have no address of their own.
+QString pictureFile(const QUrl &name)
+{
+    QUrl file = name;
+    if (file.isRelative())
+        file.setScheme(QStringLiteral("file"));
+    return file.toLocalFile();
+}
+
+} // namespace
+
 QSize krv_picture_claimed_size(const QUrl &name)
 {
-    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+    if (isDataUrl(name)) {
         QString type;
         QByteArray payload;
         if (!qDecodeDataUrl(name, type, payload))
@@ -51,11 +70,30 @@ QSize krv_picture_claimed_size(const QUrl &name)
         buffer.open(QIODevice::ReadOnly);
         return QImageReader(&buffer).size();
     }
-    QUrl file = name;
-    if (file.isRelative())
-        file.setScheme(QStringLiteral("file"));
-    const QString path = file.toLocalFile();
-    return path.isEmpty() ? QSize() : QImageReader(path).size();
+    const QString path = pictureFile(name);
+    QFile file;
+    if (path.isEmpty() || !krv_open_regular_file(file, path))
+        return {};
+    return QImageReader(&file).size();
+}
+
+bool krv_picture_refused(const QUrl &name)
+{
+    if (isDataUrl(name)) {
+        QString type;
+        QByteArray payload;
+        if (!qDecodeDataUrl(name, type, payload))
+            return false;
+        QBuffer buffer(&payload);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        if ((format == "svg" || format == "svgz") && krv_drawing_refused(payload))
+            return true;
+    } else if (krv_picture_file_refused(pictureFile(name))) {
+        return true;
+    }
+    return krv_picture_too_large(krv_picture_claimed_size(name));
 }
 
 QString krv_missing_picture_name()
@@ -92,9 +130,12 @@ QVariant GridTextDocument::loadResource(int type, const QUrl &name)
         return QTextDocument::loadResource(type, name);
     // Qt's own reading decodes the picture as well, so the header is read before it. Qt keeps what it reads until
     // the document is given another text; each name is counted once.
-    const QSize claimed = krv_picture_claimed_size(name);
+    // A pipe or a device that the text names, such as /dev/zero, would be waited for or read without end, and so
+    // would one that a drawing's pictures name.
+    const bool refused = krv_picture_refused(name);
+    const QSize claimed = refused ? QSize() : krv_picture_claimed_size(name);
     const qint64 pixels = claimed.isValid() ? qint64(claimed.width()) * claimed.height() : 0;
-    if (krv_picture_too_large(claimed) || decodedPixelsInAll() + pixels > KrvMostDecodedPixels) {
+    if (refused || decodedPixelsInAll() + pixels > KrvMostDecodedPixels) {
         // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
         // the resource of that name, so the name is looked at once.
         const QImage sign = missingPicture();

@@ -38,7 +38,7 @@ bool dropsAtLineEnd(QChar c)
     return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
 }
 
-/// Whether a picture of that name, as Qt's parser gives it, claims too many pixels; each name is read once.
+/// Whether a picture of that name, as Qt's parser gives it, is refused; each name is read once.
 class LargePictures
 {
 public:
@@ -46,7 +46,7 @@ public:
     {
         auto known = m_known.constFind(name);
         if (known == m_known.constEnd())
-            known = m_known.insert(name, krv_picture_too_large(krv_picture_claimed_size(QUrl(name))));
+            known = m_known.insert(name, krv_picture_refused(QUrl(name)));
         return known.value();
     }
 

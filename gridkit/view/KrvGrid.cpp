@@ -8,6 +8,7 @@
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
 #include "KrvPaintHelpers.h"
+#include "KrvPictureReader_p.h"
 #include "KrvPlatform.h"
 
 #include <QApplication>
@@ -235,8 +236,9 @@ bool Grid::saveLayoutToDevice(QIODevice *device, SaveOptionFlags flags)
 
 bool Grid::loadLayoutFromFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe would be waited for, and a device such as /dev/zero read without end.
+    QFile file;
+    if (!krv_open_regular_file(file, fileName))
         return false;
     return loadLayoutFromDevice(&file);
 }

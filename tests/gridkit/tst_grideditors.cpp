@@ -1,4 +1,5 @@
 #include "EditorSite.h"
+#include "Files.h"
 #include "Pictures.h"
 
 #include <KrvGridBlobEditor.h>
@@ -1605,6 +1606,26 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
     QTest::newRow("path") << largeFile << false;
     QTest::newRow("small data URL") << "data:image/png;base64," + QString::fromLatin1(small.toBase64()) << true;
     QTest::newRow("small file") << file(folder.filePath("small.png"), small) << true;
+    // Nobody writes to the pipe, so reading it would wait for ever; the device would be read to two gigabytes.
+    const QString pipe = makePipe(folder.filePath("pipe.png"));
+    QTest::newRow("pipe") << pipe << false;
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << false;
+    // Qt's SVG reader reads and decodes the pictures that a drawing names while it loads the drawing.
+    const auto drawing = [](const QString &picture) {
+        return QString("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                       "width='40' height='300'><rect width='40' height='300'/>"
+                       "<image width='40' height='40' xlink:href='%1'/></svg>")
+            .arg(picture)
+            .toUtf8();
+    };
+    const QByteArray bomb = drawing("data:image/png;base64," + QString::fromLatin1(large.toBase64()));
+    QTest::newRow("drawing naming a pipe") << file(folder.filePath("pipe.svg"), drawing(pipe)) << false;
+    QTest::newRow("drawing naming a device") << file(folder.filePath("zero.svg"), drawing("/dev/zero")) << false;
+    QTest::newRow("drawing of a picture too large") << file(folder.filePath("bomb.svg"), bomb) << false;
+    QTest::newRow("drawing of a picture too large, in a data URL")
+        << "data:image/svg+xml;base64," + QString::fromLatin1(bomb.toBase64()) << false;
+    QTest::newRow("drawing of a small picture")
+        << file(folder.filePath("small.svg"), drawing(folder.filePath("small.png"))) << true;
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge()
@@ -1614,8 +1635,12 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge()
     GridMemoEditorRepository repository;
     repository.setHTML(true);
     const QString html = QString("<img src=\"%1\">").arg(source);
+    QElapsedTimer timer;
+    timer.start();
     const int height = repository.heightForWidth(400, html);
     QVERIFY2(shown ? height >= 300 : height < 100, qPrintable(QString::number(height)));
+    // Reading a header takes no time; decoding a picture too large, or reading a device, takes seconds.
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 
     Cell cell(html);
     EditorSite site(&repository, QSize(400, 60));

@@ -105,6 +105,7 @@ private slots:
     void unusableValuesAreIgnored_data();
     void unusableValuesAreIgnored();
     void booleansReadAsWritten();
+    void readsNoFileWithoutEnd();
     void failedSavesKeepTheOldFile();
 };
 
@@ -376,6 +377,17 @@ void GridLayoutFileTest::booleansReadAsWritten()
     QVERIFY(!columnAt(t.view, 0)->isVisible());
     QVERIFY(columnAt(t.view, 1)->isVisible());
     QVERIFY(t.view->optionsref()->groupsHeader());
+}
+
+void GridLayoutFileTest::readsNoFileWithoutEnd()
+{
+    // Nobody writes to the pipe, so reading it would wait for ever; a device is no layout either.
+    const QTemporaryDir dir;
+    LayoutGrid t;
+    const QByteArray before = layoutOf(t.grid);
+    QVERIFY(!t.grid.loadLayoutFromFile(makePipe(dir.filePath("layout.xml"))));
+    QVERIFY(!t.grid.loadLayoutFromFile("/dev/zero"));
+    QCOMPARE(layoutOf(t.grid), before);
 }
 
 void GridLayoutFileTest::failedSavesKeepTheOldFile()

@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "GridFixture.h"
 #include "Pictures.h"
 
@@ -698,6 +699,10 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
                            << QString("<i>x</i><img src=\"%1\">").arg(small);
     QTest::newRow("missing file") << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">")
                                   << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">");
+    // Nobody writes to the pipe, so reading it would wait for ever.
+    const QString pipe = makePipe(folder.filePath("pipe.png"));
+    QTest::newRow("pipe and device") << QString("<img src='%1'><img src='/dev/zero'>").arg(pipe)
+                                     << QString("<img src='%1'><img src='%1'>").arg(sign);
 }
 
 void GridRowsTest::toolTipNamesNoPictureTooLarge()

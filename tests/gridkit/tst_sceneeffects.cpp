@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "Pictures.h"
 #include "SceneFixture.h"
 
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -166,6 +168,15 @@ private Q_SLOTS:
     {
         QBuffer file;
         filled(Qt::red).save(&file, "PNG");
+        // Qt's SVG reader reads the pictures that a drawing names while it loads it; nobody writes to the pipe.
+        const QTemporaryDir folder;
+        const auto drawing = [](const QString &picture) {
+            return QString("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                           "width='20' height='20'><image width='20' height='20' xlink:href='%1'/></svg>")
+                .arg(picture)
+                .toUtf8();
+        };
+        const QString large = "data:image/png;base64," + QString::fromLatin1(pngOfZeros({20000, 20000}).toBase64());
         const struct
         {
             QVariant value;
@@ -177,6 +188,9 @@ private Q_SLOTS:
                      {QByteArray("junk"), QVariant::ByteArray, 0},
                      // Too many pixels to decode.
                      {pngOfZeros({20000, 20000}), QVariant::ByteArray, 0},
+                     {drawing(makePipe(folder.filePath("pipe.png"))), QVariant::ByteArray, 0},
+                     {drawing(large), QVariant::ByteArray, 0},
+                     {drawing(QString()), QVariant::ByteArray, 20},
                      {QBitmap(8, 8), QVariant::Bitmap, 8}};
         QPixmap pixmap;
         for (const auto &expected : cases) {
