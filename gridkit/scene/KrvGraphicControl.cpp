@@ -202,10 +202,17 @@ bool GraphicControl::routeEvent(QEvent *event)
     case QEvent::WindowDeactivate:
         setScenesActive(event->type() == QEvent::WindowActivate);
         return false;
-    case QEvent::WindowBlocked:
+    case QEvent::WindowBlocked: {
+        const QPointer<GraphicControl> alive = this;
         if (m_pressed)
             m_pressed->windowBlockedEvent(event);
+        // A modal window takes the mouse and keyboard from here on, and the release with them: a drag of the grid's
+        // own ends as Escape ends it, or the grid would keep both grabbed, and its image on the screen, under the
+        // window. A window that only passes through activation leaves the drag alone.
+        if (alive && m_dragState == Dragging && !m_externalDrag && m_dragObject)
+            cancelDrag();
         return false;
+    }
     case QEvent::WindowUnblocked:
         if (m_pressed)
             m_pressed->windowUnBlockedEvent(event);

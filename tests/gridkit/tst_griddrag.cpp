@@ -43,6 +43,7 @@
 #include <QTimer>
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
@@ -471,6 +472,7 @@ private Q_SLOTS:
     void headerArrowsStayOnTheGrid();
     void rightPressDuringADragLeavesNothingOnScreen_data();
     void rightPressDuringADragLeavesNothingOnScreen();
+    void aWindowOpenedDuringADragEndsIt();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1712,4 +1714,69 @@ int main(int argc, char **argv)
     tst_GridDrag test;
     return QTest::qExec(&test, argc, argv);
 }
+void tst_GridDrag::aWindowOpenedDuringADragEndsIt()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    // As a host's timer or a database error would: a modal message over the grid.
+    const auto message = [&grid] {
+        auto *box =
+            new QMessageBox(QMessageBox::Warning, "Orders", "The server has gone away.", QMessageBox::Ok, &grid.grid);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        return QPointer<QMessageBox>(box);
+    };
+    // Column 0 after column 2, or back before column 1.
+    const auto moveHeader0 = [&grid](bool after) {
+        const QRect target = grid.headerOnGrid(after ? 2 : 1);
+        grid.drag(grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4 * (after ? 1 : -1), 0));
+    };
+
+    // A message that came and went before the drag leaves it alone, however late the window manager tells of it.
+    QPointer<QMessageBox> early = message();
+    QTRY_VERIFY(early && early->isVisible());
+    early->close();
+    QTRY_VERIFY(!early);
+    QVERIFY(showActive(grid.grid));
+    const QString before = arrangement(grid);
+    moveHeader0(true);
+    QTRY_VERIFY(arrangement(grid) != before);
+    QTRY_VERIFY(gestureLeftNothing());
+
+    const QString moved = arrangement(grid);
+    pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), grid.headerOnGrid(0).center() + QPoint(150, 0));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTRY_COMPARE(grid.grid.dragDropState(), 2);
+    QPointer<QMessageBox> box;
+    QTimer::singleShot(0, &grid.grid, [&] { box = message(); });
+    QTRY_VERIFY(box && box->isVisible());
+    QTest::qWait(200);
+    saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                 QRect(grid.grid.mapToGlobal(QPoint()), grid.grid.size()).adjusted(-20, -40, 20, 20)),
+             "griddrag-message-during-drag");
+    // The message ends the drag as Escape would: nothing held, nothing left on the screen, nothing moved.
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_VERIFY(gestureLeftNothing());
+    QTRY_COMPARE(leftOnScreen(grid), QString());
+    QCOMPARE(arrangement(grid), moved);
+    // Its button takes the click.
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok);
+    RealInput::moveTo(ok, ok->rect().center());
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    RealInput::click();
+    QTRY_VERIFY(!box);
+    QCOMPARE(arrangement(grid), moved);
+    // And the grid is ready for the next drag.
+    QVERIFY(showActive(grid.grid));
+    moveHeader0(false);
+    QTRY_VERIFY(arrangement(grid) != moved);
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
 #include "tst_griddrag.moc"
