@@ -10,6 +10,9 @@
 #include <KrvGridBandedTableColumn.h>
 #include <KrvGridBandedTableHeaderGraphic.h>
 #include <KrvGridBandedTableView.h>
+#include <KrvGridCardColumnPrimitive.h>
+#include <KrvGridCardView.h>
+#include <KrvGridCardViewPrimitive.h>
 #include <KrvGridCellDragObject.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridDropZones.h>
@@ -473,6 +476,7 @@ private Q_SLOTS:
     void rightPressDuringADragLeavesNothingOnScreen_data();
     void rightPressDuringADragLeavesNothingOnScreen();
     void aWindowOpenedDuringADragEndsIt();
+    void draggedCardCaptionLooksLikeItsCaption();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1777,6 +1781,57 @@ void tst_GridDrag::aWindowOpenedDuringADragEndsIt()
     moveHeader0(false);
     QTRY_VERIFY(arrangement(grid) != moved);
     QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::draggedCardCaptionLooksLikeItsCaption()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    Grid grid;
+    grid.resize(900, 600);
+    grid.setViewType(Grid::CardView);
+    auto *view = static_cast<GridCardView *>(grid.rootView());
+    view->setModel(model);
+    view->optionsref()->setGroupsHeader(true);
+    QVERIFY(showActive(grid));
+    GridColumnBase *column = view->getColumn(1);
+    // The caption of the second field in the first card.
+    const std::function<GraphicPrimitive *(GraphicPrimitive *)> captionIn = [&](GraphicPrimitive *primitive) {
+        auto *caption = dynamic_cast<GridCardColumnPrimitive *>(primitive);
+        if (caption && caption->column() == column && caption->visibility()
+            && grid.hitTest(centreOnGrid(caption)) == caption)
+            return static_cast<GraphicPrimitive *>(caption);
+        for (GraphicPrimitive *child : primitive->childrenGP())
+            if (GraphicPrimitive *found = captionIn(child))
+                return found;
+        return static_cast<GraphicPrimitive *>(nullptr);
+    };
+    GraphicPrimitive *caption = nullptr;
+    QTRY_VERIFY((caption = captionIn(grid.rootPrimitive())));
+    const QRect onGrid(caption->mapViewportToSite(QPoint()), caption->rect().size());
+    const QImage drawn = grid.grab(onGrid).toImage().convertToFormat(QImage::Format_RGB32);
+    GridGroupPanelPrimitive *panel = view->layout()->groupingPanel();
+    QVERIFY(panel && panel->visibility());
+
+    pressAndHoldAt(grid, onGrid.topLeft() + QPoint(8, onGrid.height() / 2),
+                   panel->mapViewportToSite(QPoint(20, panel->height() / 2)));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    auto *drag = dynamic_cast<GridTableDragColumnObject *>(grid.getDragDropObject());
+    QVERIFY(drag && drag->dragColumnWidget());
+    QTRY_VERIFY(drag->dragColumnWidget()->isVisible());
+    QCOMPARE(drag->dragColumnWidget()->size(), onGrid.size());
+    const QImage image = drag->dragColumnWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveShot(image, "griddrag-card-caption-image");
+    saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                 QRect(grid.mapToGlobal(QPoint()), grid.size()).adjusted(-20, -40, 20, 20)),
+             "griddrag-card-caption-drag");
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(static_cast<GridColumn *>(column)->groupIndex(), 0);
+    QTRY_VERIFY(gestureLeftNothing());
+    // Inside its frame the image is the caption as the card shows it: its text where the card has it.
+    const QRect inner = QRect(QPoint(), image.size()).adjusted(1, 1, -1, -1);
+    const double share = differingShare(image.copy(inner), drawn.copy(inner));
+    QVERIFY2(share < 0.02, qPrintable(QString::number(share)));
 }
 
 #include "tst_griddrag.moc"
