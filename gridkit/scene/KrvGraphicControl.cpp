@@ -206,11 +206,16 @@ bool GraphicControl::routeEvent(QEvent *event)
         const QPointer<GraphicControl> alive = this;
         if (m_pressed)
             m_pressed->windowBlockedEvent(event);
-        // A modal window takes the mouse and keyboard from here on, and the release with them: a drag of the grid's
+        // A modal window takes the mouse and keyboard from here on, and the release with them. A drag of the grid's
         // own ends as Escape ends it, or the grid would keep both grabbed, and its image on the screen, under the
-        // window. A window that only passes through activation leaves the drag alone.
-        if (alive && m_dragState == Dragging && !m_externalDrag && m_dragObject)
+        // window; a press still waiting to become a drag ends without a click, or the next move after the window,
+        // with no button held, would start the drag. A window that only passes through activation leaves both alone.
+        if (!alive)
+            return false;
+        if (m_dragState == Dragging && !m_externalDrag && m_dragObject)
             cancelDrag();
+        else if (m_dragState == DragPending)
+            emulateMouseReleaseEvent(Qt::NoButton);
         return false;
     }
     case QEvent::WindowUnblocked:

@@ -477,6 +477,7 @@ private Q_SLOTS:
     void rightPressDuringADragLeavesNothingOnScreen();
     void aWindowOpenedDuringADragEndsIt();
     void draggedCardCaptionLooksLikeItsCaption();
+    void aWindowOpenedBeforeADragStartsLetsNoneStart();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1832,6 +1833,48 @@ void tst_GridDrag::draggedCardCaptionLooksLikeItsCaption()
     const QRect inner = QRect(QPoint(), image.size()).adjusted(1, 1, -1, -1);
     const double share = differingShare(image.copy(inner), drawn.copy(inner));
     QVERIFY2(share < 0.02, qPrintable(QString::number(share)));
+}
+
+void tst_GridDrag::aWindowOpenedBeforeADragStartsLetsNoneStart()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    const QString before = arrangement(grid);
+    // Pressed on a header and moved less than a drag needs: the press waits to become a drag.
+    RealInput::moveTo(&grid.grid, grid.headerOnGrid(0).center());
+    QTest::qWait(50);
+    RealInput::press();
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTest::qWait(100);
+    RealInput::moveTo(&grid.grid, grid.headerOnGrid(0).center() + QPoint(1, 0));
+    QTRY_COMPARE(grid.grid.dragDropState(), 1);
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Warning, "Orders", "The server has gone away.", QMessageBox::Ok, &grid.grid);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->move(grid.grid.mapToGlobal(QPoint(300, 200)));
+    box->show();
+    QTRY_VERIFY(box->isVisible());
+    QTest::qWait(200);
+    // The release goes to the message; the press waits no longer.
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(grid.grid.dragDropState(), 0);
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    RealInput::moveTo(ok, ok->rect().center());
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    RealInput::click();
+    QTRY_VERIFY(!box);
+    // A move with no button held starts no drag, and the header was not clicked: nothing sorted or moved.
+    RealInput::glideTo(grid.grid.mapToGlobal(grid.headerOnGrid(2).center()), 12);
+    QTest::qWait(200);
+    QCOMPARE(grid.grid.dragDropState(), 0);
+    QVERIFY(gestureLeftNothing());
+    QCOMPARE(shownArrows().size(), 0);
+    QCOMPARE(arrangement(grid), before);
+    QCOMPARE(int(grid.column(0)->sortOrder()), int(grid.column(1)->sortOrder()));
 }
 
 #include "tst_griddrag.moc"
