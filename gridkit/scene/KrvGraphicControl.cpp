@@ -209,8 +209,9 @@ bool GraphicControl::routeEvent(QEvent *event)
         // A modal window takes the mouse and keyboard from here on, and the release with them. A drag of the grid's
         // own ends as Escape ends it, or the grid would keep both grabbed, and its image on the screen, under the
         // window; a press still waiting to become a drag ends without a click, or the next move after the window,
-        // with no button held, would start the drag. A window that only passes through activation leaves both alone.
-        if (!alive)
+        // with no button held, would start the drag. A window that only passes through activation leaves both alone,
+        // and so does one that the drop itself opens, once the release has ended the press.
+        if (!alive || !m_pressed)
             return false;
         if (m_dragState == Dragging && !m_externalDrag && m_dragObject)
             cancelDrag();

@@ -478,6 +478,7 @@ private Q_SLOTS:
     void aWindowOpenedDuringADragEndsIt();
     void draggedCardCaptionLooksLikeItsCaption();
     void aWindowOpenedBeforeADragStartsLetsNoneStart();
+    void aWindowOpenedByTheDropLeavesTheDrop();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1875,6 +1876,34 @@ void tst_GridDrag::aWindowOpenedBeforeADragStartsLetsNoneStart()
     QCOMPARE(shownArrows().size(), 0);
     QCOMPARE(arrangement(grid), before);
     QCOMPARE(int(grid.column(0)->sortOrder()), int(grid.column(1)->sortOrder()));
+}
+
+void tst_GridDrag::aWindowOpenedByTheDropLeavesTheDrop()
+{
+    // A host that tells of the move in a modal message, as it would of a database error.
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    QPointer<QMessageBox> box;
+    connect(grid.view(), &GridViewBase::columnMoved, this, [&] {
+        if (box)
+            return;
+        box = new QMessageBox(QMessageBox::Information, "Orders", "Moved.", QMessageBox::Ok, &grid.grid);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+    });
+    const QString before = arrangement(grid);
+    const QRect target = grid.headerOnGrid(2);
+    grid.drag(grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
+    QTRY_VERIFY(box && box->isVisible());
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    QTRY_VERIFY(gestureLeftNothing());
+    QTRY_COMPARE(leftOnScreen(grid), QString());
+    QVERIFY(arrangement(grid) != before);
+    box->close();
+    QTRY_VERIFY(!box);
 }
 
 #include "tst_griddrag.moc"
