@@ -4,6 +4,7 @@
 #include "KrvGridBandedTableColumn.h"
 #include "KrvGridBandedTableHeaderGraphic.h"
 #include "KrvGridBandedTableView.h"
+#include "KrvGridCardColumnPrimitive.h"
 #include "KrvGridColumn.h"
 #include "KrvGridColumnPrimitive.h"
 #include "KrvGridColumnQuickButtonPrimitive.h"
@@ -72,6 +73,30 @@ protected:
     }
 };
 
+/// The image of a dragged card caption: the caption as its card shows it, on the card's own background, framed like a
+/// column's. The card draws no header behind its captions, so a header section would put the text where the caption
+/// has none.
+class CaptionDragImage : public DragColumnWidget
+{
+public:
+    CaptionDragImage(QWidget *parent, GridColumnBase *column, const QPixmap &caption)
+        : DragColumnWidget(parent, column, caption.size() / caption.devicePixelRatio()), m_caption(caption)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_caption);
+        painter.setPen(QPen(Grid::themeManager()->shadePen().color(), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QPixmap m_caption;
+};
+
 } // namespace
 
 GridTableDragColumnObject::GridTableDragColumnObject(const QPoint &point, GridColumnBase *column,
@@ -106,10 +131,16 @@ void GridTableDragColumnObject::beginEvent()
     if (m_view && m_column) {
         QWidget *grid = m_view->grid();
         const QSize size = source() ? source()->boundedRect().size() : QSize();
-        if (auto *band = qobject_cast<GridTableBand *>(m_column.data()))
+        if (auto *band = qobject_cast<GridTableBand *>(m_column.data())) {
             m_dragColumnWidget = new BandDragImage(grid, band, size);
-        else
+        } else if (dynamic_cast<GridCardColumnPrimitive *>(source()) && !size.isEmpty()) {
+            // Taken before anything of the drag is drawn, as the card shows the caption now.
+            const QRect bounds = source()->boundedRect();
+            const QRect onGrid(grid->mapFromGlobal(source()->mapToGlobal(bounds.topLeft())), size);
+            m_dragColumnWidget = new CaptionDragImage(grid, m_column, grid->grab(onGrid));
+        } else {
             m_dragColumnWidget = new DragColumnWidget(grid, m_column, size);
+        }
         const QColor shade = Grid::themeManager()->shadeColor();
         m_arrowAbove = new ColumnArrowWidget(grid, shade, ColumnMoveLevelBelow);
         m_arrowBelow = new ColumnArrowWidget(grid, shade, ColumnMoveLevelAbove);

@@ -202,10 +202,23 @@ bool GraphicControl::routeEvent(QEvent *event)
     case QEvent::WindowDeactivate:
         setScenesActive(event->type() == QEvent::WindowActivate);
         return false;
-    case QEvent::WindowBlocked:
+    case QEvent::WindowBlocked: {
+        const QPointer<GraphicControl> alive = this;
         if (m_pressed)
             m_pressed->windowBlockedEvent(event);
+        // A modal window takes the mouse and keyboard from here on, and the release with them. A drag of the grid's
+        // own ends as Escape ends it, or the grid would keep both grabbed, and its image on the screen, under the
+        // window; a press still waiting to become a drag ends without a click, or the next move after the window,
+        // with no button held, would start the drag. A window that only passes through activation leaves both alone,
+        // and so does one that the drop itself opens, once the release has ended the press.
+        if (!alive || !m_pressed)
+            return false;
+        if (m_dragState == Dragging && !m_externalDrag && m_dragObject)
+            cancelDrag();
+        else if (m_dragState == DragPending)
+            emulateMouseReleaseEvent(Qt::NoButton);
         return false;
+    }
     case QEvent::WindowUnblocked:
         if (m_pressed)
             m_pressed->windowUnBlockedEvent(event);

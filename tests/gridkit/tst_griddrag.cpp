@@ -10,6 +10,9 @@
 #include <KrvGridBandedTableColumn.h>
 #include <KrvGridBandedTableHeaderGraphic.h>
 #include <KrvGridBandedTableView.h>
+#include <KrvGridCardColumnPrimitive.h>
+#include <KrvGridCardView.h>
+#include <KrvGridCardViewPrimitive.h>
 #include <KrvGridCellDragObject.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridDropZones.h>
@@ -43,6 +46,7 @@
 #include <QTimer>
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
@@ -471,6 +475,10 @@ private Q_SLOTS:
     void headerArrowsStayOnTheGrid();
     void rightPressDuringADragLeavesNothingOnScreen_data();
     void rightPressDuringADragLeavesNothingOnScreen();
+    void aWindowOpenedDuringADragEndsIt();
+    void draggedCardCaptionLooksLikeItsCaption();
+    void aWindowOpenedBeforeADragStartsLetsNoneStart();
+    void aWindowOpenedByTheDropLeavesTheDrop();
 
 private:
     static void openItems(const QTemporaryDir &folder, const QStringList &rows);
@@ -1712,4 +1720,190 @@ int main(int argc, char **argv)
     tst_GridDrag test;
     return QTest::qExec(&test, argc, argv);
 }
+void tst_GridDrag::aWindowOpenedDuringADragEndsIt()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    // As a host's timer or a database error would: a modal message over the grid.
+    const auto message = [&grid] {
+        auto *box =
+            new QMessageBox(QMessageBox::Warning, "Orders", "The server has gone away.", QMessageBox::Ok, &grid.grid);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        return QPointer<QMessageBox>(box);
+    };
+    // Column 0 after column 2, or back before column 1.
+    const auto moveHeader0 = [&grid](bool after) {
+        const QRect target = grid.headerOnGrid(after ? 2 : 1);
+        grid.drag(grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4 * (after ? 1 : -1), 0));
+    };
+
+    // A message that came and went before the drag leaves it alone, however late the window manager tells of it.
+    QPointer<QMessageBox> early = message();
+    QTRY_VERIFY(early && early->isVisible());
+    early->close();
+    QTRY_VERIFY(!early);
+    QVERIFY(showActive(grid.grid));
+    const QString before = arrangement(grid);
+    moveHeader0(true);
+    QTRY_VERIFY(arrangement(grid) != before);
+    QTRY_VERIFY(gestureLeftNothing());
+
+    const QString moved = arrangement(grid);
+    pressAndHoldAt(grid.grid, grid.headerOnGrid(0).center(), grid.headerOnGrid(0).center() + QPoint(150, 0));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTRY_COMPARE(grid.grid.dragDropState(), 2);
+    QPointer<QMessageBox> box;
+    QTimer::singleShot(0, &grid.grid, [&] { box = message(); });
+    QTRY_VERIFY(box && box->isVisible());
+    QTest::qWait(200);
+    saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                 QRect(grid.grid.mapToGlobal(QPoint()), grid.grid.size()).adjusted(-20, -40, 20, 20)),
+             "griddrag-message-during-drag");
+    // The message ends the drag as Escape would: nothing held, nothing left on the screen, nothing moved.
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_VERIFY(gestureLeftNothing());
+    QTRY_COMPARE(leftOnScreen(grid), QString());
+    QCOMPARE(arrangement(grid), moved);
+    // Its button takes the click.
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok);
+    RealInput::moveTo(ok, ok->rect().center());
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    RealInput::click();
+    QTRY_VERIFY(!box);
+    QCOMPARE(arrangement(grid), moved);
+    // And the grid is ready for the next drag.
+    QVERIFY(showActive(grid.grid));
+    moveHeader0(false);
+    QTRY_VERIFY(arrangement(grid) != moved);
+    QTRY_VERIFY(gestureLeftNothing());
+}
+
+void tst_GridDrag::draggedCardCaptionLooksLikeItsCaption()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    Grid grid;
+    grid.resize(900, 600);
+    grid.setViewType(Grid::CardView);
+    auto *view = static_cast<GridCardView *>(grid.rootView());
+    view->setModel(model);
+    view->optionsref()->setGroupsHeader(true);
+    QVERIFY(showActive(grid));
+    GridColumnBase *column = view->getColumn(1);
+    // The caption of the second field in the first card.
+    const std::function<GraphicPrimitive *(GraphicPrimitive *)> captionIn = [&](GraphicPrimitive *primitive) {
+        auto *caption = dynamic_cast<GridCardColumnPrimitive *>(primitive);
+        if (caption && caption->column() == column && caption->visibility()
+            && grid.hitTest(centreOnGrid(caption)) == caption)
+            return static_cast<GraphicPrimitive *>(caption);
+        for (GraphicPrimitive *child : primitive->childrenGP())
+            if (GraphicPrimitive *found = captionIn(child))
+                return found;
+        return static_cast<GraphicPrimitive *>(nullptr);
+    };
+    GraphicPrimitive *caption = nullptr;
+    QTRY_VERIFY((caption = captionIn(grid.rootPrimitive())));
+    const QRect onGrid(caption->mapViewportToSite(QPoint()), caption->rect().size());
+    const QImage drawn = grid.grab(onGrid).toImage().convertToFormat(QImage::Format_RGB32);
+    GridGroupPanelPrimitive *panel = view->layout()->groupingPanel();
+    QVERIFY(panel && panel->visibility());
+
+    pressAndHoldAt(grid, onGrid.topLeft() + QPoint(8, onGrid.height() / 2),
+                   panel->mapViewportToSite(QPoint(20, panel->height() / 2)));
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    auto *drag = dynamic_cast<GridTableDragColumnObject *>(grid.getDragDropObject());
+    QVERIFY(drag && drag->dragColumnWidget());
+    QTRY_VERIFY(drag->dragColumnWidget()->isVisible());
+    QCOMPARE(drag->dragColumnWidget()->size(), onGrid.size());
+    const QImage image = drag->dragColumnWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveShot(image, "griddrag-card-caption-image");
+    saveShot(QApplication::primaryScreen()->grabWindow(0).toImage().copy(
+                 QRect(grid.mapToGlobal(QPoint()), grid.size()).adjusted(-20, -40, 20, 20)),
+             "griddrag-card-caption-drag");
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(static_cast<GridColumn *>(column)->groupIndex(), 0);
+    QTRY_VERIFY(gestureLeftNothing());
+    // Inside its frame the image is the caption as the card shows it: its text where the card has it.
+    const QRect inner = QRect(QPoint(), image.size()).adjusted(1, 1, -1, -1);
+    const double share = differingShare(image.copy(inner), drawn.copy(inner));
+    QVERIFY2(share < 0.02, qPrintable(QString::number(share)));
+}
+
+void tst_GridDrag::aWindowOpenedBeforeADragStartsLetsNoneStart()
+{
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    const QString before = arrangement(grid);
+    // Pressed on a header and moved less than a drag needs: the press waits to become a drag.
+    RealInput::moveTo(&grid.grid, grid.headerOnGrid(0).center());
+    QTest::qWait(50);
+    RealInput::press();
+    auto letGo = qScopeGuard([] { RealInput::release(); });
+    QTest::qWait(100);
+    RealInput::moveTo(&grid.grid, grid.headerOnGrid(0).center() + QPoint(1, 0));
+    QTRY_COMPARE(grid.grid.dragDropState(), 1);
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Warning, "Orders", "The server has gone away.", QMessageBox::Ok, &grid.grid);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->move(grid.grid.mapToGlobal(QPoint(300, 200)));
+    box->show();
+    QTRY_VERIFY(box->isVisible());
+    QTest::qWait(200);
+    // The release goes to the message; the press waits no longer.
+    letGo.dismiss();
+    RealInput::release();
+    QTRY_COMPARE(grid.grid.dragDropState(), 0);
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    RealInput::moveTo(ok, ok->rect().center());
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    RealInput::click();
+    QTRY_VERIFY(!box);
+    // A move with no button held starts no drag, and the header was not clicked: nothing sorted or moved.
+    RealInput::glideTo(grid.grid.mapToGlobal(grid.headerOnGrid(2).center()), 12);
+    QTest::qWait(200);
+    QCOMPARE(grid.grid.dragDropState(), 0);
+    QVERIFY(gestureLeftNothing());
+    QCOMPARE(shownArrows().size(), 0);
+    QCOMPARE(arrangement(grid), before);
+    QCOMPARE(int(grid.column(0)->sortOrder()), int(grid.column(1)->sortOrder()));
+}
+
+void tst_GridDrag::aWindowOpenedByTheDropLeavesTheDrop()
+{
+    // A host that tells of the move in a modal message, as it would of a database error.
+    QStandardItemModel *model = makeModel(6, this);
+    DragGrid grid(model);
+    QVERIFY(showActive(grid.grid));
+    QTRY_VERIFY(grid.header(2) && grid.header(2)->width() > 0);
+    QPointer<QMessageBox> box;
+    connect(grid.view(), &GridViewBase::columnMoved, this, [&] {
+        if (box)
+            return;
+        box = new QMessageBox(QMessageBox::Information, "Orders", "Moved.", QMessageBox::Ok, &grid.grid);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+    });
+    const QString before = arrangement(grid);
+    const QRect target = grid.headerOnGrid(2);
+    grid.drag(grid.headerOnGrid(0).center(), target.center() + QPoint(target.width() / 4, 0));
+    QTRY_VERIFY(box && box->isVisible());
+    QTRY_VERIFY(!grid.grid.getDragDropObject());
+    QTRY_VERIFY(gestureLeftNothing());
+    QTRY_COMPARE(leftOnScreen(grid), QString());
+    QVERIFY(arrangement(grid) != before);
+    box->close();
+    QTRY_VERIFY(!box);
+}
+
 #include "tst_griddrag.moc"
