@@ -117,6 +117,8 @@ DIZPropertyEditor::DIZPropertyEditor(DIZMainWindow *mainWindow, Qt::WindowFlags 
     m_tableView->verticalHeader()->hide();
     m_tableView->setColumnWidth(PropertyColumn, propertyColumnWidth);
     m_tableView->setColumnWidth(ValueColumn, valueColumnWidth);
+    // The values take what the dock gives beyond the names, so that a long section caption shows whole.
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
     m_tableView->setItemDelegate(new DIZPropertyEditorItemDelegate(this));
     setSectionPropsEnabled(false);
     setItemPropsEnabled(false);
