@@ -12,6 +12,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -194,6 +195,13 @@ void DIZPropertyEditor::setItemPropsEnabled(bool enabled)
 void DIZPropertyEditor::setSectionType(const QString &type)
 {
     setValue(SectionType, type);
+    // The dock widens, within half its window, until the caption shows whole; it never narrows on its own.
+    const QAbstractItemView *view = m_tableView;
+    const int needed = m_tableView->columnWidth(PropertyColumn) + view->sizeHintForColumn(ValueColumn)
+                       + 2 * m_tableView->frameWidth() + m_tableView->verticalScrollBar()->sizeHint().width();
+    const int bound = m_mainWindow ? m_mainWindow->width() / 2 : needed;
+    if (qMin(needed, bound) > m_tableView->minimumWidth())
+        m_tableView->setMinimumWidth(qMin(needed, bound));
 }
 
 void DIZPropertyEditor::setSectionHeight(double mm)

@@ -1244,6 +1244,12 @@ void TestDesignSurface::geometryEditorValuesFillItsDock()
     const int used = table->columnWidth(0) + table->columnWidth(1);
     QCOMPARE(used, table->viewport()->width());
     QCOMPARE(table->columnWidth(0), 130);
+
+    // A long caption widens the dock until it shows whole.
+    const QString caption = QStringLiteral("Group header [line.invoice.customer]");
+    editor->setSectionType(caption);
+    const int captionWidth = table->fontMetrics().horizontalAdvance(caption);
+    QTRY_VERIFY2(table->columnWidth(1) > captionWidth, qPrintable(QString::number(table->columnWidth(1))));
     if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
         m_window->screen()->grabWindow(m_window->winId()).save(folder + QStringLiteral("/geometry-editor.png"));
 }
