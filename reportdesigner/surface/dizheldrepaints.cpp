@@ -38,4 +38,17 @@ DIZHeldRepaints::~DIZHeldRepaints()
         return;
     allowUpdates(m_column);
     m_column->update();
+    // The column's repaint alone leaves the rulers and titles of a section it has moved showing what stood there
+    // before, so the widgets of each section in sight ask for their own. A section out of sight is painted whole as it
+    // is scrolled in; asking them all would cost the square of their number again.
+    const QRect inSight = m_column->visibleRegion().boundingRect();
+    for (QObject *child : m_column->children()) {
+        auto *section = qobject_cast<QWidget *>(child);
+        if (!section || section->isWindow() || !section->isVisible() || !section->geometry().intersects(inSight))
+            continue;
+        for (QObject *part : section->children()) {
+            if (auto *widget = qobject_cast<QWidget *>(part); widget && !widget->isWindow())
+                widget->update();
+        }
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -117,6 +118,8 @@ DIZPropertyEditor::DIZPropertyEditor(DIZMainWindow *mainWindow, Qt::WindowFlags 
     m_tableView->verticalHeader()->hide();
     m_tableView->setColumnWidth(PropertyColumn, propertyColumnWidth);
     m_tableView->setColumnWidth(ValueColumn, valueColumnWidth);
+    // The values take what the dock gives beyond the names, so that a long section caption shows whole.
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
     m_tableView->setItemDelegate(new DIZPropertyEditorItemDelegate(this));
     setSectionPropsEnabled(false);
     setItemPropsEnabled(false);
@@ -192,6 +195,13 @@ void DIZPropertyEditor::setItemPropsEnabled(bool enabled)
 void DIZPropertyEditor::setSectionType(const QString &type)
 {
     setValue(SectionType, type);
+    // The dock widens, within half its window, until the caption shows whole; it never narrows on its own.
+    const QAbstractItemView *view = m_tableView;
+    const int needed = m_tableView->columnWidth(PropertyColumn) + view->sizeHintForColumn(ValueColumn)
+                       + 2 * m_tableView->frameWidth() + m_tableView->verticalScrollBar()->sizeHint().width();
+    const int bound = m_mainWindow ? m_mainWindow->width() / 2 : needed;
+    if (qMin(needed, bound) > m_tableView->minimumWidth())
+        m_tableView->setMinimumWidth(qMin(needed, bound));
 }
 
 void DIZPropertyEditor::setSectionHeight(double mm)

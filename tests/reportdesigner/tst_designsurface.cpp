@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextEdit>
@@ -229,6 +230,8 @@ private slots:
     void outlineAsLargeAsItsSectionShowsWhole();
     void cancelledDragChangesNothing_data();
     void cancelledDragChangesNothing();
+    void addedSectionPaintsTheColumnAsItNowIs();
+    void geometryEditorValuesFillItsDock();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -1192,6 +1195,63 @@ void TestDesignSurface::cancelledDragChangesNothing()
         QTRY_VERIFY(title->scenePos().x() > titlePos.x());
     }
     QTRY_COMPARE(m_document->undoStack()->count(), steps + (gesture == Gesture::SectionHeight ? 0 : 1));
+}
+
+void TestDesignSurface::addedSectionPaintsTheColumnAsItNowIs()
+{
+    QTest::qWait(200);
+    // As the page settings dialog applies a report header of 20 mm.
+    m_document->reportDef()->addReportHeader()->setHeight(20);
+    m_document->updateSectionsByReportDef();
+    m_document->updatePageSettings();
+    QCOMPARE(m_document->designSections().size(), 4);
+    QTest::qWait(300);
+
+    // What the X server shows of each section is what the section paints now.
+    QScreen *screen = m_window->screen();
+    for (DIZDesignSection *section : m_document->designSections()) {
+        const QRect shown = section->visibleRegion().boundingRect();
+        QVERIFY(!shown.isEmpty());
+        const QPoint onWindow = section->mapTo(m_window.get(), shown.topLeft());
+        const QImage onScreen =
+            screen->grabWindow(m_window->winId(), onWindow.x(), onWindow.y(), shown.width(), shown.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = section->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.size(), painted.size());
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x)
+                differing += onScreen.pixel(x, y) != painted.pixel(x, y);
+        }
+        if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
+            onScreen.save(QStringLiteral("%1/added-%2-screen.png").arg(folder, section->title()));
+            painted.save(QStringLiteral("%1/added-%2-painted.png").arg(folder, section->title()));
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1: %2 stale pixels").arg(section->title()).arg(differing)));
+    }
+}
+
+void TestDesignSurface::geometryEditorValuesFillItsDock()
+{
+    DIZPropertyEditor *editor = m_window->propertyEditor();
+    editor->show();
+    m_document->initPropertyEditor();
+    auto *table = editor->findChild<QTableView *>(QStringLiteral("tableView"));
+    QVERIFY(table);
+    QTRY_VERIFY(table->viewport()->width() > 130 + 110);
+    const int used = table->columnWidth(0) + table->columnWidth(1);
+    QCOMPARE(used, table->viewport()->width());
+    QCOMPARE(table->columnWidth(0), 130);
+
+    // A long caption widens the dock until it shows whole.
+    const QString caption = QStringLiteral("Group header [line.invoice.customer]");
+    editor->setSectionType(caption);
+    const int captionWidth = table->fontMetrics().horizontalAdvance(caption);
+    QTRY_VERIFY2(table->columnWidth(1) > captionWidth, qPrintable(QString::number(table->columnWidth(1))));
+    if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
+        m_window->screen()->grabWindow(m_window->winId()).save(folder + QStringLiteral("/geometry-editor.png"));
 }
 
 QTEST_MAIN(TestDesignSurface)
