@@ -17,11 +17,12 @@ function(zcl_use_program_settings target)
     set_property(TARGET Qt5::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS ${definitions})
 endfunction()
 
-# zcl_add_test(<name> [X11] [SOURCES <file>...] [LIBRARIES <target>...])
+# zcl_add_test(<name> [X11] [SOURCES <file>...] [LIBRARIES <target>...] [FUNCTIONS <function>...])
 # Builds tst_<name> from tst_<name>.cpp and the further sources. It runs in its source folder, with a home and a
-# temporary folder of its own, offscreen or, with X11, on an X server of its own under a window manager.
+# temporary folder of its own, offscreen or, with X11, on an X server of its own under a window manager; with
+# FUNCTIONS, only those test functions run.
 function(zcl_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg X11 "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg X11 "" "SOURCES;LIBRARIES;FUNCTIONS")
     add_executable(tst_${name} tst_${name}.cpp ${arg_SOURCES})
     zcl_use_program_settings(tst_${name})
     target_link_libraries(tst_${name} PRIVATE ZCLGui zcl_test_support ${arg_LIBRARIES})
@@ -29,7 +30,7 @@ function(zcl_add_test name)
         set(display --x11)
     endif()
     add_test(NAME ${name}
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/support/isolated ${display} $<TARGET_FILE:tst_${name}>
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/support/isolated ${display} $<TARGET_FILE:tst_${name}> ${arg_FUNCTIONS}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT ZCL_PYTHON=${ZCL_PYTHON})
     # Real input races with the window manager and with Qt's focus timers when the machine is busy.

@@ -148,9 +148,8 @@ void answerPrintDialog(const QString &pages, const QString &pageSet = {})
 
 } // namespace
 
-#define SKIP_WITHOUT(queue)                                                                                            \
-    if ((queue).isEmpty())                                                                                             \
-    QSKIP("No print queue to print on (ZCL_TEST_PRINT_QUEUE)")
+/// These functions print on a real queue, and run only where the build names one (see the folder's CMakeLists.txt).
+#define REQUIRE(queue) QVERIFY2(!(queue).isEmpty(), "ZCL_TEST_PRINT_QUEUE names no print queue of this machine")
 
 class PrintJobsTest : public QObject
 {
@@ -217,7 +216,7 @@ private slots:
     void aQueueGetsNoJobForARangeWithoutPages()
     {
         const QString queue = printQueue();
-        SKIP_WITHOUT(queue);
+        REQUIRE(queue);
         Vedado report;
         load(report, "banded");
         const auto print = [&](const QString &pages) {
@@ -231,7 +230,7 @@ private slots:
     void theDialogsListOfPagesIsTheRunsOwn()
     {
         const QString queue = printQueue();
-        SKIP_WITHOUT(queue);
+        REQUIRE(queue);
         Vedado report;
         load(report, "banded");
         const auto print = [&](const QString &pages, const QString &pageSet = {}) {
@@ -273,7 +272,7 @@ private slots:
     void theQtPreviewPrintsOnlyTheDialogsListOfPages()
     {
         const QString queue = printQueue();
-        SKIP_WITHOUT(queue);
+        REQUIRE(queue);
         Vedado report;
         load(report, "banded");
         const auto print = [&](const QString &pages) {
