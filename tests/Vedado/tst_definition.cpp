@@ -1,3 +1,4 @@
+#include "ThreadClock.h"
 #include "vedadodef.h"
 #include "vedadofielditem.h"
 #include "vedadogroup.h"
@@ -183,6 +184,54 @@ private slots:
         def.reset();
         QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(freed, expected);
+    }
+
+    void placesGroupSectionsWithoutSearching()
+    {
+        // Each new header and footer looked for its group among all of its detail's: 20,000 groups took 0.8 s.
+        const auto addSections = [](int count) {
+            qint64 quickest = std::numeric_limits<qint64>::max();
+            for (int round = 0; round < 3; ++round) {
+                VedadoDef def;
+                VedadoSection *detail = def.addDetail();
+                for (int n = 0; n < count; ++n)
+                    def.addGroup(detail);
+                ThreadClock clock;
+                clock.start();
+                for (VedadoGroup *group : detail->groups()) {
+                    def.addGroupHeader(group);
+                    def.addGroupFooter(group);
+                }
+                quickest = std::min(quickest, clock.nsecsElapsed());
+                const VedadoGroup *last = detail->groups().constLast();
+                if (last->header()->layoutIndex() != 101 + count - 1
+                    || last->footer()->layoutIndex() != 199 - count + 1)
+                    return qint64(-1);
+                QCoreApplication::sendPostedEvents();
+            }
+            return quickest;
+        };
+        constexpr int fewer = 5000;
+        constexpr int times = 4;
+        const qint64 few = addSections(fewer);
+        const qint64 many = addSections(times * fewer);
+        QVERIFY(few > 0 && many > 0);
+        QVERIFY2(double(many) / double(few) < 1.5 * times,
+                 qPrintable(QString("%1 ms against %2 ms").arg(many / 1000000).arg(few / 1000000)));
+
+        // The places follow removals and reordering.
+        VedadoDef def;
+        VedadoSection *detail = def.addDetail();
+        QList<VedadoGroup *> groups;
+        for (int n = 0; n < 4; ++n)
+            groups << def.addGroup(detail);
+        def.removeGroup(detail, groups.takeFirst());
+        QCOMPARE(def.addGroupHeader(groups.at(0))->layoutIndex(), 101);
+        QCOMPARE(def.addGroupFooter(groups.at(2))->layoutIndex(), 197);
+        groups.at(0)->setNestedLevel(9);
+        def.sortGroups(detail);
+        QCOMPARE(def.addGroupHeader(groups.at(0))->layoutIndex(), 103);
+        QCOMPARE(def.addGroupHeader(groups.at(1))->layoutIndex(), 101);
     }
 
     void forgetsWhatIsDeleted()

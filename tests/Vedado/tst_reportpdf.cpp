@@ -103,6 +103,8 @@ private slots:
     void cancelAndFullDiskLeaveNextRunWorking();
     void longTextContinues_data();
     void longTextContinues();
+    void longTextStartsUnderTheHeaders_data();
+    void longTextStartsUnderTheHeaders();
     void textDocument();
     void hostsTextDocument();
 
@@ -397,6 +399,35 @@ void TestReportPdf::longTextContinues()
     QImage plain = word;
     plain.fill(Qt::yellow);
     QVERIFY(word != plain);
+}
+
+void TestReportPdf::longTextStartsUnderTheHeaders_data()
+{
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("page header") << "" << doublePass;
+    QTest::newRow("page header, one pass") << ""
+                                           << "";
+}
+
+void TestReportPdf::longTextStartsUnderTheHeaders()
+{
+    // Under nothing but the page header, the next page has no more room, so the text has to break anyway.
+    QFETCH(QString, groups);
+    QFETCH(QString, options);
+    const QString text = element("text", "zoneID='1' posY='2' width='60' height='5' autoHeight='true' canBreak='true'",
+                                 paragraphs(numbered("line%1", 1, 40)));
+    const PdfFile pdf = print(
+        report(band("pageheader", label("head")) + pageOfPages + details(detail(text, "autoHeight='true'", groups)),
+               options + "<zoneBreak>true</zoneBreak>"));
+    QCOMPARE(m_report->lastErrorMsg(), "");
+    QCOMPARE(wordsWith(pdf, "line"), numbered("line%1", 1, 40));
+    QCOMPARE(pdf.word("line1").page, 1);
+    QVERIFY(pdf.word("line1").box.top() > pdf.word("head").box.bottom());
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        QVERIFY2(!wordsWith(pdf.text(page), "line").isEmpty(), qPrintable(QString("page %1").arg(page)));
+    if (!options.isEmpty())
+        QCOMPARE(wordsWith(pdf, "page"), pagesOfPages(pdf.pageCount()));
 }
 
 void TestReportPdf::textDocument()

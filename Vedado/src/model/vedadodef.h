@@ -224,6 +224,9 @@ private:
     friend class VedadoItem;
 
     VedadoSection *addGroupSection(VedadoGroup *group);
+    /// The group's place in its detail's list, found without searching it.
+    static int groupPosition(const VedadoGroup *group);
+    static void numberGroups(VedadoSection *detail, int from = 0);
     void deleteContent();
     void deleteDetailsAndGroups();
     void releaseDataSources(bool documentOnly);

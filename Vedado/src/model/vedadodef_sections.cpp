@@ -205,14 +205,18 @@ VedadoGroup *VedadoDef::addGroup(VedadoSection *detail)
     auto *group = new VedadoGroup;
     group->m_detail = detail;
     group->setNestedLevel(static_cast<short>(detail->m_groups.size()));
+    group->m_position = static_cast<int>(detail->m_groups.size());
     detail->m_groups.append(group);
     return group;
 }
 
 void VedadoDef::removeGroup(VedadoSection *detail, VedadoGroup *group)
 {
-    if (!detail || !detail->m_groups.removeOne(group))
+    const int position = detail ? static_cast<int>(detail->m_groups.indexOf(group)) : -1;
+    if (position < 0)
         return;
+    detail->m_groups.removeAt(position);
+    numberGroups(detail, position);
     // Beside its header and footer, those that a later one has displaced still point to the group.
     const QList<VedadoSection *> sections = m_groupSections;
     for (VedadoSection *section : sections) {
@@ -236,6 +240,7 @@ void VedadoDef::sortGroups(VedadoSection *detail)
     if (byLevel.size() != detail->groups().size())
         return;
     detail->m_groups = byLevel.values();
+    numberGroups(detail);
     reindexDetails();
 }
 
@@ -251,7 +256,7 @@ VedadoSection *VedadoDef::addGroupHeader(VedadoGroup *group)
 {
     VedadoSection *header = group->m_header = addGroupSection(group);
     header->setType(VedadoSection::GroupHeader);
-    header->setLayoutIndex(groupHeaderIndex(group, group->detail()->groups().indexOf(group)));
+    header->setLayoutIndex(groupHeaderIndex(group, groupPosition(group)));
     return header;
 }
 
@@ -259,8 +264,23 @@ VedadoSection *VedadoDef::addGroupFooter(VedadoGroup *group)
 {
     VedadoSection *footer = group->m_footer = addGroupSection(group);
     footer->setType(VedadoSection::GroupFooter);
-    footer->setLayoutIndex(groupFooterIndex(group, group->detail()->groups().indexOf(group)));
+    footer->setLayoutIndex(groupFooterIndex(group, groupPosition(group)));
     return footer;
+}
+
+int VedadoDef::groupPosition(const VedadoGroup *group)
+{
+    const QList<VedadoGroup *> &groups = group->detail()->groups();
+    const int position = group->m_position;
+    if (position >= 0 && position < groups.size() && groups.at(position) == group)
+        return position;
+    return static_cast<int>(groups.indexOf(const_cast<VedadoGroup *>(group)));
+}
+
+void VedadoDef::numberGroups(VedadoSection *detail, int from)
+{
+    for (int position = from; position < detail->m_groups.size(); ++position)
+        detail->m_groups.at(position)->m_position = position;
 }
 
 void VedadoDef::removeGroupHeader(VedadoGroup *group)

@@ -80,6 +80,7 @@ private:
     bool m_startsOnNewPage = false;
     bool m_resetPageNo = false;
     short m_nestedLevel = 0;
+    int m_position = -1; ///< In its detail's list of groups; kept by the definition, which checks it before use.
 
     QString m_value;
     bool m_groupChanged = true;

@@ -322,6 +322,8 @@ private:
     bool m_pageIsOpen = false;
     bool m_pageIsBlank = true;
     bool m_pageHoldsOnlyHeaders = false; ///< It counts as blank until the record that the headers belong to is done.
+    /// Nothing has been painted under the page header, so the next page would have no more room.
+    bool m_pageHoldsOnlyItsHeader = false;
     bool m_restartPageNumbers = false;
     bool m_blankPageSkipped = false;
     bool m_pageBreakStop = false;

@@ -66,7 +66,10 @@ bool VedadoDirector::renderOnNextPage(VedadoSection *section, VedadoGroup *group
 
     // Records that painted nothing have filled this page all the same.
     if (m_processState == DetailPrinted && m_paintPos.y() > m_contentTop)
-        m_pageIsBlank = false;
+        m_pageIsBlank = m_pageHoldsOnlyItsHeader = false;
+    // A section that has to break anyway would leave this page empty but for its header.
+    if (m_pageHoldsOnlyItsHeader && renderAtPaintPos(section, group, true))
+        return true;
     // These two kinds belong to a record that the variables already include, and that now goes to the next page.
     pageBreak(type == VedadoSection::GroupHeader || type == VedadoSection::Detail, true);
     if (m_blankPageSkipped) // The section paints nothing, so it may as well be laid out over this page.
@@ -142,6 +145,7 @@ void VedadoDirector::pageBegin()
     if (!renderSection(m_def->pageHeader()) && flag(NoSpace))
         setError(tr("Page header is too large."));
     m_contentTop = m_paintPos.y();
+    m_pageHoldsOnlyItsHeader = true;
     VedadoSection *footer = m_def->pageFooter();
     m_printPageFooter = VedadoSectionDirector(this, footer).checkSectionIsPrinted(footer);
 }
@@ -181,8 +185,10 @@ void VedadoDirector::renderPageFooter(VedadoSection *footer)
 void VedadoDirector::setPageIsBlank(bool blank)
 {
     m_pageIsBlank = blank;
-    if (!blank)
+    if (!blank) {
+        m_pageHoldsOnlyItsHeader = false;
         m_loneHeader.reset();
+    }
 }
 
 void VedadoDirector::pageBreak(bool trim, bool reprintHeaders)
