@@ -1,13 +1,18 @@
 #include "PdfFile.h"
 #include "PdfPrinter.h"
 #include "ReportXml.h"
+#include "Tools.h"
 
 #include <vedado.h>
+#include <vedadopreviewoutput.h>
+#include <vedadopreviewwindow.h>
 #include <vedadoprinteroutput.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -20,6 +25,9 @@
 #include <QtTest>
 
 #include <functional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace ReportXml;
 
@@ -125,18 +133,25 @@ void expectOneJob(const Vedado &report, const QString &queue, const std::functio
     QCOMPARE(queuedJobs(queue), before + 1);
 }
 
-/// Asks for those pages in the next print dialog, by its field of pages, and accepts it.
-void answerPrintDialog(const QString &pages, const QString &pageSet = {})
+/// Asks for those pages in the next print dialog, by its field of pages, and accepts it. Without pages it prints all
+/// of them; with a queue it prints there.
+void answerPrintDialog(const QString &pages, const QString &pageSet = {}, const QString &queue = {})
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, pages, pageSet] {
+    QObject::connect(timer, &QTimer::timeout, [timer, pages, pageSet, queue] {
         auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->deleteLater();
         timer->stop();
-        dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
-        dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+        if (!queue.isEmpty()) {
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            printers->setCurrentIndex(printers->findText(queue));
+        }
+        if (!pages.isEmpty()) {
+            dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
+            dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+        }
         if (!pageSet.isEmpty()) {
             auto *sets = dialog->findChild<QComboBox *>("pageSetCombo");
             sets->setCurrentIndex(sets->findText(pageSet));
@@ -144,6 +159,88 @@ void answerPrintDialog(const QString &pages, const QString &pageSet = {})
         dialog->accept();
     });
     timer->start(10);
+}
+
+/// The folder into which the PDF queue puts what this user prints, as its configuration gives it.
+QString printedFolder()
+{
+    QString folder = "/var/spool/cups-pdf/${USER}";
+    QFile configuration("/etc/cups/cups-pdf.conf");
+    if (configuration.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : configuration.readAll().split('\n')) {
+            if (line.startsWith("Out "))
+                folder = QString::fromLocal8Bit(line.mid(4).trimmed());
+        }
+    }
+    const passwd *user = getpwuid(getuid());
+    return folder.replace("${HOME}", QFile::decodeName(user->pw_dir))
+        .replace("${USER}", QFile::decodeName(user->pw_name));
+}
+
+/// The PDF files of that folder, with the time each was last written.
+QHash<QString, QDateTime> printedFiles()
+{
+    QHash<QString, QDateTime> files;
+    for (const QFileInfo &file : QDir(printedFolder()).entryInfoList({"*.pdf"}, QDir::Files))
+        files.insert(file.filePath(), file.lastModified());
+    return files;
+}
+
+/// Prints, waits until the queue has done every job, and returns the file that the queue has written; empty when it
+/// has written none, or more than one.
+QString printed(const QString &queue, const std::function<void()> &print)
+{
+    const auto done = [&queue] {
+        return toolOutput("lpstat", {"-W", "not-completed", "-o", queue}).trimmed().isEmpty();
+    };
+    // The jobs of earlier prints may still be writing their files.
+    if (!QTest::qWaitFor(done, 120000))
+        return {};
+    const QHash<QString, QDateTime> before = printedFiles();
+    print();
+    if (!QTest::qWaitFor(done, 120000))
+        return {};
+    QStringList written;
+    const QHash<QString, QDateTime> after = printedFiles();
+    for (auto file = after.begin(); file != after.end(); ++file) {
+        if (before.value(file.key()) != file.value())
+            written.append(file.key());
+    }
+    return written.size() == 1 ? written.first() : QString();
+}
+
+/// Compares two prints of the same pages word by word: where each word stands and how large it is. The PDF queue keeps
+/// the glyphs of a text but not its characters, so words are known by their lengths.
+void compareLayouts(const QString &actual, const QString &expected)
+{
+    const PdfFile printed(actual);
+    const PdfFile reference(expected);
+    QCOMPARE(printed.pageCount(), reference.pageCount());
+    for (int page = 1; page <= reference.pageCount(); ++page)
+        QCOMPARE(printed.pageSize(page).toSize(), reference.pageSize(page).toSize());
+    const QVector<PdfFile::Word> words = printed.words();
+    const QVector<PdfFile::Word> referenceWords = reference.words();
+    QCOMPARE(words.size(), referenceWords.size());
+    // Pages replayed from the preview draw their texts from pictures at the screen's resolution.
+    constexpr double toleranceMM = 1;
+    for (int index = 0; index < words.size(); ++index) {
+        const PdfFile::Word &word = words.at(index);
+        const PdfFile::Word &referenceWord = referenceWords.at(index);
+        const QRectF difference(word.box.topLeft() - referenceWord.box.topLeft(),
+                                word.box.size() - referenceWord.box.size());
+        const QString where = QStringLiteral("word %1 on page %2: %3, %4 %5 x %6 mm off")
+                                  .arg(index)
+                                  .arg(word.page)
+                                  .arg(difference.x())
+                                  .arg(difference.y())
+                                  .arg(difference.width())
+                                  .arg(difference.height());
+        QCOMPARE(word.text.size(), referenceWord.text.size());
+        QCOMPARE(word.page, referenceWord.page);
+        QVERIFY2(qAbs(difference.x()) < toleranceMM && qAbs(difference.y()) < toleranceMM
+                     && qAbs(difference.width()) < toleranceMM && qAbs(difference.height()) < toleranceMM,
+                 qPrintable(where));
+    }
 }
 
 } // namespace
@@ -267,6 +364,46 @@ private slots:
         QCOMPARE(report.lastErrorMsg(), QString());
         QCOMPARE(output->pageRangeList(), QList<int>({3, 4}));
         QCOMPARE(queuedJobs(queue), before + 2);
+    }
+
+    void aPrintThroughTheDialogHasThePagesSize_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"report", "batch", "preview", "replay"})
+            QTest::newRow(path) << path;
+    }
+
+    /// As the user prints from the preview or a host's print command, choosing the queue in the print dialog.
+    void aPrintThroughTheDialogHasThePagesSize()
+    {
+        QFETCH(QString, path);
+        const QString queue = printQueue();
+        REQUIRE(queue);
+        Vedado report;
+        load(report, "banded");
+        if (path == "batch")
+            report.setReportBatch({definition("banded"), definition("banded")});
+        const QString plain = printed(queue, [&] { report.runReportToPrinterNoDialog(1, queue); });
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(report.lastErrorMsg(), QString());
+
+        const QString chosen = printed(queue, [&] {
+            answerPrintDialog({}, {}, queue);
+            if (path == "report" || path == "batch") {
+                report.runReportToPrinter();
+                return;
+            }
+            report.runReportToPreview();
+            VedadoPreviewWindow window(nullptr, false);
+            window.setReport(&report);
+            window.setOutput(qobject_cast<VedadoPreviewOutput *>(report.output()));
+            window.setInternalPrinting(path == "replay");
+            window.actionPrint()->trigger();
+            QVERIFY(window.donePrint());
+        });
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QVERIFY(!chosen.isEmpty());
+        compareLayouts(chosen, plain);
     }
 
     void theQtPreviewPrintsOnlyTheDialogsListOfPages()

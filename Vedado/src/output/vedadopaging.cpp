@@ -5,14 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-#include <cstdio>
-
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -106,6 +107,19 @@ void VedadoPaging::checkEndlessPage(VedadoOutput &output)
     if (option->isEndless() && !option->isDoublePassMode() && output.finalPosMM().y() > option->pageHeightMM()
         && !output.hasError())
         output.setError(VedadoOutput::tr("The endless report is longer than its page. Run it in double-pass mode."));
+}
+
+int VedadoPaging::execPrintDialog(QPrintDialog &dialog)
+{
+    QPrinter &printer = *dialog.printer();
+    const QPageLayout layout = printer.pageLayout();
+    const int result = dialog.exec();
+    const QList<QDialog *> inner = dialog.findChildren<QDialog *>();
+    const bool propertiesAccepted = std::any_of(
+        inner.begin(), inner.end(), [](const QDialog *page) { return page->result() == QDialog::Accepted; });
+    if (result == QDialog::Accepted && !propertiesAccepted)
+        applyLayout(printer, layout);
+    return result;
 }
 
 bool VedadoPaging::isActive(const VedadoOutput &output)

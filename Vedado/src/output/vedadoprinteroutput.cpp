@@ -129,7 +129,7 @@ bool VedadoPrinterOutput::askForPrinter()
     QGuiApplication::restoreOverrideCursor();
     QPrintDialog dialog(printer(), parentWidget());
     fitDialogToContent(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (VedadoPaging::execPrintDialog(dialog) != QDialog::Accepted)
         return false;
 
     m_dialogPages.clear();

@@ -104,7 +104,7 @@ void VedadoPreviewWindow::activatePrint()
     if (d->usePrintDialog) {
         QPrintDialog dialog(&printer, this);
         fitDialogToContent(&dialog);
-        if (dialog.exec() != QDialog::Accepted)
+        if (VedadoPaging::execPrintDialog(dialog) != QDialog::Accepted)
             return;
     }
     d->donePrint = printPicturePages(&printer);
