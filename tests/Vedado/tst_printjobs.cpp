@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrintPreviewDialog>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <pwd.h>
@@ -207,6 +209,20 @@ QString printed(const QString &queue, const std::function<void()> &print)
             written.append(file.key());
     }
     return written.size() == 1 ? written.first() : QString();
+}
+
+/// What tells the pages of a print from the queue apart: the lengths of their words.
+QList<QList<int>> pageSignatures(const QString &path)
+{
+    const PdfFile pdf(path);
+    QList<QList<int>> pages;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        pages.append(QList<int>());
+    for (const PdfFile::Word &word : pdf.words())
+        pages[word.page - 1].append(word.text.size());
+    for (QList<int> &page : pages)
+        std::sort(page.begin(), page.end());
+    return pages;
 }
 
 /// Compares two prints of the same pages word by word: where each word stands and how large it is. The PDF queue keeps
@@ -404,6 +420,80 @@ private slots:
         QCOMPARE(report.lastErrorMsg(), QString());
         QVERIFY(!chosen.isEmpty());
         compareLayouts(chosen, plain);
+    }
+
+    void thePreviewPrintsTheDialogsListOfPages_data()
+    {
+        QTest::addColumn<bool>("replay");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<QString>("pageSet");
+        QTest::addColumn<QList<int>>("chosen");
+        for (const bool replay : {false, true}) {
+            const char *path = replay ? "replay" : "run";
+            QTest::addRow("%s, 2-3", path) << replay << "2-3" << QString() << QList<int>{2, 3};
+            QTest::addRow("%s, 3", path) << replay << "3" << QString() << QList<int>{3};
+            QTest::addRow("%s, 1,3", path) << replay << "1,3" << QString() << QList<int>{1, 3};
+            QTest::addRow("%s, even of 2-3", path) << replay << "2-3"
+                                                   << "Even Pages" << QList<int>{2};
+            QTest::addRow("%s, odd of 2", path) << replay << "2"
+                                                << "Odd Pages" << QList<int>();
+            QTest::addRow("%s, 5-9", path) << replay << "5-9" << QString() << QList<int>();
+        }
+    }
+
+    /// The print from the preview window, which replays the pages it shows or runs the report again.
+    void thePreviewPrintsTheDialogsListOfPages()
+    {
+        QFETCH(bool, replay);
+        QFETCH(QString, pages);
+        QFETCH(QString, pageSet);
+        QFETCH(QList<int>, chosen);
+        const QString queue = printQueue();
+        REQUIRE(queue);
+        Vedado report;
+        load(report, "banded");
+        // Pages of 15, 15 and 10 rows, whose numbers have one or two digits.
+        report.addStringList("rows", numberedRows(40));
+        const QList<QList<int>> all =
+            pageSignatures(printed(queue, [&] { report.runReportToPrinterNoDialog(1, queue); }));
+        QCOMPARE(all.size(), 3);
+        QVERIFY(all.at(0) != all.at(1) && all.at(1) != all.at(2));
+
+        report.runReportToPreview();
+        VedadoPreviewWindow window(nullptr, false);
+        window.setReport(&report);
+        window.setOutput(qobject_cast<VedadoPreviewOutput *>(report.output()));
+        window.setInternalPrinting(replay);
+        window.setPrinterName(queue);
+        QString told;
+        const auto print = [&] {
+            answerPrintDialog(pages, pageSet);
+            auto *timer = new QTimer(&window);
+            connect(timer, &QTimer::timeout, [&told] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    told = box->text();
+                    box->accept();
+                }
+            });
+            timer->start(10);
+            window.actionPrint()->trigger();
+            delete timer;
+        };
+
+        if (chosen.isEmpty()) {
+            const int before = queuedJobs(queue);
+            print();
+            QCOMPARE(told, VedadoOutput::noPageInRangeError());
+            QCOMPARE(queuedJobs(queue), before);
+            return;
+        }
+        const QString job = printed(queue, print);
+        QCOMPARE(told, QString());
+        QVERIFY(!job.isEmpty());
+        QList<QList<int>> expected;
+        for (const int page : chosen)
+            expected.append(all.at(page - 1));
+        QCOMPARE(pageSignatures(job), expected);
     }
 
     void theQtPreviewPrintsOnlyTheDialogsListOfPages()
