@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
@@ -324,6 +325,29 @@ private slots:
         QCOMPARE(report.lastErrorMsg(), QString());
         QCOMPARE(pageTexts(folder.filePath("range.pdf")), all.mid(1));
         QCOMPARE(PdfFile(folder.filePath("range.pdf")).text(1).contains("head"), kind != "label");
+    }
+
+    /// A preview of no page shows none, and the run tells why.
+    void theQtPreviewOfARangeWithoutPagesSaysSo()
+    {
+        Vedado report;
+        load(report, "banded");
+        for (const QString range : {"5-9", "2-3"}) {
+            report.setPageRanges(range);
+            int shown = -1;
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, [&shown] {
+                if (auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                    shown = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+                    preview->reject();
+                }
+            });
+            timer->start(10);
+            report.runReportToQtPreview();
+            delete timer;
+            QCOMPARE(shown, range == "5-9" ? 0 : 2);
+            QCOMPARE(report.lastErrorMsg(), range == "5-9" ? VedadoOutput::noPageInRangeError() : QString());
+        }
     }
 
     void aQueueGetsNoJobForARangeWithoutPages()
