@@ -21,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -444,6 +445,49 @@ private slots:
         QCOMPARE(report.lastErrorMsg(), QString());
         QVERIFY(!chosen.isEmpty());
         compareLayouts(chosen, plain);
+    }
+
+    /// The paper that the user chooses in the printer's properties is the one that the report is printed on.
+    void aPaperChosenInThePrintersPropertiesStands()
+    {
+        const QString queue = printQueue();
+        REQUIRE(queue);
+        Vedado report;
+        load(report, "banded");
+        const QString job = printed(queue, [&] {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, [timer, queue] {
+                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                timer->stop();
+                auto *printers = dialog->findChild<QComboBox *>("printers");
+                printers->setCurrentIndex(printers->findText(queue));
+                const auto buttons = dialog->findChildren<QPushButton *>();
+                const auto properties = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+                    return button->text() == QPrintDialog::tr("P&roperties");
+                });
+                QVERIFY(properties != buttons.end());
+                QTimer::singleShot(100, [dialog] {
+                    auto *inner = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    QVERIFY(inner && inner != dialog);
+                    auto *sizes = inner->findChild<QComboBox *>("pageSizeCombo");
+                    QVERIFY(sizes);
+                    sizes->setCurrentIndex(sizes->findText("A5"));
+                    inner->accept();
+                });
+                (*properties)->click();
+                dialog->accept();
+            });
+            timer->start(10);
+            report.runReportToPrinter();
+            delete timer;
+        });
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QVERIFY(!job.isEmpty());
+        const PdfFile pdf(job);
+        const QSizeF a5(148, 210);
+        QVERIFY(qAbs(pdf.pageSize().width() - a5.width()) < 1 && qAbs(pdf.pageSize().height() - a5.height()) < 1);
     }
 
     void thePreviewPrintsTheDialogsListOfPages_data()
