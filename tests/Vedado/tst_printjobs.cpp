@@ -1,25 +1,37 @@
 #include "PdfFile.h"
 #include "PdfPrinter.h"
 #include "ReportXml.h"
+#include "Tools.h"
 
 #include <vedado.h>
+#include <vedadopreviewoutput.h>
+#include <vedadopreviewwindow.h>
 #include <vedadoprinteroutput.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace ReportXml;
 
@@ -125,18 +137,25 @@ void expectOneJob(const Vedado &report, const QString &queue, const std::functio
     QCOMPARE(queuedJobs(queue), before + 1);
 }
 
-/// Asks for those pages in the next print dialog, by its field of pages, and accepts it.
-void answerPrintDialog(const QString &pages, const QString &pageSet = {})
+/// Asks for those pages in the next print dialog, by its field of pages, and accepts it. Without pages it prints all
+/// of them; with a queue it prints there.
+void answerPrintDialog(const QString &pages, const QString &pageSet = {}, const QString &queue = {})
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, pages, pageSet] {
+    QObject::connect(timer, &QTimer::timeout, [timer, pages, pageSet, queue] {
         auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->deleteLater();
         timer->stop();
-        dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
-        dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+        if (!queue.isEmpty()) {
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            printers->setCurrentIndex(printers->findText(queue));
+        }
+        if (!pages.isEmpty()) {
+            dialog->findChild<QRadioButton *>("pagesRadioButton")->setChecked(true);
+            dialog->findChild<QLineEdit *>("pagesLineEdit")->setText(pages);
+        }
         if (!pageSet.isEmpty()) {
             auto *sets = dialog->findChild<QComboBox *>("pageSetCombo");
             sets->setCurrentIndex(sets->findText(pageSet));
@@ -144,6 +163,102 @@ void answerPrintDialog(const QString &pages, const QString &pageSet = {})
         dialog->accept();
     });
     timer->start(10);
+}
+
+/// The folder into which the PDF queue puts what this user prints, as its configuration gives it.
+QString printedFolder()
+{
+    QString folder = "/var/spool/cups-pdf/${USER}";
+    QFile configuration("/etc/cups/cups-pdf.conf");
+    if (configuration.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : configuration.readAll().split('\n')) {
+            if (line.startsWith("Out "))
+                folder = QString::fromLocal8Bit(line.mid(4).trimmed());
+        }
+    }
+    const passwd *user = getpwuid(getuid());
+    return folder.replace("${HOME}", QFile::decodeName(user->pw_dir))
+        .replace("${USER}", QFile::decodeName(user->pw_name));
+}
+
+/// The PDF files of that folder, with the time each was last written.
+QHash<QString, QDateTime> printedFiles()
+{
+    QHash<QString, QDateTime> files;
+    for (const QFileInfo &file : QDir(printedFolder()).entryInfoList({"*.pdf"}, QDir::Files))
+        files.insert(file.filePath(), file.lastModified());
+    return files;
+}
+
+/// Prints, waits until the queue has done every job, and returns the file that the queue has written; empty when it
+/// has written none, or more than one.
+QString printed(const QString &queue, const std::function<void()> &print)
+{
+    const auto done = [&queue] {
+        return toolOutput("lpstat", {"-W", "not-completed", "-o", queue}).trimmed().isEmpty();
+    };
+    // The jobs of earlier prints may still be writing their files.
+    if (!QTest::qWaitFor(done, 120000))
+        return {};
+    const QHash<QString, QDateTime> before = printedFiles();
+    print();
+    if (!QTest::qWaitFor(done, 120000))
+        return {};
+    QStringList written;
+    const QHash<QString, QDateTime> after = printedFiles();
+    for (auto file = after.begin(); file != after.end(); ++file) {
+        if (before.value(file.key()) != file.value())
+            written.append(file.key());
+    }
+    return written.size() == 1 ? written.first() : QString();
+}
+
+/// What tells the pages of a print from the queue apart: the lengths of their words.
+QList<QList<int>> pageSignatures(const QString &path)
+{
+    const PdfFile pdf(path);
+    QList<QList<int>> pages;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        pages.append(QList<int>());
+    for (const PdfFile::Word &word : pdf.words())
+        pages[word.page - 1].append(word.text.size());
+    for (QList<int> &page : pages)
+        std::sort(page.begin(), page.end());
+    return pages;
+}
+
+/// Compares two prints of the same pages word by word: where each word stands and how large it is. The PDF queue keeps
+/// the glyphs of a text but not its characters, so words are known by their lengths.
+void compareLayouts(const QString &actual, const QString &expected)
+{
+    const PdfFile printed(actual);
+    const PdfFile reference(expected);
+    QCOMPARE(printed.pageCount(), reference.pageCount());
+    for (int page = 1; page <= reference.pageCount(); ++page)
+        QCOMPARE(printed.pageSize(page).toSize(), reference.pageSize(page).toSize());
+    const QVector<PdfFile::Word> words = printed.words();
+    const QVector<PdfFile::Word> referenceWords = reference.words();
+    QCOMPARE(words.size(), referenceWords.size());
+    // Pages replayed from the preview draw their texts from pictures at the screen's resolution.
+    constexpr double toleranceMM = 1;
+    for (int index = 0; index < words.size(); ++index) {
+        const PdfFile::Word &word = words.at(index);
+        const PdfFile::Word &referenceWord = referenceWords.at(index);
+        const QRectF difference(word.box.topLeft() - referenceWord.box.topLeft(),
+                                word.box.size() - referenceWord.box.size());
+        const QString where = QStringLiteral("word %1 on page %2: %3, %4 %5 x %6 mm off")
+                                  .arg(index)
+                                  .arg(word.page)
+                                  .arg(difference.x())
+                                  .arg(difference.y())
+                                  .arg(difference.width())
+                                  .arg(difference.height());
+        QCOMPARE(word.text.size(), referenceWord.text.size());
+        QCOMPARE(word.page, referenceWord.page);
+        QVERIFY2(qAbs(difference.x()) < toleranceMM && qAbs(difference.y()) < toleranceMM
+                     && qAbs(difference.width()) < toleranceMM && qAbs(difference.height()) < toleranceMM,
+                 qPrintable(where));
+    }
 }
 
 } // namespace
@@ -213,6 +328,29 @@ private slots:
         QCOMPARE(PdfFile(folder.filePath("range.pdf")).text(1).contains("head"), kind != "label");
     }
 
+    /// A preview of no page shows none, and the run tells why.
+    void theQtPreviewOfARangeWithoutPagesSaysSo()
+    {
+        Vedado report;
+        load(report, "banded");
+        for (const QString range : {"5-9", "2-3"}) {
+            report.setPageRanges(range);
+            int shown = -1;
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, [&shown] {
+                if (auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                    shown = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+                    preview->reject();
+                }
+            });
+            timer->start(10);
+            report.runReportToQtPreview();
+            delete timer;
+            QCOMPARE(shown, range == "5-9" ? 0 : 2);
+            QCOMPARE(report.lastErrorMsg(), range == "5-9" ? VedadoOutput::noPageInRangeError() : QString());
+        }
+    }
+
     void aQueueGetsNoJobForARangeWithoutPages()
     {
         const QString queue = printQueue();
@@ -267,6 +405,163 @@ private slots:
         QCOMPARE(report.lastErrorMsg(), QString());
         QCOMPARE(output->pageRangeList(), QList<int>({3, 4}));
         QCOMPARE(queuedJobs(queue), before + 2);
+    }
+
+    void aPrintThroughTheDialogHasThePagesSize_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"report", "batch", "preview", "replay"})
+            QTest::newRow(path) << path;
+    }
+
+    /// As the user prints from the preview or a host's print command, choosing the queue in the print dialog.
+    void aPrintThroughTheDialogHasThePagesSize()
+    {
+        QFETCH(QString, path);
+        const QString queue = printQueue();
+        REQUIRE(queue);
+        Vedado report;
+        load(report, "banded");
+        if (path == "batch")
+            report.setReportBatch({definition("banded"), definition("banded")});
+        const QString plain = printed(queue, [&] { report.runReportToPrinterNoDialog(1, queue); });
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(report.lastErrorMsg(), QString());
+
+        const QString chosen = printed(queue, [&] {
+            answerPrintDialog({}, {}, queue);
+            if (path == "report" || path == "batch") {
+                report.runReportToPrinter();
+                return;
+            }
+            report.runReportToPreview();
+            VedadoPreviewWindow window(nullptr, false);
+            window.setReport(&report);
+            window.setOutput(qobject_cast<VedadoPreviewOutput *>(report.output()));
+            window.setInternalPrinting(path == "replay");
+            window.actionPrint()->trigger();
+            QVERIFY(window.donePrint());
+        });
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QVERIFY(!chosen.isEmpty());
+        compareLayouts(chosen, plain);
+    }
+
+    /// The paper that the user chooses in the printer's properties is the one that the report is printed on.
+    void aPaperChosenInThePrintersPropertiesStands()
+    {
+        const QString queue = printQueue();
+        REQUIRE(queue);
+        Vedado report;
+        load(report, "banded");
+        const QString job = printed(queue, [&] {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, [timer, queue] {
+                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                timer->stop();
+                auto *printers = dialog->findChild<QComboBox *>("printers");
+                printers->setCurrentIndex(printers->findText(queue));
+                const auto buttons = dialog->findChildren<QPushButton *>();
+                const auto properties = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+                    return button->text() == QPrintDialog::tr("P&roperties");
+                });
+                QVERIFY(properties != buttons.end());
+                QTimer::singleShot(100, [dialog] {
+                    auto *inner = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    QVERIFY(inner && inner != dialog);
+                    auto *sizes = inner->findChild<QComboBox *>("pageSizeCombo");
+                    QVERIFY(sizes);
+                    sizes->setCurrentIndex(sizes->findText("A5"));
+                    inner->accept();
+                });
+                (*properties)->click();
+                dialog->accept();
+            });
+            timer->start(10);
+            report.runReportToPrinter();
+            delete timer;
+        });
+        QCOMPARE(report.lastErrorMsg(), QString());
+        QVERIFY(!job.isEmpty());
+        const PdfFile pdf(job);
+        const QSizeF a5(148, 210);
+        QVERIFY(qAbs(pdf.pageSize().width() - a5.width()) < 1 && qAbs(pdf.pageSize().height() - a5.height()) < 1);
+    }
+
+    void thePreviewPrintsTheDialogsListOfPages_data()
+    {
+        QTest::addColumn<bool>("replay");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<QString>("pageSet");
+        QTest::addColumn<QList<int>>("chosen");
+        for (const bool replay : {false, true}) {
+            const char *path = replay ? "replay" : "run";
+            QTest::addRow("%s, 2-3", path) << replay << "2-3" << QString() << QList<int>{2, 3};
+            QTest::addRow("%s, 3", path) << replay << "3" << QString() << QList<int>{3};
+            QTest::addRow("%s, 1,3", path) << replay << "1,3" << QString() << QList<int>{1, 3};
+            QTest::addRow("%s, even of 2-3", path) << replay << "2-3"
+                                                   << "Even Pages" << QList<int>{2};
+            QTest::addRow("%s, odd of 2", path) << replay << "2"
+                                                << "Odd Pages" << QList<int>();
+            QTest::addRow("%s, 5-9", path) << replay << "5-9" << QString() << QList<int>();
+        }
+    }
+
+    /// The print from the preview window, which replays the pages it shows or runs the report again.
+    void thePreviewPrintsTheDialogsListOfPages()
+    {
+        QFETCH(bool, replay);
+        QFETCH(QString, pages);
+        QFETCH(QString, pageSet);
+        QFETCH(QList<int>, chosen);
+        const QString queue = printQueue();
+        REQUIRE(queue);
+        Vedado report;
+        load(report, "banded");
+        // Pages of 15, 15 and 10 rows, whose numbers have one or two digits.
+        report.addStringList("rows", numberedRows(40));
+        const QList<QList<int>> all =
+            pageSignatures(printed(queue, [&] { report.runReportToPrinterNoDialog(1, queue); }));
+        QCOMPARE(all.size(), 3);
+        QVERIFY(all.at(0) != all.at(1) && all.at(1) != all.at(2));
+
+        report.runReportToPreview();
+        VedadoPreviewWindow window(nullptr, false);
+        window.setReport(&report);
+        window.setOutput(qobject_cast<VedadoPreviewOutput *>(report.output()));
+        window.setInternalPrinting(replay);
+        window.setPrinterName(queue);
+        QString told;
+        const auto print = [&] {
+            answerPrintDialog(pages, pageSet);
+            auto *timer = new QTimer(&window);
+            connect(timer, &QTimer::timeout, [&told] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    told = box->text();
+                    box->accept();
+                }
+            });
+            timer->start(10);
+            window.actionPrint()->trigger();
+            delete timer;
+        };
+
+        if (chosen.isEmpty()) {
+            const int before = queuedJobs(queue);
+            print();
+            QCOMPARE(told, VedadoOutput::noPageInRangeError());
+            QCOMPARE(queuedJobs(queue), before);
+            return;
+        }
+        const QString job = printed(queue, print);
+        QCOMPARE(told, QString());
+        QVERIFY(!job.isEmpty());
+        QList<QList<int>> expected;
+        for (const int page : chosen)
+            expected.append(all.at(page - 1));
+        QCOMPARE(pageSignatures(job), expected);
     }
 
     void theQtPreviewPrintsOnlyTheDialogsListOfPages()

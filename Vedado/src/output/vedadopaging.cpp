@@ -5,14 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-#include <cstdio>
-
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +23,22 @@ QString finalFile(const QString &path)
 {
     const QFileInfo file(path);
     return file.isSymLink() ? file.symLinkTarget() : path;
+}
+
+/// The options, name and value by turns, that Qt hands to the print system with a job.
+constexpr auto printSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+/// The value of a job option, which is taken off the list.
+QString takeOption(QStringList &options, QLatin1String name)
+{
+    for (int index = 0; index + 1 < options.size(); index += 2) {
+        if (options.at(index) == name) {
+            const QString value = options.at(index + 1);
+            options.erase(options.begin() + index, options.begin() + index + 2);
+            return value;
+        }
+    }
+    return {};
 }
 
 /// The paper table is in whole millimetres.
@@ -106,6 +124,45 @@ void VedadoPaging::checkEndlessPage(VedadoOutput &output)
     if (option->isEndless() && !option->isDoublePassMode() && output.finalPosMM().y() > option->pageHeightMM()
         && !output.hasError())
         output.setError(VedadoOutput::tr("The endless report is longer than its page. Run it in double-pass mode."));
+}
+
+int VedadoPaging::execPrintDialog(QPrintDialog &dialog)
+{
+    QPrinter &printer = *dialog.printer();
+    const QPageLayout layout = printer.pageLayout();
+    const int result = dialog.exec();
+    const QList<QDialog *> inner = dialog.findChildren<QDialog *>();
+    const bool propertiesAccepted = std::any_of(
+        inner.begin(), inner.end(), [](const QDialog *page) { return page->result() == QDialog::Accepted; });
+    if (result == QDialog::Accepted && !propertiesAccepted)
+        applyLayout(printer, layout);
+    return result;
+}
+
+std::optional<QList<int>> VedadoPaging::takePrintSystemPages(QPrinter &printer, int lastPage)
+{
+    QPrintEngine *engine = printer.printEngine();
+    QStringList options = engine ? engine->property(printSystemOptions).toStringList() : QStringList();
+    const QString ranges = takeOption(options, QLatin1String("page-ranges")).simplified().remove(QLatin1Char(' '));
+    if (ranges.isEmpty())
+        return std::nullopt;
+    const QString pageSet = takeOption(options, QLatin1String("page-set"));
+    engine->setProperty(printSystemOptions, options);
+
+    const bool odd = pageSet == QLatin1String("odd");
+    const bool even = pageSet == QLatin1String("even");
+    QList<int> pages;
+    // As VedadoOutput::setPageRanges() reads them.
+    for (const QStringRef &part : ranges.splitRef(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QVector<QStringRef> ends = part.split(QLatin1Char('-'));
+        const int first = ends.at(0).toInt();
+        const int last = ends.size() > 1 ? ends.at(1).toInt() : first;
+        for (int page = first; page <= last && (page == first || page <= lastPage); ++page) {
+            if (!(odd && page % 2 == 0) && !(even && page % 2 != 0))
+                pages.append(page);
+        }
+    }
+    return pages;
 }
 
 bool VedadoPaging::isActive(const VedadoOutput &output)

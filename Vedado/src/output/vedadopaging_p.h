@@ -9,6 +9,7 @@
 #include <optional>
 
 class QIODevice;
+class QPrintDialog;
 class QPrinter;
 class QSaveFile;
 class VedadoOutput;
@@ -34,6 +35,16 @@ void swapOrientation(QPagedPaintDevice &device);
 void fitEndlessPage(VedadoOutput &output, QPagedPaintDevice &device, double heightMM);
 /// Leaves an error when an endless report has run off a page that was not fitted to it.
 void checkEndlessPage(VedadoOutput &output);
+
+/// Runs the print dialog on its printer. Qt's dialog puts a paper of the printer's own list in place of one that the
+/// list lacks, such as a custom size, also when the user has not opened the printer's properties, where the paper is
+/// chosen: unless the user has accepted them, the printer keeps the paper it had.
+int execPrintDialog(QPrintDialog &dialog);
+/// The pages that the print dialog's field of pages names, up to \a lastPage and with the dialog's choice of odd or
+/// even pages. The dialog leaves them to the print system, which counts the pages of the job instead of the report's
+/// and prints a blank sheet where none of them is in the job, so they are taken off the printer's job here. None when
+/// the dialog has named no pages.
+std::optional<QList<int>> takePrintSystemPages(QPrinter &printer, int lastPage);
 
 bool isActive(const VedadoOutput &output);
 /// Begins the one painter of a run, or with that painter the sheet of a further report or copy.

@@ -7,20 +7,10 @@
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPrintDialog>
-#include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-/// The options, name and value by turns, that Qt hands to the print system with a job.
-constexpr auto printSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-constexpr char pageRangesOption[] = "page-ranges";
-constexpr char pageSetOption[] = "page-set";
-
-} // namespace
 
 VedadoPrinterOutput::VedadoPrinterOutput(QObject *parent)
     : VedadoPrinterOutput(VedadoPrinter::HighResolution, -1, parent)
@@ -129,7 +119,7 @@ bool VedadoPrinterOutput::askForPrinter()
     QGuiApplication::restoreOverrideCursor();
     QPrintDialog dialog(printer(), parentWidget());
     fitDialogToContent(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (VedadoPaging::execPrintDialog(dialog) != QDialog::Accepted)
         return false;
 
     m_dialogPages.clear();
@@ -151,40 +141,16 @@ bool VedadoPrinterOutput::askForPrinter()
     return true;
 }
 
-/// The dialog's field of pages such as "1,3-5" leaves them to the print system, which prints a blank sheet where none
-/// of them is in the job. The run produces those pages itself instead, so that it can tell when there is none. Odd or
-/// even pages, which the print system counts among the report's pages, are then picked here too. Each report of the
-/// job, whose own page ranges have been given by now, keeps the pages.
+/// The dialog's field of pages such as "1,3-5" leaves them to the print system. The run produces those pages itself
+/// instead, so that it can tell when there is none. Each report of the job, whose own page ranges have been given by
+/// now, keeps the pages.
 void VedadoPrinterOutput::takePrintSystemPageRanges()
 {
-    QPrintEngine *engine = m_printer ? m_printer->printEngine() : nullptr;
-    QStringList options = engine ? engine->property(printSystemOptions).toStringList() : QStringList();
-    const auto take = [&options](const char *name) {
-        for (int index = 0; index + 1 < options.size(); index += 2) {
-            if (options.at(index) == QLatin1String(name)) {
-                const QString value = options.at(index + 1);
-                options.erase(options.begin() + index, options.begin() + index + 2);
-                return value;
-            }
-        }
-        return QString();
-    };
-    if (const QString ranges = take(pageRangesOption); !ranges.isEmpty()) {
-        const QString pageSet = take(pageSetOption);
-        engine->setProperty(printSystemOptions, options);
-
-        setPageRangeList({});
-        setPageRanges(ranges.simplified().remove(QLatin1Char(' ')));
-        m_dialogPages = pageRangeList();
-        if (pageSet == QLatin1String("odd") || pageSet == QLatin1String("even")) {
-            const int parity = pageSet == QLatin1String("odd") ? 1 : 0;
-            const auto otherParity = [parity](int page) { return page % 2 != parity; };
-            m_dialogPages.erase(std::remove_if(m_dialogPages.begin(), m_dialogPages.end(), otherParity),
-                                m_dialogPages.end());
-        }
+    if (!m_printer)
+        return;
+    if (const auto pages = VedadoPaging::takePrintSystemPages(*m_printer, std::max(pageRangeTo(), DefaultLastPage))) {
         // An empty list would let every page through.
-        if (m_dialogPages.isEmpty())
-            m_dialogPages = {0};
+        m_dialogPages = pages->isEmpty() ? QList<int>{0} : *pages;
     }
     if (!m_dialogPages.isEmpty())
         setPageRangeList(m_dialogPages);

@@ -114,7 +114,7 @@ void VedadoQtPreviewOutput::firstPageBegins()
 void VedadoQtPreviewOutput::end()
 {
     VedadoPrinterOutput::end();
-    if (m_printing && !m_jobBegun && !painter() && flagLastCopy() && VedadoPaging::isLastReport(*this) && !runFailed()
-        && !hasError())
+    // A preview without pages shows nothing, which alone does not say why.
+    if (!m_jobBegun && !painter() && flagLastCopy() && VedadoPaging::isLastReport(*this) && !runFailed() && !hasError())
         setError(noPageInRangeError());
 }

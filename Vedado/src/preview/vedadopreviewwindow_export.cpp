@@ -29,12 +29,20 @@ QPageLayout recordedLayout(const VedadoPreviewOutput &output, int page)
     return VedadoPaging::pageLayout(size, output.option()->paperSize(), orientation);
 }
 
-/// The first and last of the pages that the printer is to print, of \a pageCount. None when the first is past the last.
-std::pair<int, int> chosenPages(const QPrinter &printer, int pageCount)
+/// The pages of \a pageCount that the printer is to print, in their order. The pages that the print dialog has left
+/// to the print system are taken off its job: it would count them among the pages that are sent, not the report's.
+QList<int> chosenPages(QPrinter &printer, int pageCount)
 {
-    if (printer.printRange() != QPrinter::PageRange)
-        return {1, pageCount};
-    return {qMax(1, printer.fromPage()), qMin(printer.toPage(), pageCount)};
+    const bool ranged = printer.printRange() == QPrinter::PageRange;
+    const int first = ranged ? qMax(1, printer.fromPage()) : 1;
+    const int last = ranged ? qMin(printer.toPage(), pageCount) : pageCount;
+    const std::optional<QList<int>> listed = VedadoPaging::takePrintSystemPages(printer, pageCount);
+    QList<int> pages;
+    for (int page = first; page <= last; ++page) {
+        if (!listed || listed->contains(page))
+            pages.append(page);
+    }
+    return pages;
 }
 
 bool writesPdfFile(const QPrinter &printer)
@@ -81,6 +89,24 @@ private:
     QString m_written;
 };
 
+/// Draws those recorded pages, which are not to be none, in their true size.
+bool replay(QPrinter &printer, const VedadoPreviewOutput &output, const QList<int> &pages)
+{
+    // The paper that the user has chosen stays until a page has another size than the one before.
+    QSizeF paperSize = output.pageSizeMM(1);
+    const double rate = printer.resolution() / output.scale()->dpi();
+    ReplacementFile file(printer);
+    QPainter painter;
+    for (const int page : pages) {
+        if (std::exchange(paperSize, output.pageSizeMM(page)) != output.pageSizeMM(page))
+            VedadoPaging::applyLayout(printer, recordedLayout(output, page));
+        if (!(page == pages.first() ? painter.begin(&printer) : printer.newPage()))
+            return false;
+        VedadoPreviewPage::drawPage(painter, output.page(page - 1), rate);
+    }
+    return painter.end() && file.keep();
+}
+
 } // namespace
 
 void VedadoPreviewWindow::activatePrint()
@@ -104,16 +130,18 @@ void VedadoPreviewWindow::activatePrint()
     if (d->usePrintDialog) {
         QPrintDialog dialog(&printer, this);
         fitDialogToContent(&dialog);
-        if (dialog.exec() != QDialog::Accepted)
+        if (VedadoPaging::execPrintDialog(dialog) != QDialog::Accepted)
             return;
     }
-    d->donePrint = printPicturePages(&printer);
+    const QList<int> pages = chosenPages(printer, pageCount());
+    if (pages.isEmpty()) {
+        showExportError(VedadoOutput::noPageInRangeError());
+        return;
+    }
+    d->donePrint = replay(printer, *d->output, pages);
     if (d->donePrint)
         return;
-    const auto [first, last] = chosenPages(printer, pageCount());
-    if (first > last)
-        showExportError(VedadoOutput::noPageInRangeError());
-    else if (writesPdfFile(printer))
+    if (writesPdfFile(printer))
         showExportError(VedadoPaging::writeError(printer.outputFileName(), {}));
     else
         showExportError(tr("The report could not be printed."));
@@ -271,23 +299,8 @@ void VedadoPreviewWindow::initPrinter(QPrinter *printer)
 
 bool VedadoPreviewWindow::printPicturePages(QPrinter *printer)
 {
-    const auto [first, last] = chosenPages(*printer, pageCount());
-    if (first > last)
-        return false;
-
-    // The paper that the user has chosen stays until a page has another size than the one before.
-    QSizeF paperSize = d->output->pageSizeMM(1);
-    const double rate = printer->resolution() / d->output->scale()->dpi();
-    ReplacementFile file(*printer);
-    QPainter painter;
-    for (int page = first; page <= last; ++page) {
-        if (std::exchange(paperSize, d->output->pageSizeMM(page)) != d->output->pageSizeMM(page))
-            VedadoPaging::applyLayout(*printer, recordedLayout(*d->output, page));
-        if (!(page == first ? painter.begin(printer) : printer->newPage()))
-            return false;
-        VedadoPreviewPage::drawPage(painter, d->output->page(page - 1), rate);
-    }
-    return painter.end() && file.keep();
+    const QList<int> pages = chosenPages(*printer, pageCount());
+    return !pages.isEmpty() && replay(*printer, *d->output, pages);
 }
 
 void VedadoPreviewWindow::setDefaultOutputDir(const QString &dir)
