@@ -2,6 +2,7 @@
 
 #include "ZCEstiloZarnik.h"
 #include "ZCHeaderBox.h"
+#include "ZCScreenFit_p.h"
 #include "ZCSettings.h"
 
 #include <QBoxLayout>
@@ -101,8 +102,11 @@ void ZCDialog::OpenAndDelete()
 void ZCDialog::LoadSettings()
 {
     const QSize saved = ZCSettings(m_settingsName).value(SizeKey).toSize();
-    if (!saved.isEmpty())
-        resize(saved);
+    if (saved.isEmpty())
+        return;
+    resize(saved);
+    // A size kept on a larger screen would open the dialog with its buttons out of reach.
+    ZCScreenFit::Fit(this, false);
 }
 
 void ZCDialog::SaveSettings()

@@ -34,7 +34,7 @@ public:
     /// Shows the dialog window-modal and returns at once; the dialog deletes itself when it closes.
     void OpenAndDelete();
 
-    /// Restores the saved size. Call it once the dialog is built.
+    /// Restores the saved size, within the screen it opens on. Call it once the dialog is built.
     void LoadSettings();
     void SaveSettings();
 

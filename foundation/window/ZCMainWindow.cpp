@@ -180,15 +180,19 @@ void ZCMainWindow::OnFullScreen()
 {
     if (!isFullScreen()) {
         m_sizeBeforeFullScreen = size();
+        m_posBeforeFullScreen = pos();
         m_stateBeforeFullScreen = windowState();
         showFullScreen();
         return;
     }
 
     setWindowState(m_stateBeforeFullScreen);
-    // Resizing would take the window out of the maximized state again.
-    if (m_sizeBeforeFullScreen.isValid() && !isMaximized())
+    // Resizing would take the window out of the maximized state again. While the window still has the screen's
+    // geometry, a resize alone would also put it in the screen's corner, its title bar above the edge.
+    if (m_sizeBeforeFullScreen.isValid() && !isMaximized()) {
+        move(m_posBeforeFullScreen);
         resize(m_sizeBeforeFullScreen);
+    }
 }
 
 void ZCMainWindow::LoadSettings(unsigned short nFlags)

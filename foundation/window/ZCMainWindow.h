@@ -80,6 +80,7 @@ private:
     bool m_hostFlag = true;
     Qt::WindowStates m_stateBeforeFullScreen = Qt::WindowMaximized;
     QSize m_sizeBeforeFullScreen;
+    QPoint m_posBeforeFullScreen;
 
     QMenu *m_viewMenu = nullptr;
     QAction *m_fullScreenAction = nullptr;

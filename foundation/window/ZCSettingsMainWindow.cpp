@@ -1,13 +1,10 @@
 #include "ZCSettingsMainWindow.h"
 
 #include "ZCDockWidget.h"
+#include "ZCScreenFit_p.h"
 
-#include <QGuiApplication>
 #include <QMainWindow>
-#include <QScreen>
-#include <QStyle>
 #include <QToolBar>
-#include <QWindow>
 
 namespace {
 
@@ -24,42 +21,6 @@ void hideSideBars(const QMainWindow *window)
         if (QToolBar *bar = ZCDockWidget::GetToolbarMain(window, side))
             bar->hide();
     }
-}
-
-/// The room the window manager's frame takes around the window: known once the window is shown, guessed from the
-/// style before.
-QMargins frameMargins(const QMainWindow *window)
-{
-    if (window->isVisible() && window->windowHandle())
-        return window->windowHandle()->frameMargins();
-    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return {border, title + border, border, border};
-}
-
-/// A geometry kept on a larger screen, or on one that is gone, would leave the window partly or wholly off this one,
-/// out of the user's reach: it is made to fit the screen it falls on, or the main one, keeping what fits as it was.
-void fitToScreen(QMainWindow *window, bool positioned)
-{
-    QScreen *screen = positioned ? QGuiApplication::screenAt(window->pos()) : window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QMargins frame = frameMargins(window);
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-
-    const QSize size = window->size().boundedTo(room.size() - frameSize).expandedTo(window->minimumSize());
-    if (size != window->size())
-        window->resize(size);
-    if (!positioned)
-        return;
-    const QSize outer = size + frameSize;
-    const QPoint pos(qMax(room.left(), qMin(window->x(), room.right() + 1 - outer.width())),
-                     qMax(room.top(), qMin(window->y(), room.bottom() + 1 - outer.height())));
-    if (pos != window->pos())
-        window->move(pos);
 }
 
 } // namespace
@@ -92,7 +53,7 @@ bool ZCSettingsMainWindow::LoadSettings(QMainWindow *pWindow, unsigned short nFl
     if (nFlags & Size)
         complete &= loadSize(pWindow, bShowMaximized);
     if ((nFlags & (Position | Size)) && !GetMaximized())
-        fitToScreen(pWindow, (nFlags & Position) && contains(PosKey));
+        ZCScreenFit::Fit(pWindow, (nFlags & Position) && contains(PosKey));
     if (nFlags & State)
         complete &= loadState(pWindow);
     return complete;

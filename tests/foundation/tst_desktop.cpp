@@ -111,10 +111,14 @@ private slots:
     void fullScreenReturnsToTheFormerState()
     {
         const int screenHeight = m_window->screen()->size().height();
+        const QPoint place = m_window->pos();
         RealInput::key("F11");
         QTRY_VERIFY(m_window->isFullScreen() && m_window->height() == screenHeight);
         RealInput::key("F11");
         QTRY_COMPARE(m_window->size(), QSize(700, 500));
+        // The window came back in the corner, its title bar above the screen's edge.
+        QTRY_COMPARE(m_window->pos(), place);
+        QVERIFY(m_window->frameGeometry().top() >= 0);
 
         m_window->showMaximized();
         QTRY_VERIFY(m_window->height() > 900);

@@ -114,6 +114,29 @@ private slots:
         QCOMPARE(dialog.size(), QSize(321, 234));
     }
 
+    /// A size kept on a larger screen came back whole, the buttons beyond this screen's edge.
+    void aSizeKeptOnALargerScreenComesBackWithinThisOne()
+    {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        ZCSettings("Kept").setValue("Size", room.size() * 2);
+        ZCDialog dialog("Kept", nullptr, "Kept");
+        dialog.AseguraMainLayout()->addWidget(new QLineEdit);
+        dialog.AddBotonesAceptarCancelar();
+        dialog.LoadSettings();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect frame = dialog.frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QString("%1 x %2 at %3, %4 on a screen of %5 x %6")
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(room.width())
+                                                      .arg(room.height())));
+        const QPushButton *cancel = button(dialog, "Cancelar");
+        QVERIFY(room.contains(QRect(cancel->mapToGlobal(QPoint()), cancel->size())));
+    }
+
     void returnAcceptsADialogThatThenDeletesItself()
     {
         const QPointer<ZCDialog> dialog = new ZCDialog;
