@@ -1,6 +1,7 @@
 #include <KrvGrid.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
+#include <KrvGridMemoEditor.h>
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
@@ -26,6 +27,8 @@ private slots:
     void cleanup();
     void checkBoxGrowsWithTheZoomWithinItsRow_data();
     void checkBoxGrowsWithTheZoomWithinItsRow();
+    void textBesideATallPictureShows_data();
+    void textBesideATallPictureShows();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -128,6 +131,58 @@ void GridZoomCellsTest::checkBoxGrowsWithTheZoomWithinItsRow()
     QVERIFY2(qAbs(ink.height() - expected) <= 2,
              qPrintable(QString("%1 px high, %2 expected").arg(ink.height()).arg(expected)));
     QVERIFY2(qAbs(ink.width() - ink.height()) <= 1, qPrintable(describe(ink)));
+}
+
+void GridZoomCellsTest::textBesideATallPictureShows_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {0.5, 1.0, 2.0})
+        QTest::addRow("%g", zoom) << zoom;
+}
+
+/// A picture taller than its row shows whole at the row's height, and the words beside it show with it.
+void GridZoomCellsTest::textBesideATallPictureShows()
+{
+    QFETCH(double, zoom);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("tall.png");
+    QImage tall(20, 200, QImage::Format_RGB32);
+    tall.fill(Qt::green);
+    QVERIFY(tall.save(file));
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->setData(m_model->index(row, 0), QString("<img src=\"%1\"> WWWW").arg(file));
+    view()->beginUpdate();
+    view()->setModel(m_model.get());
+    auto *column = static_cast<GridColumn *>(view()->getColumn(0));
+    column->setEditorType(GridEditor::Memo);
+    static_cast<GridMemoEditorRepository *>(column->editorRepository())->setHTML(true);
+    column->setWidth(200);
+    view()->optionsref()->setZoomFactor(zoom);
+    view()->endUpdate();
+    m_grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_grid.get()));
+    QTRY_VERIFY(!cellRect(1, 0).isEmpty());
+
+    const QRect area = cellRect(1, 0).adjusted(1, 1, -1, -1);
+    QVERIFY(area.height() < tall.height());
+    const QImage image = m_grid->grab().toImage();
+    QRect picture;
+    QRect text;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour == QColor(Qt::green))
+                picture |= QRect(x, y, 1, 1);
+            else if (qGray(colour.rgb()) < 110)
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!text.isEmpty(), qPrintable(describe(area)));
+    QVERIFY(!picture.isEmpty());
+    QVERIFY2(text.left() > picture.right(), qPrintable(describe(text) + " beside " + describe(picture)));
+    // The picture keeps its proportions.
+    QVERIFY2(qAbs(picture.height() - 10 * picture.width()) <= 10, qPrintable(describe(picture)));
 }
 
 QTEST_MAIN(GridZoomCellsTest)
