@@ -91,9 +91,52 @@ bool GridCheckBox::hitButton(const QPoint &pos) const
         return rect().contains(pos);
     QStyleOptionButton option;
     initStyleOption(&option);
+    const ScaledBox scaled = scaledBox(option);
+    if (scaled.scale != 1)
+        return scaled.indicator.united(scaled.label).contains(pos);
     const QStyle::SubElement element =
         m_appearance == StyleRadioButton ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect;
     return style()->subElementRect(element, &option, this).contains(pos);
+}
+
+GridCheckBox::ScaledBox GridCheckBox::scaledBox(const QStyleOptionButton &option) const
+{
+    ScaledBox box;
+    const double zoom = m_zoomFollowed ? krv_grid_zoom_factor(m_owner) : 0;
+    if (zoom <= 0)
+        return box;
+    const bool radio = m_appearance == StyleRadioButton;
+    const QSize indicator(
+        style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &option, this),
+        style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &option, this));
+    if (indicator.isEmpty())
+        return box;
+    // The style knows one size of box. It grows and shrinks with the zoom, as the cell's text does, but never past
+    // its cell: drawn taller, it would stand cut by its row.
+    const QRect room = rect().adjusted(KrvGridTextEditorPadding, 0, -KrvGridTextEditorPadding, 0);
+    const double fits = qMin(double(room.width()) / indicator.width(), double(room.height()) / indicator.height());
+    box.scale = qMax(qMin(zoom, fits), 0.0);
+    if (box.scale == 1)
+        return box;
+
+    const QSize shown(qRound(indicator.width() * box.scale), qRound(indicator.height() * box.scale));
+    QSize label;
+    int spacing = 0;
+    if (!option.text.isEmpty()) {
+        label = option.fontMetrics.size(Qt::TextShowMnemonic, option.text);
+        spacing = style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                                       &option, this);
+    }
+    const QSize content(shown.width() + spacing + label.width(), qMax(shown.height(), label.height()));
+    const Qt::Alignment alignment = m_alignment ? m_alignment : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment, content, room);
+    box.indicator = QStyle::visualRect(
+        layoutDirection(), placed, QRect(placed.topLeft() + QPoint(0, (placed.height() - shown.height()) / 2), shown));
+    if (!label.isEmpty())
+        box.label = QStyle::visualRect(
+            layoutDirection(), placed,
+            QRect(placed.left() + shown.width() + spacing, placed.top(), label.width(), placed.height()));
+    return box;
 }
 
 void GridCheckBox::paintEvent(QPaintEvent *)
@@ -107,7 +150,35 @@ void GridCheckBox::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.state &= ~QStyle::State_KeyboardFocusChange;
     option.state |= QStyle::State_Active;
-    painter.drawControl(m_appearance == StyleCheckBox ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
+    const ScaledBox scaled = scaledBox(option);
+    if (scaled.scale == 1) {
+        painter.drawControl(m_appearance == StyleCheckBox ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
+        return;
+    }
+    if (scaled.scale > 0)
+        paintScaledBox(painter, option, scaled);
+}
+
+void GridCheckBox::paintScaledBox(QStylePainter &painter, const QStyleOptionButton &option, const ScaledBox &box)
+{
+    const bool radio = m_appearance == StyleRadioButton;
+    // The style draws its box into the rectangle that it is given, and keeps its lines crisp at every size.
+    QStyleOptionButton indicator = option;
+    indicator.text.clear();
+    indicator.icon = QIcon();
+    indicator.rect = box.indicator;
+    painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, indicator);
+    if (!box.label.isEmpty()) {
+        QStyleOptionButton label = option;
+        label.rect = box.label;
+        painter.drawControl(radio ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel, label);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = box.label.isEmpty() ? box.indicator : box.label;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void GridCheckBox::paintThemeIcon(QPainter &painter)

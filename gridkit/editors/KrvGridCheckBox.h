@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 class QStyleOptionButton;
+class QStylePainter;
 
 namespace Korvan {
 
@@ -37,8 +38,9 @@ public:
     bool isMouseOverPaintEnabled() const { return m_mouseOverPaint; }
     void setMouseOverPaintEnabled(bool enabled) { m_mouseOverPaint = enabled; }
 
-    /// The theme's picture grows and shrinks with the owner's zoom, as the cells do. A box on a panel, which keeps its
-    /// size at every zoom, fills its own widget instead.
+    /// The theme's picture and the style's box grow and shrink with the owner's zoom, as the cells do; the style's box
+    /// also shrinks into a widget too low for it. A box on a panel, which keeps its size at every zoom, fills its own
+    /// widget instead.
     bool isZoomFollowed() const { return m_zoomFollowed; }
     void setZoomFollowed(bool followed);
 
@@ -52,6 +54,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// Where the style's box and its label stand when the box is drawn at another size than the style's own.
+    struct ScaledBox
+    {
+        double scale = 1;
+        QRect indicator;
+        QRect label;
+    };
+
+    ScaledBox scaledBox(const QStyleOptionButton &option) const;
+    void paintScaledBox(QStylePainter &painter, const QStyleOptionButton &option, const ScaledBox &box);
     void paintThemeIcon(QPainter &painter);
 
     Grid *m_owner = nullptr;

@@ -9,7 +9,12 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
+#include <QTextFrame>
+#include <QTextObjectInterface>
 
 #include <cmath>
 
@@ -314,6 +319,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     }
     m_paintRect = option.rect;
     showPlainText(option.rect.size());
+    fitTallPictures(option.rect.size());
 
     // A clip costs the painter a saved state and a clip region of its own on every paint. Text that stays inside
     // the cell needs none, and that is found out once for each text, font and cell size.
@@ -383,6 +389,74 @@ void GridMemoEditor::showRichText(const QSize &size)
         return;
     m_richWhole = krv_set_document_html_shown(m_displayDocument, m_richText, size);
     m_richShown = size;
+    m_insideKnown = false;
+    m_picturesFittedFor = -1;
+    m_picturesFitted = false;
+}
+
+namespace {
+
+/// A floating picture names the frame that places it.
+bool isFloating(const QTextDocument &document, const QTextCharFormat &format)
+{
+    const auto *frame = qobject_cast<const QTextFrame *>(document.object(format.objectIndex()));
+    return frame && frame->frameFormat().position() != QTextFrameFormat::InFlow;
+}
+
+} // namespace
+
+void GridMemoEditor::fitTallPictures(const QSize &size)
+{
+    // A picture stands on the line's base, and the text beside it with it: beside one taller than the cell, the text
+    // is drawn below the cell's edge, and the cell shows only the picture's top. Such a picture is shown at the
+    // cell's height instead, whole, with the text beside it.
+    if (!m_rich || size.height() == m_picturesFittedFor)
+        return;
+    if (m_picturesFitted && size.height() > m_picturesFittedFor) {
+        // A taller cell fits the pictures at their own size again.
+        m_richWhole = false;
+        m_richShown = QSize();
+        showRichText(size);
+    }
+    m_picturesFittedFor = size.height();
+    QTextObjectInterface *pictures = m_displayDocument->documentLayout()->handlerForObject(QTextFormat::ImageObject);
+    if (!pictures)
+        return;
+    struct Fitted
+    {
+        int position;
+        QSizeF size;
+    };
+    QVector<Fitted> fitted;
+    for (QTextBlock block = m_displayDocument->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            // A picture alone in its paragraph hides nothing, a floating one stands beside the text's lines, and
+            // one in a table's cell gives the cell its size.
+            if (!format.isImageFormat() || fragment.length() >= block.length() - 1
+                || isFloating(*m_displayDocument, format) || QTextCursor(block).currentTable())
+                continue;
+            const qreal room = size.height() - QFontMetricsF(format.font()).descent();
+            const QSizeF shown = pictures->intrinsicSize(m_displayDocument, fragment.position(), format);
+            if (room < 1 || shown.height() <= room)
+                continue;
+            for (int at = fragment.position(); at < fragment.position() + fragment.length(); ++at)
+                fitted.append({at, QSizeF(shown.width() * room / shown.height(), room)});
+        }
+    }
+    if (fitted.isEmpty())
+        return;
+    QTextCursor cursor(m_displayDocument);
+    for (const Fitted &picture : qAsConst(fitted)) {
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        QTextImageFormat format;
+        format.setWidth(picture.size.width());
+        format.setHeight(picture.size.height());
+        cursor.mergeCharFormat(format);
+    }
+    m_picturesFitted = true;
     m_insideKnown = false;
 }
 

@@ -112,6 +112,7 @@ private:
     int plainLengthShown(const QSize &size) const;
     void showPlainText(const QSize &size);
     void showRichText(const QSize &size);
+    void fitTallPictures(const QSize &size);
 
     // What m_plainShown holds besides the length of plain text in the display document.
     enum PlainState { NotPlain = -2, NotShown = -1 };
@@ -132,6 +133,10 @@ private:
     bool m_richWhole = false;
     QString m_richText;
     QSize m_richShown;
+    // The cell height that the pictures beside text were last fitted to; -1 for new content. m_picturesFitted says
+    // whether one of them was shrunk.
+    int m_picturesFittedFor = -1;
+    bool m_picturesFitted = false;
     bool m_paletteReady = false;
     QPalette m_paletteSource;
     QPalette::ColorGroup m_paletteGroup = QPalette::Active;

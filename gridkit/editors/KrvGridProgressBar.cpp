@@ -428,19 +428,37 @@ void GridProgressBar::paintEvent(QPaintEvent *)
     part.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this);
     style()->drawControl(QStyle::CE_ProgressBarGroove, &part, &painter, this);
     part.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
-    paintContents(painter, part, progressRect);
+    const QRect chunk = paintContents(painter, part, progressRect);
     if (isTextVisible()) {
         part.rect = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
+        if (!hasFocus() && option.orientation == Qt::Horizontal)
+            matchLabelToChunk(part, chunk);
         style()->drawControl(QStyle::CE_ProgressBarLabel, &part, &painter, this);
     }
 }
 
-void GridProgressBar::paintContents(QPainter &painter, const QStyleOptionProgressBar &option,
-                                    const QRect &progressRect) const
+void GridProgressBar::matchLabelToChunk(QStyleOptionProgressBar &label, const QRect &chunk) const
+{
+    // The style writes the label in the highlighted colour as far as its own chunk would reach, a share of the
+    // label's width, which is not where the chunk drawn here ends: a digit beside the chunk's end would stand white on
+    // the bar's white. The label's range is made its width in pixels and its progress the part that the chunk covers.
+    const QRect area = label.rect;
+    int covered = 0;
+    if (!chunk.isEmpty()) {
+        const bool fromRight = chunk.right() >= area.right() && chunk.left() > area.left();
+        covered = fromRight ? area.right() + 1 - chunk.left() : chunk.right() + 1 - area.left();
+    }
+    label.minimum = 0;
+    label.maximum = qMax(area.width(), 1);
+    label.progress = qBound(0, covered, label.maximum);
+}
+
+QRect GridProgressBar::paintContents(QPainter &painter, const QStyleOptionProgressBar &option,
+                                     const QRect &progressRect) const
 {
     if (hasFocus()) {
         style()->drawControl(QStyle::CE_ProgressBarContents, &option, &painter, this);
-        return;
+        return {};
     }
     const int range = option.maximum - option.minimum;
     const int progress = qMax(option.progress, option.minimum) - option.minimum;
@@ -462,10 +480,11 @@ void GridProgressBar::paintContents(QPainter &painter, const QStyleOptionProgres
         chunk = QRect(option.rect.left(), progressRect.height() - 1 - filled, option.rect.width(), filled);
     }
     if (filled <= 0)
-        return;
+        return {};
     QStyleOptionProgressBar chunkOption = option;
     chunkOption.rect = chunk.adjusted(1, 1, -1, -1);
     style()->drawPrimitive(QStyle::PE_IndicatorProgressChunk, &chunkOption, &painter, this);
+    return chunkOption.rect;
 }
 
 } // namespace Korvan

@@ -57,7 +57,9 @@ private:
     void reset();
     void readIntervals();
     void setValueFromDial(const QPoint &pos);
-    void paintContents(QPainter &painter, const QStyleOptionProgressBar &option, const QRect &progressRect) const;
+    /// Answers the chunk drawn without the focus, empty with it.
+    QRect paintContents(QPainter &painter, const QStyleOptionProgressBar &option, const QRect &progressRect) const;
+    void matchLabelToChunk(QStyleOptionProgressBar &label, const QRect &chunk) const;
 
     EditFieldKind m_editFieldKind = NoEditField;
     int m_buttonState = 0;

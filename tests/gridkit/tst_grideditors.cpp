@@ -1114,7 +1114,8 @@ void GridEditorsTest::memoCutsALongRichTextToWhatShows_data()
     QTest::newRow("right to left") << "<p dir=rtl>" + hebrew + "</p>" << cell;
     QTest::newRow("neutrals before right to left")
         << "<p dir=rtl>abc " + QStringLiteral("!!!! ").repeated(800) + hebrew + "</p>" << cell;
-    QTest::newRow("picture") << "<img src='" + picture + "'>" + word << cell;
+    // A picture taller than its cell is shown at the cell's height beside its text: this one fits.
+    QTest::newRow("picture") << "<img src='" + picture + "'>" + word << QSize(100, 80);
     QTest::newRow("floating picture later") << "<p>" + word + "<img align=right src='" + picture + "'>b</p>" << cell;
     QTest::newRow("floating table later")
         << "<p>" + word + "</p><table style='float:right' border=1><tr><td>f</td></tr></table><p>after</p>" << cell;

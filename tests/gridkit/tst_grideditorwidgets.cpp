@@ -87,6 +87,7 @@ private slots:
     void progressSpinButtons();
     void progressHeldButtonRepeats();
     void progressWheelAndDial();
+    void progressLabelBesideTheChunkStaysDark();
 
     void themeCheckBoxPaintsInsideItsMargin();
     void styleCheckBoxHitsOnlyTheBox();
@@ -225,6 +226,45 @@ void GridEditorWidgetsTest::progressWheelAndDial()
     // Left of the centre is the lower half.
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(152, 25));
     QVERIFY(bar.value() < 50);
+}
+
+/// Past the end of the chunk that an idle bar draws, its label is written in the text's colour, not in the highlighted
+/// one that stands white on the bar's white.
+void GridEditorWidgetsTest::progressLabelBesideTheChunkStaysDark()
+{
+    GridProgressBar bar;
+    bar.resize(200, 22);
+    bar.setRange(0, 99);
+    bar.setFormat(QStringLiteral("XXXXXXXXXXXXXXXXXXXX"));
+    bar.setTextVisible(true);
+    const auto grab = [&bar](int value) {
+        bar.setValue(value);
+        return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage empty = grab(0);
+    const QColor chunkColour = bar.palette().color(QPalette::Highlight);
+    for (const int value : {40, 50, 60}) {
+        const QImage image = grab(value);
+        int chunkEnd = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (QColor(image.pixel(x, y)) == chunkColour)
+                    chunkEnd = x;
+            }
+        }
+        QVERIFY(chunkEnd > 0);
+        // The style may fill its chunk a little short of the rectangle that it is given.
+        const int styleInset = 2;
+        const auto darkBeyond = [chunkEnd, styleInset](const QImage &picture) {
+            int dark = 0;
+            for (int x = chunkEnd + 1 + styleInset; x < picture.width() - 2; ++x) {
+                for (int y = 2; y < picture.height() - 2; ++y)
+                    dark += qGray(picture.pixel(x, y)) < 128;
+            }
+            return dark;
+        };
+        QCOMPARE(darkBeyond(image), darkBeyond(empty));
+    }
 }
 
 void GridEditorWidgetsTest::themeCheckBoxPaintsInsideItsMargin()
