@@ -318,6 +318,7 @@ private slots:
         const SwappedFile swapped(path, other);
         QVERIFY(!grid.filter()->loadFromFile(path));
         QVERIFY(swapped.swapped());
+        QCOMPARE(swapped.deliveries(), 0);
         QCOMPARE(grid.shown(), "b");
     }
 

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -38,13 +40,23 @@ public:
                 const int descriptor = ::open(m_writerPath.c_str(), O_WRONLY | O_CLOEXEC);
                 if (descriptor < 0)
                     return;
-                for (qint64 written = 0; !m_stop && written < m_bytes.size();) {
+                qint64 written = 0;
+                while (!m_stop && written < m_bytes.size()) {
                     const ssize_t step =
                         ::write(descriptor, m_bytes.constData() + written, size_t(m_bytes.size() - written));
                     if (step <= 0)
                         break;
                     written += step;
                 }
+                // The bytes were read when the pipe empties before its reader lets go of it.
+                int left = 1;
+                while (written == m_bytes.size() && ::ioctl(descriptor, FIONREAD, &left) == 0 && left > 0) {
+                    pollfd gone = {descriptor, 0, 0};
+                    if (m_stop || (::poll(&gone, 1, 10) > 0 && (gone.revents & (POLLERR | POLLHUP))))
+                        break;
+                }
+                if (written == m_bytes.size() && left == 0)
+                    ++m_deliveries;
                 ::close(descriptor);
             }
             m_finished = true;
@@ -67,6 +79,8 @@ public:
     FedPipe &operator=(const FedPipe &) = delete;
 
     QString path() const { return QFile::decodeName(m_path.c_str()); }
+    /// How many readers have read all the bytes.
+    int deliveries() const { return m_deliveries; }
 
 private:
     std::string m_path;
@@ -74,6 +88,7 @@ private:
     QByteArray m_bytes;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
+    std::atomic<int> m_deliveries{0};
     std::thread m_writer;
 };
 
@@ -102,6 +117,8 @@ public:
 
     /// Whether the file was replaced.
     bool swapped() const { return m_openingsLeft <= 0; }
+    /// How many readers have read all of the pipe's bytes.
+    int deliveries() const { return m_pipe.deliveries(); }
 
     /// Called as any file of the process is opened by name.
     static void opening(const char *path)
