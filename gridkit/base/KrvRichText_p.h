@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
-#include <QSet>
 #include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 
@@ -22,16 +23,18 @@ void krv_set_document_plain_text(QTextDocument *document, const QString &text);
 bool krv_set_document_html(QTextDocument *document, const QString &html);
 
 /// A tool tip as QToolTip may show it at \a pos: rich text that the grid does not lay out gives way to the reason,
-/// and a picture too large to decode to Qt's sign of a missing picture; plain text is cut to what the screen holds.
+/// and each picture that Qt's label would read by its name is named as krv_picture_address() gives it; plain text is
+/// cut to what the screen holds.
 QString krv_shown_tool_tip(const QString &text, const QPoint &pos);
 
-/// The size that the header of a picture claims, read where Qt's document finds the picture: in the URL itself, or in
-/// a file. The grid's documents have no address of their own, so a relative name is a file's.
-QSize krv_picture_claimed_size(const QUrl &name);
-
-/// Whether the picture of that name is not to be read: it claims more than KrvMostDecodedPixels, its file is a pipe or
-/// a device, or it is a drawing that krv_drawing_refused() refuses.
-bool krv_picture_refused(const QUrl &name);
+/// What Qt's label is to read for the picture of that name, as Qt's parser gives it, in place of the name: the name
+/// itself where Qt reads nothing by it, as for a resource or a raster picture in a data URL that claims at most
+/// KrvMostDecodedPixels; a data URL of the bytes read from the file that was checked, or of a drawing with its pictures
+/// in it (krv_checked_drawing()); or the name of the sign of a missing picture, where the picture is refused, its file
+/// is a pipe or a device or is not found. Qt would read a file by its name again after any check, and a name that
+/// finds no file with each suffix of a format it knows. The grid's documents have no address of their own, so a
+/// relative name is a file's in the current folder.
+QString krv_picture_address(const QString &name);
 
 /// The name in HTML of Qt's sign of a picture that it cannot show.
 QString krv_missing_picture_name();
@@ -69,11 +72,13 @@ bool krv_set_document_html_shown(QTextDocument *document, const QString &html, c
 /// of the cells beside it do not keep their places, \a giveWhole gives the document its whole text again.
 bool krv_cut_lines_past_the_edge(QTextDocument *document, const QSize &shown, const std::function<void()> &giveWhole);
 
-/// A text document that reads no picture that krv_picture_refused() refuses, nor more pictures than claim
-/// KrvMostDecodedPixels in all the grid's documents together. Qt decodes each picture that an image element
-/// names, from the text itself or from a file, when the text is laid out, and keeps it until the document is given
-/// another text; a few pictures of a few kilobytes each can claim gigabytes, and so can one such picture in each of
-/// the cells that show. One that is not decoded shows as Qt's sign of a missing picture.
+/// A text document that decodes its pictures itself, from the text or from the file that it checked, as
+/// krv_read_picture() reads them, and no more pictures than claim KrvMostDecodedPixels in all the grid's documents
+/// together. Qt would read a file that an image element names by its name, and then once more with each suffix of a
+/// format it knows, when the text is laid out; and it keeps what it decodes until the document is given another
+/// text, where a few pictures of a few kilobytes each can claim gigabytes, and so can one such picture in each of the
+/// cells that show. One that is not decoded shows as Qt's sign of a missing picture. A style sheet that the text
+/// links or imports from a file is read only from a regular file, as pictures are.
 class GridTextDocument : public QTextDocument
 {
     Q_OBJECT
@@ -85,12 +90,17 @@ public:
     /// before the document is given a new text.
     void restartPictureCount();
 
+    /// Whether the text named a style sheet in a file, which the document read from the regular file that it opened;
+    /// Qt's own documents would read it by its name.
+    bool readStyleSheet() const { return m_readStyleSheet; }
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
-    QSet<QUrl> m_decoded;
+    QHash<QUrl, QVariant> m_pictures;
     qint64 m_decodedPixels = 0;
+    bool m_readStyleSheet = false;
 };
 
 } // namespace Korvan

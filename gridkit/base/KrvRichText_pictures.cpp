@@ -1,4 +1,4 @@
-// The pictures of a grid's texts: the size a picture claims, and the bound on the pixels decoded.
+// The pictures of a grid's texts: read from what was checked, within the bound on the pixels decoded.
 
 #include "KrvRichTextParts_p.h"
 #include "KrvRichText_p.h"
@@ -8,9 +8,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -19,6 +21,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -48,6 +51,13 @@ bool isDataUrl(const QUrl &name)
     return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
 }
 
+/// A picture of the program's own, which Qt reads as it stands.
+bool isResource(const QUrl &name)
+{
+    return name.scheme() == QLatin1String("qrc")
+           || (name.scheme().isEmpty() && name.path().startsWith(QLatin1Char(':')));
+}
+
 /// The file that a picture's name gives; the grid's documents have no address of their own.
 QString pictureFile(const QUrl &name)
 {
@@ -59,41 +69,24 @@ QString pictureFile(const QUrl &name)
 
 } // namespace
 
-QSize krv_picture_claimed_size(const QUrl &name)
+QString krv_picture_address(const QString &name)
 {
-    if (isDataUrl(name)) {
+    const QUrl url(name);
+    if (name.isEmpty() || isResource(url))
+        return name;
+    if (isDataUrl(url)) {
         QString type;
         QByteArray payload;
-        if (!qDecodeDataUrl(name, type, payload))
-            return {};
-        QBuffer buffer(&payload);
-        buffer.open(QIODevice::ReadOnly);
-        return QImageReader(&buffer).size();
+        if (!qDecodeDataUrl(url, type, payload))
+            return krv_missing_picture_name();
+        const std::optional<QByteArray> checked = krv_checked_picture(payload);
+        if (!checked)
+            return krv_missing_picture_name();
+        return *checked == payload ? name : QLatin1String("data:;base64,") + QString::fromLatin1(checked->toBase64());
     }
-    const QString path = pictureFile(name);
-    QFile file;
-    if (path.isEmpty() || !krv_open_regular_file(file, path))
-        return {};
-    return QImageReader(&file).size();
-}
-
-bool krv_picture_refused(const QUrl &name)
-{
-    if (isDataUrl(name)) {
-        QString type;
-        QByteArray payload;
-        if (!qDecodeDataUrl(name, type, payload))
-            return false;
-        QBuffer buffer(&payload);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QByteArray format = reader.format();
-        if ((format == "svg" || format == "svgz") && krv_drawing_refused(payload))
-            return true;
-    } else if (krv_picture_file_refused(pictureFile(name))) {
-        return true;
-    }
-    return krv_picture_too_large(krv_picture_claimed_size(name));
+    const std::optional<QByteArray> checked = krv_checked_picture_file(pictureFile(url));
+    return checked ? QLatin1String("data:;base64,") + QString::fromLatin1(checked->toBase64())
+                   : krv_missing_picture_name();
 }
 
 QString krv_missing_picture_name()
@@ -120,32 +113,55 @@ GridTextDocument::~GridTextDocument()
 void GridTextDocument::restartPictureCount()
 {
     decodedPixelsInAll() -= m_decodedPixels;
-    m_decoded.clear();
+    m_pictures.clear();
     m_decodedPixels = 0;
 }
 
 QVariant GridTextDocument::loadResource(int type, const QUrl &name)
 {
-    if (type != ImageResource || m_decoded.contains(name))
+    if (type == StyleSheetResource && !isResource(name) && !isDataUrl(name)) {
+        // Qt would open the file that a link or an import names by its name, and wait for a pipe there.
+        m_readStyleSheet = true;
+        QFile file;
+        if (!krv_open_regular_file(file, pictureFile(name)) || file.size() > KrvMostPictureFileBytes)
+            return QByteArray();
+        return file.readAll();
+    }
+    if (type != ImageResource || isResource(name))
         return QTextDocument::loadResource(type, name);
-    // Qt's own reading decodes the picture as well, so the header is read before it. Qt keeps what it reads until
-    // the document is given another text; each name is counted once.
-    // A pipe or a device that the text names, such as /dev/zero, would be waited for or read without end, and so
-    // would one that a drawing's pictures name.
-    const bool refused = krv_picture_refused(name);
-    const QSize claimed = refused ? QSize() : krv_picture_claimed_size(name);
-    const qint64 pixels = claimed.isValid() ? qint64(claimed.width()) * claimed.height() : 0;
-    if (refused || decodedPixelsInAll() + pixels > KrvMostDecodedPixels) {
+    const auto known = m_pictures.constFind(name);
+    if (known != m_pictures.constEnd())
+        return known.value();
+    // Qt would read a file that the text names by its name, after the check: a pipe or a device put in its place, such
+    // as /dev/zero, would be waited for or read without end, and so would one that a drawing's pictures name. So the
+    // picture is decoded here from what was checked, and each name once until the document is given another text.
+    const qint64 room = KrvMostDecodedPixels - decodedPixelsInAll();
+    QImage picture;
+    if (isDataUrl(name)) {
+        QString mimeType;
+        QByteArray payload;
+        if (qDecodeDataUrl(name, mimeType, payload))
+            picture = krv_decode_picture(payload, room);
+    } else {
+        picture = krv_read_picture_file(pictureFile(name), room);
+    }
+    if (picture.isNull()) {
         // Without a picture in its place Qt would read a file of that name itself. The document keeps the sign as
         // the resource of that name, so the name is looked at once.
         const QImage sign = missingPicture();
         addResource(type, name, sign);
         return sign;
     }
-    m_decoded.insert(name);
+    const qint64 pixels = qint64(picture.width()) * picture.height();
     m_decodedPixels += pixels;
     decodedPixelsInAll() += pixels;
-    return QTextDocument::loadResource(type, name);
+    // As Qt keeps a picture that it reads on the GUI thread, ready to draw.
+    const QCoreApplication *application = QCoreApplication::instance();
+    const QVariant shown = application && QThread::currentThread() == application->thread()
+                               ? QVariant(QPixmap::fromImage(std::move(picture)))
+                               : QVariant(picture);
+    m_pictures.insert(name, shown);
+    return shown;
 }
 
 } // namespace Korvan

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,24 +39,32 @@ bool dropsAtLineEnd(QChar c)
     return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202f);
 }
 
-/// Whether a picture of that name, as Qt's parser gives it, is refused; each name is read once.
-class LargePictures
+/// The pictures that Qt's label would read by their names, each named as krv_picture_address() gives it; each name is
+/// read once.
+class NamedPictures
 {
 public:
-    bool isLarge(const QString &name)
+    /// What the label is to read in place of the name; the name itself where nothing is to change.
+    const QString &address(const QString &name)
     {
         auto known = m_known.constFind(name);
         if (known == m_known.constEnd())
-            known = m_known.insert(name, krv_picture_refused(QUrl(name)));
+            known = m_known.insert(name, krv_picture_address(name));
         return known.value();
     }
+
+    bool isReplaced(const QString &name) { return address(name) != name; }
+
+    /// Whether Qt's parser gave that name, as it stands in the text; one written with entities it gives otherwise.
+    bool isParsed(const QString &name) const { return m_parsed.contains(name); }
 
     /// Whether a format names such a picture, as an image or as a background.
     bool inFormat(const QTextFormat &format)
     {
         const QString image = format.stringProperty(QTextFormat::ImageName);
         const QString background = format.stringProperty(QTextFormat::BackgroundImageUrl);
-        return (!image.isEmpty() && isLarge(image)) || (!background.isEmpty() && isLarge(background));
+        m_parsed << image << background;
+        return (!image.isEmpty() && isReplaced(image)) || (!background.isEmpty() && isReplaced(background));
     }
 
     template <typename Format>
@@ -63,16 +72,16 @@ public:
     {
         if (!inFormat(format))
             return false;
-        if (format.hasProperty(QTextFormat::ImageName) && isLarge(format.stringProperty(QTextFormat::ImageName)))
-            format.setProperty(QTextFormat::ImageName, krv_missing_picture_name());
-        if (format.hasProperty(QTextFormat::BackgroundImageUrl)
-            && isLarge(format.stringProperty(QTextFormat::BackgroundImageUrl)))
-            format.setProperty(QTextFormat::BackgroundImageUrl, krv_missing_picture_name());
+        for (const int property : {int(QTextFormat::ImageName), int(QTextFormat::BackgroundImageUrl)}) {
+            if (format.hasProperty(property))
+                format.setProperty(property, address(format.stringProperty(property)));
+        }
         return true;
     }
 
 private:
-    QHash<QString, bool> m_known;
+    QHash<QString, QString> m_known;
+    QSet<QString> m_parsed;
 };
 
 /// The HTML parsed as Qt's tool tip parses it, in the tool tip's font.
@@ -82,20 +91,25 @@ void parseToolTip(QTextDocument &document, const QString &html)
     document.setHtml(html);
 }
 
-/// Whether the tool tip names a picture that claims too many pixels, found in what Qt's parser makes of it: pictures
-/// may be named with entities, in a style sheet or by a linked one.
-bool namesLargePicture(const QString &html, LargePictures &pictures)
+/// Whether the tool tip names a picture that Qt's label would read by its name, found in what Qt's parser makes of it:
+/// pictures may be named with entities, in a style sheet or by a linked one.
+bool namesPictureToReplace(const QString &html, NamedPictures &pictures, bool *readStyleSheet = nullptr)
 {
     GridTextDocument parsed;
     parseToolTip(parsed, html);
+    if (readStyleSheet)
+        *readStyleSheet = parsed.readStyleSheet();
+    // Every format is looked at, so that each name that the parser gives is known.
     const QVector<QTextFormat> formats = parsed.allFormats();
-    return std::any_of(formats.begin(), formats.end(),
-                       [&pictures](const QTextFormat &format) { return pictures.inFormat(format); });
+    bool names = false;
+    for (const QTextFormat &format : formats)
+        names = pictures.inFormat(format) || names;
+    return names;
 }
 
 /// The HTML with each src or background attribute, and each background url() inside a tag, that names such a
-/// picture naming the sign in its place; the rest stays as it stands.
-QString withLargePictureAttributesReplaced(const QString &html, LargePictures &pictures)
+/// picture naming it as it is to be read; the rest stays as it stands.
+QString withPictureAttributesReplaced(const QString &html, NamedPictures &pictures)
 {
     static const QRegularExpression tag(QStringLiteral("<[A-Za-z][^>]*>"));
     static const QRegularExpression picture(
@@ -114,10 +128,10 @@ QString withLargePictureAttributesReplaced(const QString &html, LargePictures &p
             const int value = name.lastCapturedIndex();
             QString address = name.captured(value);
             address.replace(QLatin1String("&amp;"), QLatin1String("&"));
-            if (!pictures.isLarge(address))
+            if (!pictures.isParsed(address) || !pictures.isReplaced(address))
                 continue;
             shown += html.midRef(copied, start + name.capturedStart(value) - copied);
-            shown += krv_missing_picture_name();
+            shown += pictures.address(address);
             copied = start + name.capturedEnd(value);
         }
     }
@@ -128,7 +142,7 @@ QString withLargePictureAttributesReplaced(const QString &html, LargePictures &p
 }
 
 /// Tables and their cells, and other frames, with their backgrounds.
-void replaceInFrames(QTextFrame &frame, LargePictures &pictures)
+void replaceInFrames(QTextFrame &frame, NamedPictures &pictures)
 {
     const QList<QTextFrame *> children = frame.childFrames();
     for (QTextFrame *child : children) {
@@ -149,8 +163,9 @@ void replaceInFrames(QTextFrame &frame, LargePictures &pictures)
     }
 }
 
-/// The parsed tool tip with each picture that claims too many pixels naming the sign, written out as HTML again.
-QString parsedWithoutLargePictures(const QString &html, LargePictures &pictures)
+/// The parsed tool tip with each picture that Qt's label would read by its name named as it is to read it, written out
+/// as HTML again.
+QString parsedWithPicturesReplaced(const QString &html, NamedPictures &pictures)
 {
     GridTextDocument parsed;
     parseToolTip(parsed, html);
@@ -362,15 +377,20 @@ QString krv_shown_tool_tip(const QString &text, const QPoint &pos)
     if (!problem.isEmpty())
         return problem;
     const QString shown = richToolTipWithinScreen(text, pos);
-    // A tool tip is laid out in Qt's own label, which reads its pictures without asking the grid. Where the names
-    // stand plainly in the tags, only they change; otherwise the parsed text is written out again.
-    LargePictures pictures;
-    if (!namesLargePicture(shown, pictures))
+    // A tool tip is laid out in Qt's own label, which reads its pictures by their names without asking the grid. Where
+    // the names stand plainly in the tags, only they change; otherwise the parsed text is written out again.
+    // Qt's label would read a style sheet that the text links from a file by its name too: the parsed text holds what
+    // the grid read of it, and links none.
+    NamedPictures pictures;
+    bool readStyleSheet = false;
+    if (!namesPictureToReplace(shown, pictures, &readStyleSheet) && !readStyleSheet)
         return shown;
-    const QString replaced = withLargePictureAttributesReplaced(shown, pictures);
-    if (!namesLargePicture(replaced, pictures))
-        return replaced;
-    return parsedWithoutLargePictures(shown, pictures);
+    if (!readStyleSheet) {
+        const QString replaced = withPictureAttributesReplaced(shown, pictures);
+        if (!namesPictureToReplace(replaced, pictures))
+            return replaced;
+    }
+    return parsedWithPicturesReplaced(shown, pictures);
 }
 
 } // namespace Korvan

@@ -1,6 +1,7 @@
 #include "KrvStyleConfig.h"
 
 #include "KrvDpi.h"
+#include "KrvPictureReader_p.h"
 #include "KrvStyleConfigReader.h"
 
 #include <QApplication>
@@ -44,8 +45,11 @@ bool StyleConfig::load(const QString &path, const QString &theme)
     if (path.isEmpty())
         return false;
 
-    QFile file(path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml"));
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe or a device in the configuration's place would be waited for or read without end.
+    QFile file;
+    if (!krv_open_regular_file(
+            file,
+            path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml")))
         return false;
 
     StyleConfigReader reader(this, path, theme);

@@ -129,7 +129,9 @@ QSize GridPictureEditorRepository::pictureSize(const QVariant &value)
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        QSize size = reader.size();
+        // Qt's SVG reader reads the pictures that a drawing names as soon as it is asked its size.
+        const QByteArray format = reader.format();
+        QSize size = format == "svg" || format == "svgz" ? QSize() : reader.size();
         if (!size.isValid())
             size = krv_read_picture(reader).size();
         if (!size.isValid())

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>
@@ -207,7 +208,11 @@ void PictureEditorWidget::adjustSize()
 
 bool PictureEditorWidget::loadImage(const QString &fileName)
 {
-    QImageReader reader(fileName);
+    // A pipe or a device chosen in the dialog would be waited for or read without end.
+    QFile file;
+    if (!krv_open_picture_file(file, fileName))
+        return false;
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QImage image = krv_read_picture(reader);
     if (image.isNull())

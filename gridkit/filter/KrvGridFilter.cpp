@@ -4,9 +4,9 @@
 #include "KrvGridFilterXml_p.h"
 #include "KrvGridTexts.h"
 #include "KrvGridViewInterface.h"
+#include "KrvPictureReader_p.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Korvan {
@@ -203,10 +203,10 @@ bool GridFilter::loadFromDevice(QIODevice *device)
 
 bool GridFilter::loadFromFile(const QString &fileName)
 {
-    // A pipe would be waited for, and a device such as /dev/zero read without end.
-    const QFileInfo info(fileName);
-    QFile file(fileName);
-    return (!info.exists() || info.isFile()) && file.open(QIODevice::ReadOnly) && loadFromDevice(&file);
+    // A pipe would be waited for, and a device such as /dev/zero read without end; the file is checked as it opens,
+    // so that nothing can be put in its place meanwhile.
+    QFile file;
+    return krv_open_regular_file(file, fileName) && loadFromDevice(&file);
 }
 
 } // namespace Korvan

@@ -5,7 +5,6 @@
 #include "KrvStyleHelper.h"
 #include "KrvStyleSupport_p.h"
 
-#include <QImageReader>
 #include <QPixmapCache>
 #include <qdrawutil.h>
 
@@ -39,11 +38,9 @@ QString sizeKey(const QSize &size)
 QPixmap loadWidgetImage(const QString &path, const QSize &size, int index, int count, const QMargins &margins,
                         const QColor &colorKey)
 {
-    QImage image;
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        image = krv_read_picture(reader);
-    }
+    // The configuration names the file: a pipe or a device there would be waited for or read without end, so the
+    // picture is read only from the regular file that was opened.
+    QImage image = krv_read_picture_file(path);
     const QRect strip = CommonStylePrivate::sourceRectImage(image.rect(), index, count);
     if (strip.isEmpty())
         return {};

@@ -2,6 +2,7 @@
 #include "Files.h"
 #include "HttpServer.h"
 #include "Pictures.h"
+#include "SwappedFile.h"
 #include "vedadodef.h"
 #include "vedadoellipseitem.h"
 #include "vedadoevaluator.h"
@@ -533,7 +534,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("place");
-        for (const char *kind : {"text", "picture"}) {
+        for (const char *kind : {"text", "picture", "background", "style sheet"}) {
             QTest::addRow("%s device", kind) << kind << "/dev/zero";
             QTest::addRow("%s pipe", kind) << kind << "pipe";
         }
@@ -555,13 +556,64 @@ private slots:
             return;
         }
         const QString fine = writeFile(folder.filePath("fine.png"), png(Qt::red));
-        const QString html = QString("<p>x<img src='%1'/><img src='%2'/></p>").arg(name, fine);
+        // Qt's parser reads a table's background as it reads the text, also to check it.
+        const QString pattern =
+            kind == "background"    ? QString("<table background='%1'><tr><td>x<img src='%2'/></td></tr></table>")
+            : kind == "style sheet" ? QString("<html><head><link rel='stylesheet' type='text/css' href='%1'/></head>"
+                                              "<body><p>x<img src='%2'/></p></body></html>")
+                                    : QString("<p>x<img src='%1'/><img src='%2'/></p>");
+        const QString html = pattern.arg(name, fine);
         Report report("<text" + box + ">" + html.toHtmlEscaped() + "</text>");
         report.print();
         const QTextDocument *document = report.item<VedadoTextItem>()->document();
         // The sign of a missing picture, in place of what Qt would have read.
         QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl(name)).userType(), QMetaType::QImage);
         QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(fine)).isNull());
+    }
+
+    /// Qt's reader looks for a name without a suffix with the suffixes of the formats it knows, and reads a file by its
+    /// name again after any look at it: a picture that comes through a pipe put there is not shown.
+    void picturesAreReadFromTheFilesChecked()
+    {
+        QTemporaryDir folder;
+        const FedPipe fed(folder.filePath("fed.png"), png(Qt::blue));
+        const QString stem = folder.filePath("fed");
+        const QString red = writeFile(folder.filePath("red.png"), png(Qt::red));
+
+        Report named("<image" + box + "resource='filefromds' format='bin'>t.c</image>", {stem, folder.filePath("red")});
+        QCOMPARE(named.print(0).pixelColor(300, 300), Qt::white);
+        QCOMPARE(named.print(1).pixelColor(300, 300), Qt::red);
+        {
+            const SwappedFile swapped(red, png(Qt::blue));
+            Report record("<image" + box + "resource='filefromds' format='bin'>t.c</image>", {red});
+            QCOMPARE(record.print(0).pixelColor(300, 300), Qt::white);
+            QVERIFY(swapped.swapped());
+        }
+        QVERIFY(QFile::remove(red));
+        writeFile(red, png(Qt::red));
+
+        Report text("<text" + box + ">" + QString("<p>x<img src='%1'/></p>").arg(stem).toHtmlEscaped() + "</text>");
+        text.print();
+        // The sign of a missing picture, in place of what Qt would have read.
+        QCOMPARE(text.item<VedadoTextItem>()->document()->resource(QTextDocument::ImageResource, QUrl(stem)).userType(),
+                 QMetaType::QImage);
+
+        const QString picture = "<image width='4' height='2' xlink:href='%1'/>";
+        Report suffixed("<image" + box + "format='svg'>" + QString(drawing(picture.arg(stem))).toHtmlEscaped()
+                        + "</image>");
+        QCOMPARE(suffixed.item<VedadoImageItem>()->pictureProblem(),
+                 "The drawing names " + stem + ", which is not a file.");
+        {
+            const SwappedFile swapped(red, png(Qt::blue), 2);
+            Report drawn("<image" + box + "format='svg'>" + QString(drawing(picture.arg(red))).toHtmlEscaped()
+                         + "</image>");
+            QVERIFY(drawn.print().pixelColor(101, 201) != Qt::blue);
+        }
+        QVERIFY(QFile::remove(red));
+        writeFile(red, png(Qt::red));
+        Report drawn("<image" + box + "format='svg'>" + QString(drawing(picture.arg(red))).toHtmlEscaped()
+                     + "</image>");
+        QCOMPARE(drawn.print().pixelColor(101, 201), Qt::red);
     }
 
     void drawingsThatNamePicturesWithoutEndAreNotDrawn_data()
@@ -576,6 +628,10 @@ private slots:
         QTest::newRow("pipe") << picture.arg("pipe") << "The drawing names pipe, which is not a file.";
         QTest::newRow("pictures beyond the bound")
             << red + zeros + zeros << "The pictures of the drawing claim more than 268435456 pixels.";
+        const QString styleSheet = "<?xml-stylesheet type=\"text/css\" href=\"%1\"?><rect width='4' height='2'/>";
+        QTest::newRow("style sheet in a file") << styleSheet.arg("red.css") << "";
+        QTest::newRow("style sheet in a pipe")
+            << styleSheet.arg("pipe") << "The drawing names pipe, which is not a file.";
         QTest::newRow("drawing in a drawing")
             << picture.arg("data:image/svg+xml;base64," + QString(drawing(picture.arg("/dev/zero")).toBase64()))
             << "The drawing names /dev/zero, which is not a file.";
@@ -588,6 +644,7 @@ private slots:
         QFETCH(QString, problem);
         QTemporaryDir folder;
         makePipe(folder.filePath("pipe"));
+        writeFile(folder.filePath("red.css"), "rect { fill: red }");
         const QString current = QDir::currentPath();
         QDir::setCurrent(folder.path());
         const auto back = qScopeGuard([&current] { QDir::setCurrent(current); });

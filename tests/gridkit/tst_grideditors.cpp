@@ -1,6 +1,7 @@
 #include "EditorSite.h"
 #include "Files.h"
 #include "Pictures.h"
+#include "SwappedFile.h"
 
 #include <KrvGridBlobEditor.h>
 #include <KrvGridCheckBoxEditor.h>
@@ -169,6 +170,8 @@ private slots:
     void memoLaysOutTheRowsThatShowOfALongTable();
     void memoDecodesNoPictureTooLarge_data();
     void memoDecodesNoPictureTooLarge();
+    void memoShowsThePictureItChecked();
+    void memoReadsNoStyleSheetThroughAPipe();
     void memoDecodesPicturesWithinOneBound();
     void memoDecodesPicturesWithinOneBoundForAllCells();
     void memoPastesRefusedHtmlAsItsText();
@@ -1627,6 +1630,18 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
         << "data:image/svg+xml;base64," + QString::fromLatin1(bomb.toBase64()) << false;
     QTest::newRow("drawing of a small picture")
         << file(folder.filePath("small.svg"), drawing(folder.filePath("small.png"))) << true;
+    // Qt looks for a name without a suffix with the suffixes of the formats it knows; a picture comes through the pipe.
+    static const FedPipe fed(folder.filePath("fed.png"), small);
+    QTest::newRow("pipe found by its suffix") << folder.filePath("fed") << false;
+    QTest::newRow("drawing of a pipe found by its suffix")
+        << file(folder.filePath("fed.svg"), drawing(folder.filePath("fed"))) << false;
+    QTest::newRow("small file found by its suffix") << folder.filePath("small") << true;
+    // Qt's SVG reader reads the style sheet that an instruction names as well.
+    const QString styled =
+        "<?xml-stylesheet type=\"text/css\" href=\"%1\"?>"
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='300'><rect width='40' height='300'/></svg>";
+    QTest::newRow("drawing whose style sheet is a pipe")
+        << file(folder.filePath("styled.svg"), styled.arg(fed.path()).toUtf8()) << false;
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge()
@@ -1650,6 +1665,36 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge()
     site.open();
     const int edited = int(site.widget<QTextEdit>()->document()->size().height());
     QVERIFY2(shown ? edited >= 300 : edited < 100, qPrintable(QString::number(edited)));
+}
+
+void GridEditorsTest::memoShowsThePictureItChecked()
+{
+    // Qt would read the file by its name again, and a pipe put there meanwhile with it.
+    const QTemporaryDir folder;
+    const QString path = writeFile(folder.filePath("tall.png"), pngOfZeros(QSize(40, 300)));
+    const SwappedFile swapped(path, pngOfZeros(QSize(40, 30)), 2);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    const int height = repository.heightForWidth(400, QString("<img src=\"%1\">").arg(path));
+    QVERIFY2(height >= 300, qPrintable(QString::number(height)));
+    QVERIFY(!swapped.swapped());
+}
+
+void GridEditorsTest::memoReadsNoStyleSheetThroughAPipe()
+{
+    // Qt reads a style sheet that the text links by its name; one in a regular file still applies.
+    const QTemporaryDir folder;
+    const QByteArray css = "p { font-size: 200px }";
+    const FedPipe fed(folder.filePath("fed.css"), css);
+    const QString file = writeFile(folder.filePath("large.css"), css);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    const QString html =
+        "<html><head><link rel='stylesheet' type='text/css' href='%1'></head><body><p>x</p></body></html>";
+    const int piped = repository.heightForWidth(400, html.arg(fed.path()));
+    QVERIFY2(piped < 100, qPrintable(QString::number(piped)));
+    const int styled = repository.heightForWidth(400, html.arg(file));
+    QVERIFY2(styled >= 200, qPrintable(QString::number(styled)));
 }
 
 void GridEditorsTest::memoDecodesPicturesWithinOneBound()

@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "Pictures.h"
 #include "SentInput.h"
+#include "SwappedFile.h"
 
 #include <KrvEditorPopup.h>
 #include <KrvGrid.h>
@@ -569,6 +570,19 @@ void GridEditorWidgetsTest::pictureLoadIgnoresNonPictures()
     QVERIFY(!widget.loadImage(junk));
     // Fifty kilobytes that a decoder makes 400 million pixels of.
     QVERIFY(!widget.loadImage(writeFile(QDir::temp().filePath("large.png"), pngOfZeros({20000, 20000}))));
+    // A pipe is not read, though a picture comes through it: by its name, or where Qt looks for a name without its
+    // suffix; and neither is one put in the file's place once its name was looked at.
+    const QTemporaryDir folder;
+    const QByteArray other = pngOf(picture(5, 5).toImage());
+    const FedPipe pipe(folder.filePath("pipe.png"), other);
+    QVERIFY(!widget.loadImage(pipe.path()));
+    QVERIFY(!widget.loadImage(folder.filePath("pipe")));
+    const QString swappedFile = writeFile(folder.filePath("swapped.png"), pngOf(picture(6, 6).toImage()));
+    {
+        const SwappedFile swapped(swappedFile, other);
+        QVERIFY(!widget.loadImage(swappedFile));
+        QVERIFY(swapped.swapped());
+    }
     QCOMPARE(changes.count(), 0);
     QCOMPARE(widget.pixmap().size(), QSize(4, 4));
     QVERIFY(!widget.isModified());

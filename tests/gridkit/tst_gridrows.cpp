@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "GridFixture.h"
 #include "Pictures.h"
+#include "SwappedFile.h"
 
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
@@ -172,6 +173,7 @@ private Q_SLOTS:
     void toolTipNamesNoPictureTooLarge();
     void toolTipDecidesOnThePicturesQtReads_data();
     void toolTipDecidesOnThePicturesQtReads();
+    void toolTipGivesQtThePicturesItChecked();
     void longToolTipShowsWhatTheScreenHolds_data();
     void longToolTipShowsWhatTheScreenHolds();
     void indicatorClickFocusesTheRow();
@@ -697,8 +699,18 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge_data()
                                         .arg(sign);
     QTest::newRow("small") << QString("<i>x</i><img src=\"%1\">").arg(small)
                            << QString("<i>x</i><img src=\"%1\">").arg(small);
+    // Qt would look for it once more by the name, and with the suffixes of the formats it knows.
     QTest::newRow("missing file") << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">")
-                                  << QStringLiteral("<i>x</i><img src=\"/no/such/picture.png\">");
+                                  << QString("<i>x</i><img src=\"%1\">").arg(sign);
+    // Qt would read the file by its name again: it is given the bytes that were read.
+    const QByteArray smallPicture = pngOfZeros(QSize(40, 30));
+    const QString smallFile = writeFile(folder.filePath("small.png"), smallPicture);
+    QTest::newRow("small file") << QString("<i>x</i><img src=\"%1\">").arg(smallFile)
+                                << "<i>x</i><img src=\"data:;base64," + QString::fromLatin1(smallPicture.toBase64())
+                                       + "\">";
+    static const FedPipe fed(folder.filePath("fed.png"), smallPicture);
+    QTest::newRow("pipe found by its suffix")
+        << QString("<img src='%1'>").arg(folder.filePath("fed")) << QString("<img src='%1'>").arg(sign);
     // Nobody writes to the pipe, so reading it would wait for ever.
     const QString pipe = makePipe(folder.filePath("pipe.png"));
     QTest::newRow("pipe and device") << QString("<img src='%1'><img src='/dev/zero'>").arg(pipe)
@@ -720,7 +732,9 @@ void GridRowsTest::toolTipNamesNoPictureTooLarge()
 void GridRowsTest::toolTipDecidesOnThePicturesQtReads_data()
 {
     QTest::addColumn<QString>("tip");
-    QTest::addColumn<bool>("unchanged");
+    // What each picture is named as once it is checked: the sign of a missing one, or the bytes read; none when the
+    // text stays as it is.
+    QTest::addColumn<QString>("pictures");
     static QTemporaryDir folder;
     const auto file = [](const QString &path, const QSize &size) {
         QFile out(path);
@@ -731,34 +745,46 @@ void GridRowsTest::toolTipDecidesOnThePicturesQtReads_data()
     const QString large = file(folder.filePath("large.png"), QSize(20000, 20000));
     file(folder.filePath("small.png"), QSize(40, 30));
     const QString folderPath = folder.path();
-    QTest::newRow("decimal entity") << QString("<b>x</b><img src=\"%1/l&#97;rge.png\">").arg(folderPath) << false;
+    QTest::newRow("decimal entity") << QString("<b>x</b><img src=\"%1/l&#97;rge.png\">").arg(folderPath) << "sign";
     // Qt keeps such a name as it stands, so it names no file here.
-    QTest::newRow("hexadecimal entity") << QString("<b>x</b><img src='%1/&#x6c;arge.png'>").arg(folderPath) << true;
+    QTest::newRow("hexadecimal entity") << QString("<b>x</b><img src='%1/&#x6c;arge.png'>").arg(folderPath) << "sign";
     QTest::newRow("style sheet") << QString("<style>p { background-image: url(%1) }</style><p>x</p>").arg(large)
-                                 << false;
+                                 << "sign";
     QTest::newRow("entity in a cell's background")
-        << QString("<table><tr><td background=\"%1/l&#x61;rge.png\">x</td></tr></table>").arg(folderPath) << false;
-    QTest::newRow("small, with an entity") << QString("<b>x</b><img src=\"%1/sm&#97;ll.png\">").arg(folderPath) << true;
-    QTest::newRow("no picture") << QStringLiteral("<b>x</b> &amp; <i>y</i>") << true;
+        << QString("<table><tr><td background=\"%1/l&#x61;rge.png\">x</td></tr></table>").arg(folderPath) << "sign";
+    QTest::newRow("small, with an entity")
+        << QString("<b>x</b><img src=\"%1/sm&#97;ll.png\">").arg(folderPath) << "data";
+    QTest::newRow("no picture") << QStringLiteral("<b>x</b> &amp; <i>y</i>") << "";
+    // Qt's label would read the style sheet by its name as well; the text holds what was read of it instead.
+    writeFile(folder.filePath("red.css"), "b { color: #ff0000 }");
+    QTest::newRow("linked style sheet")
+        << QString("<html><head><link rel='stylesheet' type='text/css' href='%1/red.css'></head><body><b>x</b></body>"
+                   "</html>")
+               .arg(folderPath)
+        << "parsed";
 }
 
 void GridRowsTest::toolTipDecidesOnThePicturesQtReads()
 {
     // Qt reads the pictures that its parser finds, however the text names them; the tool tip shows its text and
-    // no picture too large to decode.
+    // no picture too large to decode, nor one that Qt would read by its name.
     QFETCH(QString, tip);
-    QFETCH(bool, unchanged);
+    QFETCH(QString, pictures);
     QString text;
     readToolTipAtOnce(tip, text);
     if (QTest::currentTestFailed())
         return;
-    if (unchanged) {
+    if (pictures.isEmpty()) {
         QCOMPARE(text, tip);
         return;
     }
     QTextDocument shown;
     shown.setHtml(text);
     QCOMPARE(shown.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed(), QStringLiteral("x"));
+    if (pictures == "parsed") {
+        QVERIFY2(!text.contains("<link") && text.contains("#ff0000"), qPrintable(text));
+        return;
+    }
     const QVector<QTextFormat> formats = shown.allFormats();
     QStringList names;
     for (const QTextFormat &format : formats) {
@@ -769,7 +795,26 @@ void GridRowsTest::toolTipDecidesOnThePicturesQtReads()
     }
     // A background that Qt does not write out is gone; a picture or a cell's background shows the sign.
     const QString sign = QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png");
-    QCOMPARE(names.count(sign), names.size());
+    if (pictures == "sign")
+        QCOMPARE(names.count(sign), names.size());
+    else
+        QVERIFY2(!names.isEmpty() && names.filter(QRegularExpression("^data:;base64,")).size() == names.size(),
+                 qPrintable(names.join(' ').left(200)));
+}
+
+void GridRowsTest::toolTipGivesQtThePicturesItChecked()
+{
+    // Qt's label would read the file by its name again, and a pipe put there meanwhile with it.
+    const QTemporaryDir folder;
+    const QByteArray tall = pngOfZeros(QSize(40, 300));
+    const QString path = writeFile(folder.filePath("tall.png"), tall);
+    const SwappedFile swapped(path, pngOfZeros(QSize(40, 30)), 2);
+    QString text;
+    readToolTipAtOnce(QString("<b>x</b><img src='%1'>").arg(path), text);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(text, "<b>x</b><img src='data:;base64," + QString::fromLatin1(tall.toBase64()) + "'>");
+    QVERIFY(!swapped.swapped());
 }
 
 void GridRowsTest::longToolTipShowsWhatTheScreenHolds_data()

@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "GridFixture.h"
+#include "SwappedFile.h"
 
 #include <QRandomGenerator>
 #include <QTimeZone>
@@ -307,6 +308,17 @@ private slots:
         // Nobody writes to the pipe, so reading it would wait for ever.
         QVERIFY(!grid.filter()->loadFromFile(makePipe(folder.filePath("pipe.xml"))));
         QVERIFY(!grid.filter()->loadFromFile("/dev/zero"));
+        QCOMPARE(grid.shown(), "b");
+
+        // Nor a pipe put in the file's place once its name was looked at, through which a filter comes.
+        grid.filterBy(0, Condition::Like, {"c"});
+        const QByteArray other = saved(grid.filter());
+        grid.filterBy(0, Condition::Like, {"b"});
+        const QString path = writeFile(folder.filePath("filter.xml"), saved(grid.filter()));
+        const SwappedFile swapped(path, other);
+        QVERIFY(!grid.filter()->loadFromFile(path));
+        QVERIFY(swapped.swapped());
+        QCOMPARE(swapped.deliveries(), 0);
         QCOMPARE(grid.shown(), "b");
     }
 

@@ -1,5 +1,6 @@
 #include "Files.h"
 #include "KitStyleSupport.h"
+#include "SwappedFile.h"
 
 #include <KrvClickLightAnimation.h>
 #include <KrvDpi.h>
@@ -354,6 +355,23 @@ private slots:
         large.write(pngOfZeros({20000, 20000}));
         large.close();
         QVERIFY(style.d->getCachedPixmap("QLabel", "Face", {61, 10}, margins, {}).isNull());
+
+        // A pipe in the image's place is not read, though a picture comes through it, and neither is a configuration.
+        QVERIFY(QFile::remove(m_folder.filePath("strips.png")));
+        {
+            const FedPipe pipe(m_folder.filePath("strips.png"), pngOf(strips));
+            QVERIFY(style.d->getCachedPixmap("QLabel", "Face", {62, 10}, margins, {}).isNull());
+        }
+        QVERIFY(QFile::remove(m_folder.filePath("strips.png")));
+        QVERIFY(strips.save(m_folder.filePath("strips.png")));
+        {
+            const SwappedFile swapped(m_folder.filePath("styleconfig.xml"), theme);
+            style.setStyleConfig(themeFolder(), "Single");
+            QVERIFY(swapped.swapped());
+            QVERIFY(style.d->getCachedPixmap("QLabel", "Face", {63, 10}, margins, {}).isNull());
+        }
+        QVERIFY(QFile::remove(m_folder.filePath("styleconfig.xml")));
+        writeFile(m_folder.filePath("styleconfig.xml"), theme);
 
         const QIcon icon(QPixmap::fromImage(strips.copy(0, 0, 16, 16)));
         QCOMPARE(CommonStylePrivate::preparePixmap(icon, {32, 32}, QIcon::Normal, QIcon::Off, nullptr).size(),

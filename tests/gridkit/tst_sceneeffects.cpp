@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "Pictures.h"
 #include "SceneFixture.h"
+#include "SwappedFile.h"
 
 #include <KrvCustomShadowEffect.h>
 #include <KrvEffects.h>
@@ -177,6 +178,7 @@ private Q_SLOTS:
                 .toUtf8();
         };
         const QString large = "data:image/png;base64," + QString::fromLatin1(pngOfZeros({20000, 20000}).toBase64());
+        const FedPipe fed(folder.filePath("fed.png"), pngOf(filled(Qt::red)));
         const struct
         {
             QVariant value;
@@ -189,6 +191,8 @@ private Q_SLOTS:
                      // Too many pixels to decode.
                      {pngOfZeros({20000, 20000}), QVariant::ByteArray, 0},
                      {drawing(makePipe(folder.filePath("pipe.png"))), QVariant::ByteArray, 0},
+                     // Qt's reader looks for a name without a suffix with the suffixes of the formats it knows.
+                     {drawing(folder.filePath("fed")), QVariant::ByteArray, 0},
                      {drawing(large), QVariant::ByteArray, 0},
                      {drawing(QString()), QVariant::ByteArray, 20},
                      {QBitmap(8, 8), QVariant::Bitmap, 8}};
@@ -196,6 +200,20 @@ private Q_SLOTS:
         for (const auto &expected : cases) {
             QCOMPARE(krv_qvariant_to_pixmap(expected.value, pixmap), expected.type);
             QCOMPARE(pixmap.width(), expected.width);
+        }
+
+        // A drawing's picture is drawn from the file that was checked, whatever stands in its place by then.
+        const QString red = folder.filePath("red.png");
+        QVERIFY(filled(Qt::red).save(red));
+        for (const QString &name : {red, folder.filePath("red")}) {
+            {
+                const SwappedFile swapped(red, pngOf(filled(Qt::blue)), 2);
+                QCOMPARE(krv_qvariant_to_pixmap(drawing(name), pixmap), int(QVariant::ByteArray));
+                QVERIFY(!swapped.swapped());
+            }
+            QCOMPARE(pixmap.toImage().pixelColor(10, 10), QColor(Qt::red));
+            QVERIFY(QFile::remove(red));
+            QVERIFY(filled(Qt::red).save(red));
         }
     }
 

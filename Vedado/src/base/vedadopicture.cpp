@@ -3,13 +3,18 @@
 #include "vedadofile_p.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QObject>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <atomic>
+#include <fcntl.h>
 #include <optional>
 
 namespace {
@@ -17,12 +22,12 @@ namespace {
 std::atomic<qint64> heldInAll{0};
 
 /// The size is what the file's header claims, read before anything is decoded.
-QPixmap readWithinBound(QImageReader &reader, QString *problem, const HeldPixels *holder)
+QPixmap readWithinBound(QImageReader &reader, QString *problem, const HeldPixels *holder, bool beside)
 {
     const QSize size = reader.size();
     const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
     const bool tooLarge = pixels > MostDecodedPixels;
-    const bool tooMany = !tooLarge && holder && !holder->fits(pixels);
+    const bool tooMany = !tooLarge && holder && !holder->fits(pixels, beside);
     if (problem) {
         if (tooLarge)
             *problem =
@@ -40,6 +45,8 @@ QPixmap readWithinBound(QImageReader &reader, QString *problem, const HeldPixels
 /// Qt's drawings within drawings; deeper ones are not drawn.
 constexpr int DeepestDrawing = 4;
 
+const QLatin1String XlinkNamespace("http://www.w3.org/1999/xlink");
+
 bool isCompressed(const QByteArray &bytes)
 {
     return bytes.startsWith("\x1f\x8b");
@@ -50,19 +57,6 @@ bool isDrawing(const QByteArray &format)
     return format == "svg" || format == "svgz";
 }
 
-/// The bytes that a data URL holds: "data:[type][;base64],payload".
-QByteArray dataUrlContent(const QString &url)
-{
-    const int comma = url.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return {};
-    const QByteArray content = QByteArray::fromPercentEncoding(url.midRef(comma + 1).toLatin1());
-    return url.leftRef(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(content)
-                                                                                      : content;
-}
-
-QString problemIn(const QByteArray &svg, const QString &folder, int depth);
-
 /// Whether there is a problem, which then goes to `problem`.
 bool refusedDrawing(const QString &why, QString *problem)
 {
@@ -71,76 +65,367 @@ bool refusedDrawing(const QString &why, QString *problem)
     return !why.isEmpty();
 }
 
-/// The pixels that the picture of an image element claims; none with a problem.
-std::optional<qint64> claimedPixels(const QString &name, const QString &folder, int depth, QString *problem)
+/// Where an image element of a drawing names its picture: Qt's SVG reader takes the attribute by its qualified name,
+/// and the others are read as well, should a reader take them.
+bool isPictureAddress(const QXmlStreamAttribute &attribute)
 {
+    return attribute.qualifiedName() == QLatin1String("xlink:href")
+           || attribute.qualifiedName() == QLatin1String("href")
+           || (attribute.name() == QLatin1String("href") && attribute.namespaceUri() == XlinkNamespace);
+}
+
+void appendEscaped(QString &out, const QStringRef &text, bool inAttribute)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '\r':
+            out += QLatin1String("&#13;");
+            break;
+        case '"':
+            out += inAttribute ? QLatin1String("&quot;") : QLatin1String("\"");
+            break;
+        case '\t':
+            out += inAttribute ? QLatin1String("&#9;") : QLatin1String("\t");
+            break;
+        case '\n':
+            out += inAttribute ? QLatin1String("&#10;") : QLatin1String("\n");
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+/// Writes the reader's token as XML that reads back as the same token, an element's attributes with the values given
+/// in their place by their index.
+void appendToken(QString &out, const QXmlStreamReader &xml, const QHash<int, QString> &values)
+{
+    switch (xml.tokenType()) {
+    case QXmlStreamReader::StartDocument:
+        out += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        break;
+    case QXmlStreamReader::DTD:
+        out += xml.text();
+        break;
+    case QXmlStreamReader::StartElement: {
+        out += QLatin1Char('<');
+        out += xml.qualifiedName();
+        const QXmlStreamNamespaceDeclarations declarations = xml.namespaceDeclarations();
+        for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
+            out += QLatin1String(" xmlns");
+            if (!declaration.prefix().isEmpty()) {
+                out += QLatin1Char(':');
+                out += declaration.prefix();
+            }
+            out += QLatin1String("=\"");
+            appendEscaped(out, declaration.namespaceUri(), true);
+            out += QLatin1Char('"');
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (int index = 0; index < attributes.size(); ++index) {
+            const QXmlStreamAttribute &attribute = attributes.at(index);
+            // The document type gives those again.
+            if (attribute.isDefault())
+                continue;
+            out += QLatin1Char(' ');
+            out += attribute.qualifiedName();
+            out += QLatin1String("=\"");
+            const auto value = values.constFind(index);
+            if (value == values.constEnd()) {
+                appendEscaped(out, attribute.value(), true);
+            } else {
+                appendEscaped(out, QStringRef(&value.value()), true);
+            }
+            out += QLatin1Char('"');
+        }
+        out += QLatin1Char('>');
+        break;
+    }
+    case QXmlStreamReader::EndElement:
+        out += QLatin1String("</");
+        out += xml.qualifiedName();
+        out += QLatin1Char('>');
+        break;
+    case QXmlStreamReader::Characters:
+        if (xml.isCDATA()) {
+            out += QLatin1String("<![CDATA[");
+            out += xml.text();
+            out += QLatin1String("]]>");
+        } else {
+            appendEscaped(out, xml.text(), false);
+        }
+        break;
+    case QXmlStreamReader::Comment:
+        out += QLatin1String("<!--");
+        out += xml.text();
+        out += QLatin1String("-->");
+        break;
+    case QXmlStreamReader::EntityReference:
+        out += QLatin1Char('&');
+        out += xml.name();
+        out += QLatin1Char(';');
+        break;
+    case QXmlStreamReader::ProcessingInstruction:
+        out += QLatin1String("<?");
+        out += xml.processingInstructionTarget();
+        if (!xml.processingInstructionData().isEmpty()) {
+            out += QLatin1Char(' ');
+            out += xml.processingInstructionData();
+        }
+        out += QLatin1String("?>");
+        break;
+    default:
+        break;
+    }
+}
+
+/// The picture of an image element: the pixels it claims, and what the element is to name in its place.
+struct Embedded
+{
+    qint64 pixels = 0;
+    std::optional<QString> address;
+};
+
+std::optional<QByteArray> checkedAt(const QByteArray &svg, const QString &folder, int depth, QString &problem);
+
+QString dataAddress(const QByteArray &bytes, bool drawing)
+{
+    return (drawing ? QLatin1String("data:image/svg+xml;base64,") : QLatin1String("data:image;base64,"))
+           + QString::fromLatin1(bytes.toBase64());
+}
+
+/// Qt's SVG reader decodes a name that begins with "data" from what follows its last "base64,", and reads any other
+/// as a file, in the folder of the drawing's file or else in the current one; a drawing that it decodes from bytes
+/// takes its own names in the current folder.
+std::optional<Embedded> embedded(const QString &name, const QString &folder, int depth, QString &problem)
+{
+    if (name.isEmpty())
+        return Embedded();
     QByteArray bytes;
-    QString file;
-    if (name.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        bytes = dataUrlContent(name);
+    QString drawingFolder;
+    const bool fromFile = !name.startsWith(QLatin1String("data"));
+    if (!fromFile) {
+        const int at = name.lastIndexOf(QLatin1String("base64,"));
+        if (at < 0)
+            return Embedded();
+        bytes = QByteArray::fromBase64(name.midRef(at + 7).toLatin1());
     } else {
-        const QUrl url(name);
-        file = url.isLocalFile() ? url.toLocalFile() : name;
-        if (QFileInfo(file).isRelative() && !folder.isEmpty())
-            file = folder + QLatin1Char('/') + file;
-        const QFileInfo info(file);
-        if (!info.exists())
-            return 0;
-        if (!info.isFile()) {
-            *problem = QObject::tr("The drawing names %1, which is not a file.").arg(name);
+        const QString path = QUrl(name).isRelative() && !folder.isEmpty() ? QDir(folder).absoluteFilePath(name) : name;
+        QFile file;
+        bool refused = false;
+        if (!openPictureFile(file, path, &refused)) {
+            if (refused) {
+                problem = QObject::tr("The drawing names %1, which is not a file.").arg(name);
+                return std::nullopt;
+            }
+            // Nothing of that name is there: the element names nothing, as Qt finds nothing.
+            return Embedded{0, QString()};
+        }
+        if (file.size() > MostTextFileBytes) {
+            problem = QObject::tr("The drawing names %1, which is too large to read.").arg(name);
             return std::nullopt;
         }
+        bytes = file.readAll();
+        drawingFolder = QFileInfo(file.fileName()).path();
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader;
-    if (file.isEmpty())
-        reader.setDevice(&buffer);
-    else
-        reader.setFileName(file);
-    if (isDrawing(reader.format())) {
-        QFile content;
-        if (!file.isEmpty() && openFileToRead(content, file))
-            bytes = content.readAll();
-        *problem = depth >= DeepestDrawing ? QObject::tr("The drawing holds drawings nested too deep.")
-                                           : problemIn(bytes, QFileInfo(file).path(), depth + 1);
-        if (!problem->isEmpty())
+    QImageReader reader(&buffer);
+    const bool drawing = isDrawing(reader.format());
+    bool changed = fromFile;
+    if (drawing) {
+        if (depth >= DeepestDrawing) {
+            problem = QObject::tr("The drawing holds drawings nested too deep.");
             return std::nullopt;
+        }
+        const std::optional<QByteArray> checked = checkedAt(bytes, drawingFolder, depth + 1, problem);
+        if (!checked)
+            return std::nullopt;
+        if (*checked != bytes) {
+            buffer.close();
+            bytes = *checked;
+            buffer.open(QIODevice::ReadOnly);
+            reader.setDevice(&buffer);
+            changed = true;
+        }
     }
     const QSize size = reader.size();
-    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+    Embedded picture;
+    picture.pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+    if (changed)
+        picture.address = dataAddress(bytes, drawing);
+    return picture;
 }
 
-QString problemIn(const QByteArray &svg, const QString &folder, int depth)
+/// The file of style sheet that Qt's SVG reader reads for a processing instruction, by the rules it reads them with;
+/// empty for an instruction that names none.
+QString styleSheetFile(const QXmlStreamReader &xml)
 {
-    if (isCompressed(svg))
-        return QObject::tr("The drawing is compressed, so its pictures cannot be checked.");
-    const QLatin1String xlink("http://www.w3.org/1999/xlink");
+    if (xml.processingInstructionTarget() != QLatin1String("xml-stylesheet"))
+        return {};
+    const QString data = xml.processingInstructionData().toString();
+    static const QRegularExpression type(QStringLiteral("type=\\\"(.+)\\\""),
+                                         QRegularExpression::InvertedGreedinessOption);
+    static const QRegularExpression address(QStringLiteral("href=\\\"(.+)\\\""),
+                                            QRegularExpression::InvertedGreedinessOption);
+    bool isStyleSheet = false;
+    for (QRegularExpressionMatchIterator types = type.globalMatch(data); types.hasNext();)
+        isStyleSheet = isStyleSheet || types.next().captured(1).toLower() == QLatin1String("text/css");
+    return isStyleSheet ? address.match(data).captured(1) : QString();
+}
+
+/// The style sheet of a drawing as Qt's SVG reader reads it, from a file that it names: nothing where no such file
+/// is there, and none, with the problem, where it is a pipe or a device or is too large.
+std::optional<QString> styleSheetIn(const QString &path, QString &problem)
+{
+    if (path.isEmpty())
+        return QString();
+    QFile file;
+    if (openRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly)) {
+        if (file.size() <= MostTextFileBytes)
+            return QString::fromUtf8(file.readAll());
+        problem = QObject::tr("The drawing names %1, which is too large to read.").arg(path);
+        return std::nullopt;
+    }
+    if (!QFileInfo::exists(path))
+        return QString();
+    problem = QObject::tr("The drawing names %1, which is not a file.").arg(path);
+    return std::nullopt;
+}
+
+void appendStyleSheet(QString &out, const QString &css)
+{
+    if (css.isEmpty())
+        return;
+    out += QLatin1String("<style type=\"text/css\">");
+    appendEscaped(out, QStringRef(&css), false);
+    out += QLatin1String("</style>");
+}
+
+std::optional<QByteArray> checkedAt(const QByteArray &svg, const QString &folder, int depth, QString &problem)
+{
+    if (isCompressed(svg)) {
+        problem = QObject::tr("The drawing is compressed, so its pictures cannot be checked.");
+        return std::nullopt;
+    }
+    QString written;
+    bool changed = false;
     qint64 pixels = 0;
+    // Style sheets that files give before the drawing's first element, which Qt applies to all its elements; those
+    // after its last element apply to none.
+    QString styleSheetsBefore;
+    int open = 0;
+    bool begun = false;
     QXmlStreamReader xml(svg);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("image"))
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        QString name = attributes.value(xlink, QLatin1String("href")).toString();
-        if (name.isEmpty())
-            name = attributes.value(QLatin1String("href")).toString();
-        QString problem;
-        const std::optional<qint64> claimed = claimedPixels(name.trimmed(), folder, depth, &problem);
-        if (!claimed)
-            return problem;
-        pixels += *claimed;
-        if (pixels > MostDecodedPixels)
-            return QObject::tr("The pictures of the drawing claim more than %1 pixels.").arg(MostDecodedPixels);
+        xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::ProcessingInstruction) {
+            const QString file = styleSheetFile(xml);
+            if (!file.isNull()) {
+                // Qt reads the file by its name, as it reads the drawing; it is read here and given as the drawing's
+                // own style sheet.
+                const std::optional<QString> css = styleSheetIn(file, problem);
+                if (!css)
+                    return std::nullopt;
+                changed = true;
+                if (!begun)
+                    styleSheetsBefore += *css;
+                else if (open > 0)
+                    appendStyleSheet(written, *css);
+                continue;
+            }
+        }
+        QHash<int, QString> values;
+        if (xml.tokenType() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("image")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            for (int index = 0; index < attributes.size(); ++index) {
+                const QXmlStreamAttribute &attribute = attributes.at(index);
+                if (!isPictureAddress(attribute))
+                    continue;
+                const std::optional<Embedded> picture =
+                    embedded(attribute.value().trimmed().toString(), folder, depth, problem);
+                if (!picture)
+                    return std::nullopt;
+                pixels += picture->pixels;
+                if (pixels > MostDecodedPixels) {
+                    problem =
+                        QObject::tr("The pictures of the drawing claim more than %1 pixels.").arg(MostDecodedPixels);
+                    return std::nullopt;
+                }
+                if (picture->address) {
+                    values.insert(index, *picture->address);
+                    changed = true;
+                }
+            }
+        }
+        appendToken(written, xml, values);
+        if (xml.tokenType() == QXmlStreamReader::StartElement) {
+            ++open;
+            if (!begun) {
+                begun = true;
+                appendStyleSheet(written, styleSheetsBefore);
+            }
+        } else if (xml.tokenType() == QXmlStreamReader::EndElement) {
+            --open;
+        }
     }
-    return {};
+    if (!changed)
+        return svg;
+    // Qt's reader would stop at the same fault, and draw nothing.
+    if (xml.hasError()) {
+        problem = QObject::tr("The drawing cannot be read.");
+        return std::nullopt;
+    }
+    return written.toUtf8();
+}
+
+/// The reader's drawing, drawn from what checkedDrawing() gives for it.
+QPixmap readDrawing(QImageReader &reader, const QString &folder, QString *problem, const HeldPixels *holder,
+                    bool beside)
+{
+    QIODevice *device = reader.device();
+    if (!device || device->isSequential() || device->bytesAvailable() > MostTextFileBytes) {
+        refusedDrawing(QObject::tr("The drawing cannot be read."), problem);
+        return {};
+    }
+    QString why;
+    std::optional<QByteArray> checked = checkedAt(device->peek(device->bytesAvailable()), folder, 0, why);
+    if (!checked) {
+        refusedDrawing(why, problem);
+        return {};
+    }
+    QBuffer buffer(&*checked);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader drawing(&buffer, "svg");
+    drawing.setScaledSize(reader.scaledSize());
+    return readWithinBound(drawing, problem, holder, beside);
 }
 
 } // namespace
 
+std::optional<QByteArray> checkedDrawing(const QByteArray &svg, const QString &folder, QString *problem)
+{
+    QString why;
+    std::optional<QByteArray> checked = checkedAt(svg, folder, 0, why);
+    if (problem)
+        *problem = why;
+    return checked;
+}
+
 QString drawingProblem(const QByteArray &svg, const QString &folder)
 {
-    return problemIn(svg, folder, 0);
+    QString problem;
+    checkedAt(svg, folder, 0, problem);
+    return problem;
 }
 
 bool HeldPixels::fits(qint64 pixels, bool beside) const
@@ -159,35 +444,29 @@ void HeldPixels::add(qint64 pixels)
     replace(m_pixels + pixels);
 }
 
-QPixmap decodedPicture(const QByteArray &bytes, QString *problem, const HeldPixels *holder)
+QPixmap decodedPicture(const QByteArray &bytes, QString *problem, const HeldPixels *holder, bool beside)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (isDrawing(reader.format()))
-        return refusedDrawing(drawingProblem(bytes), problem) ? QPixmap() : readWithinBound(reader, problem, holder);
-    return readWithinBound(reader, problem, holder);
+        return readDrawing(reader, QString(), problem, holder, beside);
+    return readWithinBound(reader, problem, holder, beside);
 }
 
-QPixmap pictureFromFile(const QString &fileName, QString *problem, const HeldPixels *holder)
+QPixmap pictureFromFile(const QString &fileName, QString *problem, const HeldPixels *holder, bool beside)
 {
-    // A device or a pipe that a record names would be waited for or read without end. A name that does not exist is
-    // left to the reader, which tries it with the suffixes of the formats it knows.
-    if (const QFileInfo file(fileName); file.exists() && !file.isFile()) {
-        if (problem)
-            problem->clear();
+    // A device or a pipe that a record names would be waited for or read without end, and a file read by its name
+    // after a check could be one by then. So the picture is read from the file that was opened: the name itself or,
+    // as Qt's reader looks for it, the name with the suffix of a format that Qt reads.
+    if (problem)
+        problem->clear();
+    QFile file;
+    if (!openPictureFile(file, fileName))
         return {};
-    }
-    QImageReader reader(fileName);
-    if (isDrawing(reader.format())) {
-        const auto *device = qobject_cast<const QFile *>(reader.device());
-        QFile file;
-        const QString name = device ? device->fileName() : fileName;
-        const QString why = openFileToRead(file, name) ? drawingProblem(file.readAll(), QFileInfo(name).path())
-                                                       : QObject::tr("The drawing cannot be read.");
-        if (refusedDrawing(why, problem))
-            return {};
-    }
-    return readWithinBound(reader, problem, holder);
+    QImageReader reader(&file);
+    if (isDrawing(reader.format()))
+        return readDrawing(reader, QFileInfo(file.fileName()).path(), problem, holder, beside);
+    return readWithinBound(reader, problem, holder, beside);
 }

@@ -1,5 +1,7 @@
 #include "vedadorichtext_p.h"
 
+#include "vedadotextdocument_p.h"
+
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -229,8 +231,8 @@ QString richTextProblem(const QString &html)
     if (tables == 0)
         return {};
 
-    // A document that nobody has asked for its layout only parses.
-    QTextDocument document;
+    // A document that nobody has asked for its layout only parses, but the parser reads the pictures of backgrounds.
+    VedadoTextDocument document;
     document.setHtml(html);
     if (tablesSpacedTooFar(document)) {
         return QObject::tr("The text has tables whose spacing adds up to more than %1 pixels.")

@@ -2,9 +2,6 @@
 
 #include "vedadofile_p.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 
 namespace {
@@ -36,41 +33,6 @@ bool isDataUrl(const QUrl &name)
     return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
 }
 
-/// The size that the picture's header claims, found in the URL itself or in the picture's file.
-QSize claimedSize(const QUrl &name, const QString &file)
-{
-    if (isDataUrl(name)) {
-        QBuffer buffer;
-        buffer.setData(dataUrlContent(name));
-        buffer.open(QIODevice::ReadOnly);
-        return QImageReader(&buffer).size();
-    }
-    return QImageReader(file).size();
-}
-
-/// Why the drawing that the picture is is not to be drawn; empty for a picture that is no drawing.
-QString drawingProblemOf(const QUrl &name, const QString &file)
-{
-    QBuffer buffer;
-    QImageReader reader;
-    if (isDataUrl(name)) {
-        buffer.setData(dataUrlContent(name));
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
-    } else {
-        reader.setFileName(file);
-    }
-    const QByteArray format = reader.format();
-    if (format != "svg" && format != "svgz")
-        return {};
-    if (isDataUrl(name))
-        return drawingProblem(buffer.data());
-    QFile content;
-    if (!openFileToRead(content, file))
-        return QStringLiteral("unreadable");
-    return drawingProblem(content.readAll(), QFileInfo(file).path());
-}
-
 QVariant missingPicture()
 {
     // Qt's own sign of a missing picture.
@@ -82,24 +44,26 @@ QVariant missingPicture()
 
 QVariant VedadoTextDocument::loadResource(int type, const QUrl &name)
 {
-    if (type == ImageResource) {
-        const QString file = isDataUrl(name) ? QString() : pictureFile(name, QUrl(metaInformation(DocumentUrl)));
-        // A pipe or a device that the text names, such as /dev/zero, would be waited for or read without end.
-        const QFileInfo info(file);
-        const bool unreadable =
-            (!file.isEmpty() && info.exists() && !info.isFile()) || !drawingProblemOf(name, file).isEmpty();
-        const QSize size = unreadable ? QSize() : claimedSize(name, file);
-        const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
-        if (unreadable || pixels > MostDecodedPixels || !m_heldPixels.fits(pixels, true)) {
-            // Without a picture, Qt would load a file of that name itself. The sign of a missing picture is kept, so
-            // that the name is looked at once.
-            const QVariant shown = missingPicture();
-            addResource(type, name, shown);
-            return shown;
-        }
-        m_heldPixels.add(pixels);
+    const QString file = isDataUrl(name) ? QString() : pictureFile(name, QUrl(metaInformation(DocumentUrl)));
+    if (type == StyleSheetResource && !file.isEmpty() && !file.startsWith(QLatin1Char(':'))) {
+        // Qt would open the file that a link or an import names by its name, and wait for a pipe there.
+        QFile styleSheet;
+        return openFileToRead(styleSheet, file) ? styleSheet.readAll() : QByteArray();
     }
-    return QTextDocument::loadResource(type, name);
+    // The program's own pictures are read as they stand.
+    if (type != ImageResource || file.startsWith(QLatin1Char(':')))
+        return QTextDocument::loadResource(type, name);
+    // Qt would read a file that the text names by its name, after any check, and then once more with the suffix of
+    // each format it knows: a pipe or a device put there, such as /dev/zero, would be waited for or read without end.
+    // So the picture is decoded here, from what was checked, and kept until the document is cleared.
+    const QPixmap picture = isDataUrl(name) ? decodedPicture(dataUrlContent(name), nullptr, &m_heldPixels, true)
+                                            : pictureFromFile(file, nullptr, &m_heldPixels, true);
+    const QVariant shown = picture.isNull() ? missingPicture() : QVariant(picture);
+    m_heldPixels.add(qint64(picture.width()) * picture.height());
+    // Without a picture, Qt would load a file of that name itself; the sign of a missing picture stands for it, so
+    // that the name is looked at once.
+    addResource(type, name, shown);
+    return shown;
 }
 
 void VedadoTextDocument::clear()

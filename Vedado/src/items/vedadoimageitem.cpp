@@ -381,7 +381,8 @@ void VedadoImageItem::drawSvg(QPainter *painter, const QPointF &topLeft, const Q
         m_svgRenderer = std::make_unique<QSvgRenderer>();
         // The renderer is kept, and an animated drawing would keep its timer running.
         m_svgRenderer->setFramesPerSecond(0);
-        m_svgRenderer->load(m_renderedSvgData);
+        // Qt's reader would read the pictures that the drawing names by their names, after the check.
+        m_svgRenderer->load(checkedDrawing(m_renderedSvgData).value_or(QByteArray()));
     }
     if (m_svgRenderer->isValid())
         m_svgRenderer->render(painter,
