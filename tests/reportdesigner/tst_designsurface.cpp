@@ -232,6 +232,8 @@ private slots:
     void cancelledDragChangesNothing();
     void addedSectionPaintsTheColumnAsItNowIs();
     void geometryEditorValuesFillItsDock();
+    void lockedItemStaysWhileTheSelectionChanges();
+    void pageKeysLeaveTheSectionInPlace();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -1252,6 +1254,85 @@ void TestDesignSurface::geometryEditorValuesFillItsDock()
     QTRY_VERIFY2(table->columnWidth(1) > captionWidth, qPrintable(QString::number(table->columnWidth(1))));
     if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
         m_window->screen()->grabWindow(m_window->winId()).save(folder + QStringLiteral("/geometry-editor.png"));
+}
+
+// A locked item keeps its place and size under the keys and the alignments that change the rest of the selection,
+// and what the others do is still one undoable step.
+void TestDesignSurface::lockedItemStaysWhileTheSelectionChanges()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("locked.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    VedadoItem *under = itemById(header, QStringLiteral("under"));
+    VedadoItem *beside = itemById(header, QStringLiteral("beside"));
+    QVERIFY(under && beside);
+    under->setSelected(true);
+    beside->setSelected(true);
+    QCOMPARE(m_document->firstSelectedItem(), title);
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    const QList<VedadoItem *> items = {title, under, beside};
+    QHash<VedadoItem *, VedadoItem::Placement> stood;
+    for (VedadoItem *item : items)
+        stood.insert(item, item->placement());
+    auto placedAsBefore = [&stood](VedadoItem *item) { return item->placement() == stood.value(item); };
+    QUndoStack *stack = m_document->undoStack();
+    const int steps = stack->count();
+
+    // The scene's own order decides which item a move is measured by: that one is locked.
+    auto *locked = dynamic_cast<VedadoItem *>(header->selectedItems().first());
+    QVERIFY(locked);
+    locked->setLocked(true);
+    QTest::keyClick(area, Qt::Key_Right);
+    QVERIFY(placedAsBefore(locked));
+    for (VedadoItem *item : items) {
+        if (item != locked)
+            QVERIFY2(item->scenePos().x() > stood.value(item).position.x(), qPrintable(item->id()));
+    }
+    QCOMPARE(stack->count(), steps + 1);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    for (VedadoItem *item : items)
+        QVERIFY2(placedAsBefore(item), qPrintable(item->id()));
+
+    QTest::keyClick(area, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(placedAsBefore(locked));
+    for (VedadoItem *item : items) {
+        if (item != locked)
+            QVERIFY2(item->currentSize().width() > stood.value(item).size.width(), qPrintable(item->id()));
+    }
+    stack->setIndex(steps);
+    for (VedadoItem *item : items)
+        QVERIFY2(placedAsBefore(item), qPrintable(item->id()));
+
+    // Aligned to the title's bottom, the locked label under it stays; unlocked, it comes up.
+    locked->setLocked(false);
+    under->setLocked(true);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignBottom"));
+    QVERIFY(placedAsBefore(under));
+    stack->setIndex(steps);
+    under->setLocked(false);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignBottom"));
+    QCOMPARE(under->scenePos().y() + under->boundingRect().height(),
+             title->scenePos().y() + title->boundingRect().height());
+    QVERIFY(placedAsBefore(beside));
+}
+
+// A section shows its scene from the top, under its ruler, whatever keys reach it.
+void TestDesignSurface::pageKeysLeaveTheSectionInPlace()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("paged.rdx"));
+    QVERIFY(title);
+    auto *view =
+        qobject_cast<QGraphicsView *>(m_document->designSection(scene(VedadoSection::PageHeader))->designArea());
+    QVERIFY(view);
+    QTRY_VERIFY(view->hasFocus());
+    const QPoint shown = view->mapFromScene(title->scenePos());
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home}) {
+        QTest::keyClick(view, key);
+        QCOMPARE(view->mapFromScene(title->scenePos()), shown);
+    }
+    QVERIFY(view->hasFocus());
+    QVERIFY(title->isSelected());
 }
 
 QTEST_MAIN(TestDesignSurface)
