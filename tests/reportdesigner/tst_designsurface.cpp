@@ -230,7 +230,8 @@ private slots:
     void outlineAsLargeAsItsSectionShowsWhole();
     void cancelledDragChangesNothing_data();
     void cancelledDragChangesNothing();
-    void addedSectionPaintsTheColumnAsItNowIs();
+    void changedColumnPaintsAsItNowIs_data();
+    void changedColumnPaintsAsItNowIs();
     void geometryEditorValuesFillItsDock();
     void lockedItemStaysWhileTheSelectionChanges();
     void pageKeysLeaveTheSectionInPlace();
@@ -1199,14 +1200,32 @@ void TestDesignSurface::cancelledDragChangesNothing()
     QTRY_COMPARE(m_document->undoStack()->count(), steps + (gesture == Gesture::SectionHeight ? 0 : 1));
 }
 
-void TestDesignSurface::addedSectionPaintsTheColumnAsItNowIs()
+void TestDesignSurface::changedColumnPaintsAsItNowIs_data()
 {
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("section added") << QByteArray();
+    // Each section grows over where the next one's title stood, or shrinks off where it now stands.
+    QTest::newRow("zoomed in") << QByteArray("zoomIn");
+    QTest::newRow("zoomed in and out") << QByteArray("zoomIn zoomIn zoomOut");
+}
+
+void TestDesignSurface::changedColumnPaintsAsItNowIs()
+{
+    QFETCH(QByteArray, change);
     QTest::qWait(200);
-    // As the page settings dialog applies a report header of 20 mm.
-    m_document->reportDef()->addReportHeader()->setHeight(20);
-    m_document->updateSectionsByReportDef();
-    m_document->updatePageSettings();
-    QCOMPARE(m_document->designSections().size(), 4);
+    if (change.isEmpty()) {
+        // As the page settings dialog applies a report header of 20 mm.
+        m_document->reportDef()->addReportHeader()->setHeight(20);
+        m_document->updateSectionsByReportDef();
+        m_document->updatePageSettings();
+        QCOMPARE(m_document->designSections().size(), 4);
+    }
+    for (const QByteArray &step : change.split(' ')) {
+        if (!step.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(m_window.get(), step.constData()));
+            QTest::qWait(100);
+        }
+    }
     QTest::qWait(300);
 
     // What the X server shows of each section is what the section paints now.
@@ -1227,8 +1246,9 @@ void TestDesignSurface::addedSectionPaintsTheColumnAsItNowIs()
                 differing += onScreen.pixel(x, y) != painted.pixel(x, y);
         }
         if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
-            onScreen.save(QStringLiteral("%1/added-%2-screen.png").arg(folder, section->title()));
-            painted.save(QStringLiteral("%1/added-%2-painted.png").arg(folder, section->title()));
+            const QString name = QStringLiteral("%1/%2-%3").arg(folder, QTest::currentDataTag(), section->title());
+            onScreen.save(name + QStringLiteral("-screen.png"));
+            painted.save(name + QStringLiteral("-painted.png"));
         }
         QVERIFY2(differing == 0,
                  qPrintable(QStringLiteral("%1: %2 stale pixels").arg(section->title()).arg(differing)));
