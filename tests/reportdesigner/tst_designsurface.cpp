@@ -235,6 +235,7 @@ private slots:
     void geometryEditorValuesFillItsDock();
     void lockedItemStaysWhileTheSelectionChanges();
     void pageKeysLeaveTheSectionInPlace();
+    void zoomKeysKeepTheGeometryEditorOnItsSection();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -1353,6 +1354,32 @@ void TestDesignSurface::pageKeysLeaveTheSectionInPlace()
     }
     QVERIFY(view->hasFocus());
     QVERIFY(title->isSelected());
+}
+
+// The zoom shortcuts reach every section, and the geometry editor stays on the section the user works in, whose
+// height it would otherwise change.
+void TestDesignSurface::zoomKeysKeepTheGeometryEditorOnItsSection()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("zoomed.rdx"));
+    QVERIFY(title);
+    DIZDesignSection *header = m_document->designSection(scene(VedadoSection::PageHeader));
+    QWidget *area = header->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    DIZPropertyEditor *editor = m_window->propertyEditor();
+    QCOMPARE(editor->section(), header);
+    const struct
+    {
+        Qt::Key key;
+        int level;
+    } steps[] = {{Qt::Key_Plus, 1}, {Qt::Key_Plus, 2}, {Qt::Key_Minus, 1}, {Qt::Key_0, 0}};
+    for (const auto &step : steps) {
+        QTest::keyClick(area, step.key, Qt::ControlModifier);
+        for (DIZDesignSection *section : m_document->designSections())
+            QCOMPARE(section->designArea()->zoomLevel(), step.level);
+        QCOMPARE(editor->section(), header);
+        QCOMPARE(editorText(DIZPropertyEditor::SectionType), header->sectionScene()->caption());
+    }
+    QVERIFY(!m_document->isModified());
 }
 
 QTEST_MAIN(TestDesignSurface)
