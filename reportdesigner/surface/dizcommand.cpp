@@ -146,8 +146,14 @@ DIZMoveItemCommand::DIZMoveItemCommand(const QList<QGraphicsItem *> &items, DIZS
                                        QUndoCommand *parent)
     : DIZCommand(nullptr, scene, parent), m_items(items)
 {
-    if (VedadoItem *first = m_items.isEmpty() ? nullptr : asReportItem(m_items.first()))
-        m_offset = first->scenePos() - first->selectPos();
+    // The first item that moved gives the offset: a locked item stays behind while the others move.
+    for (QGraphicsItem *item : qAsConst(m_items)) {
+        if (VedadoItem *reportItem = asReportItem(item)) {
+            m_offset = reportItem->scenePos() - reportItem->selectPos();
+            if (!m_offset.isNull())
+                break;
+        }
+    }
     qCDebug(lcDizSurface, "DIZMoveItemCommand: offset=%f,%f", m_offset.x(), m_offset.y());
 }
 

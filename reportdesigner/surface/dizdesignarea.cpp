@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -175,6 +176,18 @@ void DIZDesignArea::mouseMoveEvent(QMouseEvent *event)
 void DIZDesignArea::wheelEvent(QWheelEvent *event)
 {
     event->accept();
+}
+
+void DIZDesignArea::keyPressEvent(QKeyEvent *event)
+{
+    if (QGraphicsScene *current = scene(); current && isInteractive()) {
+        QApplication::sendEvent(current, event);
+        if (event->isAccepted())
+            return;
+    }
+    // The view would scroll by a page under the page keys, although its bars are off, and show the section out of
+    // step with its ruler. Left alone the key goes on to the document, which scrolls the report as a whole.
+    event->ignore();
 }
 
 void DIZDesignArea::focusInEvent(QFocusEvent *event)

@@ -11,7 +11,7 @@ class DIZMainWindow;
 class DIZSectionScene;
 
 /// The view of one section's scene. It zooms by levels from -10 to 10, level 0 being one to one, and keeps the
-/// mouse wheel from scrolling.
+/// mouse wheel and the keys from scrolling it: the scene always shows from its top left corner, under its rulers.
 class DIZDesignArea : public QGraphicsView
 {
     Q_OBJECT
@@ -55,6 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:

@@ -93,7 +93,8 @@ void DIZDocument::itemAlignmentOperation(ItemOperation operation)
                 restacked.append(item);
                 continue;
             }
-            if (item == reference)
+            // A locked item neither moves nor resizes, whatever it is aligned to.
+            if (item == reference || item->isLocked())
                 continue;
             const QPointF position = item->scenePos();
             const QPointF origin = reference->scenePos();

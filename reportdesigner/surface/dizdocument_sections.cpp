@@ -251,6 +251,7 @@ void DIZDocument::updatePageSettings()
     const DIZHeldRepaints held(m_sectionColumn);
     for (DIZDesignSection *designSection : qAsConst(m_designSections))
         updateSection(designSection);
+    showSectionInGeometryEditor(m_currentDesignSection);
     if (m_mainWindow) {
         m_mainWindow->resetManagers(this);
         updateLanguageMenu(m_mainWindow->languageMenu(), m_mainWindow->languageActionGroup(), m_mainWindow);
@@ -348,6 +349,9 @@ void DIZDocument::zoom(ZoomMode mode)
     adjustContent();
     m_horizontalRuler->setZoomScale(m_zoomScale);
     resizeRuler();
+    // Every section has just reported its new size to the geometry editor, the last one last; the editor goes back
+    // to the section the user works in.
+    showSectionInGeometryEditor(m_currentDesignSection);
     if (!wasModified)
         setModified(false);
 }

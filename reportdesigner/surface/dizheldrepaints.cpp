@@ -1,5 +1,6 @@
 #include "dizheldrepaints_p.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -47,8 +48,13 @@ DIZHeldRepaints::~DIZHeldRepaints()
         if (!section || section->isWindow() || !section->isVisible() || !section->geometry().intersects(inSight))
             continue;
         for (QObject *part : section->children()) {
-            if (auto *widget = qobject_cast<QWidget *>(part); widget && !widget->isWindow())
-                widget->update();
+            auto *widget = qobject_cast<QWidget *>(part);
+            if (!widget || widget->isWindow())
+                continue;
+            widget->update();
+            // A view paints its scene in its viewport, which a repaint of the view itself leaves as it was.
+            if (auto *view = qobject_cast<QAbstractScrollArea *>(widget))
+                view->viewport()->update();
         }
     }
 }

@@ -435,7 +435,9 @@ void DIZSectionScene::keyboardAction(QKeyEvent *event)
             return;
         }
         for (QGraphicsItem *graphicsItem : selection) {
-            if (auto *item = dynamic_cast<VedadoItem *>(graphicsItem)) {
+            // A locked item keeps its size, as it does under its handles.
+            auto *item = dynamic_cast<VedadoItem *>(graphicsItem);
+            if (item && !item->isLocked()) {
                 item->resize(item->currentSize() + change);
                 resizeItemCommand(item);
                 emitItemChanged(item);

@@ -275,8 +275,18 @@ void DIZTextPropertyManager::textFamily(const QString &family)
 void DIZTextPropertyManager::textSize(const QString &size)
 {
     const double points = VedadoScale::boundedFontSize(size.toDouble());
-    if (points > 0)
-        m_font.setPointSizeF(points);
+    if (points <= 0) {
+        // A typed text that is no size changes no item: sent on, it would give every selected item the size of the
+        // first. The list drops what the combo added of it and shows the size in use again.
+        if (m_comboSize) {
+            const int typed = m_comboSize->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (typed >= 0 && !QFontDatabase::standardSizes().contains(size.toInt()))
+                m_comboSize->removeItem(typed);
+            m_comboSize->setCurrentIndex(m_comboSize->findText(QString::number(m_font.pointSize())));
+        }
+        return;
+    }
+    m_font.setPointSizeF(points);
     applyChanges(FontSize);
 }
 

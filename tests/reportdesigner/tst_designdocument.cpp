@@ -25,6 +25,7 @@
 #include "vedadotextitem.h"
 
 #include <QAbstractEventDispatcher>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontComboBox>
@@ -227,6 +228,7 @@ private slots:
     void geometryEditorRecordsTheEditedItem();
     void geometryEditorShowsMillimetres();
     void toolbarCodesReachTheirKinds();
+    void typedFontSizeThatIsNoSizeChangesNothing();
     void richTextShowsTheToolbarsStyle();
     void closingAnotherReportLeavesTheToolsOnThisOne();
     void selectingAShapeChangesNothing();
@@ -1034,6 +1036,44 @@ void TestDesignDocument::toolbarCodesReachTheirKinds()
     // Past "Diagonal cross" the combo has gradients, which give no fill.
     shapeManager->fillPattern(Qt::LinearGradientPattern);
     QCOMPARE(frame->brush().style(), Qt::NoBrush);
+}
+
+// A size typed into the toolbar's combo reaches every selected text; a text that is no size reaches none and leaves
+// the list as it was.
+void TestDesignDocument::typedFontSizeThatIsNoSizeChangesNothing()
+{
+    DIZDocument *document = openSample();
+    QVERIFY(document);
+    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
+    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
+    auto *text = static_cast<VedadoTextItem *>(insert(detail, VedadoItem::Text, QRectF(10, 10, 60, 20)));
+    auto *label = static_cast<VedadoLabelItem *>(item(document, QStringLiteral("title")));
+    QFont labelFont = label->font();
+    labelFont.setPointSize(22);
+    label->setFont(labelFont);
+    // The combo shows the size of the label, the item selected alone last.
+    text->setSelected(true);
+    select(header, {label});
+    QVERIFY(text->isSelected());
+    const QFont textFont = text->font();
+    QVERIFY(textFont.pointSize() != labelFont.pointSize());
+    auto *combo = m_window->findChild<QComboBox *>(QStringLiteral("comboSize"));
+    QVERIFY(combo && combo->isEditable());
+    const int entries = combo->count();
+    const QString shown = combo->currentText();
+    QVERIFY(!shown.isEmpty());
+    for (const QString &typed : {QStringLiteral("big"), QStringLiteral("-5"), QStringLiteral("0")}) {
+        combo->setEditText(typed);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(label->font(), labelFont);
+        QCOMPARE(text->font(), textFont);
+        QCOMPARE(combo->count(), entries);
+        QCOMPARE(combo->currentText(), shown);
+    }
+    combo->setEditText(QStringLiteral("15"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(label->font().pointSize(), 15);
+    QCOMPARE(text->font().pointSize(), 15);
 }
 
 void TestDesignDocument::richTextShowsTheToolbarsStyle()

@@ -230,8 +230,12 @@ private slots:
     void outlineAsLargeAsItsSectionShowsWhole();
     void cancelledDragChangesNothing_data();
     void cancelledDragChangesNothing();
-    void addedSectionPaintsTheColumnAsItNowIs();
+    void changedColumnPaintsAsItNowIs_data();
+    void changedColumnPaintsAsItNowIs();
     void geometryEditorValuesFillItsDock();
+    void lockedItemStaysWhileTheSelectionChanges();
+    void pageKeysLeaveTheSectionInPlace();
+    void zoomKeysKeepTheGeometryEditorOnItsSection();
 
 private:
     /// Opens the crowded report and selects its title with a click; the geometry editor is shown.
@@ -1197,14 +1201,32 @@ void TestDesignSurface::cancelledDragChangesNothing()
     QTRY_COMPARE(m_document->undoStack()->count(), steps + (gesture == Gesture::SectionHeight ? 0 : 1));
 }
 
-void TestDesignSurface::addedSectionPaintsTheColumnAsItNowIs()
+void TestDesignSurface::changedColumnPaintsAsItNowIs_data()
 {
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("section added") << QByteArray();
+    // Each section grows over where the next one's title stood, or shrinks off where it now stands.
+    QTest::newRow("zoomed in") << QByteArray("zoomIn");
+    QTest::newRow("zoomed in and out") << QByteArray("zoomIn zoomIn zoomOut");
+}
+
+void TestDesignSurface::changedColumnPaintsAsItNowIs()
+{
+    QFETCH(QByteArray, change);
     QTest::qWait(200);
-    // As the page settings dialog applies a report header of 20 mm.
-    m_document->reportDef()->addReportHeader()->setHeight(20);
-    m_document->updateSectionsByReportDef();
-    m_document->updatePageSettings();
-    QCOMPARE(m_document->designSections().size(), 4);
+    if (change.isEmpty()) {
+        // As the page settings dialog applies a report header of 20 mm.
+        m_document->reportDef()->addReportHeader()->setHeight(20);
+        m_document->updateSectionsByReportDef();
+        m_document->updatePageSettings();
+        QCOMPARE(m_document->designSections().size(), 4);
+    }
+    for (const QByteArray &step : change.split(' ')) {
+        if (!step.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(m_window.get(), step.constData()));
+            QTest::qWait(100);
+        }
+    }
     QTest::qWait(300);
 
     // What the X server shows of each section is what the section paints now.
@@ -1225,8 +1247,9 @@ void TestDesignSurface::addedSectionPaintsTheColumnAsItNowIs()
                 differing += onScreen.pixel(x, y) != painted.pixel(x, y);
         }
         if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty()) {
-            onScreen.save(QStringLiteral("%1/added-%2-screen.png").arg(folder, section->title()));
-            painted.save(QStringLiteral("%1/added-%2-painted.png").arg(folder, section->title()));
+            const QString name = QStringLiteral("%1/%2-%3").arg(folder, QTest::currentDataTag(), section->title());
+            onScreen.save(name + QStringLiteral("-screen.png"));
+            painted.save(name + QStringLiteral("-painted.png"));
         }
         QVERIFY2(differing == 0,
                  qPrintable(QStringLiteral("%1: %2 stale pixels").arg(section->title()).arg(differing)));
@@ -1252,6 +1275,111 @@ void TestDesignSurface::geometryEditorValuesFillItsDock()
     QTRY_VERIFY2(table->columnWidth(1) > captionWidth, qPrintable(QString::number(table->columnWidth(1))));
     if (const QString folder = qEnvironmentVariable("DESIGNER_SHOTS"); !folder.isEmpty())
         m_window->screen()->grabWindow(m_window->winId()).save(folder + QStringLiteral("/geometry-editor.png"));
+}
+
+// A locked item keeps its place and size under the keys and the alignments that change the rest of the selection,
+// and what the others do is still one undoable step.
+void TestDesignSurface::lockedItemStaysWhileTheSelectionChanges()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("locked.rdx"));
+    QVERIFY(title);
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    VedadoItem *under = itemById(header, QStringLiteral("under"));
+    VedadoItem *beside = itemById(header, QStringLiteral("beside"));
+    QVERIFY(under && beside);
+    under->setSelected(true);
+    beside->setSelected(true);
+    QCOMPARE(m_document->firstSelectedItem(), title);
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    const QList<VedadoItem *> items = {title, under, beside};
+    QHash<VedadoItem *, VedadoItem::Placement> stood;
+    for (VedadoItem *item : items)
+        stood.insert(item, item->placement());
+    auto placedAsBefore = [&stood](VedadoItem *item) { return item->placement() == stood.value(item); };
+    QUndoStack *stack = m_document->undoStack();
+    const int steps = stack->count();
+
+    // The scene's own order decides which item a move is measured by: that one is locked.
+    auto *locked = dynamic_cast<VedadoItem *>(header->selectedItems().first());
+    QVERIFY(locked);
+    locked->setLocked(true);
+    QTest::keyClick(area, Qt::Key_Right);
+    QVERIFY(placedAsBefore(locked));
+    for (VedadoItem *item : items) {
+        if (item != locked)
+            QVERIFY2(item->scenePos().x() > stood.value(item).position.x(), qPrintable(item->id()));
+    }
+    QCOMPARE(stack->count(), steps + 1);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    for (VedadoItem *item : items)
+        QVERIFY2(placedAsBefore(item), qPrintable(item->id()));
+
+    QTest::keyClick(area, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(placedAsBefore(locked));
+    for (VedadoItem *item : items) {
+        if (item != locked)
+            QVERIFY2(item->currentSize().width() > stood.value(item).size.width(), qPrintable(item->id()));
+    }
+    stack->setIndex(steps);
+    for (VedadoItem *item : items)
+        QVERIFY2(placedAsBefore(item), qPrintable(item->id()));
+
+    // Aligned to the title's bottom, the locked label under it stays; unlocked, it comes up.
+    locked->setLocked(false);
+    under->setLocked(true);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignBottom"));
+    QVERIFY(placedAsBefore(under));
+    stack->setIndex(steps);
+    under->setLocked(false);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "alignBottom"));
+    QCOMPARE(under->scenePos().y() + under->boundingRect().height(),
+             title->scenePos().y() + title->boundingRect().height());
+    QVERIFY(placedAsBefore(beside));
+}
+
+// A section shows its scene from the top, under its ruler, whatever keys reach it.
+void TestDesignSurface::pageKeysLeaveTheSectionInPlace()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("paged.rdx"));
+    QVERIFY(title);
+    auto *view =
+        qobject_cast<QGraphicsView *>(m_document->designSection(scene(VedadoSection::PageHeader))->designArea());
+    QVERIFY(view);
+    QTRY_VERIFY(view->hasFocus());
+    const QPoint shown = view->mapFromScene(title->scenePos());
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home}) {
+        QTest::keyClick(view, key);
+        QCOMPARE(view->mapFromScene(title->scenePos()), shown);
+    }
+    QVERIFY(view->hasFocus());
+    QVERIFY(title->isSelected());
+}
+
+// The zoom shortcuts reach every section, and the geometry editor stays on the section the user works in, whose
+// height it would otherwise change.
+void TestDesignSurface::zoomKeysKeepTheGeometryEditorOnItsSection()
+{
+    VedadoItem *title = openCrowdedTitle(QStringLiteral("zoomed.rdx"));
+    QVERIFY(title);
+    DIZDesignSection *header = m_document->designSection(scene(VedadoSection::PageHeader));
+    QWidget *area = header->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    DIZPropertyEditor *editor = m_window->propertyEditor();
+    QCOMPARE(editor->section(), header);
+    const struct
+    {
+        Qt::Key key;
+        int level;
+    } steps[] = {{Qt::Key_Plus, 1}, {Qt::Key_Plus, 2}, {Qt::Key_Minus, 1}, {Qt::Key_0, 0}};
+    for (const auto &step : steps) {
+        QTest::keyClick(area, step.key, Qt::ControlModifier);
+        for (DIZDesignSection *section : m_document->designSections())
+            QCOMPARE(section->designArea()->zoomLevel(), step.level);
+        QCOMPARE(editor->section(), header);
+        QCOMPARE(editorText(DIZPropertyEditor::SectionType), header->sectionScene()->caption());
+    }
+    QVERIFY(!m_document->isModified());
 }
 
 QTEST_MAIN(TestDesignSurface)

@@ -210,6 +210,57 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    void marginsLeaveRoomOnThePage_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<bool>("accepted");
+        // On A4, 210 mm by 297 mm upright.
+        QTest::newRow("left and right past the width") << false << 120.0 << 10.0 << 100.0 << 10.0 << false;
+        QTest::newRow("left and right meeting") << false << 105.0 << 10.0 << 105.0 << 10.0 << false;
+        QTest::newRow("top and bottom past the height") << false << 10.0 << 150.0 << 10.0 << 150.0 << false;
+        // Turned, the paper is wide enough, though the fixed fields still show its upright size.
+        QTest::newRow("wide enough in landscape") << true << 150.0 << 10.0 << 100.0 << 10.0 << true;
+        QTest::newRow("high enough upright") << false << 10.0 << 150.0 << 10.0 << 140.0 << true;
+    }
+
+    void marginsLeaveRoomOnThePage()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, right);
+        QFETCH(double, bottom);
+        QFETCH(bool, accepted);
+        DIZPageDialog dialog(m_document, m_window.get());
+        dialog.comboPageSize->setCurrentIndex(dialog.comboPageSize->findText("A4"));
+        emit dialog.comboPageSize->textActivated("A4");
+        (landscape ? dialog.radioL : dialog.radioP)->setChecked(true);
+        dialog.spLeft->setValue(left);
+        dialog.spTop->setValue(top);
+        dialog.spRight->setValue(right);
+        dialog.spBottom->setValue(bottom);
+        ModalDriver driver;
+        QString text;
+        if (!accepted)
+            driver.thenMessage(QMessageBox::Ok, &text);
+        QSignalSpy done(&dialog, &QDialog::accepted);
+        dialog.setWindowModality(Qt::NonModal);
+        dialog.show();
+        clickOk(dialog);
+        if (accepted) {
+            QCOMPARE(done.count(), 1);
+            return;
+        }
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(text, QStringLiteral("The margins leave no room on the page, please set them smaller than the page."));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(done.count(), 0);
+    }
+
     void customSizeHeadersAndUndo()
     {
         // An edit in the report header, whose section goes.

@@ -231,12 +231,30 @@ void DIZPageDialog::langDown()
     moveLangItem(1);
 }
 
+QSizeF DIZPageDialog::chosenPageSize() const
+{
+    const QString name = comboPageSize->currentText();
+    if (name == customPaper)
+        return {spWidth->value(), spHeight->value()};
+    // The fields keep the size of the orientation shown when the paper was chosen; applying takes the checked one.
+    QSizeF size(-1, -1);
+    VedadoPrinter::PageSize id = VedadoPrinter::A4;
+    VedadoPageOption::setPaperSizeByName(name, radioP->isChecked() ? VedadoPrinter::Portrait : VedadoPrinter::Landscape,
+                                         id, size);
+    return size;
+}
+
 bool DIZPageDialog::checkValidation() const
 {
-    if (comboReportType->currentIndex() != Vedado::Label)
-        return true;
     QString problem;
-    if (wLabelWidth->value() == 0 || wLabelHeight->value() == 0)
+    // Margins that meet or cross leave the sections no width or the page no height to print on.
+    const QSizeF page = chosenPageSize();
+    const bool noHeight = !cbEndless->isChecked() && spTop->value() + spBottom->value() >= page.height();
+    if (spLeft->value() + spRight->value() >= page.width() || noHeight)
+        problem = tr("The margins leave no room on the page, please set them smaller than the page.");
+    else if (comboReportType->currentIndex() != Vedado::Label)
+        return true;
+    else if (wLabelWidth->value() == 0 || wLabelHeight->value() == 0)
         problem = tr("Label size must be valid, please set label settings correctly.");
     else if (wLabelRows->value() == 0 || wLabelColumns->value() == 0)
         problem = tr("Please set the number of label rows and columns.");

@@ -22,8 +22,11 @@ public:
     void applyChanges();
     /// Nothing to undo: the definition is untouched until applyChanges().
     void discardChanges() {}
-    /// In label mode: false, after a warning, when the label sheet is incomplete or a header or footer is checked.
+    /// False, after a warning, when the margins leave no room on the page or, in label mode, when the label sheet is
+    /// incomplete or a header or footer is checked.
     bool checkValidation() const;
+    /// The page size that applying would store: the entered one, or the named paper's in the checked orientation.
+    QSizeF chosenPageSize() const;
     QTabWidget *mainTabWidget() const { return tabWidget; }
 
     void setupPage();
