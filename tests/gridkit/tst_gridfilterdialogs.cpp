@@ -204,6 +204,7 @@ private slots:
     void keysFillEveryField();
     void checkBoxFieldStandsAsTheCellsBoxes_data();
     void checkBoxFieldStandsAsTheCellsBoxes();
+    void aKeptDialogTakesTheColumnsNewAlignment();
 };
 
 namespace {
@@ -790,6 +791,42 @@ void GridFilterDialogsTest::keysFillEveryField()
     t.view->showFilterEditor();
     QCOMPARE(driver.pending(), 0);
     QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
+}
+
+/// The dialog that a cancel keeps while the filter is on shows its value as the column's cells now do, and keeps
+/// what was typed.
+void GridFilterDialogsTest::aKeptDialogTakesTheColumnsNewAlignment()
+{
+    FilterGrid t;
+    auto *start = new GridFilterGroupCondition(t.view->filter());
+    start->addValue(1, Qt::DisplayRole, "rome", GridFilterCondition::Equal);
+    QCOMPARE(t.shownWith(start), QStringList({"ann", "cy"}));
+    GridColumnBase *city = t.view->getColumn(1);
+    QCOMPARE(city->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QPointer<QDialog> first;
+    const auto fieldEdit = [](QDialog *dialog) { return valueFields(dialog).at(0)->findChild<QLineEdit *>(); };
+    {
+        DialogDriver driver({[&](QDialog *dialog) {
+            first = dialog;
+            columnList(dialog, 0)->setCurrentIndex(1);
+            typeValue(valueFields(dialog).at(0), "oslo");
+            QCOMPARE(fieldEdit(dialog)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            clickButton(dialog, QDialogButtonBox::Cancel);
+        }});
+        t.view->executeFilterDialog();
+        QCOMPARE(driver.pending(), 0);
+    }
+    QVERIFY(first);
+    city->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    DialogDriver driver({[&](QDialog *dialog) {
+        QCOMPARE(dialog, first.data());
+        QLineEdit *edit = fieldEdit(dialog);
+        QCOMPARE(edit->text(), QString("oslo"));
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
