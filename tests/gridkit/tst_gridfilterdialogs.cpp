@@ -205,6 +205,7 @@ private slots:
     void checkBoxFieldStandsAsTheCellsBoxes_data();
     void checkBoxFieldStandsAsTheCellsBoxes();
     void aKeptDialogTakesTheColumnsNewAlignment();
+    void editorControlsShowTheKeyboardFocus();
 };
 
 namespace {
@@ -827,6 +828,37 @@ void GridFilterDialogsTest::aKeptDialogTakesTheColumnsNewAlignment()
     }});
     t.view->executeFilterDialog();
     QCOMPARE(driver.pending(), 0);
+}
+
+/// Each control of the filter editor that Tab stops at shows that it has the focus, since the keys alone must find
+/// their way through the conditions.
+void GridFilterDialogsTest::editorControlsShowTheKeyboardFocus()
+{
+    FilterGrid t;
+    FilterEditorDialog dialog(t.view, nullptr);
+    FilterEditorGroupWidget *root = rootGroup(dialog.filterEditor());
+    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
+    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    QVERIFY(row);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QTRY_VERIFY(dialog.isActiveWindow());
+    // The style frames the focus once the keys have moved it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QList<QWidget *> controls = {operatorButton(root),
+                                       root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly),
+                                       row->columnList(), row->findChild<RemoveButton *>()};
+    for (QWidget *control : controls) {
+        QVERIFY(control);
+        QWidget *elsewhere = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage idle = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QVERIFY2(control->grab().toImage() != idle, control->metaObject()->className());
+    }
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
