@@ -206,6 +206,7 @@ private slots:
     void checkBoxFieldStandsAsTheCellsBoxes();
     void aKeptDialogTakesTheColumnsNewAlignment();
     void editorControlsShowTheKeyboardFocus();
+    void tabGoesFromTheEditorsButtonsToItsConditions();
 };
 
 namespace {
@@ -859,6 +860,29 @@ void GridFilterDialogsTest::editorControlsShowTheKeyboardFocus()
         QTRY_VERIFY(control->hasFocus());
         QVERIFY2(control->grab().toImage() != idle, control->metaObject()->className());
     }
+}
+
+/// From the button that the dialog opens on, Tab goes round the buttons and into the conditions, where Space adds one.
+void GridFilterDialogsTest::tabGoesFromTheEditorsButtonsToItsConditions()
+{
+    FilterGrid t;
+    QStringList visited;
+    DialogDriver driver({[&](QDialog *dialog) {
+        FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+        auto *add = root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QTRY_VERIFY(QApplication::focusWidget());
+        for (int i = 0; i < 6 && QApplication::focusWidget() != add; ++i) {
+            visited.append(QApplication::focusWidget()->metaObject()->className());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), add);
+        QTest::keyClick(add, Qt::Key_Space);
+        QCOMPARE(root->rows().size(), 1);
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(visited, QStringList({"QPushButton", "QPushButton", "QPushButton", "Korvan::TextLinkButton"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
