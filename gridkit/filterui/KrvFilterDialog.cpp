@@ -110,6 +110,15 @@ FilterDialog::~FilterDialog()
     delete m_condition;
 }
 
+void FilterDialog::showEvent(QShowEvent *event)
+{
+    for (GridEditorWidgetContainer *field : {m_value1, m_value2}) {
+        if (GridEditor *editor = field->editor())
+            editor->repositoryUpdated();
+    }
+    QDialog::showEvent(event);
+}
+
 void FilterDialog::setEnabledSecondField(bool enabled)
 {
     for (QWidget *widget :

@@ -34,6 +34,11 @@ public:
     GridFilterGroupCondition *condition() const { return m_condition; }
     void setEnabledSecondField(bool enabled);
 
+protected:
+    /// A dialog kept between uses takes up again what its columns' editing settings say now, such as their
+    /// alignment; what was typed stays.
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void dialogOk();
     void dialogCancel();

@@ -8,6 +8,7 @@
 #include "KrvGridThemeManager.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
+#include "KrvTextLink.h"
 
 #include <QPainter>
 
@@ -111,6 +112,8 @@ void AddButton::paintEvent(QPaintEvent *)
         painter.translate(shift, shift);
     }
     painter.drawPixmap(0, 0, pixmap);
+    painter.resetTransform();
+    krv_paint_focus_frame(this, painter);
 }
 
 QSize RemoveButton::sizeHint() const
@@ -122,6 +125,7 @@ void RemoveButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     GridCloseButtonPrimitive::paint(painter, rect(), isDown(), underMouse(), this);
+    krv_paint_focus_frame(this, painter);
 }
 
 } // namespace Korvan

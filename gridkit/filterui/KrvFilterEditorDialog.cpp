@@ -74,6 +74,10 @@ FilterEditorDialog::FilterEditorDialog(GridViewBase *view, QWidget *parent)
     // The tab's title is the same in every language.
     m_tabs->addTab(m_scroller, QStringLiteral("Visual"));
     m_tabs->setTabBarAutoHide(true);
+    // The one tab's bar is hidden, and a hidden bar takes no focus: Tab would stay on the last button for ever. The
+    // keys go from the buttons straight to the conditions.
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -23,6 +23,8 @@ constexpr int itemSpacing = 3;
 constexpr int baseIndent = 10;
 constexpr int baseRadius = 5;
 constexpr int titleIconSpacing = 5;
+/// The room between the title and the close cross.
+constexpr int titleCloseGap = 5;
 } // namespace
 
 GridFilterHistoryCloseButtonPrimitive::GridFilterHistoryCloseButtonPrimitive(FilterHistoryPopupPrimitive *popup)
@@ -88,7 +90,11 @@ void FilterHistoryPopupPrimitive::fillItems()
         widest = qMax(widest, hint.width());
         heights += hint.height();
     }
-    m_sizeHint = QSize(widest + 2 * itemIndent(), 2 * top + heights);
+    // The balloon is as wide as its entries, and never so narrow that the title runs under the close cross.
+    const int title = QFontMetrics(getTitleFont())
+                          .horizontalAdvance(QCoreApplication::translate("Korvan::Grid", KrvGridFilterHistoryText));
+    const int titleRow = title + titleCloseGap + m_closeButton->sizeHint().width();
+    m_sizeHint = QSize(qMax(widest, titleRow) + 2 * itemIndent(), 2 * top + heights);
 }
 
 void FilterHistoryPopupPrimitive::updateLayout()
@@ -158,8 +164,9 @@ void FilterHistoryPopupPrimitive::paintBackground(QPainter &painter)
     const QFont font = getTitleFont();
     painter.setFont(font);
     const QRect close = m_closeButton->rect();
+    // The title stops short of the close cross, and is elided there in a balloon narrower than it.
     const QRect title(QPoint(indent, close.top()),
-                      QPoint(close.right() - 1, close.top() + QFontMetrics(font).height() - 1));
+                      QPoint(close.left() - titleCloseGap - 1, close.top() + QFontMetrics(font).height() - 1));
     krv_paint_icon_and_text(painter, Qt::LeftToRight, QPalette(shade), title, QPixmap(), Qt::AlignLeft,
                             QCoreApplication::translate("Korvan::Grid", KrvGridFilterHistoryText),
                             Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight, titleIconSpacing);

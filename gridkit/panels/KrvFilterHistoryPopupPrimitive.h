@@ -39,7 +39,8 @@ public:
     GridFilterHistoryCloseButtonPrimitive *closeButton() const { return m_closeButton; }
 
     void updateLayout() override;
-    /// Measured when the entries are made: the widest entry, and the entries one under the other, with no spacing.
+    /// Measured when the entries are made: the widest entry, or the title beside the close cross where that is wider,
+    /// and the entries one under the other, with no spacing.
     QSize sizeHint() override { return m_sizeHint; }
     void paintBackground(QPainter &painter) override;
 

@@ -9,6 +9,7 @@
 #include "KrvGridGroupPanelPrimitive.h"
 #include "KrvGridPersistentRow.h"
 #include "KrvGridRowsLayoutEngine.h"
+#include "KrvGridSummaryCellPrimitive.h"
 #include "KrvGridViewInterfaceImpl_p.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -284,6 +285,9 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
     } else {
         m_layout->updateRows(true);
         repaintRowsPanel();
+        // The footer's summaries are worked out again for changed values, which leave the rows where they are.
+        if (changes.testFlag(GridModelController::DataChanged) && m_layout->summaryPanel())
+            m_layout->summaryPanel()->update();
     }
 
     if (changes.testFlag(GridModelController::FocusChanged))

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace Korvan {
 namespace {
@@ -36,9 +38,20 @@ void paintLink(QWidget *link, const QFont &font, const QString &text)
     painter.setPen(link->palette().color(QPalette::ButtonText));
     painter.setFont(font);
     painter.drawText(link->rect(), Qt::AlignCenter, text);
+    krv_paint_focus_frame(link, painter);
 }
 
 } // namespace
+
+void krv_paint_focus_frame(QWidget *widget, QPainter &painter)
+{
+    if (!widget->hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(widget);
+    option.backgroundColor = widget->palette().color(QPalette::Window);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
 
 TextLinkButton::TextLinkButton(QWidget *parent) : QAbstractButton(parent) {}
 

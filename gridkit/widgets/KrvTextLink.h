@@ -3,7 +3,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+class QPainter;
+
 namespace Korvan {
+
+/// Frames a painted control that has the keyboard focus, as the style frames a focused button, so that a user who
+/// moves by the keys sees where the focus is. Nothing for a control without the focus.
+void krv_paint_focus_frame(QWidget *widget, QPainter &painter);
 
 /// A button that is nothing but its text: bold in square brackets, or underlined like a link on the web.
 class TextLinkButton : public QAbstractButton

@@ -204,6 +204,9 @@ private slots:
     void keysFillEveryField();
     void checkBoxFieldStandsAsTheCellsBoxes_data();
     void checkBoxFieldStandsAsTheCellsBoxes();
+    void aKeptDialogTakesTheColumnsNewAlignment();
+    void editorControlsShowTheKeyboardFocus();
+    void tabGoesFromTheEditorsButtonsToItsConditions();
 };
 
 namespace {
@@ -790,6 +793,96 @@ void GridFilterDialogsTest::keysFillEveryField()
     t.view->showFilterEditor();
     QCOMPARE(driver.pending(), 0);
     QCOMPARE(t.shown(), QStringList({"ann", "cy"}));
+}
+
+/// The dialog that a cancel keeps while the filter is on shows its value as the column's cells now do, and keeps
+/// what was typed.
+void GridFilterDialogsTest::aKeptDialogTakesTheColumnsNewAlignment()
+{
+    FilterGrid t;
+    auto *start = new GridFilterGroupCondition(t.view->filter());
+    start->addValue(1, Qt::DisplayRole, "rome", GridFilterCondition::Equal);
+    QCOMPARE(t.shownWith(start), QStringList({"ann", "cy"}));
+    GridColumnBase *city = t.view->getColumn(1);
+    QCOMPARE(city->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QPointer<QDialog> first;
+    const auto fieldEdit = [](QDialog *dialog) { return valueFields(dialog).at(0)->findChild<QLineEdit *>(); };
+    {
+        DialogDriver driver({[&](QDialog *dialog) {
+            first = dialog;
+            columnList(dialog, 0)->setCurrentIndex(1);
+            typeValue(valueFields(dialog).at(0), "oslo");
+            QCOMPARE(fieldEdit(dialog)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            clickButton(dialog, QDialogButtonBox::Cancel);
+        }});
+        t.view->executeFilterDialog();
+        QCOMPARE(driver.pending(), 0);
+    }
+    QVERIFY(first);
+    city->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    DialogDriver driver({[&](QDialog *dialog) {
+        QCOMPARE(dialog, first.data());
+        QLineEdit *edit = fieldEdit(dialog);
+        QCOMPARE(edit->text(), QString("oslo"));
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+}
+
+/// Each control of the filter editor that Tab stops at shows that it has the focus, since the keys alone must find
+/// their way through the conditions.
+void GridFilterDialogsTest::editorControlsShowTheKeyboardFocus()
+{
+    FilterGrid t;
+    FilterEditorDialog dialog(t.view, nullptr);
+    FilterEditorGroupWidget *root = rootGroup(dialog.filterEditor());
+    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
+    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    QVERIFY(row);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QTRY_VERIFY(dialog.isActiveWindow());
+    // The style frames the focus once the keys have moved it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QList<QWidget *> controls = {operatorButton(root),
+                                       root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly),
+                                       row->columnList(), row->findChild<RemoveButton *>()};
+    for (QWidget *control : controls) {
+        QVERIFY(control);
+        QWidget *elsewhere = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage idle = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QVERIFY2(control->grab().toImage() != idle, control->metaObject()->className());
+    }
+}
+
+/// From the button that the dialog opens on, Tab goes round the buttons and into the conditions, where Space adds one.
+void GridFilterDialogsTest::tabGoesFromTheEditorsButtonsToItsConditions()
+{
+    FilterGrid t;
+    QStringList visited;
+    DialogDriver driver({[&](QDialog *dialog) {
+        FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+        auto *add = root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QTRY_VERIFY(QApplication::focusWidget());
+        for (int i = 0; i < 6 && QApplication::focusWidget() != add; ++i) {
+            visited.append(QApplication::focusWidget()->metaObject()->className());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), add);
+        QTest::keyClick(add, Qt::Key_Space);
+        QCOMPARE(root->rows().size(), 1);
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(visited, QStringList({"QPushButton", "QPushButton", "QPushButton", "Korvan::TextLinkButton"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)

@@ -143,6 +143,7 @@ private slots:
     void filterPanelHeight();
     void filterPanelControls();
     void historyPopupListsAndRecalls();
+    void historyTitleStandsClearOfTheCross();
     void findSlidesInAndOut();
     void findMovesThroughTheMatches();
     void findWrapsPastAGroupRowToTheStartRow();
@@ -251,6 +252,35 @@ void tst_GridPanels::filterPanelControls()
     QVERIFY(!g.filter()->isActive());
     QVERIFY(!g.view()->isFilterPanelVisible());
     QCOMPARE(g.view()->modelController()->getRecordCount(), 4);
+}
+
+/// A balloon over short filters is still wide enough for its title beside the close cross.
+void tst_GridPanels::historyTitleStandsClearOfTheCross()
+{
+    PanelGrid g;
+    g.view()->getColumn(0)->setCaption("N");
+    QVERIFY(showActive(g.grid));
+    auto *group = new GridFilterGroupCondition(g.filter());
+    group->addValue(0, Qt::DisplayRole, "A");
+    g.filter()->setCondition(group, true);
+    g.view()->showFilterPanel();
+    g.settle();
+    GridFilterPanelPrimitive *panel = g.panel();
+    FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+    QCOMPARE(popup->items().size(), 1);
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.view()->requestUpdateLayout();
+    g.settle();
+    const int title = QFontMetrics(popup->getTitleFont()).horizontalAdvance("Filter History");
+    const QRect cross = popup->closeButton()->rect();
+    QVERIFY2(popup->items().at(0)->sizeHint().width() < title + cross.width(),
+             qPrintable(popup->items().at(0)->text()));
+    QVERIFY2(
+        popup->itemIndent() + title < cross.left(),
+        qPrintable(QString("title ends at %1, cross starts at %2").arg(popup->itemIndent() + title).arg(cross.left())));
+    QCOMPARE(cross.right() + 1 + popup->itemIndent(), popup->width());
+    saveShot(g.grid.grab().toImage(), "gridpanels-history-short");
 }
 
 void tst_GridPanels::historyPopupListsAndRecalls()

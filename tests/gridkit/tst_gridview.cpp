@@ -1,13 +1,19 @@
+#include "CellTyping.h"
 #include "GridFixture.h"
 
 #include <KrvDpi.h>
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
+#include <KrvGridModelController.h>
+#include <KrvGridSummary.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridThemeManager.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
+#include <KrvGridViewPrimitiveBase.h>
 
 #include <KrvGridCheckBoxEditor.h>
 #include <KrvGridComboBoxEditor.h>
@@ -150,6 +156,7 @@ class GridViewTest : public QObject
 
 private slots:
     void initTestCase();
+    void footerShowsTheSumOfAnEditedValue();
     void unconfiguredGridShowsPlaceholder();
     void viewTypesReplaceTheView();
     void hitInfoNamesWhatIsUnderAPoint();
@@ -1720,6 +1727,39 @@ void GridViewTest::translationLoadsOnce()
     QVERIFY(Grid::loadTranslation("de_de"));
     QVERIFY(Grid::loadTranslation("xx_yy"));
     QCOMPARE(Grid::tr_compatible("Columns"), QString("Colonnes"));
+}
+
+/// An edit that moves no row still changes the footer's sum on the screen, not only in the summary.
+void GridViewTest::footerShowsTheSumOfAnEditedValue()
+{
+    QStandardItemModel table(3, 2);
+    for (int row = 0; row < 3; ++row) {
+        table.setData(table.index(row, 0), QString(QChar('x' + row)));
+        table.setData(table.index(row, 1), row + 1);
+    }
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&table);
+    view->optionsref()->setFooterSummaryVisible(true);
+    auto *amount = static_cast<GridColumn *>(view->getColumn(1));
+    amount->setFooterSummary(GridSummary::SumSummary);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const GridSummaryCellPrimitive *total = view->layout()->summaryPanel()->layoutEngine()->cells().value(amount);
+    QVERIFY(total);
+    QTRY_COMPARE(total->getText(), QString("SUM=6"));
+
+    grid.activateWindow();
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    view->setCellFocus(1, 1, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    typeOverFocusedCell(&grid, view, "100");
+    QCOMPARE(table.index(1, 1).data().toInt(), 100);
+    QCOMPARE(view->modelController()->summary()->getFooterSummaryDisplayText(amount->dataBinding()),
+             QString("SUM=104"));
+    QTRY_COMPARE(total->getText(), QString("SUM=104"));
 }
 
 QTEST_MAIN(GridViewTest)
