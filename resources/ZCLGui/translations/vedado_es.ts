@@ -3838,6 +3838,10 @@ Do you want to replace it?</source>
         <source>Settings error</source>
         <translation>Error de configuración</translation>
     </message>
+    <message>
+        <source>The margins leave no room on the page, please set them smaller than the page.</source>
+        <translation>Los márgenes no dejan espacio en la página; hágalos más pequeños que la página.</translation>
+    </message>
 </context>
 <context>
     <name>DIZPageDialogUI</name>
@@ -5915,6 +5919,10 @@ Modelo: %1 Vista: %2</translation>
     <message>
         <source>The drawing cannot be read.</source>
         <translation>No se puede leer el dibujo.</translation>
+    </message>
+    <message>
+        <source>The drawing names %1, which is too large to read.</source>
+        <translation>El dibujo nombra %1, que es demasiado grande para leerlo.</translation>
     </message>
 </context>
 <context>

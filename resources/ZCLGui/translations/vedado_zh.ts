@@ -3838,6 +3838,10 @@ Do you want to replace it?</source>
         <source>Settings error</source>
         <translation>设置错误</translation>
     </message>
+    <message>
+        <source>The margins leave no room on the page, please set them smaller than the page.</source>
+        <translation>页边距使页面上没有剩余空间，请将其设得比页面小。</translation>
+    </message>
 </context>
 <context>
     <name>DIZPageDialogUI</name>
@@ -5915,6 +5919,10 @@ Model: %1 View: %2</source>
     <message>
         <source>The drawing cannot be read.</source>
         <translation>无法读取绘图。</translation>
+    </message>
+    <message>
+        <source>The drawing names %1, which is too large to read.</source>
+        <translation>绘图引用了 %1，它太大，无法读取。</translation>
     </message>
 </context>
 <context>
