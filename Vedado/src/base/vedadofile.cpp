@@ -1,74 +1,25 @@
 #include "vedadofile_p.h"
 
-#include <QImageReader>
+#include "checkedfile_p.h"
 
 #include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
-namespace {
-
-enum class Opening { Opened, NotFound, Refused };
-
-Opening openChecked(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode, qint64 mostBytes)
-{
-    // A resource of the program is never a pipe or a device.
-    if (path.startsWith(QLatin1Char(':'))) {
-        file.setFileName(path);
-        if (!file.open(mode))
-            return Opening::NotFound;
-        if (file.size() <= mostBytes)
-            return Opening::Opened;
-        file.close();
-        return Opening::Refused;
-    }
-    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return Opening::NotFound;
-    struct stat status = {};
-    Opening opening = Opening::Refused;
-    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-        // Qt opens no folder as a file.
-        opening = Opening::NotFound;
-    } else if (S_ISREG(status.st_mode) && status.st_size <= mostBytes) {
-        // Only pipes and devices heed the flag, and reads from a regular file never wait anyway.
-        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-        file.setFileName(path);
-        if (file.open(descriptor, mode, QFile::AutoCloseHandle))
-            return Opening::Opened;
-        opening = Opening::NotFound;
-    }
-    ::close(descriptor);
-    return opening;
-}
-
-} // namespace
+using FileCheck::Opening;
 
 bool openRegularFile(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode)
 {
-    return openChecked(file, path, flags, mode, std::numeric_limits<qint64>::max()) == Opening::Opened;
+    return FileCheck::openChecked(file, path, flags, mode, std::numeric_limits<qint64>::max()) == Opening::Opened;
 }
 
 bool openFileToRead(QFile &file, const QString &path, QIODevice::OpenMode mode, qint64 mostBytes)
 {
-    return openChecked(file, path, O_RDONLY, mode | QIODevice::ReadOnly, mostBytes) == Opening::Opened;
+    return FileCheck::openChecked(file, path, O_RDONLY, mode | QIODevice::ReadOnly, mostBytes) == Opening::Opened;
 }
 
 bool openPictureFile(QFile &file, const QString &path, bool *refused)
 {
-    constexpr qint64 anySize = std::numeric_limits<qint64>::max();
-    Opening opening =
-        path.isEmpty() ? Opening::NotFound : openChecked(file, path, O_RDONLY, QIODevice::ReadOnly, anySize);
-    if (opening == Opening::NotFound && !path.isEmpty()) {
-        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-        for (const QByteArray &format : formats) {
-            opening = openChecked(file, path + QLatin1Char('.') + QLatin1String(format), O_RDONLY, QIODevice::ReadOnly,
-                                  anySize);
-            if (opening != Opening::NotFound)
-                break;
-        }
-    }
+    const Opening opening = FileCheck::openPicture(file, path);
     if (refused)
         *refused = opening == Opening::Refused;
     return opening == Opening::Opened;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFile>
+
+namespace FileCheck {
+
+/// The most bytes of an outside file that are read whole: all of it stays in memory, twice over once decoded.
+constexpr qint64 MostFileBytes = qint64(512) * 1024 * 1024;
+
+/// The most pixels that a picture from outside is decoded to: a photograph of 100 megapixels or a page of A4 scanned
+/// at 1200 dpi fits. A file of a few hundred bytes can claim far more, and a decoder takes all the memory it claims
+/// before it reads a row.
+constexpr qint64 MostPixels = qint64(1) << 28;
+
+enum class Opening { Opened, NotFound, Refused };
+
+/// Opens the file at `path` with the flags of ::open(), and only when it is a regular file of at most `mostBytes`, or
+/// one of the program's resources. A pipe or a device, such as /dev/zero or /dev/stdin, would be waited for or read
+/// without end, and the test and the opening are one step, so nothing can put one in the file's place meanwhile.
+/// Opening never waits. A folder is not found, as Qt opens no folder as a file.
+Opening openChecked(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode, qint64 mostBytes);
+
+/// Opens the file that Qt's image reader reads for a picture named `path`: the file itself or, where that cannot be
+/// opened, the first that can of the name with the suffix of each format Qt reads, in Qt's order. Refused tells that
+/// the file found was a pipe or a device.
+Opening openPicture(QFile &file, const QString &path);
+
+} // namespace FileCheck
