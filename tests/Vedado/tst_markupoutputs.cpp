@@ -495,6 +495,34 @@ private slots:
         QVERIFY(readFile(markup.path("r.odt")).contains("opendocument.text"));
     }
 
+    /// The documents made from the page's markup read the pictures and style sheets it names only from regular files.
+    void documentsReadNoFileWithoutEnd_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("place");
+        for (const char *place : {"/dev/zero", "pipe"}) {
+            QTest::addRow("picture in %s", place) << "<p>x<img src='%1'/></p>" << place;
+            QTest::addRow("style sheet in %s", place)
+                << "<html><head><link rel='stylesheet' type='text/css' href='%1'/></head><body><p>x</p></body></html>"
+                << place;
+        }
+    }
+
+    void documentsReadNoFileWithoutEnd()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, place);
+        QTemporaryDir folder;
+        const QString name = placeWithoutEnd(place, folder.filePath(place));
+        MarkupReport markup(details(detail(element("text", box(0), pattern.arg(name).toHtmlEscaped()))));
+        VedadoHtmlOutput output;
+        markup.runInto(output);
+        output.writeDocumentFormats();
+        QCOMPARE(output.hasError(), false);
+        COMPARE_PART(readFile(markup.path("r.txt")), "x");
+        QVERIFY(readFile(markup.path("r.odt")).contains("opendocument.text"));
+    }
+
     void unwritableFilesAreErrors()
     {
         MarkupReport markup(details(detail(picture(Qt::red))));
