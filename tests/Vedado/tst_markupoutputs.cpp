@@ -1,5 +1,7 @@
 #include "Files.h"
+#include "Pictures.h"
 #include "ReportXml.h"
+#include "SwappedFile.h"
 #include "Tools.h"
 
 #include <vedado.h>
@@ -493,6 +495,65 @@ private slots:
         output.writeDocumentFormats();
         COMPARE_PART(readFile(markup.path("r.txt")), "one");
         QVERIFY(readFile(markup.path("r.odt")).contains("opendocument.text"));
+    }
+
+    /// The documents made from the page's markup read the pictures and style sheets it names only from regular files.
+    void documentsReadNoFileWithoutEnd_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("place");
+        for (const char *place : {"/dev/zero", "pipe"}) {
+            QTest::addRow("picture in %s", place) << "<p>x<img src='%1'/></p>" << place;
+            QTest::addRow("style sheet in %s", place)
+                << "<html><head><link rel='stylesheet' type='text/css' href='%1'/></head><body><p>x</p></body></html>"
+                << place;
+        }
+    }
+
+    void documentsReadNoFileWithoutEnd()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, place);
+        QTemporaryDir folder;
+        const QString name = placeWithoutEnd(place, folder.filePath(place));
+        MarkupReport markup(details(detail(element("text", box(0), pattern.arg(name).toHtmlEscaped()))));
+        VedadoHtmlOutput output;
+        markup.runInto(output);
+        output.writeDocumentFormats();
+        QCOMPARE(output.hasError(), false);
+        COMPARE_PART(readFile(markup.path("r.txt")), "x");
+        QVERIFY(readFile(markup.path("r.odt")).contains("opendocument.text"));
+    }
+
+    /// A drawing is drawn from the pictures that were checked: Qt's reader would read them by their names again.
+    void drawingsAreDrawnFromThePicturesChecked()
+    {
+        QImage red(4, 2, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QImage blue = red;
+        blue.fill(Qt::blue);
+        QTemporaryDir folder;
+        const QString picture = writeFile(folder.filePath("p.png"), pngOf(red));
+        const QString svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                            "viewBox='0 0 4 2'><image width='4' height='2' xlink:href='%1'/></svg>";
+        MarkupReport markup(
+            details(detail(element("image", box(40, 10) + "format='svg'", svg.arg(picture).toHtmlEscaped()))));
+        const auto drawn = [&markup] {
+            QList<QColor> colours;
+            for (const QString &source : parsed(markup.html())["references"].toStringList())
+                colours
+                    << QImage::fromData(QByteArray::fromBase64(source.section(',', 1).toLatin1())).pixelColor(20, 5);
+            return colours;
+        };
+        QCOMPARE(drawn(), QList<QColor>({Qt::red}));
+        // The picture that the check opened is drawn, or none where the check met the pipe.
+        QList<QColor> whileSwapped;
+        {
+            const SwappedFile swapped(picture, pngOf(blue), 2);
+            whileSwapped = drawn();
+        }
+        QVERIFY2(!whileSwapped.contains(QColor(Qt::blue)), "the picture put in the file's place is drawn");
+        QCOMPARE(markup.lastErrorMsg(), "");
     }
 
     void unwritableFilesAreErrors()

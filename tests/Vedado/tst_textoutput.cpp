@@ -134,6 +134,23 @@ private slots:
         text.runReportToText(text.path("out.txt"), textTemplate);
         QCOMPARE(text.lastErrorMsg(), "No datasource is defined.");
     }
+
+    void templatesWithoutEndAreNotRead_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("device") << "/dev/zero";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("beyond the bound") << "large";
+    }
+
+    void templatesWithoutEndAreNotRead()
+    {
+        QFETCH(QString, place);
+        TextReport text;
+        text.runReportToText(text.path("out.txt"), placeWithoutEnd(place, text.path(place)));
+        QCOMPARE(text.lastErrorMsg(), "Invalid text output template.");
+        QVERIFY(!QFile::exists(text.path("out.txt")));
+    }
 };
 
 QTEST_MAIN(TextOutputTest)

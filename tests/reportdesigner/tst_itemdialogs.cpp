@@ -5,6 +5,7 @@
 #include "PdfFile.h"
 #include "Pictures.h"
 #include "QtDialogsMain.h"
+#include "SwappedFile.h"
 #include "Tools.h"
 #include "dizbarcodepropdialog.h"
 #include "dizcrosstabdialog.h"
@@ -678,6 +679,32 @@ private slots:
         QFile saved(reportFile());
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains(base64.toLatin1()));
+    }
+
+    /// Qt's reader would read the pictures that the drawing names by their names again, after the check: the preview
+    /// shows the picture that was checked, not what was put in its place.
+    void previewDrawsThePicturesChecked()
+    {
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QImage blue = red;
+        blue.fill(Qt::blue);
+        const QString picture = writeFile(m_folder.filePath("checked.png"), pngOf(red));
+        const QString svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                            "width='20' height='10'><image width='20' height='10' xlink:href='"
+                            + picture + "'/></svg>";
+        openReport(band("reportheader", element("image", box(0) + "format='svg'", svg.toHtmlEscaped())));
+        auto *item = dynamic_cast<VedadoImageItem *>(firstItem());
+        QVERIFY(item && item->pictureProblem().isEmpty());
+
+        const SwappedFile swapped(picture, pngOf(blue), 2);
+        DIZImagePropDialog dialog(item, m_document);
+        QCOMPARE(dialog.previewImage().toImage().pixelColor(2, 2), QColor(Qt::red));
+        QVERIFY(!swapped.swapped());
+        if (!qEnvironmentVariableIsEmpty("ITEMDIALOGS_PICTURES")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("ITEMDIALOGS_PICTURES") + "/drawing-checked.png");
+        }
     }
 
     void refusedDrawingSaysWhyAndIsNotRendered_data()

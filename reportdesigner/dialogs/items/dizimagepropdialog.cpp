@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include <optional>
+
 namespace {
 
 constexpr int previewSide = 160;
@@ -111,12 +113,15 @@ void DIZImagePropDialog::updatePreview()
     }
     QPixmap rendering(previewSide, previewSide);
     rendering.fill(palette().color(backgroundRole()));
-    // Qt reads the pictures that a drawing names while it loads it, so a drawing that the report would not draw is
-    // not given to it: a picture in a pipe would be waited for.
+    // Qt reads the pictures that a drawing names while it loads it, by their names: it is given the drawing with the
+    // pictures read from the files checked, and none that the report would not draw, as a picture in a pipe.
     const QByteArray svg = m_svgText.toUtf8();
-    const QString problem = svg.isEmpty() ? m_refusedDrawing : drawingProblem(svg);
+    QString problem = svg.isEmpty() ? m_refusedDrawing : QString();
+    std::optional<QByteArray> checked;
+    if (!svg.isEmpty())
+        checked = checkedDrawing(svg, {}, &problem);
     if (problem.isEmpty()) {
-        QSvgRenderer renderer(svg);
+        QSvgRenderer renderer(checked.value_or(QByteArray()));
         if (renderer.isValid()) {
             QPainter painter(&rendering);
             const QSize size = renderer.defaultSize().scaled(previewSide, previewSide, Qt::KeepAspectRatio);

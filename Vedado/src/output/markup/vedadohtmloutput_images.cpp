@@ -3,6 +3,7 @@
 #include "vedadobarcodeitem.h"
 #include "vedadoimageitem.h"
 #include "vedadomarkup_p.h"
+#include "vedadopicture_p.h"
 #include "vedadoraster_p.h"
 
 #include <QBuffer>
@@ -18,7 +19,9 @@ namespace {
 /// The drawing at the top left of a transparent picture, as it lies in its item on a page.
 QPixmap svgPixmap(const QByteArray &svg, const QSize &size, Qt::AspectRatioMode mode)
 {
-    QSvgRenderer renderer(svg);
+    // Qt's reader would read the pictures that the drawing names by their names, after the check; a drawing that the
+    // check refuses is not drawn, as on a page.
+    QSvgRenderer renderer(checkedDrawing(svg).value_or(QByteArray()));
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QPixmap pixmap(size);

@@ -11,6 +11,7 @@
 #include "vedadomarkup_p.h"
 #include "vedadosection.h"
 #include "vedadotableitem.h"
+#include "vedadotextdocument_p.h"
 #include "vedadotextitem.h"
 #include "vedadotextspool_p.h"
 #include "vedadoutils.h"
@@ -359,7 +360,8 @@ void VedadoMarkupLanguageOutput::writeDocumentFormats()
     QString html;
     QTextStream stream(&html);
     const bool isWhole = writePieces(stream, *m_documents, 0);
-    QTextDocument document;
+    // Pictures and style sheets that the text names are read only from the regular files that were opened.
+    VedadoTextDocument document;
     document.setHtml(html + m_content);
     for (const auto &[format, extension] : {std::pair("odf", ".odt"), std::pair("plaintext", ".txt")}) {
         const QString path = siblingFile(extension);

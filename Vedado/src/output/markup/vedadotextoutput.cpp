@@ -2,6 +2,7 @@
 
 #include "nametable_p.h"
 #include "vedadoevaluator.h"
+#include "vedadofile_p.h"
 #include "vedadogroup.h"
 #include "vedadosection.h"
 
@@ -54,8 +55,9 @@ bool VedadoTextOutput::setup()
         QTextStream stream(&m_templateText, QIODevice::ReadOnly);
         return readTemplate(stream);
     }
-    QFile file(m_templateFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A template in a pipe or a device would be waited for or read without end.
+    QFile file;
+    if (!openFileToRead(file, m_templateFile, QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream stream(&file);
     return readTemplate(stream);
