@@ -7,6 +7,7 @@
 #include "vedadoutils.h"
 #include "vedadoxmldefreader.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
