@@ -257,7 +257,18 @@ private slots:
     void loadLeavesTheScenesNoTimers();
 
 private:
+    /// The sample report, with a text inserted in its detail beside the page header's title.
+    struct SampleWithText
+    {
+        DIZDocument *document = nullptr;
+        DIZSectionScene *header = nullptr;
+        DIZSectionScene *detail = nullptr;
+        VedadoTextItem *text = nullptr;
+        VedadoLabelItem *label = nullptr;
+    };
+
     DIZDocument *openSample();
+    SampleWithText openSampleWithText();
     DIZDocument *newDocument();
     DIZSectionScene *scene(DIZDocument *document, VedadoSection::Type type) const;
     VedadoItem *item(DIZDocument *document, const QString &id) const;
@@ -324,6 +335,19 @@ VedadoItem *TestDesignDocument::item(DIZDocument *document, const QString &id) c
         }
     }
     return nullptr;
+}
+
+TestDesignDocument::SampleWithText TestDesignDocument::openSampleWithText()
+{
+    SampleWithText sample;
+    sample.document = openSample();
+    if (!sample.document)
+        return sample;
+    sample.header = scene(sample.document, VedadoSection::PageHeader);
+    sample.detail = scene(sample.document, VedadoSection::Detail);
+    sample.text = static_cast<VedadoTextItem *>(insert(sample.detail, VedadoItem::Text, QRectF(10, 10, 60, 20)));
+    sample.label = static_cast<VedadoLabelItem *>(item(sample.document, QStringLiteral("title")));
+    return sample;
 }
 
 VedadoItem *TestDesignDocument::insert(DIZSectionScene *scene, VedadoItem::ObjectType type, const QRectF &rect)
@@ -994,12 +1018,12 @@ void TestDesignDocument::geometryEditorShowsMillimetres()
 
 void TestDesignDocument::toolbarCodesReachTheirKinds()
 {
-    DIZDocument *document = openSample();
-    QVERIFY(document);
-    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
-    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
-    auto *text = static_cast<VedadoTextItem *>(insert(detail, VedadoItem::Text, QRectF(10, 10, 60, 20)));
-    auto *label = static_cast<VedadoLabelItem *>(item(document, QStringLiteral("title")));
+    const SampleWithText sample = openSampleWithText();
+    QVERIFY(sample.document);
+    DIZDocument *document = sample.document;
+    DIZSectionScene *header = sample.header;
+    VedadoTextItem *text = sample.text;
+    VedadoLabelItem *label = sample.label;
     auto *frame = static_cast<VedadoRectItem *>(item(document, QStringLiteral("frame")));
     auto *textManager = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
     auto *shapeManager = qobject_cast<DIZShapePropertyManager *>(m_window->propertyManager(QStringLiteral("pmshape")));
@@ -1042,12 +1066,11 @@ void TestDesignDocument::toolbarCodesReachTheirKinds()
 // the list as it was.
 void TestDesignDocument::typedFontSizeThatIsNoSizeChangesNothing()
 {
-    DIZDocument *document = openSample();
-    QVERIFY(document);
-    DIZSectionScene *header = scene(document, VedadoSection::PageHeader);
-    DIZSectionScene *detail = scene(document, VedadoSection::Detail);
-    auto *text = static_cast<VedadoTextItem *>(insert(detail, VedadoItem::Text, QRectF(10, 10, 60, 20)));
-    auto *label = static_cast<VedadoLabelItem *>(item(document, QStringLiteral("title")));
+    const SampleWithText sample = openSampleWithText();
+    QVERIFY(sample.document);
+    DIZSectionScene *header = sample.header;
+    VedadoTextItem *text = sample.text;
+    VedadoLabelItem *label = sample.label;
     QFont labelFont = label->font();
     labelFont.setPointSize(22);
     label->setFont(labelFont);

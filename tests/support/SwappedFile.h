@@ -184,14 +184,8 @@ extern "C" int swappedfile_open(const char *path, int flags, ...)
     return swappedfile::openedAt(path, flags, mode);
 }
 
-extern "C" int swappedfile_open64(const char *path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = swappedfile::modeOf(flags, arguments);
-    va_end(arguments);
-    return swappedfile::openedAt(path, flags, mode);
-}
+// The large-file entry takes the same arguments, and off_t is 64 bits wide on every system that this header is for.
+extern "C" int swappedfile_open64(const char *path, int flags, ...) __attribute__((alias("open")));
 
 extern "C" int swappedfile_open_2(const char *path, int flags)
 {
