@@ -1018,12 +1018,8 @@ void TestDesignDocument::geometryEditorShowsMillimetres()
 
 void TestDesignDocument::toolbarCodesReachTheirKinds()
 {
-    const SampleWithText sample = openSampleWithText();
-    QVERIFY(sample.document);
-    DIZDocument *document = sample.document;
-    DIZSectionScene *header = sample.header;
-    VedadoTextItem *text = sample.text;
-    VedadoLabelItem *label = sample.label;
+    const auto [document, header, detail, text, label] = openSampleWithText();
+    QVERIFY(document);
     auto *frame = static_cast<VedadoRectItem *>(item(document, QStringLiteral("frame")));
     auto *textManager = qobject_cast<DIZTextPropertyManager *>(m_window->propertyManager(QStringLiteral("pmtxt")));
     auto *shapeManager = qobject_cast<DIZShapePropertyManager *>(m_window->propertyManager(QStringLiteral("pmshape")));
@@ -1066,11 +1062,8 @@ void TestDesignDocument::toolbarCodesReachTheirKinds()
 // the list as it was.
 void TestDesignDocument::typedFontSizeThatIsNoSizeChangesNothing()
 {
-    const SampleWithText sample = openSampleWithText();
-    QVERIFY(sample.document);
-    DIZSectionScene *header = sample.header;
-    VedadoTextItem *text = sample.text;
-    VedadoLabelItem *label = sample.label;
+    const auto [document, header, detail, text, label] = openSampleWithText();
+    QVERIFY(document);
     QFont labelFont = label->font();
     labelFont.setPointSize(22);
     label->setFont(labelFont);
