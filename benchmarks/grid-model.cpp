@@ -9,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
 
+#include <array>
+#include <vector>
+
 using namespace Korvan;
 
 namespace {
@@ -23,41 +26,44 @@ enum Column { Number, Word, Path, Country, City, Year, Amount, Price, Weight, St
 class MemoryModel : public QAbstractTableModel
 {
 public:
-    explicit MemoryModel(int rows) : m_rows(rows)
+    explicit MemoryModel(int rows) : m_texts(rows)
     {
+        for (std::vector<int> &numbers : m_numbers)
+            numbers.resize(rows);
         QRandomGenerator random(1);
-        for (Row &row : m_rows) {
-            for (int &number : row.numbers)
-                number = random.bounded(manyRows);
+        for (int row = 0; row < rows; ++row) {
+            for (std::vector<int> &numbers : m_numbers)
+                numbers[row] = random.bounded(manyRows);
+            Texts &texts = m_texts[row];
             for (int length = 6 + random.bounded(7); length > 0; --length)
-                row.word += QChar((random.bounded(2) ? 'a' : 'A') + random.bounded(26));
-            row.path = "/Archive/Customers/Northern Region/Invoices/" + row.word;
-            row.country = QString("Country %1").arg(random.bounded(20));
+                texts.word += QChar((random.bounded(2) ? 'a' : 'A') + random.bounded(26));
+            texts.path = "/Archive/Customers/Northern Region/Invoices/" + texts.word;
+            texts.country = QString("Country %1").arg(random.bounded(20));
         }
     }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
-        const Row &row = m_rows[index.row()];
+        const int row = index.row();
         switch (index.column()) {
         case Word:
-            return row.word;
+            return m_texts[row].word;
         case Path:
-            return row.path;
+            return m_texts[row].path;
         case Country:
-            return row.country;
+            return m_texts[row].country;
         case City:
         case Year:
-            return row.numbers[index.column()] % 20;
+            return m_numbers[index.column()][row] % 20;
         case Price:
-            return row.numbers[Price] / 100.0;
+            return m_numbers[Price][row] / 100.0;
         default:
-            return row.numbers[index.column()];
+            return m_numbers[index.column()][row];
         }
     }
 
@@ -65,21 +71,25 @@ public:
     {
         for (; count > 0; --count) {
             const int row = m_edits.bounded(rowCount());
-            m_rows[row].numbers[Number] = m_edits.bounded(manyRows);
+            m_numbers[Number][row] = m_edits.bounded(manyRows);
             emit dataChanged(index(row, Number), index(row, Number));
         }
     }
 
 private:
-    struct Row
+    // Each number column is an array of its own. Kept with the rest of their row, the values that a sort by a number
+    // reads at random rows missed the processor's caches at nearly every read, and Qt's proxy, which reads them so,
+    // measured the machine's memory traffic more than its own work: its least time for the integer sort moved from
+    // 1.8 to 2.3 s between runs on a quiet machine, and by as much between the rounds of one run. The text sorts,
+    // whose comparisons cost more than the misses, moved little; their texts stay together by row.
+    std::array<std::vector<int>, ColumnCount> m_numbers;
+    struct Texts
     {
-        int numbers[ColumnCount];
         QString word;
         QString path;
         QString country;
     };
-
-    std::vector<Row> m_rows;
+    std::vector<Texts> m_texts;
     QRandomGenerator m_edits{2};
 };
 
