@@ -186,6 +186,8 @@ auto onProxy(MemoryModel &model, Work work, Prepare prepare = nothing)
 
 int main(int argc, char **argv)
 {
+    fixAddressLayout(argv);
+    fixHashSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     keepFreedMemory();

@@ -154,6 +154,7 @@ std::pair<double, double> bestOverSeeds(Lazy &&lazy, Standard &&standard)
 
 int main(int argc, char *argv[])
 {
+    fixAddressLayout(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     keepFreedMemory();
