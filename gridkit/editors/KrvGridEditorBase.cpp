@@ -231,8 +231,8 @@ int framedFieldHeight(QAbstractSpinBox *box, const QSize &size)
     spin.rect = QRect(QPoint(), size);
     spin.frame = true;
     spin.buttonSymbols = box->buttonSymbols();
-    spin.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
-                       | QStyle::SC_SpinBoxDown;
+    spin.subControls =
+        QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
     return style->subControlRect(QStyle::CC_SpinBox, &spin, QStyle::SC_SpinBoxEditField, box).height();
 }
 
