@@ -475,6 +475,7 @@ void GridDateTimeEditor::repositoryUpdated()
         edit->setDisplayFormat(repository->displayFormat());
     if (edit->alignment() != option.decorationAlignment)
         edit->setAlignment(option.decorationAlignment);
+    fitFrameToCell(edit, option);
 }
 
 void GridDateTimeEditor::focusInEvent(QFocusEvent *event)

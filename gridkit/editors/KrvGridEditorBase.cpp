@@ -4,8 +4,12 @@
 #include "KrvGridEditorView_p.h"
 #include "KrvPaintHelpers.h"
 
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QWidget>
 
 namespace Korvan {
@@ -200,6 +204,48 @@ void GridEditorBase::applyTransparentBackground(QWidget *widget) const
     const bool transparent = m_repository && m_repository->transparentBackground();
     if (widget->testAttribute(Qt::WA_NoSystemBackground) != transparent)
         widget->setAttribute(Qt::WA_NoSystemBackground, transparent);
+}
+
+namespace {
+
+/// A line edit keeps this many pixels above and below its text.
+constexpr int lineEditVerticalMargin = 1;
+
+/// The height of the field that a spin box of this size gives its text inside a frame. A date editor that opens a
+/// calendar is drawn as a combo box.
+int framedFieldHeight(QAbstractSpinBox *box, const QSize &size)
+{
+    QStyle *style = box->style();
+    const auto *dateTime = qobject_cast<QDateTimeEdit *>(box);
+    if (dateTime && dateTime->calendarPopup() && (dateTime->displayedSections() & QDateTimeEdit::DateSections_Mask)) {
+        QStyleOptionComboBox combo;
+        combo.initFrom(box);
+        combo.rect = QRect(QPoint(), size);
+        combo.editable = true;
+        combo.frame = true;
+        combo.subControls = QStyle::SC_ComboBoxEditField;
+        return style->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, box).height();
+    }
+    QStyleOptionSpinBox spin;
+    spin.initFrom(box);
+    spin.rect = QRect(QPoint(), size);
+    spin.frame = true;
+    spin.buttonSymbols = box->buttonSymbols();
+    spin.subControls =
+        QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    return style->subControlRect(QStyle::CC_SpinBox, &spin, QStyle::SC_SpinBoxEditField, box).height();
+}
+
+} // namespace
+
+void GridEditorBase::fitFrameToCell(QAbstractSpinBox *box, const GridEditorStyleOption &option) const
+{
+    if (!box || option.rect.isEmpty())
+        return;
+    const int needed = option.fontMetrics.height() + 2 * lineEditVerticalMargin;
+    const bool roomy = framedFieldHeight(box, option.rect.size()) >= needed;
+    if (box->hasFrame() != roomy)
+        box->setFrame(roomy);
 }
 
 bool GridEditorBase::wantsAutoSelect(QFocusEvent *event) const

@@ -8,6 +8,8 @@
 
 #include <QVariant>
 
+class QAbstractSpinBox;
+
 namespace Korvan {
 
 /// What every editor kind shares: the edit-mode switch, the context and editing values, validation through the
@@ -76,6 +78,9 @@ protected:
     /// Gives the painter the font unless it holds it already. A painter resolves each font it is given against its
     /// device, so its own never equals the cell's, and setting it anyway makes a new one on the heap every paint.
     void setPainterFont(QPainter &painter, const QFont &font);
+    /// Takes the frame off a spin box in a cell too low for the frame and a line of its text, as at a small zoom:
+    /// inside its frame, the box would cut the foot of its digits. It keeps its frame where there is room.
+    void fitFrameToCell(QAbstractSpinBox *box, const GridEditorStyleOption &option) const;
     /// The common auto-select rule of focusInEvent().
     bool wantsAutoSelect(QFocusEvent *event) const;
     /// The repository's text of the context value, kept until the value or the repository's settings change.

@@ -312,6 +312,7 @@ void GridNumericEditor::repositoryUpdated()
         m_spinBox->findChild<QLineEdit *>()->setValidator(repository->validator());
     if (m_spinBox->alignment() != option.decorationAlignment)
         m_spinBox->setAlignment(option.decorationAlignment);
+    fitFrameToCell(m_spinBox, option);
 }
 
 void GridNumericEditor::focusInEvent(QFocusEvent *event)

@@ -3,6 +3,7 @@
 #include "KrvVariantCompare.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
@@ -10,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvan {
@@ -482,9 +484,65 @@ QRect GridProgressBar::paintContents(QPainter &painter, const QStyleOptionProgre
     if (filled <= 0)
         return {};
     QStyleOptionProgressBar chunkOption = option;
-    chunkOption.rect = chunk.adjusted(1, 1, -1, -1);
+    const QRect shrunk = chunk.adjusted(1, 1, -1, -1);
+    chunkOption.rect = chunkForLabel(option, shrunk);
     style()->drawPrimitive(QStyle::PE_IndicatorProgressChunk, &chunkOption, &painter, this);
-    return chunkOption.rect;
+    return shrunk;
+}
+
+QRect GridProgressBar::chunkForLabel(const QStyleOptionProgressBar &option, const QRect &chunk) const
+{
+    // A style may fill its chunk a fixed few pixels inside the rectangle it is given. In a low row, at a small zoom,
+    // that leaves a thin line, and the label that the style writes in the highlighted colour over the chunk's whole
+    // height stands white on the bar's white.
+    if (option.orientation != Qt::Horizontal || !option.textVisible || chunk.isEmpty())
+        return chunk;
+    const QMargins inset = chunkFillInset(option, chunk.height());
+    const int filled = chunk.height() - inset.top() - inset.bottom();
+    if (filled >= option.fontMetrics.capHeight())
+        return chunk;
+    return chunk.adjusted(0, -inset.top(), 0, inset.bottom());
+}
+
+QMargins GridProgressBar::chunkFillInset(const QStyleOptionProgressBar &option, int height) const
+{
+    if (m_fillInset.style == style() && m_fillInset.height == height)
+        return m_fillInset.inset;
+    QMargins inset;
+    // A chunk too low for the style's insets shows nothing; those insets are read from a chunk of some height.
+    constexpr int probeSide = 32;
+    if (!fillInset(option, height, inset) && height < probeSide)
+        fillInset(option, probeSide, inset);
+    m_fillInset = {style(), height, inset};
+    return inset;
+}
+
+bool GridProgressBar::fillInset(const QStyleOptionProgressBar &option, int height, QMargins &inset) const
+{
+    // The style is asked on a chunk wide enough for any inset from its ends.
+    constexpr int probeWidth = 32;
+    QImage probe(probeWidth, height, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    QStyleOptionProgressBar chunk = option;
+    chunk.rect = probe.rect();
+    {
+        QPainter painter(&probe);
+        style()->drawPrimitive(QStyle::PE_IndicatorProgressChunk, &chunk, &painter, this);
+    }
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+        if (std::any_of(line, line + probeWidth, [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    if (top < 0)
+        return false;
+    inset = QMargins(0, top, 0, height - 1 - bottom);
+    return true;
 }
 
 } // namespace Korvan

@@ -60,6 +60,13 @@ private:
     /// Answers the chunk drawn without the focus, empty with it.
     QRect paintContents(QPainter &painter, const QStyleOptionProgressBar &option, const QRect &progressRect) const;
     void matchLabelToChunk(QStyleOptionProgressBar &label, const QRect &chunk) const;
+    /// The rectangle to give the style for a chunk that is to fill \a chunk: where the style fills a horizontal chunk
+    /// less high than the label's digits, it is given one as much higher as its fill falls short.
+    QRect chunkForLabel(const QStyleOptionProgressBar &option, const QRect &chunk) const;
+    /// How far the style's fill of a horizontal chunk of this height stands inside it, above and below.
+    QMargins chunkFillInset(const QStyleOptionProgressBar &option, int height) const;
+    /// Draws a chunk of this height aside and reads how far inside it the style fills; false where it fills nothing.
+    bool fillInset(const QStyleOptionProgressBar &option, int height, QMargins &inset) const;
 
     EditFieldKind m_editFieldKind = NoEditField;
     int m_buttonState = 0;
@@ -76,6 +83,15 @@ private:
     double m_pageStep = 10.0;
     bool m_wrapping = false;
     double m_notchTarget = 3.7;
+
+    /// The last chunk height whose fill was measured, with the style it was measured for and what it found.
+    struct FillInset
+    {
+        const QStyle *style = nullptr;
+        int height = -1;
+        QMargins inset;
+    };
+    mutable FillInset m_fillInset;
 };
 
 } // namespace Korvan
