@@ -187,18 +187,20 @@ std::optional<Embedded> embedded(const QString &name, const QString &folder, int
         QFile file;
         const Opening opening = openPicture(file, path);
         if (opening != Opening::Opened) {
-            if (opening == Opening::Refused) {
-                refusal = {DrawingRefusal::NotAFile, name};
+            if (opening == Opening::Refused || opening == Opening::TooLarge) {
+                refusal = {opening == Opening::Refused ? DrawingRefusal::NotAFile : DrawingRefusal::TooLargeToRead,
+                           name};
                 return std::nullopt;
             }
             // Nothing of that name is there: the element names nothing, as Qt finds nothing.
             return Embedded{0, QString()};
         }
-        if (file.size() > MostFileBytes) {
+        std::optional<QByteArray> read = readWhole(file, MostFileBytes);
+        if (!read) {
             refusal = {DrawingRefusal::TooLargeToRead, name};
             return std::nullopt;
         }
-        bytes = file.readAll();
+        bytes = std::move(*read);
         drawingFolder = QFileInfo(file.fileName()).path();
     }
     QBuffer buffer(&bytes);
@@ -255,8 +257,8 @@ std::optional<QString> styleSheetIn(const QString &path, DrawingRefusal &refusal
         return QString();
     QFile file;
     if (openChecked(file, path, O_RDONLY, QIODevice::ReadOnly, std::numeric_limits<qint64>::max()) == Opening::Opened) {
-        if (file.size() <= MostFileBytes)
-            return QString::fromUtf8(file.readAll());
+        if (const std::optional<QByteArray> css = readWhole(file, MostFileBytes))
+            return QString::fromUtf8(*css);
         refusal = {DrawingRefusal::TooLargeToRead, path};
         return std::nullopt;
     }

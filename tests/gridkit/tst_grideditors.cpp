@@ -172,6 +172,8 @@ private slots:
     void memoDecodesNoPictureTooLarge();
     void memoShowsThePictureItChecked();
     void memoReadsNoStyleSheetThroughAPipe();
+    void memoReadsNoMoreOfAFileThanItsBound_data();
+    void memoReadsNoMoreOfAFileThanItsBound();
     void memoDecodesPicturesWithinOneBound();
     void memoDecodesPicturesWithinOneBoundForAllCells();
     void memoPastesRefusedHtmlAsItsText();
@@ -1695,6 +1697,34 @@ void GridEditorsTest::memoReadsNoStyleSheetThroughAPipe()
     QVERIFY2(piped < 100, qPrintable(QString::number(piped)));
     const int styled = repository.heightForWidth(400, html.arg(file));
     QVERIFY2(styled >= 200, qPrintable(QString::number(styled)));
+}
+
+void GridEditorsTest::memoReadsNoMoreOfAFileThanItsBound_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qint64>("most");
+    static QTemporaryDir folder;
+    QTest::newRow("picture in a file of 4 GiB")
+        << QString("<img src='%1'>").arg(makeSparseIcon(folder.filePath("huge.ico"), qint64(4) << 30))
+        << qint64(1 << 20);
+    // The kernel tells no size of it and gives eight bytes for each page of the address space: a quarter of a terabyte.
+    QTest::newRow("style sheet that tells no size")
+        << QStringLiteral("<html><head><link rel='stylesheet' type='text/css' href='/proc/self/pagemap'></head>"
+                          "<body><p>x</p></body></html>")
+        << qint64(600) * 1024 * 1024;
+}
+
+void GridEditorsTest::memoReadsNoMoreOfAFileThanItsBound()
+{
+    QFETCH(QString, html);
+    QFETCH(qint64, most);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    const qint64 before = bytesReadSoFar();
+    const int height = repository.heightForWidth(400, html);
+    const qint64 read = bytesReadSoFar() - before;
+    QVERIFY2(read < most, qPrintable(QString::number(read)));
+    QVERIFY2(height < 100, qPrintable(QString::number(height)));
 }
 
 void GridEditorsTest::memoDecodesPicturesWithinOneBound()
