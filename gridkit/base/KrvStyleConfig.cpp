@@ -3,8 +3,11 @@
 #include "KrvDpi.h"
 #include "KrvPictureReader_p.h"
 #include "KrvStyleConfigReader.h"
+#include "checkedfile_p.h"
+#include "checkedxml_p.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPixmapCache>
@@ -52,8 +55,18 @@ bool StyleConfig::load(const QString &path, const QString &theme)
             path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml")))
         return false;
 
+    // The reader would read on as long as the file gives, past the size it had when it was opened, and expand every
+    // reference to the entities of its document type.
+    std::optional<QByteArray> bytes = FileCheck::readWhole(file, KrvMostPictureFileBytes);
+    if (!bytes || !FileCheck::entitiesWithinBound(*bytes)) {
+        qCWarning(lcStyleConfig).noquote().nospace()
+            << file.fileName() << (bytes ? ": its entities stand for too much text" : ": too large to read");
+        return false;
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
     StyleConfigReader reader(this, path, theme);
-    if (reader.read(&file))
+    if (reader.read(&buffer))
         return true;
     qCWarning(lcStyleConfig).noquote().nospace() << file.fileName() << ": " << reader.errorString();
     return false;

@@ -254,6 +254,22 @@ private slots:
         QCOMPARE(m_def->error()->errorMsg(), "Opening and ending tag mismatch.");
     }
 
+    void anXmlSourceExpandsItsEntitiesWithinABound()
+    {
+        auto *source = add<VedadoXMLDataSource>();
+        const QString entity = "<!DOCTYPE datasource [<!ENTITY x '%1'>]>";
+        source->setSpecText(entity.arg("ab") + xmlData("s", {"1|&x;"}).replace("&amp;x;", "&x;"));
+        QVERIFY(source->open());
+        QCOMPARE(rowsOf(*source), QStringList{"1|ab"});
+        // Qt bounds what one reference adds only where the entity holds markup: these took 40 MB for each kilobyte.
+        QVERIFY(source->close());
+        source->setSpecText(entity.arg(QString(4000, 'x'))
+                            + xmlData("s", {"1|" + QString("&x;").repeated(5000)}).replace("&amp;x;", "&x;"));
+        QVERIFY(!source->open() && !source->isOpened());
+        QCOMPARE(m_def->error()->errorMsg(),
+                 "The entities of the document type stand for more than 16777216 characters.");
+    }
+
     void aParameterChoosesTheLocation_data()
     {
         QTest::addColumn<QString>("kind");
@@ -309,6 +325,9 @@ private slots:
             QTest::addRow("%s pipe", kind) << kind << "pipe";
             QTest::addRow("%s beyond the bound", kind) << kind << "large";
         }
+        // The kernel tells no size of it, and gives a quarter of a terabyte.
+        QTest::addRow("xml that tells no size") << "xml"
+                                                << "/proc/self/pagemap";
     }
 
     /// A pipe would be waited for, and a device or a file of one endless line would take all the memory there is.

@@ -182,6 +182,18 @@ private slots:
         CommonStyle::ensureStyle()->setStyleConfig(folder.path() + '/', "Night");
     }
 
+    void readsNoThemeWhoseEntitiesStandForTooMuch()
+    {
+        // Qt bounds what one reference adds only where the entity holds markup: these took 40 MB for each kilobyte.
+        const QTemporaryDir folder;
+        writeFile(folder.filePath("styleconfig.xml"), "<!DOCTYPE STYLE [<!ENTITY x '" + QByteArray(4000, 'x')
+                                                          + "'>]><STYLE version=\"1.0\"><global><x a=\""
+                                                          + QByteArray("&x;").repeated(5000) + "\"/></global></STYLE>");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("styleconfig.xml: its entities stand for too much text$"));
+        CommonStyle::ensureStyle()->setStyleConfig(folder.path() + '/', "Night");
+    }
+
     void leavesIgnoredWidgetsToTheWrappedStyle()
     {
         CommonStyle *kit = CommonStyle::ensureStyle();
