@@ -8,8 +8,8 @@
 namespace FileCheck {
 
 /// The most characters that the entities of an outside XML document's type may stand for in it, all references
-/// together. Qt's reader bounds what one reference adds only where an entity holds markup, so a few kilobytes of
-/// references to one entity would take gigabytes.
+/// together. Qt's reader bounds what each reference adds, to 4,096 characters, but not all of them: a few kilobytes of
+/// references to one entity stand for gigabytes.
 constexpr qint64 MostEntityCharacters = qint64(1) << 24;
 
 /// Whether the entities that the document type just read by `xml` declares stand for at most MostEntityCharacters

@@ -50,9 +50,9 @@ bool StyleConfig::load(const QString &path, const QString &theme)
 
     // A pipe or a device in the configuration's place would be waited for or read without end.
     QFile file;
-    if (!krv_open_regular_file(
-            file,
-            path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml")))
+    const QString name =
+        path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml");
+    if (!krv_open_regular_file(file, name))
         return false;
 
     // The reader would read on as long as the file gives, past the size it had when it was opened, and expand every
@@ -60,7 +60,7 @@ bool StyleConfig::load(const QString &path, const QString &theme)
     std::optional<QByteArray> bytes = FileCheck::readWhole(file, KrvMostPictureFileBytes);
     if (!bytes || !FileCheck::entitiesWithinBound(*bytes)) {
         qCWarning(lcStyleConfig).noquote().nospace()
-            << file.fileName() << (bytes ? ": its entities stand for too much text" : ": too large to read");
+            << name << (bytes ? ": its entities stand for too much text" : ": too large to read");
         return false;
     }
     QBuffer buffer(&*bytes);

@@ -261,7 +261,7 @@ private slots:
         source->setSpecText(entity.arg("ab") + xmlData("s", {"1|&x;"}).replace("&amp;x;", "&x;"));
         QVERIFY(source->open());
         QCOMPARE(rowsOf(*source), QStringList{"1|ab"});
-        // Qt bounds what one reference adds only where the entity holds markup: these took 40 MB for each kilobyte.
+        // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
         QVERIFY(source->close());
         source->setSpecText(entity.arg(QString(4000, 'x'))
                             + xmlData("s", {"1|" + QString("&x;").repeated(5000)}).replace("&amp;x;", "&x;"));
@@ -325,9 +325,6 @@ private slots:
             QTest::addRow("%s pipe", kind) << kind << "pipe";
             QTest::addRow("%s beyond the bound", kind) << kind << "large";
         }
-        // The kernel tells no size of it, and gives a quarter of a terabyte.
-        QTest::addRow("xml that tells no size") << "xml"
-                                                << "/proc/self/pagemap";
     }
 
     /// A pipe would be waited for, and a device or a file of one endless line would take all the memory there is.

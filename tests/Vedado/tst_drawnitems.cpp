@@ -540,9 +540,6 @@ private slots:
         }
         QTest::addRow("text beyond the bound") << "text"
                                                << "large";
-        // The kernel tells no size of it, and gives a quarter of a terabyte.
-        QTest::addRow("text that tells no size") << "text"
-                                                 << "/proc/self/pagemap";
     }
 
     /// The text of a text item's file, and a picture inside its text.

@@ -230,7 +230,7 @@ void TestReportFiles::rejectsDocuments_data()
                                                << "The report has more than 50000 sections.";
     const QString entity = "<!DOCTYPE Vedado [<!ENTITY x '%1'>]>";
     QTest::newRow("entity") << entity.arg("y") + report(details(detail(label("&x;")))) << "";
-    // Qt bounds what one reference adds only where the entity holds markup: these took 40 MB for each kilobyte.
+    // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
     QTest::newRow("entities that stand for too much")
         << entity.arg(QString(4000, 'x')) + report(details(detail(label(QString("&x;").repeated(5000)))))
         << "The entities of the document type stand for more than 16777216 characters.";

@@ -184,7 +184,7 @@ private slots:
 
     void readsNoThemeWhoseEntitiesStandForTooMuch()
     {
-        // Qt bounds what one reference adds only where the entity holds markup: these took 40 MB for each kilobyte.
+        // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
         const QTemporaryDir folder;
         writeFile(folder.filePath("styleconfig.xml"), "<!DOCTYPE STYLE [<!ENTITY x '" + QByteArray(4000, 'x')
                                                           + "'>]><STYLE version=\"1.0\"><global><x a=\""
