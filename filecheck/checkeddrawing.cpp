@@ -1,6 +1,7 @@
 #include "checkeddrawing_p.h"
 
 #include "checkedfile_p.h"
+#include "checkedxml_p.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -22,20 +23,17 @@ namespace {
 /// Qt's drawings within drawings; deeper ones are not drawn.
 constexpr int DeepestDrawing = 4;
 
-const QLatin1String XlinkNamespace("http://www.w3.org/1999/xlink");
-
 bool isCompressed(const QByteArray &bytes)
 {
     return bytes.startsWith("\x1f\x8b");
 }
 
 /// Where an image element of a drawing names its picture: Qt's SVG reader takes the attribute by its qualified name,
-/// and the others are read as well, should a reader take them.
+/// and one of another prefix is read as well, should a reader take it.
 bool isPictureAddress(const QXmlStreamAttribute &attribute)
 {
-    return attribute.qualifiedName() == QLatin1String("xlink:href")
-           || attribute.qualifiedName() == QLatin1String("href")
-           || (attribute.name() == QLatin1String("href") && attribute.namespaceUri() == XlinkNamespace);
+    const QStringRef name = attribute.qualifiedName();
+    return name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
 }
 
 void appendEscaped(QString &out, const QStringRef &text, bool inAttribute)
@@ -70,15 +68,14 @@ void appendEscaped(QString &out, const QStringRef &text, bool inAttribute)
 }
 
 /// Writes the reader's token as XML that reads back as the same token, an element's attributes with the values given
-/// in their place by their index.
+/// in their place by their index. The document type is not written: the text and the attributes are written as its
+/// entities and its defaults made them, and a reference to an entity that stays unread, which Qt's SVG reader passes
+/// over, is left out.
 void appendToken(QString &out, const QXmlStreamReader &xml, const QHash<int, QString> &values)
 {
     switch (xml.tokenType()) {
     case QXmlStreamReader::StartDocument:
         out += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        break;
-    case QXmlStreamReader::DTD:
-        out += xml.text();
         break;
     case QXmlStreamReader::StartElement: {
         out += QLatin1Char('<');
@@ -97,9 +94,6 @@ void appendToken(QString &out, const QXmlStreamReader &xml, const QHash<int, QSt
         const QXmlStreamAttributes attributes = xml.attributes();
         for (int index = 0; index < attributes.size(); ++index) {
             const QXmlStreamAttribute &attribute = attributes.at(index);
-            // The document type gives those again.
-            if (attribute.isDefault())
-                continue;
             out += QLatin1Char(' ');
             out += attribute.qualifiedName();
             out += QLatin1String("=\"");
@@ -132,11 +126,6 @@ void appendToken(QString &out, const QXmlStreamReader &xml, const QHash<int, QSt
         out += QLatin1String("<!--");
         out += xml.text();
         out += QLatin1String("-->");
-        break;
-    case QXmlStreamReader::EntityReference:
-        out += QLatin1Char('&');
-        out += xml.name();
-        out += QLatin1Char(';');
         break;
     case QXmlStreamReader::ProcessingInstruction:
         out += QLatin1String("<?");
@@ -187,18 +176,20 @@ std::optional<Embedded> embedded(const QString &name, const QString &folder, int
         QFile file;
         const Opening opening = openPicture(file, path);
         if (opening != Opening::Opened) {
-            if (opening == Opening::Refused) {
-                refusal = {DrawingRefusal::NotAFile, name};
+            if (opening == Opening::Refused || opening == Opening::TooLarge) {
+                refusal = {opening == Opening::Refused ? DrawingRefusal::NotAFile : DrawingRefusal::TooLargeToRead,
+                           name};
                 return std::nullopt;
             }
             // Nothing of that name is there: the element names nothing, as Qt finds nothing.
             return Embedded{0, QString()};
         }
-        if (file.size() > MostFileBytes) {
+        std::optional<QByteArray> read = readWhole(file, MostFileBytes);
+        if (!read) {
             refusal = {DrawingRefusal::TooLargeToRead, name};
             return std::nullopt;
         }
-        bytes = file.readAll();
+        bytes = std::move(*read);
         drawingFolder = QFileInfo(file.fileName()).path();
     }
     QBuffer buffer(&bytes);
@@ -255,8 +246,8 @@ std::optional<QString> styleSheetIn(const QString &path, DrawingRefusal &refusal
         return QString();
     QFile file;
     if (openChecked(file, path, O_RDONLY, QIODevice::ReadOnly, std::numeric_limits<qint64>::max()) == Opening::Opened) {
-        if (file.size() <= MostFileBytes)
-            return QString::fromUtf8(file.readAll());
+        if (const std::optional<QByteArray> css = readWhole(file, MostFileBytes))
+            return QString::fromUtf8(*css);
         refusal = {DrawingRefusal::TooLargeToRead, path};
         return std::nullopt;
     }
@@ -290,8 +281,19 @@ std::optional<QByteArray> checkedAt(const QByteArray &svg, const QString &folder
     int open = 0;
     bool begun = false;
     QXmlStreamReader xml(svg);
+    // As Qt's SVG reader reads it: a prefix that nothing declares is no fault to it.
+    xml.setNamespaceProcessing(false);
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            if (!entitiesWithinBound(xml, [&] { return ampersandsIn(svg, xml); })) {
+                refusal = {DrawingRefusal::Unreadable, QString()};
+                return std::nullopt;
+            }
+            // Qt is given the drawing as the entities make it, so that it reads what was checked.
+            changed = true;
+            continue;
+        }
         if (xml.tokenType() == QXmlStreamReader::ProcessingInstruction) {
             const QString file = styleSheetFile(xml);
             if (!file.isNull()) {
@@ -341,13 +343,13 @@ std::optional<QByteArray> checkedAt(const QByteArray &svg, const QString &folder
             --open;
         }
     }
-    if (!changed)
-        return svg;
-    // Qt's reader would stop at the same fault, and draw nothing.
+    // Qt's reader would stop at the same fault, and draw nothing; what is read past it is not checked.
     if (xml.hasError()) {
         refusal = {DrawingRefusal::Unreadable, QString()};
         return std::nullopt;
     }
+    if (!changed)
+        return svg;
     return written.toUtf8();
 }
 

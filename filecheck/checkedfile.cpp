@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -19,7 +20,7 @@ Opening openChecked(QFile &file, const QString &path, int flags, QIODevice::Open
         if (file.size() <= mostBytes)
             return Opening::Opened;
         file.close();
-        return Opening::Refused;
+        return Opening::TooLarge;
     }
     const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0)
@@ -29,7 +30,9 @@ Opening openChecked(QFile &file, const QString &path, int flags, QIODevice::Open
     if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
         // Qt opens no folder as a file, and looks further.
         opening = Opening::NotFound;
-    } else if (S_ISREG(status.st_mode) && status.st_size <= mostBytes) {
+    } else if (S_ISREG(status.st_mode) && status.st_size > mostBytes) {
+        opening = Opening::TooLarge;
+    } else if (S_ISREG(status.st_mode)) {
         // Only pipes and devices heed the flag, and reads from a regular file never wait anyway.
         ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
         file.setFileName(path);
@@ -43,20 +46,45 @@ Opening openChecked(QFile &file, const QString &path, int flags, QIODevice::Open
 
 Opening openPicture(QFile &file, const QString &path)
 {
-    constexpr qint64 anySize = std::numeric_limits<qint64>::max();
     if (path.isEmpty())
         return Opening::NotFound;
-    Opening opening = openChecked(file, path, O_RDONLY, QIODevice::ReadOnly, anySize);
+    Opening opening = openChecked(file, path, O_RDONLY, QIODevice::ReadOnly, MostFileBytes);
     if (opening == Opening::NotFound) {
         const QList<QByteArray> formats = QImageReader::supportedImageFormats();
         for (const QByteArray &format : formats) {
             opening = openChecked(file, path + QLatin1Char('.') + QLatin1String(format), O_RDONLY, QIODevice::ReadOnly,
-                                  anySize);
+                                  MostFileBytes);
             if (opening != Opening::NotFound)
                 break;
         }
     }
     return opening;
+}
+
+std::optional<QByteArray> readWhole(QIODevice &device, qint64 mostBytes)
+{
+    // What a QByteArray holds, less the step beyond the bound that tells a longer file.
+    constexpr qint64 step = 64 * 1024;
+    mostBytes = std::min<qint64>(mostBytes, std::numeric_limits<int>::max() - 2 * step);
+    const qint64 told = device.isSequential() ? 0 : device.size() - device.pos();
+    if (told > mostBytes)
+        return std::nullopt;
+    QByteArray bytes;
+    if (told > 0)
+        bytes.reserve(int(told) + 1);
+    for (;;) {
+        const int at = bytes.size();
+        const qint64 wanted = std::max(step, told - at);
+        bytes.resize(at + int(std::min(wanted, mostBytes + 1 - at)));
+        const qint64 read = device.read(bytes.data() + at, bytes.size() - at);
+        if (read < 0)
+            return std::nullopt;
+        bytes.resize(at + int(read));
+        if (bytes.size() > mostBytes)
+            return std::nullopt;
+        if (read == 0)
+            return bytes;
+    }
 }
 
 } // namespace FileCheck

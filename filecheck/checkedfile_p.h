@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
+
+#include <optional>
 
 namespace FileCheck {
 
@@ -12,17 +15,25 @@ constexpr qint64 MostFileBytes = qint64(512) * 1024 * 1024;
 /// before it reads a row.
 constexpr qint64 MostPixels = qint64(1) << 28;
 
-enum class Opening { Opened, NotFound, Refused };
+/// Refused: a pipe or a device. TooLarge: a regular file or a resource of more bytes than were asked for.
+enum class Opening { Opened, NotFound, Refused, TooLarge };
 
 /// Opens the file at `path` with the flags of ::open(), and only when it is a regular file of at most `mostBytes`, or
-/// one of the program's resources. A pipe or a device, such as /dev/zero or /dev/stdin, would be waited for or read
-/// without end, and the test and the opening are one step, so nothing can put one in the file's place meanwhile.
-/// Opening never waits. A folder is not found, as Qt opens no folder as a file.
+/// one of the program's resources of as many. A pipe or a device, such as /dev/zero or /dev/stdin, would be waited for
+/// or read without end, and the test and the opening are one step, so nothing can put one in the file's place
+/// meanwhile. Opening never waits. A folder is not found, as Qt opens no folder as a file.
 Opening openChecked(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode, qint64 mostBytes);
 
 /// Opens the file that Qt's image reader reads for a picture named `path`: the file itself or, where that cannot be
 /// opened, the first that can of the name with the suffix of each format Qt reads, in Qt's order. Refused tells that
-/// the file found was a pipe or a device.
+/// the file found was a pipe or a device, and TooLarge that it holds more than MostFileBytes: some of Qt's decoders
+/// read all that a file's header claims, gigabytes from a file of holes, before they decode a byte.
 Opening openPicture(QFile &file, const QString &path);
+
+/// The bytes of the open device from where it stands to its end, or none when it holds more than `mostBytes` by then or
+/// cannot be read. The size that a file had when it was opened does not bound what a read gives: a file may grow while
+/// it is read, and one of the kernel's, such as /proc/self/pagemap, tells no size and gives gigabytes. At most
+/// `mostBytes` and a step more are read.
+std::optional<QByteArray> readWhole(QIODevice &device, qint64 mostBytes);
 
 } // namespace FileCheck

@@ -50,8 +50,31 @@ QImage readDrawing(QImageReader &reader, qint64 most, const QString &folder)
     return drawing.read();
 }
 
+QImage readPicture(QImageReader &reader, qint64 room, const QString &folder);
+
+/// The picture in the reader's file, decoded from the bytes read of it: a decoder reads on as long as the file gives,
+/// past the size it had when it was opened, and some read the whole file first.
+QImage readPictureFile(QImageReader &reader, QFile &file, qint64 room, const QString &folder)
+{
+    const QByteArray format = reader.format();
+    if (!file.seek(0))
+        return {};
+    std::optional<QByteArray> bytes = FileCheck::readWhole(file, KrvMostPictureFileBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader fromBytes(&buffer, format);
+    fromBytes.setScaledSize(reader.scaledSize());
+    fromBytes.setBackgroundColor(reader.backgroundColor());
+    fromBytes.setAutoTransform(reader.autoTransform());
+    return readPicture(fromBytes, room, folder);
+}
+
 QImage readPicture(QImageReader &reader, qint64 room, const QString &folder)
 {
+    if (auto *file = qobject_cast<QFile *>(reader.device()))
+        return readPictureFile(reader, *file, room, folder);
     const qint64 most = std::min(room, KrvMostDecodedPixels);
     if (isDrawing(reader.format()))
         return readDrawing(reader, most, folder);
@@ -142,9 +165,10 @@ std::optional<QByteArray> krv_checked_picture(const QByteArray &bytes, const QSt
 std::optional<QByteArray> krv_checked_picture_file(const QString &path)
 {
     QFile file;
-    if (!krv_open_picture_file(file, path) || file.size() > KrvMostPictureFileBytes)
+    if (!krv_open_picture_file(file, path))
         return std::nullopt;
-    return krv_checked_picture(file.readAll(), QFileInfo(file.fileName()).path());
+    const std::optional<QByteArray> bytes = FileCheck::readWhole(file, KrvMostPictureFileBytes);
+    return bytes ? krv_checked_picture(*bytes, QFileInfo(file.fileName()).path()) : std::nullopt;
 }
 
 } // namespace Korvan

@@ -25,8 +25,8 @@ bool krv_open_regular_file(QFile &file, const QString &path, QIODevice::OpenMode
 
 /// Opens the file that Qt's image reader reads for a picture named \a path: the file itself or, where that cannot be
 /// opened, the first that can of the name with the suffix of each format Qt reads, in Qt's order. The file is opened
-/// only when it is a regular file or a resource, so that the picture is read from what was checked; \a refused tells
-/// whether the file found was a pipe or a device.
+/// only when it is a regular file or a resource of at most KrvMostPictureFileBytes, so that the picture is read from
+/// what was checked; \a refused tells whether the file found was a pipe or a device.
 bool krv_open_picture_file(QFile &file, const QString &path, bool *refused = nullptr);
 
 /// The drawing as Qt's SVG reader is to be given it, or none when it is not to be drawn. Qt's SVG reader reads each
@@ -47,6 +47,8 @@ bool krv_drawing_refused(const QByteArray &svg, const QString &folder = {});
 bool krv_picture_too_large(const QSize &size);
 /// The reader's picture, read from its device; a null image, undecoded, when its header claims more than \a room or
 /// KrvMostDecodedPixels, or it is a drawing that krv_checked_drawing() refuses. A drawing is decoded as that gives it.
+/// A file is read whole first, and not decoded when it gives more than KrvMostPictureFileBytes: Qt's decoders read on
+/// as long as a file gives, and some read all that a header claims.
 QImage krv_read_picture(QImageReader &reader, qint64 room = KrvMostDecodedPixels);
 /// The picture that the bytes of an image file hold, as krv_read_picture() reads it; relative names in a drawing
 /// are taken in \a folder.

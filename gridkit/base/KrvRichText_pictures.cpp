@@ -5,6 +5,7 @@
 
 #include "KrvPictureReader_p.h"
 #include "KrvQtExports_p.h"
+#include "checkedfile_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -123,9 +124,9 @@ QVariant GridTextDocument::loadResource(int type, const QUrl &name)
         // Qt would open the file that a link or an import names by its name, and wait for a pipe there.
         m_readStyleSheet = true;
         QFile file;
-        if (!krv_open_regular_file(file, pictureFile(name)) || file.size() > KrvMostPictureFileBytes)
+        if (!krv_open_regular_file(file, pictureFile(name)))
             return QByteArray();
-        return file.readAll();
+        return FileCheck::readWhole(file, KrvMostPictureFileBytes).value_or(QByteArray());
     }
     if (type != ImageResource || isResource(name))
         return QTextDocument::loadResource(type, name);

@@ -3,8 +3,11 @@
 #include "KrvDpi.h"
 #include "KrvPictureReader_p.h"
 #include "KrvStyleConfigReader.h"
+#include "checkedfile_p.h"
+#include "checkedxml_p.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPixmapCache>
@@ -47,13 +50,23 @@ bool StyleConfig::load(const QString &path, const QString &theme)
 
     // A pipe or a device in the configuration's place would be waited for or read without end.
     QFile file;
-    if (!krv_open_regular_file(
-            file,
-            path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml")))
+    const QString name =
+        path + QLatin1String(theme == QLatin1String("Default") ? "default_styleconfig.xml" : "styleconfig.xml");
+    if (!krv_open_regular_file(file, name))
         return false;
 
+    // The reader would read on as long as the file gives, past the size it had when it was opened, and expand every
+    // reference to the entities of its document type.
+    std::optional<QByteArray> bytes = FileCheck::readWhole(file, KrvMostPictureFileBytes);
+    if (!bytes || !FileCheck::entitiesWithinBound(*bytes)) {
+        qCWarning(lcStyleConfig).noquote().nospace()
+            << name << (bytes ? ": its entities stand for too much text" : ": too large to read");
+        return false;
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
     StyleConfigReader reader(this, path, theme);
-    if (reader.read(&file))
+    if (reader.read(&buffer))
         return true;
     qCWarning(lcStyleConfig).noquote().nospace() << file.fileName() << ": " << reader.errorString();
     return false;

@@ -7,6 +7,7 @@
 #include "KrvGridNumericEditor.h"
 #include "KrvGridViewBase.h"
 #include "KrvGridViewOptions.h"
+#include "KrvRichText_p.h"
 
 #include <QLineEdit>
 #include <QToolTip>
@@ -206,7 +207,9 @@ void GridEditorWidgetContainer::initOption(GridEditorStyleOption *option)
 
 void GridEditorWidgetContainer::showHint(const QString &text) const
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, 0)), text, const_cast<GridEditorWidgetContainer *>(this));
+    // A validation handler's hint may quote the value entered, which may come from anywhere, as a tool tip does.
+    const QPoint at = mapToGlobal(QPoint(0, 0));
+    QToolTip::showText(at, krv_shown_tool_tip(text, at), const_cast<GridEditorWidgetContainer *>(this));
 }
 
 void GridEditorWidgetContainer::updateCursor(const QCursor &cursor)

@@ -254,6 +254,22 @@ private slots:
         QCOMPARE(m_def->error()->errorMsg(), "Opening and ending tag mismatch.");
     }
 
+    void anXmlSourceExpandsItsEntitiesWithinABound()
+    {
+        auto *source = add<VedadoXMLDataSource>();
+        const QString entity = "<!DOCTYPE datasource [<!ENTITY x '%1'>]>";
+        source->setSpecText(entity.arg("ab") + xmlData("s", {"1|&x;"}).replace("&amp;x;", "&x;"));
+        QVERIFY(source->open());
+        QCOMPARE(rowsOf(*source), QStringList{"1|ab"});
+        // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
+        QVERIFY(source->close());
+        source->setSpecText(entity.arg(QString(4000, 'x'))
+                            + xmlData("s", {"1|" + QString("&x;").repeated(5000)}).replace("&amp;x;", "&x;"));
+        QVERIFY(!source->open() && !source->isOpened());
+        QCOMPARE(m_def->error()->errorMsg(),
+                 "The entities of the document type stand for more than 16777216 characters.");
+    }
+
     void aParameterChoosesTheLocation_data()
     {
         QTest::addColumn<QString>("kind");

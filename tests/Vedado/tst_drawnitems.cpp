@@ -616,6 +616,19 @@ private slots:
         QCOMPARE(drawn.print().pixelColor(101, 201), Qt::red);
     }
 
+    /// Qt's reader of icons reads all that an icon's directory claims before it decodes a byte.
+    void picturesInHugeFilesAreNotRead()
+    {
+        QTemporaryDir folder;
+        const QString icon = makeSparseIcon(folder.filePath("huge.ico"), qint64(4) << 30);
+        const qint64 before = bytesReadSoFar();
+        Report report("<image" + box + "resource='file'>" + icon + "</image>");
+        QCOMPARE(report.print().pixelColor(300, 300), Qt::white);
+        QVERIFY(report.item<VedadoImageItem>()->image().isNull());
+        const qint64 read = bytesReadSoFar() - before;
+        QVERIFY2(read < (qint64(64) << 20), qPrintable(QString::number(read)));
+    }
+
     void drawingsThatNamePicturesWithoutEndAreNotDrawn_data()
     {
         QTest::addColumn<QString>("pictures");

@@ -228,6 +228,12 @@ void TestReportFiles::rejectsDocuments_data()
     const QString headerAndFooter = group("col0", band("groupheader", {}) + band("groupfooter", {}));
     QTest::newRow("sections beyond the bound") << report(details(detail({}, {}, headerAndFooter.repeated(25000))))
                                                << "The report has more than 50000 sections.";
+    const QString entity = "<!DOCTYPE Vedado [<!ENTITY x '%1'>]>";
+    QTest::newRow("entity") << entity.arg("y") + report(details(detail(label("&x;")))) << "";
+    // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
+    QTest::newRow("entities that stand for too much")
+        << entity.arg(QString(4000, 'x')) + report(details(detail(label(QString("&x;").repeated(5000)))))
+        << "The entities of the document type stand for more than 16777216 characters.";
 }
 
 void TestReportFiles::rejectsDocuments()
@@ -397,6 +403,11 @@ void TestReportFiles::fileErrors()
     const QString pipe = makePipe(m_folder.filePath("pipe.xml"));
     document.source.setFileName(pipe);
     QCOMPARE(document.load(), "Cannot open file " + pipe);
+
+    // The reader would read on as long as the file gives, past the size it had when it was opened.
+    const QString large = placeWithoutEnd("large", m_folder.filePath("large.xml"));
+    document.source.setFileName(large);
+    QCOMPARE(document.load(), "Cannot open file " + large);
 }
 
 void TestReportFiles::databaseErrors()

@@ -1,3 +1,6 @@
+#include "Files.h"
+#include "Pictures.h"
+
 #include <KrvGrid.h>
 #include <KrvGridCheckBoxEditor.h>
 #include <KrvGridColumn.h>
@@ -45,6 +48,7 @@ private slots:
     void emptyFieldIsALineEdit();
     void choosingAColumnKeepsItsDefaults();
     void valueIsReadAfterValidation();
+    void hintNamesOnlyThePicturesItRead();
     void typedTextOfALookupColumnStaysAsTyped();
     void keyPickedFromAListBecomesItsText();
 
@@ -168,6 +172,31 @@ void GridEditorContainerTest::valueIsReadAfterValidation()
     QTest::keyClicks(line, "good");
     QVERIFY(m_field->getEditorValue(value));
     QCOMPARE(value, QVariant("good"));
+}
+
+void GridEditorContainerTest::hintNamesOnlyThePicturesItRead()
+{
+    // A handler's hint may quote the value entered, and Qt's label would read a picture that it names by its name.
+    const QTemporaryDir folder;
+    const QByteArray picture = pngOfZeros(QSize(40, 30));
+    const QString path = writeFile(folder.filePath("hint.png"), picture);
+    GridColumn *column = columnOf(modelOf({"a"}, m_grid.get()));
+    connect(m_grid->rootView(), &GridViewBase::editorValidating, this, [](EditorValidationEventArgs *args) {
+        args->setHandled(true);
+        args->setValueValid(false);
+        args->setErrorHint(QString("<b>%1</b> is no value").arg(args->editingValue().toString()));
+    });
+    m_field->setColumn(column);
+    m_window->show();
+    auto *line = qobject_cast<QLineEdit *>(m_field->editorWidget());
+    QVERIFY(line);
+    QTest::keyClicks(line, QString("<img src='%1'>").arg(path));
+    QVariant value;
+    QVERIFY(!m_field->getEditorValue(value));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             "<b><img src='data:;base64," + QString::fromLatin1(picture.toBase64()) + "'></b> is no value");
+    QToolTip::hideText();
 }
 
 void GridEditorContainerTest::typedTextOfALookupColumnStaysAsTyped()

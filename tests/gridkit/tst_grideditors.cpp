@@ -172,6 +172,8 @@ private slots:
     void memoDecodesNoPictureTooLarge();
     void memoShowsThePictureItChecked();
     void memoReadsNoStyleSheetThroughAPipe();
+    void memoReadsNoMoreOfAFileThanItsBound_data();
+    void memoReadsNoMoreOfAFileThanItsBound();
     void memoDecodesPicturesWithinOneBound();
     void memoDecodesPicturesWithinOneBoundForAllCells();
     void memoPastesRefusedHtmlAsItsText();
@@ -1642,6 +1644,50 @@ void GridEditorsTest::memoDecodesNoPictureTooLarge_data()
         "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='300'><rect width='40' height='300'/></svg>";
     QTest::newRow("drawing whose style sheet is a pipe")
         << file(folder.filePath("styled.svg"), styled.arg(fed.path()).toUtf8()) << false;
+    // Qt's SVG reader takes no namespaces, so a prefix that the drawing does not declare is no fault to it.
+    const QString undeclared = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='300'>"
+                               "<rect width='40' height='300'/><image width='40' height='40' xlink:href='%1'/></svg>";
+    QTest::newRow("drawing naming a pipe by a prefix that it does not declare")
+        << file(folder.filePath("undeclared.svg"), undeclared.arg(fed.path()).toUtf8()) << false;
+    // Qt's reader expands the entities of the document type, in text, in attributes and as markup.
+    const auto typed = [](const QString &entities, const QString &content,
+                          const QString &space = "http://www.w3.org/2000/svg") {
+        return QString("<!DOCTYPE svg [%1]><svg xmlns='%2' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' "
+                       "height='300'><rect width='40' height='300'/>%3</svg>")
+            .arg(entities, space, content)
+            .toUtf8();
+    };
+    const QString image = "<image width='40' height='40' xlink:href='%1'/>";
+    QTest::newRow("drawing whose entities name its namespace") << file(
+        folder.filePath("named.svg"), typed("<!ENTITY ns 'http://www.w3.org/2000/svg'>", "<desc>&ns;</desc>", "&ns;"))
+                                                               << true;
+    QTest::newRow("drawing naming a pipe by an entity") << file(
+        folder.filePath("entity.svg"), typed(QString("<!ENTITY picture '%1'>").arg(fed.path()), image.arg("&picture;")))
+                                                        << false;
+    QTest::newRow("drawing whose entity is a picture of a pipe")
+        << file(folder.filePath("markup.svg"),
+                typed(QString("<!ENTITY picture \"%1\">").arg(image.arg(fed.path())), "&picture;"))
+        << false;
+    QTest::newRow("drawing whose entity is a style sheet of a pipe") << file(
+        folder.filePath("sheet.svg"),
+        typed(QString("<!ENTITY sheet '<?xml-stylesheet type=\"text/css\" href=\"%1\"?>'>").arg(fed.path()), "&sheet;"))
+                                                                     << false;
+    // Qt reads nothing from elsewhere for an entity: it reports the reference and goes on.
+    QTest::newRow("drawing of entities from elsewhere")
+        << file(folder.filePath("external.svg"),
+                typed("<!ENTITY zero SYSTEM '/dev/zero'><!ENTITY secret SYSTEM 'file:///etc/passwd'>",
+                      "<text>&zero;&secret;</text>"))
+        << true;
+    QString laughs = "<!ENTITY l0 'ha'>";
+    for (int level = 1; level < 12; ++level)
+        laughs += QString("<!ENTITY l%1 '%2'>").arg(level).arg(QString("&l%1;").arg(level - 1).repeated(10));
+    QTest::newRow("drawing of entities nested to expand exponentially")
+        << file(folder.filePath("laughs.svg"), typed(laughs, "<desc>&l11;</desc>")) << false;
+    // Each reference adds less than Qt bounds one to, and all of them more than 16 M characters.
+    QTest::newRow("drawing of many references to a long entity")
+        << file(folder.filePath("long.svg"),
+                typed("<!ENTITY x '" + QString(4000, 'x') + "'>", "<desc>" + QString("&x;").repeated(5000) + "</desc>"))
+        << false;
 }
 
 void GridEditorsTest::memoDecodesNoPictureTooLarge()
@@ -1695,6 +1741,34 @@ void GridEditorsTest::memoReadsNoStyleSheetThroughAPipe()
     QVERIFY2(piped < 100, qPrintable(QString::number(piped)));
     const int styled = repository.heightForWidth(400, html.arg(file));
     QVERIFY2(styled >= 200, qPrintable(QString::number(styled)));
+}
+
+void GridEditorsTest::memoReadsNoMoreOfAFileThanItsBound_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qint64>("most");
+    static QTemporaryDir folder;
+    QTest::newRow("picture in a file of 4 GiB")
+        << QString("<img src='%1'>").arg(makeSparseIcon(folder.filePath("huge.ico"), qint64(4) << 30))
+        << qint64(1 << 20);
+    // The kernel tells no size of it and gives eight bytes for each page of the address space: a quarter of a terabyte.
+    QTest::newRow("style sheet that tells no size")
+        << QStringLiteral("<html><head><link rel='stylesheet' type='text/css' href='/proc/self/pagemap'></head>"
+                          "<body><p>x</p></body></html>")
+        << qint64(600) * 1024 * 1024;
+}
+
+void GridEditorsTest::memoReadsNoMoreOfAFileThanItsBound()
+{
+    QFETCH(QString, html);
+    QFETCH(qint64, most);
+    GridMemoEditorRepository repository;
+    repository.setHTML(true);
+    const qint64 before = bytesReadSoFar();
+    const int height = repository.heightForWidth(400, html);
+    const qint64 read = bytesReadSoFar() - before;
+    QVERIFY2(read < most, qPrintable(QString::number(read)));
+    QVERIFY2(height < 100, qPrintable(QString::number(height)));
 }
 
 void GridEditorsTest::memoDecodesPicturesWithinOneBound()

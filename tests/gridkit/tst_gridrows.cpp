@@ -174,6 +174,7 @@ private Q_SLOTS:
     void toolTipDecidesOnThePicturesQtReads_data();
     void toolTipDecidesOnThePicturesQtReads();
     void toolTipGivesQtThePicturesItChecked();
+    void hintGivesQtThePicturesItChecked();
     void longToolTipShowsWhatTheScreenHolds_data();
     void longToolTipShowsWhatTheScreenHolds();
     void indicatorClickFocusesTheRow();
@@ -815,6 +816,22 @@ void GridRowsTest::toolTipGivesQtThePicturesItChecked()
         return;
     QCOMPARE(text, "<b>x</b><img src='data:;base64," + QString::fromLatin1(tall.toBase64()) + "'>");
     QVERIFY(!swapped.swapped());
+}
+
+void GridRowsTest::hintGivesQtThePicturesItChecked()
+{
+    // A validation handler's hint may quote the value entered, as a tool tip from the model may.
+    const QTemporaryDir folder;
+    const QByteArray picture = pngOfZeros(QSize(40, 30));
+    const QString path = writeFile(folder.filePath("hint.png"), picture);
+    QStandardItemModel model(1, 2);
+    Shown grid(&model);
+    GridTableCellPrimitive *cell = grid.cell(0, 0);
+    QVERIFY(cell);
+    cell->showHint(QString("<b>x</b><img src='%1'>").arg(path));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), "<b>x</b><img src='data:;base64," + QString::fromLatin1(picture.toBase64()) + "'>");
+    QToolTip::hideText();
 }
 
 void GridRowsTest::longToolTipShowsWhatTheScreenHolds_data()

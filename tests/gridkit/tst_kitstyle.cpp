@@ -182,6 +182,18 @@ private slots:
         CommonStyle::ensureStyle()->setStyleConfig(folder.path() + '/', "Night");
     }
 
+    void readsNoThemeWhoseEntitiesStandForTooMuch()
+    {
+        // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
+        const QTemporaryDir folder;
+        writeFile(folder.filePath("styleconfig.xml"), "<!DOCTYPE STYLE [<!ENTITY x '" + QByteArray(4000, 'x')
+                                                          + "'>]><STYLE version=\"1.0\"><global><x a=\""
+                                                          + QByteArray("&x;").repeated(5000) + "\"/></global></STYLE>");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("styleconfig.xml: its entities stand for too much text$"));
+        CommonStyle::ensureStyle()->setStyleConfig(folder.path() + '/', "Night");
+    }
+
     void leavesIgnoredWidgetsToTheWrappedStyle()
     {
         CommonStyle *kit = CommonStyle::ensureStyle();

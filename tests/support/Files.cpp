@@ -1,6 +1,8 @@
 #include "Files.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -31,6 +33,33 @@ QString makeSparseFile(const QString &path, qint64 size)
     if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
         qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
     return path;
+}
+
+QString makeSparseIcon(const QString &path, qint64 size)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 claimedBytes = 0x7ff00000;
+    constexpr quint32 pictureOffset = 22;
+    // The directory of one icon, 40 x 30 at 32 bits, and the signature of a PNG where it begins.
+    out << quint16(0) << quint16(1) << quint16(1) << quint8(40) << quint8(30) << quint8(0) << quint8(0) << quint16(1)
+        << quint16(32) << claimedBytes << pictureOffset;
+    header += QByteArray("\x89PNG\r\n\x1a\n", 8);
+    makeSparseFile(path, size);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.write(header) != header.size() || !file.flush())
+        qFatal("%s: %s", qPrintable(path), qPrintable(file.errorString()));
+    return path;
+}
+
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        qFatal("/proc/self/io cannot be read");
+    static const QRegularExpression read(QStringLiteral("^rchar: (\\d+)$"), QRegularExpression::MultilineOption);
+    return read.match(QString::fromLatin1(io.readAll())).captured(1).toLongLong();
 }
 
 QString placeWithoutEnd(const QString &place, const QString &path)

@@ -18,6 +18,11 @@ QString makePipe(const QString &path);
 /// Makes a file of that many bytes that takes no room on the disk. Returns the path.
 QString makeSparseFile(const QString &path, qint64 size);
 
+/// An icon file of `size` bytes, all but its header a hole, whose one picture claims two gigabytes of PNG: Qt's reader
+/// reads all that it claims before it decodes any of it. Returns the path.
+QString makeSparseIcon(const QString &path, qint64 size);
+/// The bytes that this process has read so far, from any file.
+qint64 bytesReadSoFar();
 /// Where a test reads what has no end: "pipe" makes a pipe and "large" a file just beyond the 512 MiB that a report
 /// reads of a text, both at `path`; any other place, such as /dev/zero, is given back as it is.
 QString placeWithoutEnd(const QString &place, const QString &path);

@@ -1,5 +1,7 @@
 #include "vedadoxmldatasource.h"
 
+#include "checkedfile_p.h"
+#include "checkedxml_p.h"
 #include "vedadofile_p.h"
 #include "vedadohttpclient.h"
 
@@ -34,27 +36,45 @@ bool VedadoXMLDataSource::load()
     switch (locationType()) {
     case Static:
     case Parameter: {
-        QXmlStreamReader xml(specText());
+        const QString text = specText();
+        if (!FileCheck::entitiesWithinBound(text))
+            return refuseEntities();
+        QXmlStreamReader xml(text);
         return parse(xml);
     }
     case File: {
         QFile file;
-        if (!openFileToRead(file, resolvedFileName())) {
+        // The file may grow while it is read, past the size it had when it was opened.
+        std::optional<QByteArray> bytes;
+        if (openFileToRead(file, resolvedFileName()))
+            bytes = FileCheck::readWhole(file, MostTextFileBytes);
+        if (!bytes) {
             reportError(tr("Cannot open file %1").arg(resolvedFileName()));
             return false;
         }
-        QXmlStreamReader xml(&file);
+        if (!FileCheck::entitiesWithinBound(*bytes))
+            return refuseEntities();
+        QXmlStreamReader xml(*bytes);
         return parse(xml);
     }
     case Http: {
         VedadoHttpClient client;
         client.waitForDownloadContent(resolvedFileName());
+        if (!FileCheck::entitiesWithinBound(client.content()))
+            return refuseEntities();
         QXmlStreamReader xml(client.content());
         return parse(xml);
     }
     case Ftp:
         break;
     }
+    return false;
+}
+
+bool VedadoXMLDataSource::refuseEntities()
+{
+    reportError(tr("The entities of the document type stand for more than %1 characters.")
+                    .arg(FileCheck::MostEntityCharacters));
     return false;
 }
 

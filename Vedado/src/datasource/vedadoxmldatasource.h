@@ -49,6 +49,8 @@ public:
 private:
     bool load();
     bool parse(QXmlStreamReader &xml);
+    /// Reports that the document's entities stand for more text than is read; false.
+    bool refuseEntities();
 
     QStringList m_columns;
     QList<QStringList> m_rows;

@@ -1,5 +1,7 @@
 #include "vedadotextitem.h"
 
+#include "checkedfile_p.h"
+
 #include "vedadoevaluator.h"
 #include "vedadofile_p.h"
 #include "vedadohttpclient.h"
@@ -202,10 +204,13 @@ void VedadoTextItem::loadFile()
 {
     const QString name = VedadoUtils::evaluatedFileName(text());
     QFile file;
-    if (!QFile::exists(name))
+    if (!QFile::exists(name)) {
         qCWarning(lcVedado, "TextItem: File not found: %s", qPrintable(name));
-    else if (openFileToRead(file, name, QIODevice::Text))
-        loadTemplate(QTextStream(&file).readAll());
+    } else if (openFileToRead(file, name, QIODevice::Text)) {
+        // The file may grow while it is read, past the size it had when it was opened; then it is not read either.
+        if (const std::optional<QByteArray> bytes = FileCheck::readWhole(file, MostTextFileBytes))
+            loadTemplate(QTextStream(*bytes).readAll());
+    }
 }
 
 bool VedadoTextItem::write(VedadoXMLWriter *writer)

@@ -1,5 +1,6 @@
 #include "vedadosource.h"
 
+#include "checkedfile_p.h"
 #include "vedadodef.h"
 #include "vedadoencoding_p.h"
 #include "vedadofile_p.h"
@@ -16,8 +17,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
-
-#include <limits>
 
 namespace {
 
@@ -116,10 +115,16 @@ bool VedadoSource::save(VedadoXMLDefWriter &writer)
 
 bool VedadoSource::loadFromFile(VedadoXMLDefReader &reader)
 {
+    // The reader would read on as long as the file gives, past the size it had when it was opened.
     QFile file;
-    if (!openFileToRead(file, m_fileName, QIODevice::ReadOnly, std::numeric_limits<qint64>::max()))
+    std::optional<QByteArray> document;
+    if (openFileToRead(file, m_fileName))
+        document = FileCheck::readWhole(file, MostTextFileBytes);
+    if (!document)
         return fail(tr("Cannot open file %1").arg(m_fileName));
-    if (reader.read(&file))
+    QBuffer buffer(&*document);
+    buffer.open(QIODevice::ReadOnly);
+    if (reader.read(&buffer))
         return true;
     setParseError(reader);
     return false;

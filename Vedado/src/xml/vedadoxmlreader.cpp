@@ -1,5 +1,6 @@
 #include "vedadoxmlreader.h"
 
+#include "checkedxml_p.h"
 #include "vedadobarcodeitem.h"
 #include "vedadocrosstabitem.h"
 #include "vedadoellipseitem.h"
@@ -18,7 +19,20 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
+
+/// The most ampersands, each of which may begin a reference to an entity, that the rest of the document holds, and
+/// one for each byte that the reader has taken already.
+qint64 mostAmpersands(QIODevice *device, const QString &xml, const QXmlStreamReader &reader)
+{
+    if (!device)
+        return xml.count(QLatin1Char('&'));
+    if (device->isSequential())
+        return std::numeric_limits<qint64>::max();
+    return device->pos() + FileCheck::ampersandsIn(device->peek(device->size() - device->pos()), reader);
+}
 
 /// Far more than any report has. Every section is a graphics scene, and Qt takes as long to make or delete one as
 /// there are scenes: 40,000 sections took 3 s to delete, 80,000 took 12 s and 160,000 took 52 s.
@@ -67,7 +81,15 @@ bool VedadoXMLReader::read(QIODevice *device, const QString &xml)
     }
 
     while (!atEnd()) {
-        if (readNext() != StartElement)
+        const TokenType token = readNext();
+        if (token == DTD
+            && !FileCheck::entitiesWithinBound(*this, [&] { return mostAmpersands(device, xml, *this); })) {
+            raiseError(QCoreApplication::translate(
+                           "VedadoXMLReader", "The entities of the document type stand for more than %1 characters.")
+                           .arg(FileCheck::MostEntityCharacters));
+            break;
+        }
+        if (token != StartElement)
             continue;
         // Stored reports rely on the comparison as text.
         if (name() == m_rootTag && attrib("version") >= QLatin1String("2.0"))

@@ -247,7 +247,9 @@ void GridTableCellPrimitive::initOption(GridEditorStyleOption *option)
 
 void GridTableCellPrimitive::showHint(const QString &text) const
 {
-    QToolTip::showText(mapToGlobal(boundedRect().topLeft()), text, control());
+    // A validation handler's hint may quote the value entered, which may come from anywhere, as a tool tip does.
+    const QPoint at = mapToGlobal(boundedRect().topLeft());
+    QToolTip::showText(at, krv_shown_tool_tip(text, at), control());
 }
 
 void GridTableCellPrimitive::updateCursor(const QCursor &cursor)

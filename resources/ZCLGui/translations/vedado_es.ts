@@ -6710,6 +6710,10 @@ Valor: %3</translation>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
+    <message>
+        <source>The entities of the document type stand for more than %1 characters.</source>
+        <translation>Las entidades del tipo de documento representan más de %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>VedadoXMLDefReader</name>
@@ -6727,6 +6731,10 @@ Valor: %3</translation>
     <message>
         <source>The report has more than %1 sections.</source>
         <translation>El informe tiene más de %1 secciones.</translation>
+    </message>
+    <message>
+        <source>The entities of the document type stand for more than %1 characters.</source>
+        <translation>Las entidades del tipo de documento representan más de %1 caracteres.</translation>
     </message>
 </context>
 </TS>

@@ -6710,6 +6710,10 @@ Value: %3</source>
         <source>Cannot open file %1</source>
         <translation>无法打开文件 %1</translation>
     </message>
+    <message>
+        <source>The entities of the document type stand for more than %1 characters.</source>
+        <translation>文档类型的实体代表超过 %1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>VedadoXMLDefReader</name>
@@ -6727,6 +6731,10 @@ Value: %3</source>
     <message>
         <source>The report has more than %1 sections.</source>
         <translation>报表的节超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>The entities of the document type stand for more than %1 characters.</source>
+        <translation>文档类型的实体代表超过 %1 个字符。</translation>
     </message>
 </context>
 </TS>
