@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -192,6 +193,8 @@ private slots:
     void aBadSecondValueChangesNothing();
     void resetDisablesTheSecondRow();
     void aFreshDateFieldFiltersOnTheDateItShows();
+    void numberFieldsOfferTheColumnsKindOfNumber_data();
+    void numberFieldsOfferTheColumnsKindOfNumber();
     void editorJoinsTheValuesOfOneCondition_data();
     void editorJoinsTheValuesOfOneCondition();
     void editorKeepsAColumnThatItsListLacks_data();
@@ -468,6 +471,64 @@ void GridFilterDialogsTest::aFreshDateFieldFiltersOnTheDateItShows()
     QVERIFY(t.view->filter()->condition());
     QCOMPARE(onlyDate(t.view->filter()->condition()), QSet<QVariant>({shownDate}));
     QCOMPARE(t.shown(), onOrAfter(shownDate));
+}
+
+void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber_data()
+{
+    const QLocale locale = QLocale::system();
+    QTest::addColumn<QVariantList>("numbers");
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("decimals");
+    const QString whole = "30";
+    QTest::newRow("int") << QVariantList({10, 20, 30, 40}) << "0" << whole << 0;
+    QTest::newRow("64-bit, as SQL tables give")
+        << QVariantList({qlonglong(10), qlonglong(20), qlonglong(30), qlonglong(40)}) << "0" << whole << 0;
+    QTest::newRow("unsigned") << QVariantList({10u, 20u, 30u, 40u}) << "0" << whole << 0;
+    QTest::newRow("double") << QVariantList({10.5, 20.0, 30.25, 40.0}) << locale.toString(0.0, 'f', 2)
+                            << locale.toString(30.25, 'f', 2) << 2;
+}
+
+/// A column of whole numbers is filtered by whole numbers: the value field of both windows shows them as the cells
+/// do, and a typed number finds its row.
+void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber()
+{
+    QFETCH(QVariantList, numbers);
+    QFETCH(QString, fresh);
+    QFETCH(QString, typed);
+    QFETCH(int, decimals);
+    const QStringList names = {"ann", "bob", "cy", "dee"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows.append({names.at(i), numbers.at(i)});
+    FilterGrid t("ab", rows);
+    const auto spinBox = [](GridEditorWidgetContainer *field) {
+        return qobject_cast<QDoubleSpinBox *>(field->editorWidget());
+    };
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        GridEditorWidgetContainer *field = valueFields(dialog).at(0);
+        QVERIFY(spinBox(field));
+        QCOMPARE(spinBox(field)->text(), fresh);
+        QCOMPARE(spinBox(field)->decimals(), decimals);
+        typeValue(field, typed);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(t.shown(), QStringList({"cy"}));
+
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorGroupWidget *root = rootGroup(&editor);
+    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
+    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    QVERIFY(row);
+    row->columnList()->setCurrentIndex(1);
+    QVERIFY(spinBox(row->valueEditor()));
+    QCOMPARE(spinBox(row->valueEditor())->decimals(), decimals);
+    typeValue(row->valueEditor(), typed);
+    QCOMPARE(t.shownWith(editor.createCondition()), QStringList({"cy"}));
 }
 
 void GridFilterDialogsTest::editorJoinsTheValuesOfOneCondition_data()
