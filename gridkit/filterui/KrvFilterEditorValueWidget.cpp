@@ -142,6 +142,15 @@ void FilterEditorValueWidget::updateLayout()
     setGeometry(0, 0, m_removeButton->geometry().right(), tallest + RowPadding);
 }
 
+void FilterEditorValueWidget::appendTabStops(QList<QWidget *> &stops) const
+{
+    stops.append(m_columns);
+    stops.append(m_operators);
+    if (QWidget *field = m_value->editorWidget())
+        stops.append(field);
+    stops.append(m_removeButton);
+}
+
 void FilterEditorValueWidget::paintEvent(QPaintEvent *) {}
 
 } // namespace Korvan

@@ -209,7 +209,7 @@ private slots:
     void checkBoxFieldStandsAsTheCellsBoxes();
     void aKeptDialogTakesTheColumnsNewAlignment();
     void editorControlsShowTheKeyboardFocus();
-    void tabGoesFromTheEditorsButtonsToItsConditions();
+    void editorOpensInItsConditions();
 };
 
 namespace {
@@ -923,27 +923,53 @@ void GridFilterDialogsTest::editorControlsShowTheKeyboardFocus()
     }
 }
 
-/// From the button that the dialog opens on, Tab goes round the buttons and into the conditions, where Space adds one.
-void GridFilterDialogsTest::tabGoesFromTheEditorsButtonsToItsConditions()
+/// The dialog opens in its conditions: at the button that adds one while there is none, else at the first one's
+/// column. Tab goes through the conditions as they are read, new ones too, and then to the buttons.
+void GridFilterDialogsTest::editorOpensInItsConditions()
 {
     FilterGrid t;
-    QStringList visited;
-    DialogDriver driver({[&](QDialog *dialog) {
-        FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
-        auto *add = root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly);
-        QTRY_VERIFY(QApplication::focusWidget());
-        for (int i = 0; i < 6 && QApplication::focusWidget() != add; ++i) {
-            visited.append(QApplication::focusWidget()->metaObject()->className());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(QApplication::focusWidget(), add);
-        QTest::keyClick(add, Qt::Key_Space);
-        QCOMPARE(root->rows().size(), 1);
-        clickButton(dialog, QDialogButtonBox::Cancel);
-    }});
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto tab = [&focused] {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        return focused();
+    };
+    DialogDriver driver(
+        {[&](QDialog *dialog) {
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             QTRY_COMPARE(focused(), root->addButton());
+             QTest::keyClick(root->addButton(), Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 1);
+             auto *first = qobject_cast<FilterEditorValueWidget *>(root->rows().at(0));
+             QVERIFY(first);
+             QStringList round;
+             for (QWidget *widget = tab(); widget && widget != root->addButton() && round.size() < 12; widget = tab())
+                 round.append(widget->metaObject()->className());
+             QCOMPARE(round, QStringList({"Korvan::TextLinkComboBox", "Korvan::TextLinkComboBox", "QLineEdit",
+                                          "Korvan::RemoveButton", "QPushButton", "QPushButton", "QPushButton",
+                                          "Korvan::TextLinkButton"}));
+             // A condition added later comes after the one before it, not after the buttons.
+             QTest::keyClick(root->addButton(), Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 2);
+             auto *second = qobject_cast<FilterEditorValueWidget *>(root->rows().at(1));
+             QVERIFY(second);
+             first->findChild<RemoveButton *>()->setFocus();
+             QCOMPARE(tab(), second->columnList());
+             clickButton(dialog, QDialogButtonBox::Cancel);
+         },
+         [&](QDialog *dialog) {
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+             QVERIFY(row);
+             QTRY_COMPARE(focused(), row->columnList());
+             clickButton(dialog, QDialogButtonBox::Cancel);
+         }});
+    t.view->showFilterEditor();
+    auto *condition = new GridFilterGroupCondition(t.view->filter());
+    condition->addValue(1, Qt::DisplayRole, "rome", GridFilterCondition::Equal);
+    t.view->filter()->setCondition(condition, false);
+    t.view->showFilterPanel();
     t.view->showFilterEditor();
     QCOMPARE(driver.pending(), 0);
-    QCOMPARE(visited, QStringList({"QPushButton", "QPushButton", "QPushButton", "Korvan::TextLinkButton"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
