@@ -152,9 +152,32 @@ FilterGrid numberGrid()
     return FilterGrid("ab", {{"ann", 10}, {"bob", 20}, {"cy", 30}, {"dee", 40}});
 }
 
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+/// Presses Tab where the focus is, and answers where it went.
+QWidget *tab()
+{
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    return focused();
+}
+
 FilterEditorGroupWidget *rootGroup(FilterEditor *editor)
 {
     return editor->findChild<FilterEditorGroupWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+/// A value row that the root's add button adds, set to the column of that list entry.
+FilterEditorValueWidget *addRowOnColumn(FilterEditor *editor, int entry)
+{
+    FilterEditorGroupWidget *root = rootGroup(editor);
+    root->addButton()->click();
+    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(root->rows().size() - 1));
+    if (row)
+        row->columnList()->setCurrentIndex(entry);
+    return row;
 }
 
 TextLinkButton *operatorButton(FilterEditorGroupWidget *group)
@@ -434,11 +457,8 @@ void GridFilterDialogsTest::aFreshDateFieldFiltersOnTheDateItShows()
     };
 
     FilterEditor editor(t.view, nullptr);
-    FilterEditorGroupWidget *root = rootGroup(&editor);
-    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
-    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    FilterEditorValueWidget *row = addRowOnColumn(&editor, 1);
     QVERIFY(row);
-    row->columnList()->setCurrentIndex(1);
     row->operatorList()->setCurrentIndex(row->operatorList()->findData(int(GridFilterCondition::GreaterOrEqual)));
     auto *field = qobject_cast<QDateEdit *>(row->valueEditor()->editorWidget());
     QVERIFY(field);
@@ -520,11 +540,8 @@ void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber()
     QCOMPARE(t.shown(), QStringList({"cy"}));
 
     FilterEditor editor(t.view, nullptr);
-    FilterEditorGroupWidget *root = rootGroup(&editor);
-    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
-    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    FilterEditorValueWidget *row = addRowOnColumn(&editor, 1);
     QVERIFY(row);
-    row->columnList()->setCurrentIndex(1);
     QVERIFY(spinBox(row->valueEditor()));
     QCOMPARE(spinBox(row->valueEditor())->decimals(), decimals);
     typeValue(row->valueEditor(), typed);
@@ -786,11 +803,6 @@ void GridFilterDialogsTest::editorDialogAppliesEachTime()
 void GridFilterDialogsTest::keysFillEveryField()
 {
     FilterGrid t;
-    const auto focused = [] { return QApplication::focusWidget(); };
-    const auto tab = [&focused] {
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        return focused();
-    };
     DialogDriver driver(
         {[&](QDialog *dialog) {
              QComboBox *column = columnList(dialog, 0);
@@ -928,11 +940,6 @@ void GridFilterDialogsTest::editorControlsShowTheKeyboardFocus()
 void GridFilterDialogsTest::editorOpensInItsConditions()
 {
     FilterGrid t;
-    const auto focused = [] { return QApplication::focusWidget(); };
-    const auto tab = [&focused] {
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        return focused();
-    };
     DialogDriver driver(
         {[&](QDialog *dialog) {
              FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
