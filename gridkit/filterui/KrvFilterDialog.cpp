@@ -1,5 +1,6 @@
 #include "KrvFilterDialog.h"
 
+#include "KrvFilterValueField_p.h"
 #include "KrvGridColumn.h"
 #include "KrvGridEditorWidgetContainer.h"
 #include "KrvGridFilter.h"
@@ -143,7 +144,7 @@ void FilterDialog::clickedANDNOT(bool)
 
 void FilterDialog::setEditorColumn(GridEditorWidgetContainer *editor, QComboBox *list, int index)
 {
-    editor->setColumn(qobject_cast<GridColumn *>(m_view->getColumn(entryColumn(list, index))));
+    krv_setFilterValueColumn(editor, qobject_cast<GridColumn *>(m_view->getColumn(entryColumn(list, index))));
     orderTabs();
 }
 

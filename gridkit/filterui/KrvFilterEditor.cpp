@@ -2,6 +2,7 @@
 
 #include "KrvDpi.h"
 #include "KrvFilterEditorGroupWidget.h"
+#include "KrvFilterEditorValueWidget.h"
 #include "KrvGridColumnHelperWidgets.h"
 #include "KrvGridFilterGroupCondition.h"
 #include "KrvGridShadeButtonPrimitive.h"
@@ -56,7 +57,41 @@ void FilterEditor::updateLayout()
     m_root->updateLayout();
     const QMargins margins = contentsMargins();
     m_root->setGeometry(margins.left(), margins.top(), m_root->width(), m_root->height());
+    orderTabs();
     updateGeometry();
+}
+
+QList<QWidget *> FilterEditor::tabStops() const
+{
+    QList<QWidget *> stops;
+    m_root->appendTabStops(stops);
+    return stops;
+}
+
+void FilterEditor::orderTabs()
+{
+    // The root's operator button stays where the window's chain had it; each stop after it moves behind the one
+    // before. Qt leaves a widget that takes no focus where it is.
+    const QList<QWidget *> stops = tabStops();
+    QWidget *previous = nullptr;
+    for (QWidget *stop : stops) {
+        if (stop->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+QWidget *FilterEditor::startWidget() const
+{
+    const QList<QWidget *> stops = tabStops();
+    for (QWidget *stop : stops) {
+        const auto *row = qobject_cast<FilterEditorValueWidget *>(stop->parentWidget());
+        if (row && stop == row->columnList())
+            return stop;
+    }
+    return m_root->addButton();
 }
 
 GridFilterGroupCondition *FilterEditor::createCondition() const

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 namespace Korvan {
@@ -38,6 +39,9 @@ public:
     /// Adds rows for the group's conditions after those already there. Null adds nothing.
     void applyCondition(GridFilterGroupCondition *group);
 
+    /// Where the keys start: the first condition's column, or the root's add button while there is no condition.
+    QWidget *startWidget() const;
+
     /// 400 x 200 scaled for the resolution, or more where the conditions need it.
     QSize sizeHint() const override;
     /// The room the conditions take, with the contents margins.
@@ -48,6 +52,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// Tab follows the tree as it is read, each group's operator and add button before its rows, and a row's column,
+    /// operator, value and cross in turn. What follows the editor in the window follows its last condition.
+    void orderTabs();
+    QList<QWidget *> tabStops() const;
+
     GridViewBase *m_view;
     QColor m_operatorColor = Qt::red;
     int m_updateCount = 0;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -56,10 +57,9 @@ QRect keptInside(QRect rect, const QRect &bounds)
 } // namespace
 
 FilterEditorDialog::FilterEditorDialog(GridViewBase *view, QWidget *parent)
-    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this)),
-      m_tabs(new QTabWidget(this)), m_scroller(new EditorScrollArea(m_tabs)),
-      m_editor(new FilterEditor(view, m_scroller))
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_tabs(new QTabWidget(this)),
+      m_scroller(new EditorScrollArea(m_tabs)), m_editor(new FilterEditor(view, m_scroller)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this))
 {
     connect(m_buttons, &QDialogButtonBox::accepted, this, &FilterEditorDialog::dialogOk);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &FilterEditorDialog::dialogCancel);
@@ -75,7 +75,7 @@ FilterEditorDialog::FilterEditorDialog(GridViewBase *view, QWidget *parent)
     m_tabs->addTab(m_scroller, QStringLiteral("Visual"));
     m_tabs->setTabBarAutoHide(true);
     // The one tab's bar is hidden, and a hidden bar takes no focus: Tab would stay on the last button for ever. The
-    // keys go from the buttons straight to the conditions.
+    // keys go from the buttons straight back to the conditions.
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_scroller->setFocusPolicy(Qt::NoFocus);
 
@@ -103,6 +103,11 @@ bool FilterEditorDialog::eventFilter(QObject *watched, QEvent *event)
 
 void FilterEditorDialog::showEvent(QShowEvent *event)
 {
+    // A user starts in the conditions: at the first one's column, or at the button that adds one.
+    if (!event->spontaneous()) {
+        if (QWidget *start = m_editor->startWidget())
+            start->setFocus(Qt::OtherFocusReason);
+    }
     QDialog::showEvent(event);
     growToEditor();
 }

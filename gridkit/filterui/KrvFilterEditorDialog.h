@@ -15,7 +15,8 @@ class GridViewBase;
 
 /// The "Filter Editor" dialog. Apply and OK make the editor's tree the filter's condition, each time with an entry
 /// in the filter's history, and show the view's filter panel. The dialog grows with the editor's conditions, as far as
-/// the screen allows, and scrolls them beyond that; it never shrinks below a size the user chose.
+/// the screen allows, and scrolls them beyond that; it never shrinks below a size the user chose. It opens with the
+/// keyboard in the conditions, and Tab goes through them before the buttons.
 class FilterEditorDialog : public QDialog
 {
     Q_OBJECT
@@ -38,10 +39,11 @@ private Q_SLOTS:
 private:
     void growToEditor();
 
-    QDialogButtonBox *m_buttons;
     QTabWidget *m_tabs;
     QScrollArea *m_scroller;
     FilterEditor *m_editor;
+    // Made after the editor, so that Tab reaches the buttons after the conditions.
+    QDialogButtonBox *m_buttons;
     /// The window frame's share of the size when the dialog last fitted itself; the frame is known only once shown.
     QSize m_frame;
 };

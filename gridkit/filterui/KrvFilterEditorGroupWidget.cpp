@@ -175,6 +175,18 @@ void FilterEditorGroupWidget::applyValues(FilterEditorGroupWidget *group, const 
         group->createValue()->applyCondition(condition, value);
 }
 
+void FilterEditorGroupWidget::appendTabStops(QList<QWidget *> &stops) const
+{
+    stops.append(m_operatorButton);
+    stops.append(m_addButton);
+    for (QWidget *row : m_rows) {
+        if (auto *group = qobject_cast<FilterEditorGroupWidget *>(row))
+            group->appendTabStops(stops);
+        else if (auto *value = qobject_cast<FilterEditorValueWidget *>(row))
+            value->appendTabStops(stops);
+    }
+}
+
 void FilterEditorGroupWidget::updateLayout()
 {
     m_lines.clear();

@@ -27,6 +27,9 @@ public:
     void setGroupOperator(int groupOperator);
     /// The rows in display order, groups and values.
     const QList<QWidget *> &rows() const { return m_rows; }
+    AddButton *addButton() const { return m_addButton; }
+    /// The widgets that Tab stops at, in the order the group is read: its operator, its add button, then its rows.
+    void appendTabStops(QList<QWidget *> &stops) const;
 
     /// These two append a row and do not lay out.
     FilterEditorGroupWidget *createGroup();

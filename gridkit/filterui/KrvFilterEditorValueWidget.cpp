@@ -2,6 +2,7 @@
 
 #include "KrvFilterEditor.h"
 #include "KrvFilterEditorGroupWidget.h"
+#include "KrvFilterValueField_p.h"
 #include "KrvGrid.h"
 #include "KrvGridColumn.h"
 #include "KrvGridEditorWidgetContainer.h"
@@ -57,9 +58,9 @@ void FilterEditorValueWidget::columnsChanged(int index)
     GridViewBase *view = m_editor->view();
     if (index >= 0 || m_keptColumn < 0) {
         m_keptColumn = -1;
-        m_value->setColumn(viewColumn(view, m_columns->itemData(index).toInt()));
+        krv_setFilterValueColumn(m_value, viewColumn(view, m_columns->itemData(index).toInt()));
     } else {
-        m_value->setColumn(view ? view->getColumnByModelColumn(m_keptColumn) : nullptr);
+        krv_setFilterValueColumn(m_value, view ? view->getColumnByModelColumn(m_keptColumn) : nullptr);
     }
     m_editor->updateLayout();
 }
@@ -139,6 +140,15 @@ void FilterEditorValueWidget::updateLayout()
         left += hint.width() + Gap;
     }
     setGeometry(0, 0, m_removeButton->geometry().right(), tallest + RowPadding);
+}
+
+void FilterEditorValueWidget::appendTabStops(QList<QWidget *> &stops) const
+{
+    stops.append(m_columns);
+    stops.append(m_operators);
+    if (QWidget *field = m_value->editorWidget())
+        stops.append(field);
+    stops.append(m_removeButton);
 }
 
 void FilterEditorValueWidget::paintEvent(QPaintEvent *) {}

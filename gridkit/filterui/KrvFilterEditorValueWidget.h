@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QVariant>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
     /// Null when there is no column or the value cannot be read; otherwise a new condition that the caller owns.
     GridFilterValueCondition *createCondition() const;
     void updateLayout();
+    /// Column, operator, the value field's widget and the cross.
+    void appendTabStops(QList<QWidget *> &stops) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -20,6 +20,7 @@
 #include "KrvGridViewPrimitiveBase.h"
 #include "KrvPlatform.h"
 
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,6 +70,27 @@ GridColumnFilterPopup::GridColumnFilterPopup(QWidget *parent, GridColumn *column
     setCentralWidget(widget);
     layout()->setContentsMargins(PopupMargins);
     connect(widget->getGridView(), &GridViewBase::selectionChanged, this, &GridColumnFilterPopup::selectionChanged);
+    widget->valueGrid()->installEventFilter(this);
+}
+
+bool GridColumnFilterPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == popupWidget()->valueGrid() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (plain && enter && okButton()->isEnabled()) {
+            okClick();
+            return true;
+        }
+        // A tick leaves the list's box editing, unseen, and the list would take a first Escape to end that.
+        if (plain && key->key() == Qt::Key_Escape) {
+            popupWidget()->getGridView()->hideEditor();
+            cancelClick();
+            return true;
+        }
+    }
+    return EditorPopup::eventFilter(watched, event);
 }
 
 GridColumnFilterPopup::~GridColumnFilterPopup() = default;

@@ -49,6 +49,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     QIcon getButtonIcon(Buttons button) override;
+    /// Enter in the value list does what OK does, while OK is enabled, and Escape what Cancel does; the list would
+    /// take both for itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected Q_SLOTS:
     void okClick() override;

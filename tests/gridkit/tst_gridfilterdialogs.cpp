@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -151,9 +152,32 @@ FilterGrid numberGrid()
     return FilterGrid("ab", {{"ann", 10}, {"bob", 20}, {"cy", 30}, {"dee", 40}});
 }
 
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+/// Presses Tab where the focus is, and answers where it went.
+QWidget *tab()
+{
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    return focused();
+}
+
 FilterEditorGroupWidget *rootGroup(FilterEditor *editor)
 {
     return editor->findChild<FilterEditorGroupWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+/// A value row that the root's add button adds, set to the column of that list entry.
+FilterEditorValueWidget *addRowOnColumn(FilterEditor *editor, int entry)
+{
+    FilterEditorGroupWidget *root = rootGroup(editor);
+    root->addButton()->click();
+    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(root->rows().size() - 1));
+    if (row)
+        row->columnList()->setCurrentIndex(entry);
+    return row;
 }
 
 TextLinkButton *operatorButton(FilterEditorGroupWidget *group)
@@ -192,6 +216,8 @@ private slots:
     void aBadSecondValueChangesNothing();
     void resetDisablesTheSecondRow();
     void aFreshDateFieldFiltersOnTheDateItShows();
+    void numberFieldsOfferTheColumnsKindOfNumber_data();
+    void numberFieldsOfferTheColumnsKindOfNumber();
     void editorJoinsTheValuesOfOneCondition_data();
     void editorJoinsTheValuesOfOneCondition();
     void editorKeepsAColumnThatItsListLacks_data();
@@ -206,7 +232,7 @@ private slots:
     void checkBoxFieldStandsAsTheCellsBoxes();
     void aKeptDialogTakesTheColumnsNewAlignment();
     void editorControlsShowTheKeyboardFocus();
-    void tabGoesFromTheEditorsButtonsToItsConditions();
+    void editorOpensInItsConditions();
 };
 
 namespace {
@@ -431,11 +457,8 @@ void GridFilterDialogsTest::aFreshDateFieldFiltersOnTheDateItShows()
     };
 
     FilterEditor editor(t.view, nullptr);
-    FilterEditorGroupWidget *root = rootGroup(&editor);
-    root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly)->click();
-    auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+    FilterEditorValueWidget *row = addRowOnColumn(&editor, 1);
     QVERIFY(row);
-    row->columnList()->setCurrentIndex(1);
     row->operatorList()->setCurrentIndex(row->operatorList()->findData(int(GridFilterCondition::GreaterOrEqual)));
     auto *field = qobject_cast<QDateEdit *>(row->valueEditor()->editorWidget());
     QVERIFY(field);
@@ -468,6 +491,61 @@ void GridFilterDialogsTest::aFreshDateFieldFiltersOnTheDateItShows()
     QVERIFY(t.view->filter()->condition());
     QCOMPARE(onlyDate(t.view->filter()->condition()), QSet<QVariant>({shownDate}));
     QCOMPARE(t.shown(), onOrAfter(shownDate));
+}
+
+void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber_data()
+{
+    const QLocale locale = QLocale::system();
+    QTest::addColumn<QVariantList>("numbers");
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("decimals");
+    const QString whole = "30";
+    QTest::newRow("int") << QVariantList({10, 20, 30, 40}) << "0" << whole << 0;
+    QTest::newRow("64-bit, as SQL tables give")
+        << QVariantList({qlonglong(10), qlonglong(20), qlonglong(30), qlonglong(40)}) << "0" << whole << 0;
+    QTest::newRow("unsigned") << QVariantList({10u, 20u, 30u, 40u}) << "0" << whole << 0;
+    QTest::newRow("double") << QVariantList({10.5, 20.0, 30.25, 40.0}) << locale.toString(0.0, 'f', 2)
+                            << locale.toString(30.25, 'f', 2) << 2;
+}
+
+/// A column of whole numbers is filtered by whole numbers: the value field of both windows shows them as the cells
+/// do, and a typed number finds its row.
+void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber()
+{
+    QFETCH(QVariantList, numbers);
+    QFETCH(QString, fresh);
+    QFETCH(QString, typed);
+    QFETCH(int, decimals);
+    const QStringList names = {"ann", "bob", "cy", "dee"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows.append({names.at(i), numbers.at(i)});
+    FilterGrid t("ab", rows);
+    const auto spinBox = [](GridEditorWidgetContainer *field) {
+        return qobject_cast<QDoubleSpinBox *>(field->editorWidget());
+    };
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        GridEditorWidgetContainer *field = valueFields(dialog).at(0);
+        QVERIFY(spinBox(field));
+        QCOMPARE(spinBox(field)->text(), fresh);
+        QCOMPARE(spinBox(field)->decimals(), decimals);
+        typeValue(field, typed);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(t.shown(), QStringList({"cy"}));
+
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorValueWidget *row = addRowOnColumn(&editor, 1);
+    QVERIFY(row);
+    QVERIFY(spinBox(row->valueEditor()));
+    QCOMPARE(spinBox(row->valueEditor())->decimals(), decimals);
+    typeValue(row->valueEditor(), typed);
+    QCOMPARE(t.shownWith(editor.createCondition()), QStringList({"cy"}));
 }
 
 void GridFilterDialogsTest::editorJoinsTheValuesOfOneCondition_data()
@@ -725,11 +803,6 @@ void GridFilterDialogsTest::editorDialogAppliesEachTime()
 void GridFilterDialogsTest::keysFillEveryField()
 {
     FilterGrid t;
-    const auto focused = [] { return QApplication::focusWidget(); };
-    const auto tab = [&focused] {
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        return focused();
-    };
     DialogDriver driver(
         {[&](QDialog *dialog) {
              QComboBox *column = columnList(dialog, 0);
@@ -862,27 +935,48 @@ void GridFilterDialogsTest::editorControlsShowTheKeyboardFocus()
     }
 }
 
-/// From the button that the dialog opens on, Tab goes round the buttons and into the conditions, where Space adds one.
-void GridFilterDialogsTest::tabGoesFromTheEditorsButtonsToItsConditions()
+/// The dialog opens in its conditions: at the button that adds one while there is none, else at the first one's
+/// column. Tab goes through the conditions as they are read, new ones too, and then to the buttons.
+void GridFilterDialogsTest::editorOpensInItsConditions()
 {
     FilterGrid t;
-    QStringList visited;
-    DialogDriver driver({[&](QDialog *dialog) {
-        FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
-        auto *add = root->findChild<AddButton *>(QString(), Qt::FindDirectChildrenOnly);
-        QTRY_VERIFY(QApplication::focusWidget());
-        for (int i = 0; i < 6 && QApplication::focusWidget() != add; ++i) {
-            visited.append(QApplication::focusWidget()->metaObject()->className());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(QApplication::focusWidget(), add);
-        QTest::keyClick(add, Qt::Key_Space);
-        QCOMPARE(root->rows().size(), 1);
-        clickButton(dialog, QDialogButtonBox::Cancel);
-    }});
+    DialogDriver driver(
+        {[&](QDialog *dialog) {
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             QTRY_COMPARE(focused(), root->addButton());
+             QTest::keyClick(root->addButton(), Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 1);
+             auto *first = qobject_cast<FilterEditorValueWidget *>(root->rows().at(0));
+             QVERIFY(first);
+             QStringList round;
+             for (QWidget *widget = tab(); widget && widget != root->addButton() && round.size() < 12; widget = tab())
+                 round.append(widget->metaObject()->className());
+             QCOMPARE(round, QStringList({"Korvan::TextLinkComboBox", "Korvan::TextLinkComboBox", "QLineEdit",
+                                          "Korvan::RemoveButton", "QPushButton", "QPushButton", "QPushButton",
+                                          "Korvan::TextLinkButton"}));
+             // A condition added later comes after the one before it, not after the buttons.
+             QTest::keyClick(root->addButton(), Qt::Key_Space);
+             QCOMPARE(root->rows().size(), 2);
+             auto *second = qobject_cast<FilterEditorValueWidget *>(root->rows().at(1));
+             QVERIFY(second);
+             first->findChild<RemoveButton *>()->setFocus();
+             QCOMPARE(tab(), second->columnList());
+             clickButton(dialog, QDialogButtonBox::Cancel);
+         },
+         [&](QDialog *dialog) {
+             FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+             auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+             QVERIFY(row);
+             QTRY_COMPARE(focused(), row->columnList());
+             clickButton(dialog, QDialogButtonBox::Cancel);
+         }});
+    t.view->showFilterEditor();
+    auto *condition = new GridFilterGroupCondition(t.view->filter());
+    condition->addValue(1, Qt::DisplayRole, "rome", GridFilterCondition::Equal);
+    t.view->filter()->setCondition(condition, false);
+    t.view->showFilterPanel();
     t.view->showFilterEditor();
     QCOMPARE(driver.pending(), 0);
-    QCOMPARE(visited, QStringList({"QPushButton", "QPushButton", "QPushButton", "Korvan::TextLinkButton"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)

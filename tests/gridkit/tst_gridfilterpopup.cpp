@@ -164,6 +164,7 @@ private slots:
     void popupLivesWithItsCondition();
     void balloonShape();
     void filterByPopupsWithThePointer();
+    void filterByThePopupsKeys();
     void valueListIsAsWideAsItsValues();
     void popupAtTheScreensEdgeStaysWhole();
     void cancelledTicksAreUndone_data();
@@ -525,6 +526,50 @@ void tst_GridFilterPopup::filterByPopupsWithThePointer()
     clickPrimitive(panel->historyPopup()->items()[1]);
     QTRY_VERIFY(g.filter()->isActive());
     QCOMPARE(shownNames(g), QStringList({"Ann"}));
+}
+
+/// Opened, the popup takes the keys: the arrows move in its list, Space ticks a value, Enter applies what is ticked
+/// as OK does, and Escape closes it without a change; the grid has the keys again after.
+void tst_GridFilterPopup::filterByThePopupsKeys()
+{
+    FilterGrid g;
+    QVERIFY(showActive(g.grid));
+    g.settle();
+    QVERIFY(g.clickButton(Town));
+    GridColumnFilterPopup *towns = g.popup(Town);
+    QTRY_VERIFY(towns->popupWidget()->valueGrid()->hasFocus());
+    // Off the list, so that the focus stays where the keys put it.
+    RealInput::moveTo(&g.grid, QPoint(g.grid.width() - 5, g.grid.height() - 5));
+    QCOMPARE(texts(towns), QStringList({"", "Lima", "Oslo", "Rome"}));
+    RealInput::key("Down");
+    RealInput::key("Down");
+    RealInput::key("space");
+    QTRY_VERIFY(ticked(towns, "Oslo"));
+    QTRY_VERIFY(towns->okButton()->isEnabled());
+    RealInput::key("Return");
+    QTRY_VERIFY(!towns->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
+    QTRY_VERIFY(g.grid.hasFocus());
+
+    QVERIFY(g.clickButton(Town));
+    QTRY_VERIFY(towns->popupWidget()->valueGrid()->hasFocus());
+    RealInput::moveTo(&g.grid, QPoint(g.grid.width() - 5, g.grid.height() - 5));
+    const auto tickedCount = [towns] {
+        int count = 0;
+        for (const FilterValueModel::DataItem &item : values(towns)->items())
+            count += item.checked;
+        return count;
+    };
+    QCOMPARE(tickedCount(), 1);
+    RealInput::key("Down");
+    RealInput::key("space");
+    QTRY_COMPARE(tickedCount(), 2);
+    RealInput::key("Escape");
+    QTRY_VERIFY(!towns->isVisible());
+    QCOMPARE(shownNames(g), QStringList({"Ann", "Cid"}));
+    QCOMPARE(tickedCount(), 1);
+    QVERIFY(ticked(towns, "Oslo"));
+    QTRY_VERIFY(g.grid.hasFocus());
 }
 
 void tst_GridFilterPopup::valueListIsAsWideAsItsValues()
