@@ -5,6 +5,8 @@
 #include "KrvGridTexts.h"
 #include "KrvGridViewInterface.h"
 #include "KrvPictureReader_p.h"
+#include "checkedfile_p.h"
+#include "checkedxml_p.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -188,7 +190,12 @@ bool GridFilter::loadFromDevice(QIODevice *device)
 {
     if (!device || !device->isReadable())
         return false;
-    QXmlStreamReader reader(device);
+    // The reader would read on as long as the device gives and expand every reference to the entities of the
+    // document's type, where a few kilobytes of references stand for gigabytes.
+    const std::optional<QByteArray> bytes = FileCheck::readWhole(*device, FileCheck::MostFileBytes);
+    if (!bytes || !FileCheck::entitiesWithinBound(*bytes))
+        return false;
+    QXmlStreamReader reader(*bytes);
     Document document;
     if (reader.readNext() != QXmlStreamReader::StartDocument || !reader.readNextStartElement()
         || !read(&reader, document))

@@ -322,6 +322,25 @@ private slots:
         QCOMPARE(grid.shown(), "b");
     }
 
+    void readsNoEntitiesThatStandForTooMuch()
+    {
+        TestGrid grid(&m_table);
+        grid.filterBy(0, Condition::Like, {"c"});
+        const QByteArray other = saved(grid.filter());
+        grid.filterBy(0, Condition::Like, {"b"});
+        const auto withEntities = [&other](int references) {
+            QByteArray xml = other;
+            xml.replace("</Korvan:Filter>",
+                        "<Korvan:Other>" + QByteArray("&x;").repeated(references) + "</Korvan:Other></Korvan:Filter>");
+            return xml.replace("?>", "?><!DOCTYPE Korvan:Filter [<!ENTITY x '" + QByteArray(4000, 'x') + "'>]>");
+        };
+        // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
+        QVERIFY(!load(grid.filter(), withEntities(5000)));
+        QCOMPARE(grid.shown(), "b");
+        QVERIFY(load(grid.filter(), withEntities(1)));
+        QCOMPARE(grid.shown(), "c");
+    }
+
     void historyKeepsFive()
     {
         TestGrid grid(&m_table);
