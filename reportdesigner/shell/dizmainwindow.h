@@ -27,6 +27,7 @@ class DIZSectionScene;
 class QAbstractItemModel;
 class QDialog;
 class QProgressBar;
+class QProgressDialog;
 class QSettings;
 class QToolButton;
 class QTreeWidgetItem;
@@ -351,6 +352,7 @@ private:
     /// The geometry editor shows the document's current section and selection, or nothing without a document.
     void showInPropertyEditor(DIZDocument *document);
     void attachReport(Vedado *report);
+    void showStatusProgress();
     void finishRun();
     std::unique_ptr<VedadoSource> documentSource(DIZDocument *document) const;
     void warnCredentialStoreOnce();
@@ -363,6 +365,8 @@ private:
     ToolState m_savedToolState = Selection;
     QPointer<QProgressBar> m_progressBar;
     QPointer<QToolButton> m_cancelButton;
+    /// Over the preview while it is open, for the runs started from it.
+    QPointer<QProgressDialog> m_previewProgress;
     DIZPropertyEditor *m_propertyEditor = nullptr;
     DIZDataSourceTreeDockWidget *m_dataSourceDock = nullptr;
     DIZGraphItemDialogFactory *m_graphItemDialogFactory = nullptr;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -56,6 +57,8 @@ const QString AskedParameter = QStringLiteral("?");
 constexpr int PdfResolution = 600;
 constexpr int ProgressBarWidth = 200;
 constexpr int BusyMessageTime = 5000;
+/// A run from the preview that ends sooner shows no dialog.
+constexpr int PreviewProgressDelay = 500;
 
 } // namespace
 
@@ -270,6 +273,21 @@ void DIZMainWindow::showPreview()
         preview->setDefaultOutputDir(m_preferences.outputDir);
     preview->setWindowModality(Qt::ApplicationModal);
     preview->setAttribute(Qt::WA_DeleteOnClose);
+    // The preview is modal: a print or export that it runs again is cancelled over it, not in the status bar below.
+    auto *progress = new QProgressDialog(preview);
+    progress->setObjectName("previewRunProgress");
+    progress->setCancelButtonText(tr("Cancel"));
+    progress->setMinimumDuration(PreviewProgressDelay);
+    // Rows counted up to the last one do not end the run, which goes on to its footers.
+    progress->setAutoReset(false);
+    progress->reset(); // It would show after the delay of its own accord.
+    preview->initProgress(progress);
+    // Its clock starts with the rows, after what the output asks first, such as the print dialog.
+    connect(m_report, &Vedado::dataRowCount, progress, [progress] {
+        if (progress->value() < progress->minimum())
+            progress->setValue(progress->minimum());
+    });
+    m_previewProgress = progress;
     m_running = true;
     preview->exec(false);
     m_running = false;
@@ -309,6 +327,17 @@ void DIZMainWindow::attachReport(Vedado *report)
 
 void DIZMainWindow::showReportProgress()
 {
+    if (m_previewProgress)
+        m_previewProgress->reset();
+    else
+        showStatusProgress();
+    if (!m_progressShown)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_progressShown = true;
+}
+
+void DIZMainWindow::showStatusProgress()
+{
     if (!m_progressBar) {
         m_progressBar = new QProgressBar(statusBar());
         m_progressBar->setObjectName("runProgress");
@@ -330,9 +359,6 @@ void DIZMainWindow::showReportProgress()
         });
     }
     m_cancelButton->show();
-    if (!m_progressShown)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_progressShown = true;
 }
 
 void DIZMainWindow::hideReportProgress()
@@ -343,6 +369,8 @@ void DIZMainWindow::hideReportProgress()
     }
     if (m_cancelButton)
         m_cancelButton->hide();
+    if (m_previewProgress)
+        m_previewProgress->reset();
     if (m_report)
         statusBar()->showMessage(tr("Report runtime: %1 ms").arg(m_report->runTimeElapsed()));
     if (m_progressShown)

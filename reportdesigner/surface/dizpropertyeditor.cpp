@@ -280,9 +280,14 @@ void DIZPropertyEditor::itemChanged(QStandardItem *cell)
     if (m_busy || !m_section || !m_section->sectionScene() || !cell)
         return;
     DIZSectionScene *scene = m_section->sectionScene();
+    const int row = cell->row();
+    // A locked item neither moves nor resizes, whatever is typed: the row shows the item as it stands again.
+    if (m_item && m_item->isLocked() && row >= XPosition && row <= Height) {
+        setItem(m_item);
+        return;
+    }
     m_busy = true;
     const double value = cell->data(Qt::EditRole).toDouble();
-    const int row = cell->row();
     if (row == SectionHeight) {
         m_section->setHeightMM(value);
         if (m_document)

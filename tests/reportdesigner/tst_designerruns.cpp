@@ -6,6 +6,11 @@
 #include "vedado.h"
 #include "vedadopreviewwindow.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace ReportXml;
@@ -195,6 +200,78 @@ private slots:
             QVERIFY(!window.report());
             QVERIFY(!window.isRunning());
         }
+    }
+
+    // The preview is modal over the designer, so a run that it starts again is cancelled in a dialog over it.
+    void runFromThePreviewIsCancelledOverIt()
+    {
+        writeTestData(20000);
+        DIZMainWindow window;
+        window.show();
+        window.open(m_folder.filePath("rows.rdx"));
+        const QString pdf = m_folder.filePath("fromthepreview.pdf");
+        // The preview comes back between the dialogs, so each step waits for its own window.
+        enum Step { Preview, FileDialog, Progress, Message, Close, Done };
+        Step step = Preview;
+        QPointer<VedadoPreviewWindow> preview;
+        bool reachable = false;
+        QString message;
+        QTimer hand;
+        hand.setInterval(10);
+        connect(&hand, &QTimer::timeout, &window, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            switch (step) {
+            case Preview:
+                if ((preview = qobject_cast<VedadoPreviewWindow *>(modal)) && preview->isVisible()) {
+                    step = FileDialog;
+                    QMetaObject::invokeMethod(preview->actionPdf(), &QAction::trigger, Qt::QueuedConnection);
+                }
+                break;
+            case FileDialog:
+                if (auto dialog = qobject_cast<QFileDialog *>(modal)) {
+                    step = Progress;
+                    dialog->findChild<QLineEdit *>("fileNameEdit")->setText(pdf);
+                    static_cast<QDialog *>(dialog)->accept();
+                }
+                break;
+            case Progress:
+                if (auto progress = preview ? preview->findChild<QProgressDialog *>() : nullptr;
+                    progress && progress->isVisible()) {
+                    step = Message;
+                    auto cancel = progress->findChild<QPushButton *>();
+                    // The topmost modal window is the one that takes the pointer.
+                    reachable = modal == progress && progress->isEnabled() && cancel && cancel->isEnabled()
+                                && cancel->text() == "Cancel";
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                } else if (modal == preview && preview->isEnabled()) {
+                    step = Done; // The export ended with nothing to cancel it by.
+                    preview->close();
+                }
+                break;
+            case Message:
+                if (auto box = qobject_cast<QMessageBox *>(modal)) {
+                    step = Close;
+                    message = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+                break;
+            case Close:
+                if (modal == preview && preview->isEnabled()) {
+                    step = Done;
+                    preview->close();
+                }
+                break;
+            case Done:
+                break;
+            }
+        });
+        hand.start();
+        window.runReportPreview();
+        hand.stop();
+        QVERIFY(reachable);
+        QVERIFY2(message.contains("cancelled"), qPrintable(message));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!window.report());
     }
 
 private:

@@ -24,11 +24,13 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -234,6 +236,8 @@ private slots:
     void changedColumnPaintsAsItNowIs();
     void geometryEditorValuesFillItsDock();
     void lockedItemStaysWhileTheSelectionChanges();
+    void geometryEditorLeavesALockedItem_data();
+    void geometryEditorLeavesALockedItem();
     void pageKeysLeaveTheSectionInPlace();
     void zoomKeysKeepTheGeometryEditorOnItsSection();
 
@@ -1336,6 +1340,57 @@ void TestDesignSurface::lockedItemStaysWhileTheSelectionChanges()
     QCOMPARE(under->scenePos().y() + under->boundingRect().height(),
              title->scenePos().y() + title->boundingRect().height());
     QVERIFY(placedAsBefore(beside));
+}
+
+void TestDesignSurface::geometryEditorLeavesALockedItem_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("x") << "title" << int(DIZPropertyEditor::XPosition) << "15";
+    QTest::newRow("y") << "title" << int(DIZPropertyEditor::YPosition) << "12";
+    QTest::newRow("width") << "title" << int(DIZPropertyEditor::Width) << "70";
+    QTest::newRow("height") << "title" << int(DIZPropertyEditor::Height) << "20";
+    QTest::newRow("line end x") << "rule" << int(DIZPropertyEditor::X2Position) << "60";
+    QTest::newRow("line end y") << "rule" << int(DIZPropertyEditor::Y2Position) << "35";
+}
+
+// What is typed into the geometry editor for a locked item is refused, as the surface refuses a drag.
+void TestDesignSurface::geometryEditorLeavesALockedItem()
+{
+    QFETCH(QString, id);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QVERIFY(openCrowdedTitle(QStringLiteral("lockedgeometry.rdx")));
+    DIZSectionScene *header = scene(VedadoSection::PageHeader);
+    VedadoItem *item = itemById(header, id);
+    QVERIFY(item);
+    header->clearSelection();
+    item->setSelected(true);
+    QTRY_COMPARE(editorText(DIZPropertyEditor::ObjectName), item->tag());
+    QWidget *area = m_document->designSection(header)->designArea();
+    QTRY_VERIFY(area->hasFocus());
+    RealInput::key(QStringLiteral("ctrl+l"));
+    QTRY_VERIFY(item->isLocked());
+    const VedadoItem::Placement before = item->placement();
+    const QString shown = editorText(row);
+    const int steps = m_document->undoStack()->count();
+
+    auto *table = m_window->propertyEditor()->findChild<QTableView *>(QStringLiteral("tableView"));
+    QVERIFY(table);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, 1));
+    QTest::keyClick(table, Qt::Key_F2);
+    const QPointer<QDoubleSpinBox> spinBox = table->findChild<QDoubleSpinBox *>();
+    QVERIFY(spinBox && spinBox->isVisible());
+    spinBox->selectAll();
+    QTest::keyClicks(spinBox, typed);
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    QTRY_VERIFY(!spinBox || !spinBox->isVisible());
+
+    QVERIFY(item->placement() == before);
+    QCOMPARE(editorText(row), shown);
+    QCOMPARE(m_document->undoStack()->count(), steps);
 }
 
 // A section shows its scene from the top, under its ruler, whatever keys reach it.
