@@ -1,4 +1,5 @@
 #include "../Vedado/ReportXml.h"
+#include "Files.h"
 #include "HttpServer.h"
 #include "ModalDriver.h"
 #include "PdfFile.h"
@@ -386,6 +387,19 @@ private slots:
         DIZTextPropDialog dialog(reopened, m_document);
         QCOMPARE(dialog.htmlEdit->toPlainText(), "<p>from the file</p>\n\n<p>second</p><p>added</p>");
         QCOMPARE(dialog.textEdit->toPlainText().simplified(), "from the file second added");
+    }
+
+    void textLoadReadsNoFileWithoutEnd()
+    {
+        openReport(report(band("reportheader", element("text", box(0, 60), "&lt;p&gt;kept&lt;/p&gt;"))));
+        DIZTextPropDialog dialog(firstItem(), m_document);
+        const QString before = dialog.htmlEdit->toPlainText();
+        // Nobody writes to the pipe, so reading it would wait for ever; the device gives without end.
+        for (const QString &place : {makePipe(m_folder.filePath("pipe.html")), QString("/dev/zero")}) {
+            dialog.isPanel->setSourceText(place);
+            QTest::mouseClick(dialog.isPanel->buttonPreview(), Qt::LeftButton);
+            QCOMPARE(dialog.htmlEdit->toPlainText(), before);
+        }
     }
 
     void textStaticItemLoadsNoFileWhenOpened()

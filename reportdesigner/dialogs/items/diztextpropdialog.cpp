@@ -12,13 +12,11 @@
 #include "vedadoutils.h"
 
 #include <QColorDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextStream>
 
 namespace {
 
@@ -365,10 +363,11 @@ void DIZTextPropDialog::loadContent()
     case VedadoItem::Static:
     case VedadoItem::File:
     case VedadoItem::Template: {
-        QFile file(VedadoUtils::evaluatedFileName(isPanel->sourceText()));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        // Read as the report reads it: a pipe or a device in the file's place would be waited for or read without end.
+        QString content;
+        if (!VedadoUtils::fileToStringAll(isPanel->sourceText(), content))
             return;
-        setContent(QTextStream(&file).readAll());
+        setContent(content);
         break;
     }
     case VedadoItem::Url:
