@@ -242,7 +242,10 @@ int krv_get_summary_cell_height(Grid *grid, GridViewOptions *options, bool group
                                                                      : GridStyleSheetInfo::SummaryItemHeight);
     if (value.isValid())
         return value.toInt();
-    return measuredHeight(grid, options, options->cellFont());
+    // Summaries keep their column's font at every zoom, so a zoom below 1 must not make them lower than it needs.
+    const int unzoomed =
+        krv_get_column_sizeHint(nullptr, grid, options->columnFont(), 1.0, QStringLiteral("Ag"), nullptr).height();
+    return qMax(measuredHeight(grid, options, options->cellFont()), unzoomed);
 }
 
 void krv_get_cell_border_lines(GridViewBase *view, int &width, int &height, bool &has2D)

@@ -6,6 +6,8 @@
 #include "KrvGridSummaryCalculator.h"
 #include "KrvGridTexts.h"
 
+#include <QTime>
+
 #include <algorithm>
 
 namespace Korvan {
@@ -24,6 +26,25 @@ template <typename Value>
 QString captioned(const char *caption, const Value &value)
 {
     return tr_compatible(caption) + QStringLiteral("=%1").arg(value);
+}
+
+constexpr qint64 MsecsPerSecond = 1000;
+constexpr qint64 MsecsPerHour = 3600 * MsecsPerSecond;
+constexpr qint64 MsecsPerDay = 24 * MsecsPerHour;
+
+/// A time of day as the least and greatest of a column of times show it.
+QString timeOfDayText(double seconds)
+{
+    const qint64 msecs = qBound(qint64(0), qRound64(seconds * MsecsPerSecond), MsecsPerDay - 1);
+    return QVariant(QTime::fromMSecsSinceStartOfDay(int(msecs))).toString();
+}
+
+/// A sum of times of day is a length of time, shown as a time is but with as many hours as it takes.
+QString lengthOfTimeText(double seconds)
+{
+    const qint64 msecs = qRound64(seconds * MsecsPerSecond);
+    const QString withinHour = timeOfDayText(double(msecs % MsecsPerHour) / MsecsPerSecond);
+    return QStringLiteral("%1").arg(msecs / MsecsPerHour, 2, 10, QLatin1Char('0')) + withinHour.mid(2);
 }
 
 } // namespace
@@ -134,7 +155,8 @@ void GridSummary::createDisplayText(const SummaryValue &value, bool, QString &te
 {
     switch (value.type) {
     case SumSummary:
-        text = captioned(KrvGridSumTextString, value.value.toDouble());
+        text = value.timesOfDay ? captioned(KrvGridSumTextString, lengthOfTimeText(value.value.toDouble()))
+                                : captioned(KrvGridSumTextString, value.value.toDouble());
         break;
     case MinSummary:
         text = captioned(KrvGridMinTextString, value.value.toString());
@@ -146,7 +168,12 @@ void GridSummary::createDisplayText(const SummaryValue &value, bool, QString &te
         text = QString::number(value.value.toInt());
         break;
     case AvgSummary:
-        text = value.count > 0 ? captioned(KrvGridAverageTextString, value.value.toDouble() / value.count) : QString();
+        if (value.count == 0)
+            text.clear();
+        else if (value.timesOfDay)
+            text = captioned(KrvGridAverageTextString, timeOfDayText(value.value.toDouble() / value.count));
+        else
+            text = captioned(KrvGridAverageTextString, value.value.toDouble() / value.count);
         break;
     default:
         text.clear();

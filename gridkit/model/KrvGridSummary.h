@@ -47,6 +47,8 @@ public:
         Qt::ItemDataRole role = Qt::DisplayRole;
         int count = 0;  ///< The records read, those with empty cells too.
         QVariant value; ///< For an average, the sum.
+        /// The cells summed were times of day: the value counts their seconds since midnight.
+        bool timesOfDay = false;
     };
 
     explicit GridSummary(GridModelController *controller) : m_controller(controller) {}

@@ -8,6 +8,8 @@ namespace Korvan {
 
 namespace {
 
+constexpr int MsecsPerSecond = 1000;
+
 /// Of equal cells a minimum keeps the first and a maximum the last.
 void keepExtreme(GridSummary::SummaryValue &result, const QVariant &cell)
 {
@@ -16,6 +18,15 @@ void keepExtreme(GridSummary::SummaryValue &result, const QVariant &cell)
     const bool isLess = krv_variant_compare(cell, result.value, false, false) < 0;
     if (!result.value.isValid() || isLess == (result.type == GridSummary::MinSummary))
         result.value = cell;
+}
+
+/// What a cell adds to a sum. A time of day adds the seconds since midnight: as a number it would be naught.
+double summand(const QVariant &cell, bool &isTime)
+{
+    if (cell.userType() != QMetaType::QTime)
+        return cell.toDouble();
+    isTime = true;
+    return cell.toTime().msecsSinceStartOfDay() / double(MsecsPerSecond);
 }
 
 } // namespace
@@ -67,7 +78,7 @@ void GridSummaryCalculator::accumulate(const GridModelDataBinding *binding, Grid
             continue;
         const QVariant &cell = isLoaded ? m_cells->at(record) : read;
         if (isSum)
-            sum += cell.toDouble();
+            sum += summand(cell, result.timesOfDay);
         else if (isExtreme)
             keepExtreme(result, cell);
         ++result.count;

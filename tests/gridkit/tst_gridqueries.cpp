@@ -451,6 +451,9 @@ private slots:
         row("empty cells count", GridSummary::CountSummary, {QVariant(), QVariant()}, "2");
         row("empty cell", GridSummary::MinSummary, {5, QVariant(), 7}, "MIN=5");
         row("typed null", GridSummary::MaxSummary, {-5, QVariant(QVariant::Int), -7}, "MAX=-5");
+        const QVariantList times = {QTime(1, 30), QTime(23, 15, 30, 4), QVariant()};
+        row("times add up to a length", GridSummary::SumSummary, times, "SUM=24:45:30.004");
+        row("times average to a time", GridSummary::AvgSummary, times, "AVG=08:15:10.001");
     }
 
     void summaryTexts()

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void textJustTooWideIsElidedInItsCell();
     void sumTooWideIsElidedInItsFrame_data();
     void sumTooWideIsElidedInItsFrame();
+    void sumsKeepTheirRoomWhenZoomedOut();
     void previewShowsTheRecordOrTheEmptyText();
     void previewTakesAWidgetOnlyFromAHandler();
     void richTextTheGridDoesNotLayOutShowsWhy_data();
@@ -568,6 +569,42 @@ void GridRowsTest::sumTooWideIsElidedInItsFrame()
             sliced += image.pixel(text.left(), y) != ground;
     }
     QCOMPARE(sliced, 0);
+}
+
+/// The sums keep their font when zoomed, and with it the height their text needs: zooming out cuts no digit.
+void GridRowsTest::sumsKeepTheirRoomWhenZoomedOut()
+{
+    Table table(QStringLiteral("ab"), {{"x", 1}, {"x", 2}, {"y", 3}});
+    Shown shown(&table, {520, 320});
+    GridViewBase *view = shown.view;
+    GridViewOptions *options = view->optionsref();
+    options->setFooterSummaryVisible(true);
+    options->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+    GridSummary *summary = view->modelController()->summary();
+    GridModelDataBinding *amount = view->getDataBinding(view->getColumn(1));
+    summary->setFooterSetting(amount, Qt::DisplayRole, GridSummary::SumSummary);
+    summary->setDefaultGroupSetting(amount, Qt::DisplayRole, GridSummary::SumSummary);
+    view->setColumnGroupIndex(view->getColumn(0), 0, false, false);
+    view->expandAll();
+    const auto heights = [&] {
+        QCoreApplication::processEvents();
+        shown.grid.grab();
+        const GridSummaryCellPrimitive *total = shown.layout()->summaryPanel()->layoutEngine()->cells().value(
+            qobject_cast<GridColumn *>(view->getColumn(1)));
+        int summaryRow = 0;
+        for (GridRowLayoutItem *item : shown.laidOut()) {
+            if (item->type() == GridRowLayoutItem::GroupSummaryRowItem)
+                summaryRow = item->rect().height();
+        }
+        return QPair<int, int>(total ? total->rect().height() : 0, summaryRow);
+    };
+    const QPair<int, int> unzoomed = heights();
+    QVERIFY(unzoomed.first > 0 && unzoomed.second > 0);
+    options->setZoomFactor(0.5);
+    QCOMPARE(heights(), unzoomed);
+    options->setZoomFactor(2.0);
+    const QPair<int, int> zoomedIn = heights();
+    QVERIFY(zoomedIn.first > unzoomed.first && zoomedIn.second > unzoomed.second);
 }
 
 void GridRowsTest::previewShowsTheRecordOrTheEmptyText()
