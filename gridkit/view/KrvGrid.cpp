@@ -10,6 +10,8 @@
 #include "KrvPaintHelpers.h"
 #include "KrvPictureReader_p.h"
 #include "KrvPlatform.h"
+#include "checkedfile_p.h"
+#include "checkedxml_p.h"
 
 #include <QApplication>
 #include <QFile>
@@ -245,9 +247,14 @@ bool Grid::loadLayoutFromFile(const QString &fileName)
 
 bool Grid::loadLayoutFromDevice(QIODevice *device)
 {
-    if (!m_rootView)
+    if (!m_rootView || !device)
         return false;
-    QXmlStreamReader reader(device);
+    // The reader would read on as long as the device gives and expand every reference to the entities of the
+    // document's type, where a few kilobytes of references stand for gigabytes.
+    const std::optional<QByteArray> bytes = FileCheck::readWhole(*device, FileCheck::MostFileBytes);
+    if (!bytes || !FileCheck::entitiesWithinBound(*bytes))
+        return false;
+    QXmlStreamReader reader(*bytes);
     return m_rootView->loadFromXML(&reader);
 }
 

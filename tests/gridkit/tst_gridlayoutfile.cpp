@@ -317,6 +317,10 @@ void GridLayoutFileTest::unusableDocumentsChangeNothing_data()
                              "<Korvan:Item><Korvan:ValueCondition column=\"2\" role=\"0\" operator=\"1\">"
                              "<Korvan:Value>AAAACgAAAAAGAFQAZQBh</Korvan:Value></Korvan:ValueCondition></Korvan:Item>"
                              "</Korvan:GroupCondition></Korvan:Filter><Korvan:Filter><x");
+    // Qt bounds what each reference adds, not all of them: these 20 KB stand for 20 million characters.
+    QTest::newRow("entities that stand for too much")
+        << document(column1, "<Korvan:FindPanel text=\"" + QByteArray("&x;").repeated(5000) + "\"/>")
+               .replace("?>", "?><!DOCTYPE Korvan:GridStorage [<!ENTITY x '" + QByteArray(4000, 'x') + "'>]>");
 }
 
 void GridLayoutFileTest::unusableDocumentsChangeNothing()
