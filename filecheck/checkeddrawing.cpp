@@ -67,6 +67,24 @@ void appendEscaped(QString &out, const QStringRef &text, bool inAttribute)
     }
 }
 
+/// ` name="value"`, the value escaped.
+void appendAttribute(QString &out, const QStringRef &name, const QStringRef &value)
+{
+    out += QLatin1Char(' ');
+    out += name;
+    out += QLatin1String("=\"");
+    appendEscaped(out, value, true);
+    out += QLatin1Char('"');
+}
+
+/// A text between the marks that open and close it, written as it stands.
+void appendEnclosed(QString &out, QLatin1String open, const QStringRef &text, QLatin1String close)
+{
+    out += open;
+    out += text;
+    out += close;
+}
+
 /// Writes the reader's token as XML that reads back as the same token, an element's attributes with the values given
 /// in their place by their index. The document type is not written: the text and the attributes are written as its
 /// entities and its defaults made them, and a reference to an entity that stays unread, which Qt's SVG reader passes
@@ -82,50 +100,31 @@ void appendToken(QString &out, const QXmlStreamReader &xml, const QHash<int, QSt
         out += xml.qualifiedName();
         const QXmlStreamNamespaceDeclarations declarations = xml.namespaceDeclarations();
         for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
-            out += QLatin1String(" xmlns");
-            if (!declaration.prefix().isEmpty()) {
-                out += QLatin1Char(':');
-                out += declaration.prefix();
-            }
-            out += QLatin1String("=\"");
-            appendEscaped(out, declaration.namespaceUri(), true);
-            out += QLatin1Char('"');
+            const QString name = declaration.prefix().isEmpty() ? QStringLiteral("xmlns")
+                                                                : QLatin1String("xmlns:") + declaration.prefix();
+            appendAttribute(out, QStringRef(&name), declaration.namespaceUri());
         }
         const QXmlStreamAttributes attributes = xml.attributes();
         for (int index = 0; index < attributes.size(); ++index) {
             const QXmlStreamAttribute &attribute = attributes.at(index);
-            out += QLatin1Char(' ');
-            out += attribute.qualifiedName();
-            out += QLatin1String("=\"");
             const auto value = values.constFind(index);
-            if (value == values.constEnd()) {
-                appendEscaped(out, attribute.value(), true);
-            } else {
-                appendEscaped(out, QStringRef(&value.value()), true);
-            }
-            out += QLatin1Char('"');
+            appendAttribute(out, attribute.qualifiedName(),
+                            value == values.constEnd() ? attribute.value() : QStringRef(&value.value()));
         }
         out += QLatin1Char('>');
         break;
     }
     case QXmlStreamReader::EndElement:
-        out += QLatin1String("</");
-        out += xml.qualifiedName();
-        out += QLatin1Char('>');
+        appendEnclosed(out, QLatin1String("</"), xml.qualifiedName(), QLatin1String(">"));
         break;
     case QXmlStreamReader::Characters:
-        if (xml.isCDATA()) {
-            out += QLatin1String("<![CDATA[");
-            out += xml.text();
-            out += QLatin1String("]]>");
-        } else {
+        if (xml.isCDATA())
+            appendEnclosed(out, QLatin1String("<![CDATA["), xml.text(), QLatin1String("]]>"));
+        else
             appendEscaped(out, xml.text(), false);
-        }
         break;
     case QXmlStreamReader::Comment:
-        out += QLatin1String("<!--");
-        out += xml.text();
-        out += QLatin1String("-->");
+        appendEnclosed(out, QLatin1String("<!--"), xml.text(), QLatin1String("-->"));
         break;
     case QXmlStreamReader::ProcessingInstruction:
         out += QLatin1String("<?");
