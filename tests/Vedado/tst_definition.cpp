@@ -213,11 +213,10 @@ private slots:
         };
         constexpr int fewer = 5000;
         constexpr int times = 4;
+        // The fewer go first: a call's arguments are taken in no fixed order.
         const qint64 few = addSections(fewer);
-        const qint64 many = addSections(times * fewer);
-        QVERIFY(few > 0 && many > 0);
-        QVERIFY2(double(many) / double(few) < 1.5 * times,
-                 qPrintable(QString("%1 ms against %2 ms").arg(many / 1000000).arg(few / 1000000)));
+        const QString grew = outOfStep(few, addSections(times * fewer), times, fewer, times * fewer, "groups");
+        QVERIFY2(grew.isEmpty(), qPrintable(grew));
 
         // The places follow removals and reordering.
         VedadoDef def;

@@ -378,15 +378,10 @@ void TestReportLayout::pagesOfManyDetailsTakeTimeInStepWithThem()
     };
     constexpr int fewer = 1500;
     constexpr int times = 4;
+    // The fewer go first: a call's arguments are taken in no fixed order.
     const qint64 few = run(fewer);
-    const qint64 many = run(times * fewer);
-    QVERIFY(few > 0 && many > 0);
-    const double ratio = double(many) / double(few);
-    QVERIFY2(ratio < 1.5 * times, qPrintable(QStringLiteral("%1 ms for %2 details against %3 ms for %4")
-                                                 .arg(many / 1000000)
-                                                 .arg(times * fewer)
-                                                 .arg(few / 1000000)
-                                                 .arg(fewer)));
+    const QString grew = outOfStep(few, run(times * fewer), times, fewer, times * fewer, "details");
+    QVERIFY2(grew.isEmpty(), qPrintable(grew));
 }
 
 QTEST_MAIN(TestReportLayout)

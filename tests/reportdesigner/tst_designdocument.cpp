@@ -162,17 +162,10 @@ QString outOfStep(const std::function<qint64(int)> &measure, int fewer, int perD
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     if (measure(fewer / 4) < 0)
         return QStringLiteral("the warm-up round failed");
+    // The fewer go first: a call's arguments are taken in no fixed order.
     const qint64 few = quicker(fewer);
-    const qint64 many = quicker(times * fewer);
-    if (few <= 0 || many <= 0)
-        return QStringLiteral("a round failed");
-    if (double(many) / double(few) < 1.5 * times)
-        return QString();
-    return QStringLiteral("%1 ms for %2 sections against %3 ms for %4")
-        .arg(many / 1000000)
-        .arg(perDetail * times * fewer + 2)
-        .arg(few / 1000000)
-        .arg(perDetail * fewer + 2);
+    return ::outOfStep(few, quicker(times * fewer), times, perDetail * fewer + 2, perDetail * times * fewer + 2,
+                       QStringLiteral("sections"));
 }
 
 /// A report of details that each hold a label and have a group with a header: two sections for each detail.

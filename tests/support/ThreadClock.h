@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <ctime>
@@ -23,3 +24,20 @@ private:
 
     qint64 m_start = 0;
 };
+
+/// Empty when `many`, the time of `times` times as much work as took `few`, is under one and a half times as many
+/// times `few`, which growth in proportion to the work keeps to on a busy machine; otherwise both times, each with how
+/// much work it took ("20000 groups"). A time of 0 or less is a round that failed.
+inline QString outOfStep(qint64 few, qint64 many, int times, int fewWork, int manyWork, const QString &unit)
+{
+    if (few <= 0 || many <= 0)
+        return QStringLiteral("a round failed");
+    if (double(many) / double(few) < 1.5 * times)
+        return QString();
+    return QStringLiteral("%1 ms for %2 %5 against %3 ms for %4 %5")
+        .arg(many / 1000000)
+        .arg(manyWork)
+        .arg(few / 1000000)
+        .arg(fewWork)
+        .arg(unit);
+}
