@@ -211,11 +211,7 @@ private slots:
             }
             return quickest;
         };
-        constexpr int fewer = 5000;
-        constexpr int times = 4;
-        // The fewer go first: a call's arguments are taken in no fixed order.
-        const qint64 few = addSections(fewer);
-        const QString grew = outOfStep(few, addSections(times * fewer), times, fewer, times * fewer, "groups");
+        const QString grew = growthOutOfStep(addSections, 5000, "groups");
         QVERIFY2(grew.isEmpty(), qPrintable(grew));
 
         // The places follow removals and reordering.

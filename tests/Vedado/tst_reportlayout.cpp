@@ -376,11 +376,7 @@ void TestReportLayout::pagesOfManyDetailsTakeTimeInStepWithThem()
         }
         return quickest;
     };
-    constexpr int fewer = 1500;
-    constexpr int times = 4;
-    // The fewer go first: a call's arguments are taken in no fixed order.
-    const qint64 few = run(fewer);
-    const QString grew = outOfStep(few, run(times * fewer), times, fewer, times * fewer, "details");
+    const QString grew = growthOutOfStep(run, 1500, "details");
     QVERIFY2(grew.isEmpty(), qPrintable(grew));
 }
 

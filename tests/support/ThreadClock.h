@@ -41,3 +41,12 @@ inline QString outOfStep(qint64 few, qint64 many, int times, int fewWork, int ma
         .arg(fewWork)
         .arg(unit);
 }
+
+/// The same for `measure`, which gives the time of an amount of work: first for `fewer`, then for four times as many.
+template <typename Measure>
+QString growthOutOfStep(Measure &&measure, int fewer, const QString &unit)
+{
+    constexpr int times = 4;
+    const qint64 few = measure(fewer);
+    return outOfStep(few, measure(times * fewer), times, fewer, times * fewer, unit);
+}
