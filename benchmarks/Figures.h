@@ -14,6 +14,7 @@
 #include <malloc.h>
 #endif
 #if defined(__linux__)
+#include <sys/mman.h>
 #include <sys/personality.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,6 +157,40 @@ std::array<double, sizeof...(Measures)> bestByTurns(int rounds, Measures &&...me
         quiet = fell ? 0 : quiet + 1;
     }
     return best;
+}
+
+/// The least times of several pieces of work, measured by turns (see bestByTurns()) in `processes` processes of their
+/// own, one after another, each starting as this one is now. The memory that the system gives a process, and with it
+/// how the work's data fall into the processor's caches, holds for all the rounds of that process: work whose data
+/// about fit the caches could take several hundredths longer in every round of one process than of the next. The
+/// least over several processes does not follow one such placement. Where the system cannot start a process or share
+/// memory with it, the work is measured here, once.
+template <typename... Measures>
+std::array<double, sizeof...(Measures)> bestByTurnsInProcesses(int processes, int rounds, Measures &&...measures)
+{
+    using Times = std::array<double, sizeof...(Measures)>;
+    Times best;
+    best.fill(std::numeric_limits<double>::max());
+#if defined(__linux__)
+    void *shared = mmap(nullptr, sizeof(Times), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared != MAP_FAILED) {
+        auto *times = static_cast<Times *>(shared);
+        for (int process = 0; process < processes; ++process) {
+            times->fill(std::numeric_limits<double>::max());
+            if (!inOwnProcess([&] {
+                    *times = bestByTurns(rounds, measures...);
+                    return true;
+                }))
+                qFatal("A process that measured failed");
+            for (std::size_t which = 0; which < best.size(); ++which)
+                best[which] = std::min(best[which], (*times)[which]);
+        }
+        munmap(shared, sizeof(Times));
+        return best;
+    }
+#endif
+    Q_UNUSED(processes)
+    return bestByTurns(rounds, measures...);
 }
 
 /// Prints a line for each figure of a benchmark and remembers whether all met their targets.

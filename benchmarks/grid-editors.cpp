@@ -57,6 +57,8 @@ namespace {
 
 constexpr int paints = 20000;
 constexpr int runs = 3;
+/// Text drawing follows where its caches fall: each kind is measured in several processes.
+constexpr int processes = 3;
 const QSize cellSize(160, 24);
 
 /// A place that only paints.
@@ -108,6 +110,7 @@ struct Measure
 int main(int argc, char *argv[])
 {
     fixAddressLayout(argv);
+    fixHashSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);
@@ -157,22 +160,30 @@ int main(int argc, char *argv[])
         QFont font = option.font;
         const auto *strings = dynamic_cast<const GridStringEditorRepository *>(kind.repository.get());
         font.setUnderline(strings && strings->isHLink());
+        const auto paintCell = [&] { editor->paintEvent(painter, option); };
+        const auto paintText = [&] {
+            const QFontMetrics metrics = painter.fontMetrics();
+            const int room = cellSize.width() - 2 * KrvGridTextEditorPadding;
+            if (metrics.horizontalAdvance(shown) <= room)
+                painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter, shown);
+            else
+                painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter,
+                                 metrics.elidedText(shown, Qt::ElideRight, room));
+        };
         Measure cell;
         Measure plain;
-        const auto [cellTime, plainTime] = bestByTurns(
-            runs, [&] { return cell.run([&] { editor->paintEvent(painter, option); }); },
+        const auto [cellTime, plainTime] = bestByTurnsInProcesses(
+            processes, runs, [&] { return cell.run(paintCell); },
             [&] {
                 painter.setFont(font);
-                return plain.run([&] {
-                    const QFontMetrics metrics = painter.fontMetrics();
-                    const int room = cellSize.width() - 2 * KrvGridTextEditorPadding;
-                    if (metrics.horizontalAdvance(shown) <= room)
-                        painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter, shown);
-                    else
-                        painter.drawText(QRect(QPoint(), cellSize), Qt::AlignRight | Qt::AlignVCenter,
-                                         metrics.elidedText(shown, Qt::ElideRight, room));
-                });
+                return plain.run(paintText);
             });
+        // The blocks are counted here, the processes that measured the time having kept theirs.
+        for (int run = 0; run < runs; ++run) {
+            cell.run(paintCell);
+            painter.setFont(font);
+            plain.run(paintText);
+        }
         figures.atMost(QString("idle %1 cell, %2 paints").arg(kind.name).arg(paints), cellTime, plainTime, 3);
         // Qt's text engine takes blocks of its own for each measurement and each drawing; a cell adds none of its
         // own once it has painted once.
