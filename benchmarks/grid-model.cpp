@@ -10,6 +10,9 @@
 #include <QSortFilterProxyModel>
 
 #include <array>
+#include <limits>
+#include <memory>
+#include <numeric>
 #include <vector>
 
 using namespace Korvan;
@@ -192,7 +195,12 @@ int main(int argc, char **argv)
     const QGuiApplication application(argc, argv);
     keepFreedMemory();
     MemoryModel model(manyRows);
-    MemoryModel tenth(manyRows / 10);
+    // Models of a tenth of the rows, alike but each in memory of its own: how the data of a tenth fall into the
+    // processor's caches changed its grouping time by several hundredths from one run of this program to the next.
+    std::vector<std::unique_ptr<MemoryModel>> tenths;
+    for (int placement = 0; placement < 10; ++placement)
+        tenths.push_back(std::make_unique<MemoryModel>(manyRows / 10));
+    MemoryModel &tenth = *tenths.front();
     Figures figures;
     // Each part in a process of its own that starts from the models alone: how many rounds a part takes follows the
     // machine's speed, and the parts after it would find the heap that those rounds left.
@@ -255,8 +263,17 @@ int main(int argc, char **argv)
 
     part([&] {
         const auto group = [](Controller &grid) { grid.groupWithSummaries(); };
-        const auto [groupingMany, groupingTenth] =
-            bestByTurns(runs, onController(model, group), onController(tenth, group));
+        // The tenth's time is the mean over its models of the least time of each, turns going through them in order.
+        std::vector<double> tenthBest(tenths.size(), std::numeric_limits<double>::max());
+        std::size_t next = 0;
+        const auto groupTenth = [&] {
+            const std::size_t which = next++ % tenths.size();
+            const double time = onController(*tenths[which], group)();
+            tenthBest[which] = std::min(tenthBest[which], time);
+            return time;
+        };
+        const double groupingMany = bestByTurns(runs, onController(model, group), groupTenth).front();
+        const double groupingTenth = std::accumulate(tenthBest.begin(), tenthBest.end(), 0.0) / tenthBest.size();
         figures.atMost("grouping with summaries, against a tenth", groupingMany, groupingTenth, 13);
     });
 
