@@ -6696,6 +6696,10 @@ Valor: %3</translation>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 bytes</source>
+        <translation>No se puede leer el archivo %1: contiene más de %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>VedadoTextOutput</name>

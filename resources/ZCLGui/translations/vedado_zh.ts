@@ -6696,6 +6696,10 @@ Value: %3</source>
         <source>Cannot open file %1</source>
         <translation>无法打开文件 %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 bytes</source>
+        <translation>无法读取文件 %1：它超过 %2 字节</translation>
+    </message>
 </context>
 <context>
     <name>VedadoTextOutput</name>
