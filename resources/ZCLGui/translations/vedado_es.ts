@@ -5924,6 +5924,14 @@ Modelo: %1 Vista: %2</translation>
         <source>The drawing names %1, which is too large to read.</source>
         <translation>El dibujo nombra %1, que es demasiado grande para leerlo.</translation>
     </message>
+    <message>
+        <source>The picture %1 is not a file.</source>
+        <translation>La imagen %1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large to read.</source>
+        <translation>La imagen %1 es demasiado grande para leerla.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>

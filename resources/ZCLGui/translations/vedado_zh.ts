@@ -5924,6 +5924,14 @@ Model: %1 View: %2</source>
         <source>The drawing names %1, which is too large to read.</source>
         <translation>绘图引用了 %1，它太大，无法读取。</translation>
     </message>
+    <message>
+        <source>The picture %1 is not a file.</source>
+        <translation>图片 %1 不是文件。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large to read.</source>
+        <translation>图片 %1 太大，无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
