@@ -87,4 +87,42 @@ std::optional<QByteArray> readWhole(QIODevice &device, qint64 mostBytes)
     }
 }
 
+BoundedReader::BoundedReader(std::unique_ptr<QIODevice> device, qint64 mostBytes)
+    : m_device(std::move(device)), m_left(std::max<qint64>(mostBytes, 0))
+{
+    QIODevice::open(QIODevice::ReadOnly);
+}
+
+BoundedReader::~BoundedReader() = default;
+
+bool BoundedReader::atEnd() const
+{
+    return QIODevice::bytesAvailable() == 0 && (m_left == 0 || m_device->atEnd());
+}
+
+qint64 BoundedReader::bytesAvailable() const
+{
+    return QIODevice::bytesAvailable() + std::min(m_left, m_device->bytesAvailable());
+}
+
+qint64 BoundedReader::readData(char *data, qint64 most)
+{
+    if (m_left == 0)
+        return 0;
+    const qint64 read = m_device->read(data, std::min(most, m_left));
+    if (read <= 0)
+        return read;
+    m_left -= read;
+    if (m_left == 0) {
+        char beyond = 0;
+        m_exceeded = m_device->read(&beyond, 1) > 0;
+    }
+    return read;
+}
+
+qint64 BoundedReader::writeData(const char *, qint64)
+{
+    return -1;
+}
+
 } // namespace FileCheck

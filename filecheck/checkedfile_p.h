@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <memory>
 #include <optional>
 
 namespace FileCheck {
@@ -35,5 +36,31 @@ Opening openPicture(QFile &file, const QString &path);
 /// it is read, and one of the kernel's, such as /proc/self/pagemap, tells no size and gives gigabytes. At most
 /// `mostBytes` and a step more are read.
 std::optional<QByteArray> readWhole(QIODevice &device, qint64 mostBytes);
+
+/// Gives what the device it reads gives, up to `mostBytes` in all, for a reader that reads a step at a time, such as a
+/// QTextStream. Like readWhole(), it reads no more than its bound however long the device goes on giving, and tells
+/// whether the device had more. It is opened read-only on a device already open.
+class BoundedReader : public QIODevice
+{
+public:
+    BoundedReader(std::unique_ptr<QIODevice> device, qint64 mostBytes);
+    ~BoundedReader() override;
+
+    /// Whether the device gave more than `mostBytes`, of which only the bound was read.
+    bool exceeded() const { return m_exceeded; }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override;
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char *data, qint64 most) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    std::unique_ptr<QIODevice> m_device;
+    qint64 m_left;
+    bool m_exceeded = false;
+};
 
 } // namespace FileCheck

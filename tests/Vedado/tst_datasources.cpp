@@ -342,6 +342,29 @@ private slots:
         QCOMPARE(m_def->error()->errorMsg(), "Cannot open file " + name);
     }
 
+    /// A file that grows while it is read, as one does while its writer goes on, is read up to the bound and no
+    /// further.
+    void aTextFileThatGrowsIsReadWithinTheBound()
+    {
+        const QString name = writeFile(m_folder.filePath("growing.txt"), "a|b\n1|2\n");
+        VedadoDataSource *source = make("txt", {});
+        source->setLocationType(VedadoDataSource::File);
+        source->setFileName(name);
+        source->evaluate(m_evaluator.get());
+        QVERIFY(source->open());
+        QVERIFY(source->next());
+        // Zeros without a line end, which would make one line of all that the file ever gives.
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize((qint64(512) << 20) + (1 << 20)));
+        const qint64 before = bytesReadSoFar();
+        QVERIFY(!source->next());
+        const qint64 read = bytesReadSoFar() - before;
+        QVERIFY2(read <= (qint64(512) << 20) + (64 << 10), qPrintable(QString::number(read)));
+        QCOMPARE(m_def->error()->errorMsg(), "Cannot read file " + name + ": it holds more than 536870912 bytes");
+        QVERIFY(!source->next() && !source->hasNext());
+        QCOMPARE(rowsOf(*source), QStringList({"a|b", "1|2"}));
+    }
+
     void aModelThatFetchesOnDemandGivesAllItsRows()
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "onDemand");

@@ -1,5 +1,6 @@
 #include "DeviceOutput.h"
 #include "Files.h"
+#include "GrownFile.h"
 #include "HttpServer.h"
 #include "Pictures.h"
 #include "SwappedFile.h"
@@ -21,6 +22,8 @@
 
 #include <QtTest>
 #include <QtWidgets>
+
+#include <optional>
 
 namespace {
 
@@ -627,6 +630,63 @@ private slots:
         QVERIFY(report.item<VedadoImageItem>()->image().isNull());
         const qint64 read = bytesReadSoFar() - before;
         QVERIFY2(read < (qint64(64) << 20), qPrintable(QString::number(read)));
+    }
+
+    void picturesThatCannotBeReadSayWhy_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("device") << "/dev/zero"
+                                << "The picture %1 is not a file.";
+        QTest::newRow("pipe") << "pipe"
+                              << "The picture %1 is not a file.";
+        QTest::newRow("beyond the bound") << "large"
+                                          << "The picture %1 is too large to read.";
+        // Qt's reader of icons reads all that the icon's directory claims, however large the file was when checked.
+        QTest::newRow("growing beyond the bound") << "growing"
+                                                  << "The picture %1 is too large to read.";
+    }
+
+    void picturesThatCannotBeReadSayWhy()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        const bool growing = place == "growing";
+        const QString name = growing ? makeSparseIcon(folder.filePath("growing.ico"), 64)
+                                     : placeWithoutEnd(place, folder.filePath(place + ".png"));
+        std::optional<GrownFile> grown;
+        if (growing)
+            grown.emplace(name, qint64(4) << 30);
+        const qint64 before = bytesReadSoFar();
+        Report report("<image" + box + "resource='file'>" + name + "</image>");
+        const qint64 read = bytesReadSoFar() - before;
+        QVERIFY2(read < (qint64(600) << 20), qPrintable(QString::number(read)));
+        QVERIFY(!grown || grown->grown());
+        QVERIFY(report.item<VedadoImageItem>()->image().isNull());
+        QCOMPARE(report.item<VedadoImageItem>()->pictureProblem(), problem.arg(name));
+    }
+
+    void filesThatTellNoSizeAreReadWithinTheBound_data()
+    {
+        QTest::addColumn<QString>("definition");
+        // The kernel tells no size of it and gives eight bytes for each page of the address space: a quarter of a
+        // terabyte.
+        const QString endless = "/proc/self/pagemap";
+        const QString styled = "<html><head><link rel='stylesheet' type='text/css' href='%1'/></head>"
+                               "<body><p>x</p></body></html>";
+        QTest::newRow("style sheet of a text") << "<text" + box + ">" + styled.arg(endless).toHtmlEscaped() + "</text>";
+        QTest::newRow("drawing") << "<image" + box + "resource='file' format='svg'>" + endless + "</image>";
+    }
+
+    void filesThatTellNoSizeAreReadWithinTheBound()
+    {
+        QFETCH(QString, definition);
+        const qint64 before = bytesReadSoFar();
+        Report report(definition);
+        report.print();
+        const qint64 read = bytesReadSoFar() - before;
+        QVERIFY2(read < (qint64(600) << 20), qPrintable(QString::number(read)));
     }
 
     void drawingsThatNamePicturesWithoutEndAreNotDrawn_data()

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "GrownFile.h"
 #include "ReportXml.h"
 #include "Tools.h"
 
@@ -6,6 +7,8 @@
 #include <vedadotextoutput.h>
 
 #include <QtTest>
+
+#include <optional>
 
 using namespace ReportXml;
 
@@ -141,13 +144,22 @@ private slots:
         QTest::newRow("device") << "/dev/zero";
         QTest::newRow("pipe") << "pipe";
         QTest::newRow("beyond the bound") << "large";
+        QTest::newRow("growing beyond the bound") << "growing";
     }
 
     void templatesWithoutEndAreNotRead()
     {
         QFETCH(QString, place);
         TextReport text;
-        text.runReportToText(text.path("out.txt"), placeWithoutEnd(place, text.path(place)));
+        const bool growing = place == "growing";
+        const QString name =
+            growing ? writeFile(text.path("growing.txt"), "x\n") : placeWithoutEnd(place, text.path(place));
+        // Zeros without a line end after the first line, as from a writer that goes on.
+        std::optional<GrownFile> grown;
+        if (growing)
+            grown.emplace(name, (qint64(512) << 20) + (1 << 20));
+        text.runReportToText(text.path("out.txt"), name);
+        QVERIFY(!grown || grown->grown());
         QCOMPARE(text.lastErrorMsg(), "Invalid text output template.");
         QVERIFY(!QFile::exists(text.path("out.txt")));
     }

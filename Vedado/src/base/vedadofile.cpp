@@ -16,11 +16,3 @@ bool openFileToRead(QFile &file, const QString &path, QIODevice::OpenMode mode, 
 {
     return FileCheck::openChecked(file, path, O_RDONLY, mode | QIODevice::ReadOnly, mostBytes) == Opening::Opened;
 }
-
-bool openPictureFile(QFile &file, const QString &path, bool *refused)
-{
-    const Opening opening = FileCheck::openPicture(file, path);
-    if (refused)
-        *refused = opening == Opening::Refused;
-    return opening == Opening::Opened;
-}

@@ -13,9 +13,3 @@ bool openRegularFile(QFile &file, const QString &path, int flags, QIODevice::Ope
 /// Opens the regular file at `path` for reading, when it holds at most `mostBytes`; `mode` may add Text.
 bool openFileToRead(QFile &file, const QString &path, QIODevice::OpenMode mode = QIODevice::ReadOnly,
                     qint64 mostBytes = MostTextFileBytes);
-
-/// Opens the file that Qt's image reader reads for a picture named `path`: the file itself or, where that cannot be
-/// opened, the first that can of the name with the suffix of each format Qt reads, in Qt's order; and only when it is
-/// a regular file or a resource, so that the picture is read from what was checked. `refused` tells whether the file
-/// found was a pipe or a device.
-bool openPictureFile(QFile &file, const QString &path, bool *refused = nullptr);

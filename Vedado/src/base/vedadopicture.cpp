@@ -154,15 +154,36 @@ QPixmap decodedPicture(const QByteArray &bytes, QString *problem, const HeldPixe
 
 QPixmap pictureFromFile(const QString &fileName, QString *problem, const HeldPixels *holder, bool beside)
 {
+    using FileCheck::Opening;
     // A device or a pipe that a record names would be waited for or read without end, and a file read by its name
     // after a check could be one by then. So the picture is read from the file that was opened: the name itself or,
     // as Qt's reader looks for it, the name with the suffix of a format that Qt reads.
     if (problem)
         problem->clear();
     QFile file;
-    if (!openPictureFile(file, fileName))
+    const Opening opening = FileCheck::openPicture(file, fileName);
+    if (opening == Opening::NotFound)
         return {};
-    QImageReader reader(&file);
+    std::optional<QByteArray> bytes;
+    QByteArray format;
+    if (opening == Opening::Opened) {
+        // The suffix tells the format of some that their bytes do not, and a decoder would read on as long as the
+        // file gives, past the size it had when it was opened.
+        format = QImageReader(&file).format();
+        if (format.isEmpty())
+            return {};
+        if (file.seek(0))
+            bytes = FileCheck::readWhole(file, MostTextFileBytes);
+    }
+    if (!bytes) {
+        if (problem)
+            *problem = opening == Opening::Refused ? QObject::tr("The picture %1 is not a file.").arg(fileName)
+                                                   : QObject::tr("The picture %1 is too large to read.").arg(fileName);
+        return {};
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
     if (isDrawing(reader.format()))
         return readDrawing(reader, QFileInfo(file.fileName()).path(), problem, holder, beside);
     return readWithinBound(reader, problem, holder, beside);

@@ -1,5 +1,6 @@
 #include "vedadotextdocument_p.h"
 
+#include "checkedfile_p.h"
 #include "vedadofile_p.h"
 
 #include <QUrl>
@@ -46,9 +47,12 @@ QVariant VedadoTextDocument::loadResource(int type, const QUrl &name)
 {
     const QString file = isDataUrl(name) ? QString() : pictureFile(name, QUrl(metaInformation(DocumentUrl)));
     if (type == StyleSheetResource && !file.isEmpty() && !file.startsWith(QLatin1Char(':'))) {
-        // Qt would open the file that a link or an import names by its name, and wait for a pipe there.
+        // Qt would open the file that a link or an import names by its name, and wait for a pipe there. The file may
+        // grow while it is read, and one of the kernel's tells no size.
         QFile styleSheet;
-        return openFileToRead(styleSheet, file) ? styleSheet.readAll() : QByteArray();
+        if (!openFileToRead(styleSheet, file))
+            return QByteArray();
+        return FileCheck::readWhole(styleSheet, MostTextFileBytes).value_or(QByteArray());
     }
     // The program's own pictures are read as they stand.
     if (type != ImageResource || file.startsWith(QLatin1Char(':')))

@@ -1,5 +1,6 @@
 #include "vedadoutils.h"
 
+#include "checkedfile_p.h"
 #include "vedadofile_p.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,11 @@ bool VedadoUtils::fileToStringAll(const QString &name, QString &text)
     QFile file;
     if (!openFileToRead(file, evaluatedFileName(name), QIODevice::Text))
         return false;
-    text = QTextStream(&file).readAll();
+    // The file may grow while it is read, and one of the kernel's tells no size.
+    std::optional<QByteArray> bytes = FileCheck::readWhole(file, MostTextFileBytes);
+    if (!bytes)
+        return false;
+    text = QTextStream(*bytes).readAll();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "vedadotextdatasource.h"
 
+#include "checkedfile_p.h"
 #include "vedadofile_p.h"
 #include "vedadohttpclient.h"
 #include "vedadoxmlreader.h"
@@ -64,7 +65,8 @@ bool VedadoTextDataSource::openFile()
         reportError(tr("Cannot open file %1").arg(resolvedFileName()));
         return false;
     }
-    m_device = std::move(file);
+    // A file may grow while it is read, as long as its writer goes on.
+    m_device = std::make_unique<FileCheck::BoundedReader>(std::move(file), MostTextFileBytes);
     m_stream = std::make_unique<QTextStream>(m_device.get());
     if (QTextCodec *codec = QTextCodec::codecForName(encoding().toLatin1()))
         m_stream->setCodec(codec);
@@ -85,6 +87,7 @@ bool VedadoTextDataSource::download()
 
 void VedadoTextDataSource::closeStream()
 {
+    m_cut = false;
     m_stream.reset();
     m_device.reset();
     m_text.clear();
@@ -97,7 +100,10 @@ void VedadoTextDataSource::initColumns()
         return;
 
     if (m_hasColumnHeader) {
-        m_columns = split(m_stream->readLine());
+        QString header;
+        if (!readLine(header))
+            return;
+        m_columns = split(header);
         next();
     } else if (next()) {
         m_columns = columnsOf(m_rows.first());
@@ -127,7 +133,21 @@ bool VedadoTextDataSource::peekColumns()
 
 bool VedadoTextDataSource::hasUnreadLines() const
 {
-    return m_stream && !m_stream->atEnd();
+    return m_stream && !m_cut && !m_stream->atEnd();
+}
+
+bool VedadoTextDataSource::readLine(QString &line)
+{
+    line = m_stream->readLine();
+    const auto *file = dynamic_cast<const FileCheck::BoundedReader *>(m_device.get());
+    if (!file || !file->exceeded())
+        return true;
+    // The rows end where the bound cut the file, and the report stops rather than print a part as the whole.
+    if (!m_cut)
+        reportError(
+            tr("Cannot read file %1: it holds more than %2 bytes").arg(resolvedFileName()).arg(MostTextFileBytes));
+    m_cut = true;
+    return false;
 }
 
 bool VedadoTextDataSource::open()
@@ -167,9 +187,12 @@ bool VedadoTextDataSource::last()
 
 bool VedadoTextDataSource::next()
 {
-    if (hasUnreadLines())
-        m_rows.append(m_stream->readLine());
-    else if (!m_stream || recno() >= m_rows.size() - 1)
+    if (hasUnreadLines()) {
+        QString line;
+        if (!readLine(line))
+            return false;
+        m_rows.append(line);
+    } else if (!m_stream || recno() >= m_rows.size() - 1)
         return false;
     ++recno();
     return true;

@@ -60,6 +60,7 @@ private:
     bool openFile();
     bool download();
     bool hasUnreadLines() const;
+    bool readLine(QString &line);
     bool peekColumns();
     QStringList columnsOf(const QString &firstLine) const;
 
@@ -69,6 +70,8 @@ private:
     QString m_text;
     std::unique_ptr<QIODevice> m_device;
     std::unique_ptr<QTextStream> m_stream;
+    /// The file gave more than a report reads, and the rows end where it was cut.
+    bool m_cut = false;
 };
 
 /// The text source under a second name, for host code. To the meta-object system it is the text source itself.

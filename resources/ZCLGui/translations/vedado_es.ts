@@ -5924,6 +5924,14 @@ Modelo: %1 Vista: %2</translation>
         <source>The drawing names %1, which is too large to read.</source>
         <translation>El dibujo nombra %1, que es demasiado grande para leerlo.</translation>
     </message>
+    <message>
+        <source>The picture %1 is not a file.</source>
+        <translation>La imagen %1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large to read.</source>
+        <translation>La imagen %1 es demasiado grande para leerla.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
@@ -6695,6 +6703,10 @@ Valor: %3</translation>
     <message>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 bytes</source>
+        <translation>No se puede leer el archivo %1: contiene más de %2 bytes</translation>
     </message>
 </context>
 <context>

@@ -5924,6 +5924,14 @@ Model: %1 View: %2</source>
         <source>The drawing names %1, which is too large to read.</source>
         <translation>绘图引用了 %1，它太大，无法读取。</translation>
     </message>
+    <message>
+        <source>The picture %1 is not a file.</source>
+        <translation>图片 %1 不是文件。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large to read.</source>
+        <translation>图片 %1 太大，无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>
@@ -6695,6 +6703,10 @@ Value: %3</source>
     <message>
         <source>Cannot open file %1</source>
         <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 bytes</source>
+        <translation>无法读取文件 %1：它超过 %2 字节</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "vedadotextoutput.h"
 
+#include "checkedfile_p.h"
 #include "nametable_p.h"
 #include "vedadoevaluator.h"
 #include "vedadofile_p.h"
@@ -55,11 +56,14 @@ bool VedadoTextOutput::setup()
         QTextStream stream(&m_templateText, QIODevice::ReadOnly);
         return readTemplate(stream);
     }
-    // A template in a pipe or a device would be waited for or read without end.
+    // A template in a pipe or a device would be waited for or read without end, and a file may grow while it is read.
     QFile file;
     if (!openFileToRead(file, m_templateFile, QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    QTextStream stream(&file);
+    const std::optional<QByteArray> bytes = FileCheck::readWhole(file, MostTextFileBytes);
+    if (!bytes)
+        return false;
+    QTextStream stream(*bytes);
     return readTemplate(stream);
 }
 
