@@ -317,6 +317,14 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
     auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
     // Null once the cell is deleted, so that a new cell at the same address is not taken for it.
     const GraphicPrimitiveGuard cellAlive(cell);
+    // A column learns which summaries it offers when its editor is chosen, which its first cell to be shown does:
+    // the cells of a column whose rows all lie in collapsed groups may not have been shown yet. Without a row the
+    // editor would be chosen for no data, and would stay so once rows came.
+    if (const GridColumn *column = cell->tableColumn(); column && m_controller->getGridRow(0).isValid()) {
+        const_cast<GridColumn *>(column)->editorRepository();
+        if (!cellAlive)
+            return;
+    }
     const GridSummary::SummaryType current = cell->getValue().type;
 
     QHash<GridSummary::SummaryType, QAction *> actions;
