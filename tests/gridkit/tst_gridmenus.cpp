@@ -178,6 +178,7 @@ private slots:
     void menuKeyOpensTheMenuAtTheFocus();
     void summaryMenuOffersWhatTheColumnHolds_data();
     void summaryMenuOffersWhatTheColumnHolds();
+    void removeRowIsOfferedWhereThereIsARow();
 };
 
 void tst_GridMenus::funnelOpensOnePopupForEachButton()
@@ -429,6 +430,48 @@ void tst_GridMenus::summaryMenuOffersWhatTheColumnHolds()
     QCOMPARE(shown, entries);
     const GridSummary *summary = g.view()->modelController()->summary();
     QTRY_COMPARE(summary->getFooterSummaryValue(g.column(column)->dataBinding()).type, GridSummary::MinSummary);
+}
+
+/// "Remove Row" removes the row of the cell it was opened over. Over a header it has no row and is greyed, for that
+/// menu only: the Delete key goes on removing the focused row.
+void tst_GridMenus::removeRowIsOfferedWhereThereIsARow()
+{
+    MenuGrid g;
+    g.view()->optionsref()->setRowRemoveEnabled(true);
+    QVERIFY(showActive(g.grid));
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < g.model.rowCount(); ++row)
+            shown.append(g.model.item(row, 0)->text());
+        return shown.join(',');
+    };
+    const QString all = names();
+
+    bool offered = true;
+    QVERIFY(g.rightClick(MenuGrid::middle(g.header(1)),
+                         [&](GridContextMenu *menu) { offered = entry(menu, "Remove Row")->isEnabled(); }));
+    QVERIFY(!offered);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(names(), all);
+
+    g.grid.setFocus();
+    QVERIFY(g.view()->setCellFocus(5, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    RealInput::key("Delete");
+    QTRY_COMPARE(g.model.rowCount(), 11);
+    QCOMPARE(names(), QString(all).remove("Name 6,"));
+
+    GridRowLayoutItem *first = g.view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QVERIFY(first);
+    GridTableCellPrimitive *cell = first->dataRowGP()->dataCells().value(g.column(0));
+    QVERIFY(cell);
+    QVERIFY(g.rightClick(MenuGrid::middle(cell), [&](GridContextMenu *menu) {
+        offered = entry(menu, "Remove Row")->isEnabled();
+        if (offered)
+            clickEntry(menu, "Remove Row");
+    }));
+    QVERIFY(offered);
+    QTRY_COMPARE(g.model.rowCount(), 10);
+    QCOMPARE(names(), QString(all).remove("Name 6,").remove("Name 11,"));
 }
 
 QTEST_MAIN(tst_GridMenus)
