@@ -5,6 +5,7 @@
 #include "KrvGridContextMenu.h"
 #include "KrvGridEditorRepository.h"
 #include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableCellPrimitive.h"
 #include "KrvGridTexts.h"
 #include "KrvGridViewOptions.h"
 #include "KrvGridViewPrimitiveBase.h"
@@ -109,6 +110,16 @@ QIcon create_menu_icon(const QString &name)
     pixmap = pixmap.scaled(SummaryIconSize, SummaryIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pixmap.setMask(pixmap.createMaskFromColor(Qt::magenta));
     return QIcon(pixmap);
+}
+
+/// Whether the menu's "Remove Row" has a row to remove: the selected rows, the row of the cell under the pointer, or
+/// with nothing under the pointer the focused row.
+bool hasRowToRemove(const GridViewOptions *options, GraphicPrimitive *hit)
+{
+    if (options->isMultiSelect() || !hit)
+        return true;
+    GraphicPrimitive *cell = krv_query_cell_primitive(hit);
+    return cell && static_cast<GridTableCellPrimitive *>(cell)->gridRow().isValid();
 }
 
 void set_summary_type(GridViewBase *view, GridSummaryCellPrimitive *cell, GridSummary::SummaryType type)
@@ -240,6 +251,11 @@ void GridViewBase::showContextMenu(const QPoint &point)
     if (hit)
         m_contextMenuHit = &hit;
     updateContextMenuActions(contextMenuHeaderColumn());
+    // Greyed for this menu only: outside it, the entry's key removes the focused row.
+    const QPointer<QAction> remove = m_actions.value(RemoveRowAction);
+    const bool removeOffered = remove->isVisible() && remove->isEnabled();
+    if (removeOffered)
+        remove->setEnabled(hasRowToRemove(m_options, hit));
 
     // A handler of the signal, or a command in the menu, may replace this view.
     const QPointer<GridViewBase> alive = this;
@@ -250,6 +266,8 @@ void GridViewBase::showContextMenu(const QPoint &point)
     delete menu;
     if (alive)
         m_contextMenuHit = nullptr;
+    if (remove && removeOffered)
+        remove->setEnabled(true);
 }
 
 void GridViewBase::updateContextMenuActions(GridColumn *column)
@@ -317,6 +335,14 @@ void GridViewBase::showSummaryContextMenu(const QPoint &point)
     auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
     // Null once the cell is deleted, so that a new cell at the same address is not taken for it.
     const GraphicPrimitiveGuard cellAlive(cell);
+    // A column learns which summaries it offers when its editor is chosen, which its first cell to be shown does:
+    // the cells of a column whose rows all lie in collapsed groups may not have been shown yet. Without a row the
+    // editor would be chosen for no data, and would stay so once rows came.
+    if (const GridColumn *column = cell->tableColumn(); column && m_controller->getGridRow(0).isValid()) {
+        const_cast<GridColumn *>(column)->editorRepository();
+        if (!cellAlive)
+            return;
+    }
     const GridSummary::SummaryType current = cell->getValue().type;
 
     QHash<GridSummary::SummaryType, QAction *> actions;

@@ -17,6 +17,8 @@
 #include <KrvGridRowLayoutItem.h>
 #include <KrvGridRowPrimitive.h>
 #include <KrvGridRowsLayoutEngine.h>
+#include <KrvGridSummaryCellPrimitive.h>
+#include <KrvGridSummaryLayoutEngine.h>
 #include <KrvGridTableCellButtonGraphic.h>
 #include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableHeaderGraphic.h>
@@ -80,12 +82,12 @@ struct MenuGrid
     }
     /// Right-clicks there and runs `answer` on the menu that opens, from inside the menu's own loop; the menu is
     /// closed afterwards unless the answer closed it. False when no menu opened.
-    bool rightClick(const QPoint &point, const std::function<void(GridContextMenu *)> &answer)
+    bool rightClickMenu(const QPoint &point, const std::function<void(QMenu *)> &answer)
     {
         bool answered = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            QPointer<GridContextMenu> open = menu();
+            QPointer<QMenu> open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!open || !open->isVisible())
                 return;
             poll.stop();
@@ -98,6 +100,15 @@ struct MenuGrid
         RealInput::moveTo(&grid, point);
         RealInput::click(RealInput::Right);
         return QTest::qWaitFor([&] { return answered; });
+    }
+    /// The same for the grid's context menu.
+    bool rightClick(const QPoint &point, const std::function<void(GridContextMenu *)> &answer)
+    {
+        return rightClickMenu(point, [&](QMenu *open) {
+            auto *menu = dynamic_cast<GridContextMenu *>(open);
+            QVERIFY2(menu, "another menu opened");
+            answer(menu);
+        });
     }
     static GridContextMenu *menu() { return dynamic_cast<GridContextMenu *>(QApplication::activePopupWidget()); }
     GridColumnFilterPopup *popup(int index) const
@@ -165,6 +176,9 @@ private slots:
     void contextMenuShowsEveryEntry();
     void toggleEntriesShowTheirState();
     void menuKeyOpensTheMenuAtTheFocus();
+    void summaryMenuOffersWhatTheColumnHolds_data();
+    void summaryMenuOffersWhatTheColumnHolds();
+    void removeRowIsOfferedWhereThereIsARow();
 };
 
 void tst_GridMenus::funnelOpensOnePopupForEachButton()
@@ -378,6 +392,86 @@ void tst_GridMenus::menuKeyOpensTheMenuAtTheFocus()
         qPrintable(
             QString("menu at %1,%2, focus at %3,%4").arg(opened.x()).arg(opened.y()).arg(focus.x()).arg(focus.y())));
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_GridMenus::summaryMenuOffersWhatTheColumnHolds_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("amounts") << 2 << QStringList{"Sum+", "Min+", "Max+", "Count+", "Average+", "None+*"};
+    QTest::newRow("dates") << 1 << QStringList{"Sum-", "Min+", "Max+", "Count+", "Average-", "None+*"};
+}
+
+/// With every row in a collapsed group no cell of the column has been shown, yet its footer offers the summaries of
+/// the values it holds, and the one chosen is taken.
+void tst_GridMenus::summaryMenuOffersWhatTheColumnHolds()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, entries);
+    MenuGrid g;
+    g.view()->optionsref()->setFooterSummaryVisible(true);
+    g.column(0)->setGroupIndex(0);
+    g.view()->collapseAll();
+    QVERIFY(showActive(g.grid));
+    GridFooterSummaryPrimitive *footer = g.view()->layout()->summaryPanel();
+    QVERIFY(footer);
+    GridSummaryCellPrimitive *cell = footer->layoutEngine()->cells().value(g.column(column));
+    QVERIFY(cell && cell->visibility());
+
+    QStringList shown;
+    QVERIFY(g.rightClickMenu(MenuGrid::middle(cell), [&](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                shown.append(action->text() + (action->isEnabled() ? "+" : "-") + (action->isChecked() ? "*" : ""));
+        }
+        if (shown == entries)
+            clickEntry(menu, "Min");
+    }));
+    QCOMPARE(shown, entries);
+    const GridSummary *summary = g.view()->modelController()->summary();
+    QTRY_COMPARE(summary->getFooterSummaryValue(g.column(column)->dataBinding()).type, GridSummary::MinSummary);
+}
+
+/// "Remove Row" removes the row of the cell it was opened over. Over a header it has no row and is greyed, for that
+/// menu only: the Delete key goes on removing the focused row.
+void tst_GridMenus::removeRowIsOfferedWhereThereIsARow()
+{
+    MenuGrid g;
+    g.view()->optionsref()->setRowRemoveEnabled(true);
+    QVERIFY(showActive(g.grid));
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < g.model.rowCount(); ++row)
+            shown.append(g.model.item(row, 0)->text());
+        return shown.join(',');
+    };
+    const QString all = names();
+
+    bool offered = true;
+    QVERIFY(g.rightClick(MenuGrid::middle(g.header(1)),
+                         [&](GridContextMenu *menu) { offered = entry(menu, "Remove Row")->isEnabled(); }));
+    QVERIFY(!offered);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(names(), all);
+
+    g.grid.setFocus();
+    QVERIFY(g.view()->setCellFocus(5, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0)));
+    RealInput::key("Delete");
+    QTRY_COMPARE(g.model.rowCount(), 11);
+    QCOMPARE(names(), QString(all).remove("Name 6,"));
+
+    GridRowLayoutItem *first = g.view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QVERIFY(first);
+    GridTableCellPrimitive *cell = first->dataRowGP()->dataCells().value(g.column(0));
+    QVERIFY(cell);
+    QVERIFY(g.rightClick(MenuGrid::middle(cell), [&](GridContextMenu *menu) {
+        offered = entry(menu, "Remove Row")->isEnabled();
+        if (offered)
+            clickEntry(menu, "Remove Row");
+    }));
+    QVERIFY(offered);
+    QTRY_COMPARE(g.model.rowCount(), 10);
+    QCOMPARE(names(), QString(all).remove("Name 6,").remove("Name 11,"));
 }
 
 QTEST_MAIN(tst_GridMenus)
