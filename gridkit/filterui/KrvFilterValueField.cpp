@@ -7,6 +7,8 @@
 #include "KrvGridNumericEditor.h"
 #include "KrvGridViewBase.h"
 
+#include <cmath>
+
 namespace Korvan {
 
 namespace {
@@ -32,7 +34,35 @@ bool holdsWholeNumbers(const GridColumn *column)
     }
 }
 
+/// The fewest decimals, not fewer than `least`, that write the number so that it reads back the same.
+int decimalsOf(double number, int least)
+{
+    // Beyond this a double has no more digits to show.
+    constexpr int mostDecimals = 17;
+    for (int decimals = qMax(least, 0); decimals < mostDecimals; ++decimals) {
+        if (QString::number(number, 'f', decimals).toDouble() == number)
+            return decimals;
+    }
+    return mostDecimals;
+}
+
 } // namespace
+
+void krv_setFilterValue(GridEditorWidgetContainer *field, const QVariant &value)
+{
+    GridEditor *editor = field->editor();
+    if (!editor)
+        return;
+    auto *numbers = qobject_cast<GridNumericEditorRepository *>(editor->editorRepository());
+    if (numbers && value.userType() == QMetaType::Double && std::isfinite(value.toDouble())) {
+        const int decimals = decimalsOf(value.toDouble(), numbers->decimals());
+        if (decimals != numbers->decimals()) {
+            numbers->setDecimals(decimals);
+            editor->repositoryUpdated();
+        }
+    }
+    editor->updateContext(value);
+}
 
 void krv_setFilterValueColumn(GridEditorWidgetContainer *field, GridColumn *column)
 {

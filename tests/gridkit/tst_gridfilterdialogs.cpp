@@ -233,6 +233,8 @@ private slots:
     void aKeptDialogTakesTheColumnsNewAlignment();
     void editorControlsShowTheKeyboardFocus();
     void editorOpensInItsConditions();
+    void editorKeepsTheDigitsOfAConditionsNumber_data();
+    void editorKeepsTheDigitsOfAConditionsNumber();
 };
 
 namespace {
@@ -977,6 +979,57 @@ void GridFilterDialogsTest::editorOpensInItsConditions()
     t.view->showFilterPanel();
     t.view->showFilterEditor();
     QCOMPARE(driver.pending(), 0);
+}
+
+void GridFilterDialogsTest::editorKeepsTheDigitsOfAConditionsNumber_data()
+{
+    QTest::addColumn<QVariantList>("numbers");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("whole numbers") << QVariantList({10, 20, 30, 40}) << 20.4 << 1 << QStringList({"ann", "bob"});
+    QTest::newRow("numbers of two decimals")
+        << QVariantList({10.5, 20.0, 30.25, 40.0}) << 30.125 << 3 << QStringList({"ann", "bob"});
+}
+
+/// A condition written by code or read from a file may hold a number finer than the column's: the editor shows it
+/// whole, and a step up and back down leaves the condition as it was.
+void GridFilterDialogsTest::editorKeepsTheDigitsOfAConditionsNumber()
+{
+    QFETCH(QVariantList, numbers);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QStringList, shown);
+    const QStringList names = {"ann", "bob", "cy", "dee"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows.append({names.at(i), numbers.at(i)});
+    FilterGrid t("ab", rows);
+    auto *condition = new GridFilterGroupCondition(t.view->filter());
+    condition->addValue(1, Qt::DisplayRole, value, GridFilterCondition::LessOrEqual);
+    QCOMPARE(t.shownWith(condition), shown);
+    t.view->showFilterPanel();
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+        auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+        QVERIFY(row);
+        auto *spinBox = qobject_cast<QDoubleSpinBox *>(row->valueEditor()->editorWidget());
+        QVERIFY(spinBox);
+        QCOMPARE(spinBox->text(), QLocale::system().toString(value, 'f', decimals));
+        spinBox->setFocus();
+        QTest::keyClick(spinBox, Qt::Key_Up);
+        QTest::keyClick(spinBox, Qt::Key_Down);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
+    const GridFilterGroupCondition *applied = t.view->filter()->condition();
+    QVERIFY(applied && applied->count() == 1);
+    const auto *read = dynamic_cast<const GridFilterValueCondition *>(applied->getCondition(0));
+    QVERIFY(read);
+    QCOMPARE(read->values(), QSet<QVariant>({value}));
+    QCOMPARE(t.shown(), shown);
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
