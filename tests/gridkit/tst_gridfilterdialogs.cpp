@@ -147,9 +147,13 @@ private:
 };
 
 /// Names with numbers, for the comparisons.
-FilterGrid numberGrid()
+FilterGrid numberGrid(const QVariantList &numbers = {10, 20, 30, 40})
 {
-    return FilterGrid("ab", {{"ann", 10}, {"bob", 20}, {"cy", 30}, {"dee", 40}});
+    const QStringList names = {"ann", "bob", "cy", "dee"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows.append({names.at(i), numbers.at(i)});
+    return FilterGrid("ab", rows);
 }
 
 QWidget *focused()
@@ -519,11 +523,7 @@ void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber()
     QFETCH(QString, fresh);
     QFETCH(QString, typed);
     QFETCH(int, decimals);
-    const QStringList names = {"ann", "bob", "cy", "dee"};
-    QList<QVariantList> rows;
-    for (int i = 0; i < names.size(); ++i)
-        rows.append({names.at(i), numbers.at(i)});
-    FilterGrid t("ab", rows);
+    FilterGrid t = numberGrid(numbers);
     const auto spinBox = [](GridEditorWidgetContainer *field) {
         return qobject_cast<QDoubleSpinBox *>(field->editorWidget());
     };
@@ -1000,11 +1000,7 @@ void GridFilterDialogsTest::editorKeepsTheDigitsOfAConditionsNumber()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QStringList, shown);
-    const QStringList names = {"ann", "bob", "cy", "dee"};
-    QList<QVariantList> rows;
-    for (int i = 0; i < names.size(); ++i)
-        rows.append({names.at(i), numbers.at(i)});
-    FilterGrid t("ab", rows);
+    FilterGrid t = numberGrid(numbers);
     auto *condition = new GridFilterGroupCondition(t.view->filter());
     condition->addValue(1, Qt::DisplayRole, value, GridFilterCondition::LessOrEqual);
     QCOMPARE(t.shownWith(condition), shown);
