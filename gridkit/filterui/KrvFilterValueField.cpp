@@ -7,6 +7,8 @@
 #include "KrvGridNumericEditor.h"
 #include "KrvGridViewBase.h"
 
+#include <QAbstractItemModel>
+
 #include <cmath>
 
 namespace Korvan {
@@ -20,10 +22,14 @@ bool holdsWholeNumbers(const GridColumn *column)
     const GridModelDataBinding *binding = column->dataBinding();
     if (!view || !binding)
         return false;
+    // The row the field took its kind of value from: the first shown, or the model's first when none is.
     const GridRow first = view->modelController()->getGridRow(0);
-    if (!first.isValid())
+    const int sampleRow = first.isValid()                                  ? first.modelRowIndex()
+                          : view->model() && view->model()->rowCount() > 0 ? 0
+                                                                           : -1;
+    if (sampleRow < 0)
         return false;
-    switch (int(binding->value(first.modelRowIndex(), binding->displayRole()).type())) {
+    switch (int(binding->value(sampleRow, binding->displayRole()).type())) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:

@@ -239,6 +239,8 @@ private slots:
     void editorOpensInItsConditions();
     void editorKeepsTheDigitsOfAConditionsNumber_data();
     void editorKeepsTheDigitsOfAConditionsNumber();
+    void fieldsKeepTheirKindWhileNoRowIsShown_data();
+    void fieldsKeepTheirKindWhileNoRowIsShown();
 };
 
 namespace {
@@ -1026,6 +1028,42 @@ void GridFilterDialogsTest::editorKeepsTheDigitsOfAConditionsNumber()
     QVERIFY(read);
     QCOMPARE(read->values(), QSet<QVariant>({value}));
     QCOMPARE(t.shown(), shown);
+}
+
+void GridFilterDialogsTest::fieldsKeepTheirKindWhileNoRowIsShown_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("widgetClass");
+    QTest::newRow("whole numbers") << QVariantList({10, 20, 30, 40}) << "QDoubleSpinBox";
+    QTest::newRow("dates") << QVariantList(
+        {QDate(2025, 1, 10), QDate(2025, 1, 11), QDate(2025, 1, 12), QDate(2025, 1, 13)})
+                           << "QDateTimeEdit";
+    QTest::newRow("ticks") << QVariantList({true, false, true, false}) << "Korvan::GridCheckBox";
+}
+
+/// A filter that leaves no row is the one a user comes to change: the value field still asks for the column's kind
+/// of value, and the value chosen finds its row.
+void GridFilterDialogsTest::fieldsKeepTheirKindWhileNoRowIsShown()
+{
+    QFETCH(QVariantList, values);
+    QFETCH(QString, widgetClass);
+    FilterGrid t = numberGrid(values);
+    auto *none = new GridFilterGroupCondition(t.view->filter());
+    none->addValue(0, Qt::DisplayRole, "nobody", GridFilterCondition::Equal);
+    QCOMPARE(t.shownWith(none), QStringList());
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        GridEditorWidgetContainer *field = valueFields(dialog).at(0);
+        QVERIFY(field->editorWidget());
+        QVERIFY2(field->editorWidget()->inherits(qPrintable(widgetClass)),
+                 field->editorWidget()->metaObject()->className());
+        field->editor()->updateContext(values.at(2));
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(t.shown(), values.at(2).type() == QVariant::Bool ? QStringList({"ann", "cy"}) : QStringList({"cy"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
