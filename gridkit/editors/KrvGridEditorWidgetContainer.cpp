@@ -9,6 +9,7 @@
 #include "KrvGridViewOptions.h"
 #include "KrvRichText_p.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -84,11 +85,16 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
 
     QVariant sample;
     const GridRow first = view->modelController()->getGridRow(0);
-    if (first.isValid()) {
-        sample = binding->value(first.modelRowIndex(), binding->displayRole());
+    // A filter that leaves no row is the one a user most wants to change: the model's first row then tells the kind
+    // of value, or its numbers, dates and ticks would be asked for as texts, which match none of them.
+    const int sampleRow = first.isValid()                                  ? first.modelRowIndex()
+                          : view->model() && view->model()->rowCount() > 0 ? 0
+                                                                           : -1;
+    if (sampleRow >= 0) {
+        sample = binding->value(sampleRow, binding->displayRole());
         // The cells take their alignment from the model where it gives one, and a check box stands by it.
         if (view->optionsref()->modelDecoration())
-            binding->getValue(first.modelRowIndex(), Qt::TextAlignmentRole, m_modelAlignment);
+            binding->getValue(sampleRow, Qt::TextAlignmentRole, m_modelAlignment);
     }
 
     const GridEditor::Type kind = krv_editor_kind_for_value(sample);

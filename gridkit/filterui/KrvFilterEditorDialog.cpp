@@ -44,13 +44,16 @@ QRect framedGeometry(const QWidget *window)
     return handle ? handle->frameGeometry() : window->frameGeometry();
 }
 
-/// The rectangle of that size nearest to `rect` that lies inside `bounds`, as far as it fits.
-QRect keptInside(QRect rect, const QRect &bounds)
+/// The rectangle of that size nearest to `rect` that lies inside `bounds`, as far as it fits; or, unless
+/// `wholly`, that only ends inside them.
+QRect keptInside(QRect rect, const QRect &bounds, bool wholly)
 {
     rect.moveRight(qMin(rect.right(), bounds.right()));
     rect.moveBottom(qMin(rect.bottom(), bounds.bottom()));
-    rect.moveLeft(qMax(rect.left(), bounds.left()));
-    rect.moveTop(qMax(rect.top(), bounds.top()));
+    if (wholly) {
+        rect.moveLeft(qMax(rect.left(), bounds.left()));
+        rect.moveTop(qMax(rect.top(), bounds.top()));
+    }
     return rect;
 }
 
@@ -117,10 +120,10 @@ void FilterEditorDialog::moveEvent(QMoveEvent *event)
     QDialog::moveEvent(event);
     // A frame that came after the last fit may have pushed the dialog past the screen.
     if (isVisible() && framedGeometry(this).size() - size() != m_frame)
-        growToEditor();
+        growToEditor(true);
 }
 
-void FilterEditorDialog::growToEditor()
+void FilterEditorDialog::growToEditor(bool moved)
 {
     // The conditions' own room, not the editor's preferred size: a dialog the user made narrower stays so.
     const QSize wanted = m_editor->minimumSizeHint() - m_scroller->viewport()->size();
@@ -129,7 +132,9 @@ void FilterEditorDialog::growToEditor()
     const QRect available = screen()->availableGeometry();
     const QSize room = available.size() - m_frame;
     const QSize grown = (size() + wanted.expandedTo(QSize(0, 0))).boundedTo(room).expandedTo(size().boundedTo(room));
-    const QRect placed = keptInside(QRect(framed.topLeft(), grown + m_frame), available);
+    // While it frames the window, the manager may report the window at the screen's top left, partly off it, for
+    // a moment: moved back from there, the dialog would stay at the corner, away from the grid.
+    const QRect placed = keptInside(QRect(framed.topLeft(), grown + m_frame), available, !moved);
     if (grown != size())
         resize(grown);
     if (placed.topLeft() != framed.topLeft())

@@ -37,7 +37,9 @@ private Q_SLOTS:
     void dialogClicked(QAbstractButton *button);
 
 private:
-    void growToEditor();
+    /// Grows the dialog to its conditions within the screen. After a move only the right and bottom edges are kept
+    /// on the screen: the window manager reports passing places while it frames the window.
+    void growToEditor(bool moved = false);
 
     QTabWidget *m_tabs;
     QScrollArea *m_scroller;

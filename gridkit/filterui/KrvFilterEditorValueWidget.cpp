@@ -101,7 +101,7 @@ void FilterEditorValueWidget::applyCondition(const GridFilterValueCondition *con
         m_columns->setCurrentIndex(entry);
     m_operators->setCurrentIndex(m_operators->findData(int(condition->valueOperator())));
     if (m_value->editor() && m_value->dataBinding())
-        m_value->editor()->updateContext(value);
+        krv_setFilterValue(m_value, value);
 }
 
 GridFilterValueCondition *FilterEditorValueWidget::createCondition() const

@@ -7,6 +7,10 @@
 #include "KrvGridNumericEditor.h"
 #include "KrvGridViewBase.h"
 
+#include <QAbstractItemModel>
+
+#include <cmath>
+
 namespace Korvan {
 
 namespace {
@@ -18,10 +22,14 @@ bool holdsWholeNumbers(const GridColumn *column)
     const GridModelDataBinding *binding = column->dataBinding();
     if (!view || !binding)
         return false;
+    // The row the field took its kind of value from: the first shown, or the model's first when none is.
     const GridRow first = view->modelController()->getGridRow(0);
-    if (!first.isValid())
+    const int sampleRow = first.isValid()                                  ? first.modelRowIndex()
+                          : view->model() && view->model()->rowCount() > 0 ? 0
+                                                                           : -1;
+    if (sampleRow < 0)
         return false;
-    switch (int(binding->value(first.modelRowIndex(), binding->displayRole()).type())) {
+    switch (int(binding->value(sampleRow, binding->displayRole()).type())) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -32,7 +40,35 @@ bool holdsWholeNumbers(const GridColumn *column)
     }
 }
 
+/// The fewest decimals, not fewer than `least`, that write the number so that it reads back the same.
+int decimalsOf(double number, int least)
+{
+    // Beyond this a double has no more digits to show.
+    constexpr int mostDecimals = 17;
+    for (int decimals = qMax(least, 0); decimals < mostDecimals; ++decimals) {
+        if (QString::number(number, 'f', decimals).toDouble() == number)
+            return decimals;
+    }
+    return mostDecimals;
+}
+
 } // namespace
+
+void krv_setFilterValue(GridEditorWidgetContainer *field, const QVariant &value)
+{
+    GridEditor *editor = field->editor();
+    if (!editor)
+        return;
+    auto *numbers = qobject_cast<GridNumericEditorRepository *>(editor->editorRepository());
+    if (numbers && value.userType() == QMetaType::Double && std::isfinite(value.toDouble())) {
+        const int decimals = decimalsOf(value.toDouble(), numbers->decimals());
+        if (decimals != numbers->decimals()) {
+            numbers->setDecimals(decimals);
+            editor->repositoryUpdated();
+        }
+    }
+    editor->updateContext(value);
+}
 
 void krv_setFilterValueColumn(GridEditorWidgetContainer *field, GridColumn *column)
 {

@@ -147,9 +147,13 @@ private:
 };
 
 /// Names with numbers, for the comparisons.
-FilterGrid numberGrid()
+FilterGrid numberGrid(const QVariantList &numbers = {10, 20, 30, 40})
 {
-    return FilterGrid("ab", {{"ann", 10}, {"bob", 20}, {"cy", 30}, {"dee", 40}});
+    const QStringList names = {"ann", "bob", "cy", "dee"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows.append({names.at(i), numbers.at(i)});
+    return FilterGrid("ab", rows);
 }
 
 QWidget *focused()
@@ -233,6 +237,10 @@ private slots:
     void aKeptDialogTakesTheColumnsNewAlignment();
     void editorControlsShowTheKeyboardFocus();
     void editorOpensInItsConditions();
+    void editorKeepsTheDigitsOfAConditionsNumber_data();
+    void editorKeepsTheDigitsOfAConditionsNumber();
+    void fieldsKeepTheirKindWhileNoRowIsShown_data();
+    void fieldsKeepTheirKindWhileNoRowIsShown();
 };
 
 namespace {
@@ -517,11 +525,7 @@ void GridFilterDialogsTest::numberFieldsOfferTheColumnsKindOfNumber()
     QFETCH(QString, fresh);
     QFETCH(QString, typed);
     QFETCH(int, decimals);
-    const QStringList names = {"ann", "bob", "cy", "dee"};
-    QList<QVariantList> rows;
-    for (int i = 0; i < names.size(); ++i)
-        rows.append({names.at(i), numbers.at(i)});
-    FilterGrid t("ab", rows);
+    FilterGrid t = numberGrid(numbers);
     const auto spinBox = [](GridEditorWidgetContainer *field) {
         return qobject_cast<QDoubleSpinBox *>(field->editorWidget());
     };
@@ -977,6 +981,89 @@ void GridFilterDialogsTest::editorOpensInItsConditions()
     t.view->showFilterPanel();
     t.view->showFilterEditor();
     QCOMPARE(driver.pending(), 0);
+}
+
+void GridFilterDialogsTest::editorKeepsTheDigitsOfAConditionsNumber_data()
+{
+    QTest::addColumn<QVariantList>("numbers");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("whole numbers") << QVariantList({10, 20, 30, 40}) << 20.4 << 1 << QStringList({"ann", "bob"});
+    QTest::newRow("numbers of two decimals")
+        << QVariantList({10.5, 20.0, 30.25, 40.0}) << 30.125 << 3 << QStringList({"ann", "bob"});
+}
+
+/// A condition written by code or read from a file may hold a number finer than the column's: the editor shows it
+/// whole, and a step up and back down leaves the condition as it was.
+void GridFilterDialogsTest::editorKeepsTheDigitsOfAConditionsNumber()
+{
+    QFETCH(QVariantList, numbers);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QStringList, shown);
+    FilterGrid t = numberGrid(numbers);
+    auto *condition = new GridFilterGroupCondition(t.view->filter());
+    condition->addValue(1, Qt::DisplayRole, value, GridFilterCondition::LessOrEqual);
+    QCOMPARE(t.shownWith(condition), shown);
+    t.view->showFilterPanel();
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        FilterEditorGroupWidget *root = rootGroup(static_cast<FilterEditorDialog *>(dialog)->filterEditor());
+        auto *row = qobject_cast<FilterEditorValueWidget *>(root->rows().value(0));
+        QVERIFY(row);
+        auto *spinBox = qobject_cast<QDoubleSpinBox *>(row->valueEditor()->editorWidget());
+        QVERIFY(spinBox);
+        QCOMPARE(spinBox->text(), QLocale::system().toString(value, 'f', decimals));
+        spinBox->setFocus();
+        QTest::keyClick(spinBox, Qt::Key_Up);
+        QTest::keyClick(spinBox, Qt::Key_Down);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->showFilterEditor();
+    QCOMPARE(driver.pending(), 0);
+    const GridFilterGroupCondition *applied = t.view->filter()->condition();
+    QVERIFY(applied && applied->count() == 1);
+    const auto *read = dynamic_cast<const GridFilterValueCondition *>(applied->getCondition(0));
+    QVERIFY(read);
+    QCOMPARE(read->values(), QSet<QVariant>({value}));
+    QCOMPARE(t.shown(), shown);
+}
+
+void GridFilterDialogsTest::fieldsKeepTheirKindWhileNoRowIsShown_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("widgetClass");
+    QTest::newRow("whole numbers") << QVariantList({10, 20, 30, 40}) << "QDoubleSpinBox";
+    QTest::newRow("dates") << QVariantList(
+        {QDate(2025, 1, 10), QDate(2025, 1, 11), QDate(2025, 1, 12), QDate(2025, 1, 13)})
+                           << "QDateTimeEdit";
+    QTest::newRow("ticks") << QVariantList({true, false, true, false}) << "Korvan::GridCheckBox";
+}
+
+/// A filter that leaves no row is the one a user comes to change: the value field still asks for the column's kind
+/// of value, and the value chosen finds its row.
+void GridFilterDialogsTest::fieldsKeepTheirKindWhileNoRowIsShown()
+{
+    QFETCH(QVariantList, values);
+    QFETCH(QString, widgetClass);
+    FilterGrid t = numberGrid(values);
+    auto *none = new GridFilterGroupCondition(t.view->filter());
+    none->addValue(0, Qt::DisplayRole, "nobody", GridFilterCondition::Equal);
+    QCOMPARE(t.shownWith(none), QStringList());
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        GridEditorWidgetContainer *field = valueFields(dialog).at(0);
+        QVERIFY(field->editorWidget());
+        QVERIFY2(field->editorWidget()->inherits(qPrintable(widgetClass)),
+                 field->editorWidget()->metaObject()->className());
+        field->editor()->updateContext(values.at(2));
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(t.shown(), values.at(2).type() == QVariant::Bool ? QStringList({"ann", "cy"}) : QStringList({"cy"}));
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
