@@ -1,9 +1,12 @@
 #include "KrvGridViewBase.h"
 
+#include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowsLayoutEngine.h"
 #include "KrvGridRowsPrimitive.h"
 #include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableHeaderGraphic.h"
+#include "KrvGridTableViewPrimitive.h"
 #include "KrvGridViewPrimitiveBase.h"
 
 #include "KrvGrid.h"
@@ -149,6 +152,59 @@ int wholeRowsLength(const GridRowsLayoutEngine *engine, int pageLength)
     return 0;
 }
 
+/// Lays the header out over every column for one print run. On screen a column pinned to the far side stands at the
+/// end of the area, over the columns that scroll under it; on paper each column has its own room after the others,
+/// where the printed header puts its caption.
+class PrintedHeader
+{
+public:
+    explicit PrintedHeader(GridViewPrimitiveBase *layout)
+        : m_layout(layout), m_header(layout ? layout->headerLayout() : nullptr)
+    {
+        if (!m_header || m_header->indentAtEnd() == 0)
+            return;
+        // A header that is not vertical puts its columns side by side, along its width.
+        const bool sideBySide = !m_header->vertical();
+        QSize area = m_header->areaSize();
+        int &extent = sideBySide ? area.rwidth() : area.rheight();
+        const int view = sideBySide ? m_header->viewSize().width() : m_header->viewSize().height();
+        if (view <= extent)
+            return;
+        m_screenArea = m_header->areaSize();
+        extent = view;
+        // Columns that fill the area are spread over the wider one; their widths come back with the area.
+        m_header->saveState();
+        setArea(area);
+        m_widened = true;
+    }
+    ~PrintedHeader()
+    {
+        if (!m_widened)
+            return;
+        m_header->restoreState();
+        setArea(m_screenArea);
+    }
+    PrintedHeader(const PrintedHeader &) = delete;
+    PrintedHeader &operator=(const PrintedHeader &) = delete;
+
+    /// Whether the rows and sums on screen are to be laid out again, once the header is back.
+    bool widened() const { return m_widened; }
+
+private:
+    /// The header's captions move with their columns, as a view that prints them where they stand needs.
+    void setArea(const QSize &area)
+    {
+        m_header->setAreaSize(area);
+        if (auto *table = dynamic_cast<GridTableViewPrimitive *>(m_layout); table && table->columnHeader())
+            table->columnHeader()->updateColumnsLayout();
+    }
+
+    GridViewPrimitiveBase *m_layout;
+    GridColumnHeaderLayout *m_header;
+    QSize m_screenArea;
+    bool m_widened = false;
+};
+
 } // namespace
 
 void GridViewBase::printAreaRequested(QPrinter *printer)
@@ -194,7 +250,11 @@ void GridViewBase::print(QPrinter *printer)
     m_layout->setScrollY(0);
 
     PrintSheet sheet(this, printer);
+    bool widened = false;
     if (sheet.isActive()) {
+        // Laid out again for the screen before the view scrolls back.
+        const PrintedHeader header(m_layout);
+        widened = header.widened();
         QPainter &painter = sheet.painter();
         QList<PrinterColumnLayoutItem> offsets;
         const std::unique_ptr<GridRowsLayoutEngine> engine(m_layout->rowsPanel()->createPrinterLayoutEngine());
@@ -252,6 +312,9 @@ void GridViewBase::print(QPrinter *printer)
     widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
     m_layout->setScrollX(oldScrollX);
     m_layout->setScrollY(oldScrollY);
+    // The footer's sums were placed under the printed columns.
+    if (widened)
+        requestUpdateLayout();
 }
 
 void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPainter &painter, QPrinter *printer,
