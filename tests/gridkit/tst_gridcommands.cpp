@@ -3,6 +3,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnPrimitive.h>
+#include <KrvGridEditorRepository.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
@@ -232,6 +233,8 @@ private slots:
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
+    void everyKeyOfTheCommandRunsIt_data();
+    void everyKeyOfTheCommandRunsIt();
     void copyLeavesOutAHiddenColumn_data();
     void copyLeavesOutAHiddenColumn();
     void copyKeepsPasswordsMasked();
@@ -837,6 +840,39 @@ void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
     QApplication::clipboard()->setText("kept");
     t.view->copy();
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+}
+
+void GridCommandsTest::everyKeyOfTheCommandRunsIt_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("copy") << int(QKeySequence::Copy);
+    QTest::newRow("paste") << int(QKeySequence::Paste);
+}
+
+void GridCommandsTest::everyKeyOfTheCommandRunsIt()
+{
+    // Ctrl+Insert and Shift+Insert, beside Ctrl+C and Ctrl+V.
+    QFETCH(int, command);
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::StandardKey(command));
+    QVERIFY(keys.size() > 1);
+    for (const QKeySequence &key : keys) {
+        Table table("ab", {{"a0", "b0"}});
+        TableGrid t(&table);
+        QVERIFY(showActive(t.grid));
+        t.grid.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &t.grid);
+        t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        if (command == QKeySequence::Copy) {
+            QApplication::clipboard()->setText("before");
+            t.view->selectAll();
+            QTest::keySequence(&t.grid, key);
+            QVERIFY2(QApplication::clipboard()->text() == "a0\tb0", qPrintable(key.toString()));
+        } else {
+            QApplication::clipboard()->setText("x\ty");
+            QTest::keySequence(&t.grid, key);
+            QVERIFY2(table.rows.value(1) == QVariantList({"x", "y"}), qPrintable(key.toString()));
+        }
+    }
 }
 
 void GridCommandsTest::copyLeavesOutAHiddenColumn_data()
