@@ -250,6 +250,8 @@ private slots:
     void pasteFillsTheShownColumnsOfEveryView_data();
     void pasteFillsTheShownColumnsOfEveryView();
     void pasteDropsDataTheModelTakes();
+    void pasteLeavesReadOnlyColumnsAlone_data();
+    void pasteLeavesReadOnlyColumnsAlone();
     void groupedCopyPastesBackWhole_data();
     void groupedCopyPastesBackWhole();
     void pastedRowTakesTheGroupItIsPastedIn_data();
@@ -1345,6 +1347,35 @@ void GridCommandsTest::pasteDropsDataTheModelTakes()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(2, 0).data().toString(), QString("a"));
     QCOMPARE(model.index(2, 1).data().toString(), QString("b"));
+}
+
+void GridCommandsTest::pasteLeavesReadOnlyColumnsAlone_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("item data") << false;
+    QTest::newRow("text alone") << true;
+}
+
+void GridCommandsTest::pasteLeavesReadOnlyColumnsAlone()
+{
+    // A column that no typing reaches takes nothing from a paste either; the cells after it keep their columns.
+    QFETCH(bool, asText);
+    QStandardItemModel model(1, 3);
+    for (int column = 0; column < 3; ++column)
+        model.setItem(0, column, new QStandardItem(QString("a%1").arg(column)));
+    TableGrid t(&model);
+    columnAt(t.view, 1)->editorRepository()->setEditable(false);
+    t.view->selectRow(0, Clear | Select);
+    t.view->copy();
+    if (asText)
+        QApplication::clipboard()->setText(QApplication::clipboard()->text());
+    QCOMPARE(QApplication::clipboard()->mimeData()->hasFormat("application/x-qabstractitemmodeldatalist"), !asText);
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    t.view->paste();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(1, 0).data().toString(), QString("a0"));
+    QCOMPARE(model.index(1, 1).data().toString(), QString());
+    QCOMPARE(model.index(1, 2).data().toString(), QString("a2"));
 }
 
 void GridCommandsTest::groupedCopyPastesBackWhole_data()
