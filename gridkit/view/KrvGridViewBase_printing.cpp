@@ -136,17 +136,22 @@ QSize previewPageSize(const QPrinter &printer, const QWidget *widget)
 }
 
 /// The length of the rows that the page holds whole, when a last row is cut at its end and at least one row comes
-/// before it; 0 otherwise, as a row longer than the page stays cut.
+/// before it; 0 otherwise, as a row longer than the page stays cut. A group's summary rows belong to the row they
+/// follow, which starts the next band with them: when they are cut, that row is left for the next page too.
 int wholeRowsLength(const GridRowsLayoutEngine *engine, int pageLength)
 {
     const bool vertical = !engine->view()->layout() || engine->view()->layout()->orientation() == Qt::Vertical;
     int whole = 0;
+    int rowStart = 0;
     for (const GridRowLayoutItem *item : engine->printer_rows()) {
         if (!item->isFirstItem())
             continue;
+        const bool summary = item->type() == GridRowLayoutItem::GroupSummaryRowItem;
+        if (!summary)
+            rowStart = whole;
         const int length = vertical ? item->rect().height() : item->rect().width();
         if (whole + length > pageLength)
-            return whole;
+            return summary ? rowStart : whole;
         whole += length;
     }
     return 0;

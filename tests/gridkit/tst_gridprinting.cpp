@@ -14,6 +14,7 @@
 #include <KrvGridViewPrimitiveBase.h>
 
 #include <QDate>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,7 @@ class GridPrintingTest : public QObject
 private slots:
     void everyResolutionGetsTheSamePages_data();
     void everyResolutionGetsTheSamePages();
+    void groupSummariesBreakWithTheirRow();
     void pinnedColumnPrintsUnderItsCaption_data();
     void pinnedColumnPrintsUnderItsCaption();
 };
@@ -119,6 +121,63 @@ void GridPrintingTest::everyResolutionGetsTheSamePages()
         QVERIFY2(qAbs(gap.left()) < 0.1 && qAbs(gap.top()) < 0.1 && qAbs(gap.width()) < 0.1 && qAbs(gap.height()) < 0.1,
                  qPrintable(where));
     }
+}
+
+void GridPrintingTest::groupSummariesBreakWithTheirRow()
+{
+    // Groups of two rows, each with its sums on a row of their own: pages break before some of those sums. A row is
+    // printed on one page only, the next page starting with the row whose sums did not fit.
+    QList<QVariantList> rows = sampleRows(90);
+    for (int row = 0; row < rows.size(); ++row)
+        rows[row][5] = QString("G%1").arg(row / 2, 2, 10, QLatin1Char('0'));
+    Table model("ABCDEFGH", rows);
+    Grid grid;
+    grid.resize(900, 600);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    view->getColumnByModelColumn(0)->setWidth(100);
+    view->getColumnByModelColumn(5)->setGroupIndex(0);
+    view->getColumnByModelColumn(3)->setDefaultGroupSummary(GridSummary::SumSummary);
+    view->optionsref()->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+    view->endUpdate();
+    view->expandAll();
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("groups.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::A6));
+    view->print(&printer);
+
+    // A word whose place on its page is blank was cut off there: the file keeps the text that a clip hides.
+    const PdfFile file(path);
+    QMap<int, QImage> pictures;
+    const auto shown = [&](const PdfFile::Word &word) {
+        if (!pictures.contains(word.page))
+            pictures.insert(word.page, file.picture(word.page));
+        const QImage &picture = pictures[word.page];
+        const double pixels = 96 / 25.4;
+        const QRect box(QPoint(qRound(word.box.left() * pixels), qRound(word.box.top() * pixels)),
+                        QPoint(qRound(word.box.right() * pixels), qRound(word.box.bottom() * pixels)));
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 200)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QMap<QString, QList<int>> pages;
+    for (const PdfFile::Word &word : file.words()) {
+        if (word.text.startsWith("C-") && shown(word))
+            pages[word.text].append(word.page);
+    }
+    QCOMPARE(pages.size(), rows.size());
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(QString("%1 on %2 pages").arg(it.key()).arg(it.value().size())));
 }
 
 void GridPrintingTest::pinnedColumnPrintsUnderItsCaption_data()
