@@ -49,6 +49,18 @@ QVector<PdfFile::Word> wordsInPlace(const QString &path)
     return words;
 }
 
+/// The view printed at the screen's resolution into a PDF file of the folder.
+QString printed(GridViewBase *view, const QTemporaryDir &folder, const QPageSize &size,
+                QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    const QString path = folder.filePath("printed.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, size);
+    printer.setPageOrientation(orientation);
+    view->print(&printer);
+    return path;
+}
+
 } // namespace
 
 class GridPrintingTest : public QObject
@@ -147,10 +159,7 @@ void GridPrintingTest::groupSummariesBreakWithTheirRow()
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
 
     QTemporaryDir folder;
-    const QString path = folder.filePath("groups.pdf");
-    QPrinter printer(QPrinter::ScreenResolution);
-    printToPdf(printer, path, QPageSize(QPageSize::A6));
-    view->print(&printer);
+    const QString path = printed(view, folder, QPageSize(QPageSize::A6));
 
     // A word whose place on its page is blank was cut off there: the file keeps the text that a clip hides.
     const PdfFile file(path);
@@ -222,11 +231,7 @@ void GridPrintingTest::pinnedColumnPrintsUnderItsCaption()
     const QRect onScreen = item->rect();
 
     QTemporaryDir folder;
-    const QString path = folder.filePath("pinned.pdf");
-    QPrinter printer(QPrinter::ScreenResolution);
-    printToPdf(printer, path, QPageSize(QPageSize::A3));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    view->print(&printer);
+    const QString path = printed(view, folder, QPageSize(QPageSize::A3), QPageLayout::Landscape);
     QCOMPARE(item->rect(), onScreen);
 
     const QVector<PdfFile::Word> words = PdfFile(path).words();
