@@ -28,8 +28,20 @@ struct ActionRow
     GridViewBase::ActionType type;
     const char *text;
     ViewSlot slot;
-    QKeySequence shortcut;
+    QList<QKeySequence> shortcuts;
 };
+
+/// Every key that the platform binds to the command, and not only the first: Ctrl+Insert copies and Shift+Insert
+/// pastes on X11 as Ctrl+C and Ctrl+V do, as in Qt's own editors.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key)
+{
+    return QKeySequence::keyBindings(key);
+}
+
+QList<QKeySequence> fixedKey(int key)
+{
+    return {QKeySequence(key)};
+}
 
 constexpr struct
 {
@@ -87,14 +99,11 @@ constexpr int GroupSummaryCellId = 12;
 constexpr int FooterSummaryCellId = 13;
 
 QAction *addActionToWidget(QWidget *widget, const QIcon &icon, const QString &text, GridViewBase *receiver,
-                           ViewSlot slot, const QKeySequence &first, const QKeySequence &second)
+                           ViewSlot slot, const QList<QKeySequence> &shortcuts)
 {
     auto *action = new QAction(icon, text, widget);
-    if (!first.isEmpty()) {
-        if (second.isEmpty())
-            action->setShortcut(first);
-        else
-            action->setShortcuts({first, second});
+    if (!shortcuts.isEmpty()) {
+        action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
     QObject::connect(action, &QAction::triggered, receiver, slot);
@@ -139,20 +148,23 @@ void GridViewBase::createActions()
     // The actions in the order they are made; the alignment submenu follows AlignCenterAction.
     const ActionRow rows[] = {
         {FilterAction, KrvGridActionFilterString, &GridViewBase::executeFilterDialog,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+         fixedKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
         {FilterEditorAction, KrvGridActionFilterEditorString, &GridViewBase::showFilterEditor,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-        {FindAction, KrvGridActionFindString, qOverload<>(&GridViewBase::showFindPanel), QKeySequence::Find},
-        {FindNextAction, KrvGridActionFindString, &GridViewBase::findNext, QKeySequence::FindNext},
-        {FindPreviousAction, KrvGridActionFindString, &GridViewBase::findPrevious, QKeySequence::FindPrevious},
-        {CopyAction, KrvGridActionCopyString, &GridViewBase::copy, QKeySequence::Copy},
-        {PasteAction, KrvGridActionPasteString, &GridViewBase::paste, QKeySequence::Paste},
-        {BestFitAction, KrvGridActionBestFitString, qOverload<>(&GridViewBase::bestFit), QKeySequence::Refresh},
+         fixedKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {FindAction, KrvGridActionFindString, qOverload<>(&GridViewBase::showFindPanel),
+         standardKeys(QKeySequence::Find)},
+        {FindNextAction, KrvGridActionFindString, &GridViewBase::findNext, standardKeys(QKeySequence::FindNext)},
+        {FindPreviousAction, KrvGridActionFindString, &GridViewBase::findPrevious,
+         standardKeys(QKeySequence::FindPrevious)},
+        {CopyAction, KrvGridActionCopyString, &GridViewBase::copy, standardKeys(QKeySequence::Copy)},
+        {PasteAction, KrvGridActionPasteString, &GridViewBase::paste, standardKeys(QKeySequence::Paste)},
+        {BestFitAction, KrvGridActionBestFitString, qOverload<>(&GridViewBase::bestFit),
+         standardKeys(QKeySequence::Refresh)},
         {SortAscendingAction, KrvGridActionSortAscendingString, &GridViewBase::sortAscending, {}},
         {SortDescendingAction, KrvGridActionSortDescendingString, &GridViewBase::sortDescending, {}},
         {ClearSortingAction, KrvGridActionClearSortingString, &GridViewBase::sortNone, {}},
-        {ZoomInAction, KrvGridActionZoomInString, &GridViewBase::zoomIn, QKeySequence::ZoomIn},
-        {ZoomOutAction, KrvGridActionZoomOutString, &GridViewBase::zoomOut, QKeySequence::ZoomOut},
+        {ZoomInAction, KrvGridActionZoomInString, &GridViewBase::zoomIn, standardKeys(QKeySequence::ZoomIn)},
+        {ZoomOutAction, KrvGridActionZoomOutString, &GridViewBase::zoomOut, standardKeys(QKeySequence::ZoomOut)},
         {ExpandAllAction, KrvGridActionExpandAllString, &GridViewBase::expandAll, {}},
         {CollapseAllAction, KrvGridActionCollapseAllString, &GridViewBase::collapseAll, {}},
         {GroupByColumnAction, KrvGridActionGroupByThisColumnString, &GridViewBase::groupByColumn, {}},
@@ -166,8 +178,8 @@ void GridViewBase::createActions()
         {AlignCenterAction, KrvGridActionCenterString, &GridViewBase::alignCenterAct, {}},
     };
     for (const ActionRow &row : rows) {
-        m_actions.insert(row.type, addActionToWidget(m_grid, QIcon(), Grid::tr_compatible(row.text), this, row.slot,
-                                                     row.shortcut, QKeySequence()));
+        m_actions.insert(
+            row.type, addActionToWidget(m_grid, QIcon(), Grid::tr_compatible(row.text), this, row.slot, row.shortcuts));
     }
     auto *alignment = new QMenu(Grid::tr_compatible(KrvGridActionAlignmentString), m_grid);
     alignment->addAction(m_actions.value(AlignLeftAction));
@@ -176,7 +188,7 @@ void GridViewBase::createActions()
     m_actions.insert(AlignmentAction, alignment->menuAction());
     m_actions.insert(RemoveRowAction,
                      addActionToWidget(m_grid, QIcon(), Grid::tr_compatible(KrvGridRemoveRowString), this,
-                                       &GridViewBase::slot_removeRow, QKeySequence::Delete, QKeySequence()));
+                                       &GridViewBase::slot_removeRow, standardKeys(QKeySequence::Delete)));
     setActionIcons();
 }
 

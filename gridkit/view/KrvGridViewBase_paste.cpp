@@ -136,6 +136,33 @@ std::unique_ptr<QMimeData> withCells(const QMimeData &data, const std::vector<Dr
     return copy;
 }
 
+/// The data without the cells that `locked` names, or without its item-data list where it names them all; null when
+/// it names none.
+template <typename Locked>
+std::unique_ptr<QMimeData> withoutCells(const QMimeData &data, Locked locked)
+{
+    std::vector<DroppedCell> cells = droppedCells(data);
+    const auto kept = std::remove_if(cells.begin(), cells.end(), locked);
+    if (kept == cells.end())
+        return nullptr;
+    cells.erase(kept, cells.end());
+    if (!cells.empty())
+        return withCells(data, cells);
+    auto copy = std::make_unique<QMimeData>();
+    for (const QString &format : data.formats()) {
+        if (format != itemDataFormat)
+            copy->setData(format, data.data(format));
+    }
+    return copy;
+}
+
+/// Whether the column's editor is off or read-only: no typing reaches its cells, and no paste does either.
+bool isReadOnly(GridColumn *column)
+{
+    const GridEditorRepository *repository = column->editorRepository();
+    return repository && (!repository->isEnabled() || !repository->isEditable());
+}
+
 } // namespace
 
 std::vector<int> GridViewBase::columnPlaces() const
@@ -207,6 +234,21 @@ GridViewBase::PasteGroup GridViewBase::pasteGroup(const GridRow &focused) const
 
 QString GridViewBase::pasteData(QAbstractItemModel *target, const QMimeData *data, int row, const PasteGroup &group)
 {
+    std::unique_ptr<QMimeData> writable;
+    bool anyReadOnly = false;
+    for (int i = 0; i < getColumnCount() && !anyReadOnly; ++i) {
+        auto *column = qobject_cast<GridColumn *>(getColumn(i));
+        anyReadOnly = column && column->dataBinding() && isReadOnly(column);
+    }
+    // The model's drop writes every cell it is given.
+    if (anyReadOnly) {
+        writable = withoutCells(*data, [this](const DroppedCell &cell) {
+            GridColumn *column = getColumnByModelColumn(cell.column);
+            return column && isReadOnly(column);
+        });
+    }
+    if (writable)
+        data = writable.get();
     const QString text = data->text();
     if (target->supportedDropActions().testFlag(Qt::CopyAction)) {
         const DropOutcome dropped = dropIntoModel(target, data, row, -1, Qt::CopyAction, group);
@@ -321,7 +363,7 @@ QString GridViewBase::pasteText(QAbstractItemModel *target, const QStringList &l
         read.resize(size_t(qMin(cells.size(), columns.size())));
         for (int i = 0; i < int(read.size()); ++i) {
             GridColumn *column = columns.at(i);
-            if (column->dataBinding()->isAutoValue())
+            if (column->dataBinding()->isAutoValue() || isReadOnly(column))
                 continue;
             GridEditorRepository *repository = column->editorRepository();
             QVariant value = cells.at(i);

@@ -1,9 +1,12 @@
 #include "KrvGridViewBase.h"
 
+#include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridRowLayoutItem.h"
 #include "KrvGridRowsLayoutEngine.h"
 #include "KrvGridRowsPrimitive.h"
 #include "KrvGridSummaryCellPrimitive.h"
+#include "KrvGridTableHeaderGraphic.h"
+#include "KrvGridTableViewPrimitive.h"
 #include "KrvGridViewPrimitiveBase.h"
 
 #include "KrvGrid.h"
@@ -133,21 +136,79 @@ QSize previewPageSize(const QPrinter &printer, const QWidget *widget)
 }
 
 /// The length of the rows that the page holds whole, when a last row is cut at its end and at least one row comes
-/// before it; 0 otherwise, as a row longer than the page stays cut.
+/// before it; 0 otherwise, as a row longer than the page stays cut. A group's summary rows belong to the row they
+/// follow, which starts the next band with them: when they are cut, that row is left for the next page too.
 int wholeRowsLength(const GridRowsLayoutEngine *engine, int pageLength)
 {
     const bool vertical = !engine->view()->layout() || engine->view()->layout()->orientation() == Qt::Vertical;
     int whole = 0;
+    int rowStart = 0;
     for (const GridRowLayoutItem *item : engine->printer_rows()) {
         if (!item->isFirstItem())
             continue;
+        const bool summary = item->type() == GridRowLayoutItem::GroupSummaryRowItem;
+        if (!summary)
+            rowStart = whole;
         const int length = vertical ? item->rect().height() : item->rect().width();
         if (whole + length > pageLength)
-            return whole;
+            return summary ? rowStart : whole;
         whole += length;
     }
     return 0;
 }
+
+/// Lays the header out over every column for one print run. On screen a column pinned to the far side stands at the
+/// end of the area, over the columns that scroll under it; on paper each column has its own room after the others,
+/// where the printed header puts its caption.
+class PrintedHeader
+{
+public:
+    explicit PrintedHeader(GridViewPrimitiveBase *layout)
+        : m_layout(layout), m_header(layout ? layout->headerLayout() : nullptr)
+    {
+        if (!m_header || m_header->indentAtEnd() == 0)
+            return;
+        // A header that is not vertical puts its columns side by side, along its width.
+        const bool sideBySide = !m_header->vertical();
+        QSize area = m_header->areaSize();
+        int &extent = sideBySide ? area.rwidth() : area.rheight();
+        const int view = sideBySide ? m_header->viewSize().width() : m_header->viewSize().height();
+        if (view <= extent)
+            return;
+        m_screenArea = m_header->areaSize();
+        extent = view;
+        // Columns that fill the area are spread over the wider one; their widths come back with the area.
+        m_header->saveState();
+        setArea(area);
+        m_widened = true;
+    }
+    ~PrintedHeader()
+    {
+        if (!m_widened)
+            return;
+        m_header->restoreState();
+        setArea(m_screenArea);
+    }
+    PrintedHeader(const PrintedHeader &) = delete;
+    PrintedHeader &operator=(const PrintedHeader &) = delete;
+
+    /// Whether the rows and sums on screen are to be laid out again, once the header is back.
+    bool widened() const { return m_widened; }
+
+private:
+    /// The header's captions move with their columns, as a view that prints them where they stand needs.
+    void setArea(const QSize &area)
+    {
+        m_header->setAreaSize(area);
+        if (auto *table = dynamic_cast<GridTableViewPrimitive *>(m_layout); table && table->columnHeader())
+            table->columnHeader()->updateColumnsLayout();
+    }
+
+    GridViewPrimitiveBase *m_layout;
+    GridColumnHeaderLayout *m_header;
+    QSize m_screenArea;
+    bool m_widened = false;
+};
 
 } // namespace
 
@@ -194,7 +255,11 @@ void GridViewBase::print(QPrinter *printer)
     m_layout->setScrollY(0);
 
     PrintSheet sheet(this, printer);
+    bool widened = false;
     if (sheet.isActive()) {
+        // Laid out again for the screen before the view scrolls back.
+        const PrintedHeader header(m_layout);
+        widened = header.widened();
         QPainter &painter = sheet.painter();
         QList<PrinterColumnLayoutItem> offsets;
         const std::unique_ptr<GridRowsLayoutEngine> engine(m_layout->rowsPanel()->createPrinterLayoutEngine());
@@ -252,6 +317,9 @@ void GridViewBase::print(QPrinter *printer)
     widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
     m_layout->setScrollX(oldScrollX);
     m_layout->setScrollY(oldScrollY);
+    // The footer's sums were placed under the printed columns.
+    if (widened)
+        requestUpdateLayout();
 }
 
 void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPainter &painter, QPrinter *printer,

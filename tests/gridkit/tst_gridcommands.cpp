@@ -3,6 +3,7 @@
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnPrimitive.h>
+#include <KrvGridEditorRepository.h>
 #include <KrvGridEventArgs.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
@@ -232,6 +233,8 @@ private slots:
     void copyInTheHorizontalLayout();
     void copyWalksOverlappingRanges();
     void copyWithoutSelectionKeepsTheClipboard();
+    void everyKeyOfTheCommandRunsIt_data();
+    void everyKeyOfTheCommandRunsIt();
     void copyLeavesOutAHiddenColumn_data();
     void copyLeavesOutAHiddenColumn();
     void copyKeepsPasswordsMasked();
@@ -247,6 +250,8 @@ private slots:
     void pasteFillsTheShownColumnsOfEveryView_data();
     void pasteFillsTheShownColumnsOfEveryView();
     void pasteDropsDataTheModelTakes();
+    void pasteLeavesReadOnlyColumnsAlone_data();
+    void pasteLeavesReadOnlyColumnsAlone();
     void groupedCopyPastesBackWhole_data();
     void groupedCopyPastesBackWhole();
     void pastedRowTakesTheGroupItIsPastedIn_data();
@@ -839,6 +844,39 @@ void GridCommandsTest::copyWithoutSelectionKeepsTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
 }
 
+void GridCommandsTest::everyKeyOfTheCommandRunsIt_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("copy") << int(QKeySequence::Copy);
+    QTest::newRow("paste") << int(QKeySequence::Paste);
+}
+
+void GridCommandsTest::everyKeyOfTheCommandRunsIt()
+{
+    // Ctrl+Insert and Shift+Insert, beside Ctrl+C and Ctrl+V.
+    QFETCH(int, command);
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::StandardKey(command));
+    QVERIFY(keys.size() > 1);
+    for (const QKeySequence &key : keys) {
+        Table table("ab", {{"a0", "b0"}});
+        TableGrid t(&table);
+        QVERIFY(showActive(t.grid));
+        t.grid.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &t.grid);
+        t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        if (command == QKeySequence::Copy) {
+            QApplication::clipboard()->setText("before");
+            t.view->selectAll();
+            QTest::keySequence(&t.grid, key);
+            QVERIFY2(QApplication::clipboard()->text() == "a0\tb0", qPrintable(key.toString()));
+        } else {
+            QApplication::clipboard()->setText("x\ty");
+            QTest::keySequence(&t.grid, key);
+            QVERIFY2(table.rows.value(1) == QVariantList({"x", "y"}), qPrintable(key.toString()));
+        }
+    }
+}
+
 void GridCommandsTest::copyLeavesOutAHiddenColumn_data()
 {
     QTest::addColumn<bool>("byMenu");
@@ -1309,6 +1347,35 @@ void GridCommandsTest::pasteDropsDataTheModelTakes()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(2, 0).data().toString(), QString("a"));
     QCOMPARE(model.index(2, 1).data().toString(), QString("b"));
+}
+
+void GridCommandsTest::pasteLeavesReadOnlyColumnsAlone_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("item data") << false;
+    QTest::newRow("text alone") << true;
+}
+
+void GridCommandsTest::pasteLeavesReadOnlyColumnsAlone()
+{
+    // A column that no typing reaches takes nothing from a paste either; the cells after it keep their columns.
+    QFETCH(bool, asText);
+    QStandardItemModel model(1, 3);
+    for (int column = 0; column < 3; ++column)
+        model.setItem(0, column, new QStandardItem(QString("a%1").arg(column)));
+    TableGrid t(&model);
+    columnAt(t.view, 1)->editorRepository()->setEditable(false);
+    t.view->selectRow(0, Clear | Select);
+    t.view->copy();
+    if (asText)
+        QApplication::clipboard()->setText(QApplication::clipboard()->text());
+    QCOMPARE(QApplication::clipboard()->mimeData()->hasFormat("application/x-qabstractitemmodeldatalist"), !asText);
+    t.view->setFocusedRowIndex(0, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+    t.view->paste();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(1, 0).data().toString(), QString("a0"));
+    QCOMPARE(model.index(1, 1).data().toString(), QString());
+    QCOMPARE(model.index(1, 2).data().toString(), QString("a2"));
 }
 
 void GridCommandsTest::groupedCopyPastesBackWhole_data()

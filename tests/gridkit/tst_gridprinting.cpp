@@ -3,12 +3,18 @@
 #include "PdfPrinter.h"
 
 #include <KrvGrid.h>
+#include <KrvGridBandedTableColumn.h>
+#include <KrvGridBandedTableView.h>
 #include <KrvGridColumn.h>
+#include <KrvGridColumnHeaderItem.h>
+#include <KrvGridColumnHeaderLayout.h>
 #include <KrvGridSummary.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
+#include <KrvGridViewPrimitiveBase.h>
 
 #include <QDate>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +49,18 @@ QVector<PdfFile::Word> wordsInPlace(const QString &path)
     return words;
 }
 
+/// The view printed at the screen's resolution into a PDF file of the folder.
+QString printed(GridViewBase *view, const QTemporaryDir &folder, const QPageSize &size,
+                QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    const QString path = folder.filePath("printed.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, size);
+    printer.setPageOrientation(orientation);
+    view->print(&printer);
+    return path;
+}
+
 } // namespace
 
 class GridPrintingTest : public QObject
@@ -52,6 +70,9 @@ class GridPrintingTest : public QObject
 private slots:
     void everyResolutionGetsTheSamePages_data();
     void everyResolutionGetsTheSamePages();
+    void groupSummariesBreakWithTheirRow();
+    void pinnedColumnPrintsUnderItsCaption_data();
+    void pinnedColumnPrintsUnderItsCaption();
 };
 
 void GridPrintingTest::everyResolutionGetsTheSamePages_data()
@@ -112,6 +133,133 @@ void GridPrintingTest::everyResolutionGetsTheSamePages()
         QVERIFY2(qAbs(gap.left()) < 0.1 && qAbs(gap.top()) < 0.1 && qAbs(gap.width()) < 0.1 && qAbs(gap.height()) < 0.1,
                  qPrintable(where));
     }
+}
+
+void GridPrintingTest::groupSummariesBreakWithTheirRow()
+{
+    // Groups of two rows, each with its sums on a row of their own: pages break before some of those sums. A row is
+    // printed on one page only, the next page starting with the row whose sums did not fit.
+    QList<QVariantList> rows = sampleRows(90);
+    for (int row = 0; row < rows.size(); ++row)
+        rows[row][5] = QString("G%1").arg(row / 2, 2, 10, QLatin1Char('0'));
+    Table model("ABCDEFGH", rows);
+    Grid grid;
+    grid.resize(900, 600);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    view->getColumnByModelColumn(0)->setWidth(100);
+    view->getColumnByModelColumn(5)->setGroupIndex(0);
+    view->getColumnByModelColumn(3)->setDefaultGroupSummary(GridSummary::SumSummary);
+    view->optionsref()->setGroupSummaryPlace(GridViewOptions::SummaryOwnRowPlace);
+    view->endUpdate();
+    view->expandAll();
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QTemporaryDir folder;
+    const QString path = printed(view, folder, QPageSize(QPageSize::A6));
+
+    // A word whose place on its page is blank was cut off there: the file keeps the text that a clip hides.
+    const PdfFile file(path);
+    QMap<int, QImage> pictures;
+    const auto shown = [&](const PdfFile::Word &word) {
+        if (!pictures.contains(word.page))
+            pictures.insert(word.page, file.picture(word.page));
+        const QImage &picture = pictures[word.page];
+        const double pixels = 96 / 25.4;
+        const QRect box(QPoint(qRound(word.box.left() * pixels), qRound(word.box.top() * pixels)),
+                        QPoint(qRound(word.box.right() * pixels), qRound(word.box.bottom() * pixels)));
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 200)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QMap<QString, QList<int>> pages;
+    for (const PdfFile::Word &word : file.words()) {
+        if (word.text.startsWith("C-") && shown(word))
+            pages[word.text].append(word.page);
+    }
+    QCOMPARE(pages.size(), rows.size());
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(QString("%1 on %2 pages").arg(it.key()).arg(it.value().size())));
+}
+
+void GridPrintingTest::pinnedColumnPrintsUnderItsCaption_data()
+{
+    QTest::addColumn<Grid::GridViewType>("type");
+    QTest::newRow("table") << Grid::TableView;
+    QTest::newRow("banded") << Grid::BandedTableView;
+}
+
+void GridPrintingTest::pinnedColumnPrintsUnderItsCaption()
+{
+    QFETCH(Grid::GridViewType, type);
+    // The columns are wider than the grid: on screen the column pinned to the right stands at the grid's right edge,
+    // over the columns that scroll under it. On paper every column has its own room.
+    QList<QVariantList> rows;
+    for (int row = 0; row < 4; ++row)
+        rows.append({"a", "b", "c", "d", "e", "f", QString("pin%1").arg(row)});
+    Table model("ABCDEFG", rows);
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(type);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    // In bands the pinned column's band is pinned.
+    if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
+        const int scrolled = banded->getBandIndex(banded->addBand("Scrolled"));
+        const int pinned = banded->getBandIndex(banded->addBand("Pinned"));
+        for (int column = 0; column < view->getColumnCount(); ++column)
+            static_cast<GridBandedTableColumn *>(view->getColumn(column))->setBandIndex(column < 6 ? scrolled : pinned);
+    }
+    for (int column = 0; column < view->getColumnCount(); ++column)
+        view->getColumn(column)->setWidth(120);
+    GridColumn *pinnedColumn = view->getColumnByModelColumn(6);
+    pinnedColumn->setFixedKind(RightPosition);
+    pinnedColumn->setFooterSummary(GridSummary::CountSummary);
+    view->optionsref()->setFooterSummaryVisible(true);
+    view->endUpdate();
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const GridColumnHeaderItem *item = view->layout()->headerLayout()->getItem(pinnedColumn);
+    const QRect onScreen = item->rect();
+
+    QTemporaryDir folder;
+    const QString path = printed(view, folder, QPageSize(QPageSize::A3), QPageLayout::Landscape);
+    QCOMPARE(item->rect(), onScreen);
+
+    const QVector<PdfFile::Word> words = PdfFile(path).words();
+    const auto find = [&](const QString &text) {
+        return std::find_if(words.begin(), words.end(), [&](const PdfFile::Word &w) { return w.text == text; });
+    };
+    const auto caption = find("G");
+    const auto before = find("F");
+    QVERIFY(caption != words.end() && before != words.end());
+    // A column's room, 120 pixels of the screen, in millimetres; the captions stand in the middle of theirs.
+    constexpr double room = 120 * 25.4 / 96;
+    QVERIFY2(qAbs(caption->box.center().x() - before->box.center().x() - room) < 1,
+             qPrintable(QString("G at %1, F at %2").arg(caption->box.left()).arg(before->box.left())));
+    const double start = caption->box.center().x() - room / 2;
+    int pinned = 0;
+    for (const PdfFile::Word &word : words) {
+        if (!word.text.startsWith("pin") && !word.text.startsWith("COUNT") && word.text != "4")
+            continue;
+        ++pinned;
+        QVERIFY2(word.box.left() >= start && word.box.right() <= start + room,
+                 qPrintable(QString("%1 from %2 to %3, its column from %4")
+                                .arg(word.text)
+                                .arg(word.box.left())
+                                .arg(word.box.right())
+                                .arg(start)));
+    }
+    // The rows and the footer's count.
+    QCOMPARE(pinned, rows.size() + 1);
 }
 
 QTEST_MAIN(GridPrintingTest)
