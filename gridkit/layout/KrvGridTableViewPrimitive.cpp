@@ -90,6 +90,8 @@ void GridTableViewPrimitive::orientationChanged()
 {
     view()->beginUpdate();
     GridViewPrimitiveBase::orientationChanged();
+    // Stacked headers share one width, which the fit must already measure over the whole stack.
+    headerLayout()->setVertical(orientation() == Qt::Horizontal);
     view()->bestFit(BestFitHeader);
     view()->endUpdate();
 }

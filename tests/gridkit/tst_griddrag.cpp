@@ -465,6 +465,7 @@ private Q_SLOTS:
     void bandedDrags_data();
     void bandedDrags();
     void bandedDragsSurviveARestart();
+    void doubleClickOnAnEdgeFitsTheColumnInItsBand();
     void groupPanelArrowsStayInsideThePanel_data();
     void groupPanelArrowsStayInsideThePanel();
     void draggedBandLooksLikeItsHeader();
@@ -1357,6 +1358,29 @@ void tst_GridDrag::bandedDragsSurviveARestart()
     QVERIFY(other.waitForFinished(60000));
     QCOMPARE(other.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()), grid.arrangement());
+}
+
+void tst_GridDrag::doubleClickOnAnEdgeFitsTheColumnInItsBand()
+{
+    // A band's columns share out the band's width, so a column made narrow leaves its room to its neighbour; a double
+    // click on its edge takes it back, as a drag of that edge would, where a fit of the column alone was shared out
+    // over the band again.
+    BandedGrid banded;
+    QVERIFY(showActive(banded.grid));
+    GridBandedTableColumn *product = banded.column(2);
+    product->setWidth(product->minWidth());
+    QTRY_VERIFY(banded.onGrid(product).width() < 40);
+    auto *header =
+        static_cast<GridTableColumnPrimitive *>(banded.view()->columnHeader()->getPrimitiveByColumn(product));
+    const int best = header->calculateColumnBestSizeHint(BestFitHeader | BestFitVisibleRows).width();
+    QVERIFY2(best > banded.onGrid(product).width() + 10, qPrintable(QString::number(best)));
+
+    const QRect edge = banded.onGrid(product);
+    RealInput::moveTo(&banded.grid, QPoint(edge.right() - 1, edge.center().y()));
+    QTest::qWait(100);
+    RealInput::doubleClick();
+    QTRY_COMPARE(product->width(), best);
+    QCOMPARE(banded.onGrid(product).width(), best);
 }
 
 void tst_GridDrag::groupPanelArrowsStayInsideThePanel_data()

@@ -9,6 +9,7 @@
 #include <KrvGridViewOptions.h>
 #include <KrvGridViewPrimitiveBase.h>
 
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace Korvan;
@@ -77,6 +78,8 @@ private slots:
     void resizingAColumnMovesOnlyThoseAfterIt();
     void bestFitFollowsTheCaption();
     void horizontalViewsTransposeTheHeader();
+    void stackedHeadersAreAsWideAsTheWidestCaption_data();
+    void stackedHeadersAreAsWideAsTheWidestCaption();
 };
 
 void GridHeaderLayoutTest::spreadsOverARow_data()
@@ -331,6 +334,37 @@ void GridHeaderLayoutTest::horizontalViewsTransposeTheHeader()
     QVERIFY(fixture.view()->removeColumn(1));
     QCOMPARE(header->allItems().size(), 2);
     QCOMPARE(header->items().size(), 2);
+}
+
+void GridHeaderLayoutTest::stackedHeadersAreAsWideAsTheWidestCaption_data()
+{
+    QTest::addColumn<bool>("beforeTheModel");
+    QTest::newRow("turned before the model") << true;
+    QTest::newRow("turned after the model") << false;
+}
+
+void GridHeaderLayoutTest::stackedHeadersAreAsWideAsTheWidestCaption()
+{
+    // Stacked headers share one width, which is to hold every caption of the stack, the widest last among them.
+    QFETCH(bool, beforeTheModel);
+    QStandardItemModel model(3, 3);
+    model.setHorizontalHeaderLabels({"Id", "Name", "A caption much wider than the others"});
+    Grid grid;
+    grid.resize(800, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    if (beforeTheModel)
+        view->optionsref()->setViewOrientation(Qt::Horizontal);
+    view->setModel(&model);
+    if (!beforeTheModel)
+        view->optionsref()->setViewOrientation(Qt::Horizontal);
+    grid.show();
+    GridColumnHeaderLayout *header = view->layout()->headerLayout();
+    QTRY_VERIFY(header->vertical());
+    const int widest = view->layout()->calculateColumnBestSizeHint(view->getColumn(2), BestFitHeader).width();
+    QVERIFY(widest > view->layout()->calculateColumnBestSizeHint(view->getColumn(0), BestFitHeader).width() + 50);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(view->getColumn(i)->width(), widest);
 }
 
 QTEST_MAIN(GridHeaderLayoutTest)

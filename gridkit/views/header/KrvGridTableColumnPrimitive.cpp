@@ -3,6 +3,7 @@
 #include "KrvDpi.h"
 #include "KrvGridBestFitMeasure_p.h"
 #include "KrvGridColumn.h"
+#include "KrvGridColumnHeaderItem.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridEditorRepository.h"
 #include "KrvGridModelController.h"
@@ -104,7 +105,16 @@ void GridTableColumnPrimitive::mouseDoubleClickEvent(const QPoint &point, QMouse
         return;
     }
     update();
-    fitted->bestFit(BestFitHeader | BestFitVisibleRows);
+    // The fitted width is set as a drag of the edge sets it: the columns before this one keep their widths and a band
+    // grows to hold it. A best fit of the item alone would be spread back out over the band, or over the view's width
+    // where the columns fill it.
+    GridColumnHeaderLayout *header = view()->layout()->headerLayout();
+    GridColumnHeaderItem *item = header->getItem(fitted);
+    if (!item)
+        return;
+    const int width = header->calculateBestFitSize(header->alignementItem(item), BestFitHeader | BestFitVisibleRows);
+    if (width > 0)
+        fitted->setWidth(width);
 }
 
 void GridTableColumnPrimitive::mouseOverEvent(const QPoint &)
