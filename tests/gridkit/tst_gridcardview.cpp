@@ -88,6 +88,8 @@ private slots:
     void printsEachCardOnceAndWhole();
     void printsNoLineCutAtTheBottom();
     void titleGrowsWithTheZoom();
+    void removeButtonGrowsWithTheZoom_data();
+    void removeButtonGrowsWithTheZoom();
     void scrollsByWholeLines();
     void groupedCardsScrollPastNoLine();
     void pagesPassNoTallCard();
@@ -636,6 +638,50 @@ void GridCardViewTest::titleGrowsWithTheZoom()
     view()->optionsref()->setZoomFactor(2.0);
     const int zoomed = titleInk();
     QVERIFY2(zoomed >= plain * 3 / 2, qPrintable(QString("%1 then %2 pixels").arg(plain).arg(zoomed)));
+}
+
+void GridCardViewTest::removeButtonGrowsWithTheZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {0.5, 2.0, 3.0})
+        QTest::addRow("%g", zoom) << zoom;
+}
+
+/// The cross in a card's title bar keeps its proportion to the bar and its text, inside the bar.
+void GridCardViewTest::removeButtonGrowsWithTheZoom()
+{
+    QFETCH(double, zoom);
+    view()->optionsref()->setRowRemoveEnabled(true);
+    const auto button = [this] {
+        relayout();
+        return static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP())->removeButton();
+    };
+    const QSize plain = button()->rect().size();
+    QVERIFY(!plain.isEmpty());
+    view()->optionsref()->setZoomFactor(zoom);
+    GridCardRowRemoveButtonPrimitive *cross = button();
+    auto *card = static_cast<GridCardDataRowPrimitive *>(cards().at(0)->dataRowGP());
+    const QSize expected(qRound(plain.width() * zoom), qRound(plain.height() * zoom));
+    QCOMPARE(cross->rect().size(), expected);
+    QVERIFY(card->titleRect().contains(cross->rect()));
+
+    // What it draws fills its square at that size.
+    const QImage picture = m_grid->grab().toImage();
+    const QRect area(m_grid->mapFromGlobal(cross->mapToGlobal(QPoint())), cross->rect().size());
+    const QColor ground = picture.pixelColor(area.topLeft());
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAbs(qGray(picture.pixel(x, y)) - qGray(ground.rgb())) > 60)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(ink.width() >= expected.width() / 2 && ink.height() >= expected.height() / 2,
+             qPrintable(QString("%1x%2 drawn in %3x%4")
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(expected.width())
+                            .arg(expected.height())));
 }
 
 void GridCardViewTest::scrollsByWholeLines()

@@ -28,7 +28,7 @@ using namespace Korvan;
 namespace {
 
 /// How an edit is ended.
-enum Commit { ByEnter, ByTab, ByClickElsewhere };
+enum Commit { ByEnter, ByTab, ByClickElsewhere, ByEscape };
 
 /// The first row of every column kind, and the edit typed into each.
 struct Kind
@@ -78,6 +78,9 @@ private slots:
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
+    GridViewBase *anyView() const { return m_grid->rootView(); }
+    /// Shows every kind in a view of the type, at the zoom.
+    void showKinds(Grid::GridViewType type, double zoom);
     QRect cellRect(int rowIndex, int column) const;
     /// Shows a grid of two rows holding `picture`, in a column of the editor `type`.
     void showPictures(QStandardItemModel &model, const QVariant &picture, GridEditor::Type type);
@@ -93,19 +96,26 @@ void GridEditingDesktopTest::init()
         for (int row = 0; row < 3; ++row)
             m_model->setData(m_model->index(row, column), kinds[column].value, Qt::EditRole);
     }
+    showKinds(Grid::TableView, 1.0);
+}
+
+void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom)
+{
     m_grid = std::make_unique<Grid>();
-    m_grid->resize(900, 300);
-    m_grid->setViewType(Grid::TableView);
-    view()->setModel(m_model.get());
-    view()->beginUpdate();
+    m_grid->resize(type == Grid::CardView ? 1200 : 900, type == Grid::CardView ? 800 : 300);
+    m_grid->setViewType(type);
+    anyView()->setModel(m_model.get());
+    anyView()->beginUpdate();
     for (int column = 0; column < int(std::size(kinds)); ++column) {
-        auto *gridColumn = static_cast<GridColumn *>(view()->getColumn(column));
+        auto *gridColumn = static_cast<GridColumn *>(anyView()->getColumn(column));
         gridColumn->setEditorType(kinds[column].editor);
-        gridColumn->setWidth(140);
+        // Widths are kept unzoomed: every column stays on the screen at any zoom.
+        gridColumn->setWidth(qRound(140 / zoom));
         if (auto *dates = qobject_cast<GridDateTimeEditorRepository *>(gridColumn->editorRepository()))
             dates->setDisplayFormat(kinds[column].editor == GridEditor::Date ? "yyyy-MM-dd" : "HH:mm");
     }
-    view()->endUpdate();
+    anyView()->optionsref()->setZoomFactor(zoom);
+    anyView()->endUpdate();
     QVERIFY(showActive(*m_grid));
 }
 
@@ -128,12 +138,14 @@ void GridEditingDesktopTest::showPictures(QStandardItemModel &model, const QVari
 
 QRect GridEditingDesktopTest::cellRect(int rowIndex, int column) const
 {
-    GridRowsLayoutEngine *engine = view()->layout()->rowsLayoutEngine();
-    for (GridRowLayoutItem *item = engine->firstRowLayoutItem(); item; item = item->nextRowLayoutItem()) {
+    // Cards link only the first of each line; the pool holds them all.
+    GridRowsLayoutEngine *engine = anyView()->layout()->rowsLayoutEngine();
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        GridRowLayoutItem *item = engine->getVirtualRowByIndex(i);
         if (item->type() != GridRowLayoutItem::DataRowItem || item->rowIndex() != rowIndex || !item->dataRowGP())
             continue;
         const GraphicPrimitive *cell =
-            item->dataRowGP()->dataCells().value(static_cast<GridColumn *>(view()->getColumn(column)));
+            item->dataRowGP()->dataCells().value(static_cast<GridColumn *>(anyView()->getColumn(column)));
         if (cell)
             return QRect(cell->mapViewportToSite(QPoint()), cell->rect().size());
     }
@@ -142,27 +154,48 @@ QRect GridEditingDesktopTest::cellRect(int rowIndex, int column) const
 
 void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
 {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("commit");
-    for (int column = 0; column < int(std::size(kinds)); ++column) {
-        QTest::addRow("%s by enter", kinds[column].name) << column << int(ByEnter);
-        // A memo types its tabs, unless its repository lets Tab change the focus.
-        if (kinds[column].editor != GridEditor::Memo)
-            QTest::addRow("%s by tab", kinds[column].name) << column << int(ByTab);
-        QTest::addRow("%s by a click elsewhere", kinds[column].name) << column << int(ByClickElsewhere);
+    const struct
+    {
+        const char *name;
+        Grid::GridViewType type;
+        double zoom;
+    } views[] = {{"table", Grid::TableView, 1.0},
+                 {"bands at 2", Grid::BandedTableView, 2.0},
+                 {"cards at 2", Grid::CardView, 2.0}};
+    for (const auto &shown : views) {
+        for (int column = 0; column < int(std::size(kinds)); ++column) {
+            const auto row = [&](const char *end, Commit commit) {
+                QTest::addRow("%s: %s by %s", shown.name, kinds[column].name, end)
+                    << int(shown.type) << shown.zoom << column << int(commit);
+            };
+            row("enter", ByEnter);
+            // A memo types its tabs, unless its repository lets Tab change the focus.
+            if (kinds[column].editor != GridEditor::Memo)
+                row("tab", ByTab);
+            row("a click elsewhere", ByClickElsewhere);
+            row("escape", ByEscape);
+        }
     }
 }
 
 void GridEditingDesktopTest::editEndsAndReachesTheModel()
 {
+    QFETCH(int, view);
+    QFETCH(double, zoom);
     QFETCH(int, column);
     QFETCH(int, commit);
+    if (view != Grid::TableView || zoom != 1.0)
+        showKinds(Grid::GridViewType(view), zoom);
     const Kind &kind = kinds[column];
     const QRect cell = cellRect(1, column);
     QVERIFY(!cell.isEmpty());
     RealInput::moveTo(m_grid.get(), cell.center());
     RealInput::doubleClick();
-    QTRY_VERIFY(view()->isEditing());
+    QTRY_VERIFY(anyView()->isEditing());
     // A memo takes Enter as a line break and ends its edit by Ctrl+Enter.
     RealInput::key("ctrl+a");
     RealInput::type(kind.typed);
@@ -177,13 +210,28 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
         RealInput::moveTo(m_grid.get(), cellRect(0, (column + 1) % int(std::size(kinds))).center());
         RealInput::click();
         break;
+    case ByEscape:
+        RealInput::key("Escape");
+        break;
     }
-    QTRY_COMPARE(m_model->index(1, column).data(Qt::EditRole), kind.stored);
+    // Tab and a click open the editor of a date or time cell they reach, as its activation policy says.
+    if (commit == ByEnter || commit == ByEscape)
+        QTRY_VERIFY(!anyView()->isEditing());
+    QTRY_COMPARE(m_model->index(1, column).data(Qt::EditRole), commit == ByEscape ? kind.value : kind.stored);
     // The others rows keep their values.
     QCOMPARE(m_model->index(0, column).data(Qt::EditRole), kind.value);
     QCOMPARE(m_model->index(2, column).data(Qt::EditRole), kind.value);
-    if (commit == ByTab)
-        QTRY_COMPARE(view()->focusedColumnIndex(), column + 1 < int(std::size(kinds)) ? column + 1 : column);
+    // The focus stays on the cell, unless Tab or the click took it on.
+    int focusedRow = 1;
+    int focusedColumn = column;
+    if (commit == ByTab) {
+        focusedColumn = column + 1;
+    } else if (commit == ByClickElsewhere) {
+        focusedRow = 0;
+        focusedColumn = (column + 1) % int(std::size(kinds));
+    }
+    QTRY_COMPARE(anyView()->focusedColumnIndex(), focusedColumn);
+    QCOMPARE(anyView()->focusedRowIndex(), focusedRow);
 }
 
 /// Tab in a memo is a character of its text: the edit stays open in its cell, and the value it ends with holds it.

@@ -596,6 +596,16 @@ GridCardRowRemoveButtonPrimitive::GridCardRowRemoveButtonPrimitive(GridCardDataR
     : GridCloseButtonPrimitive(parent), m_card(parent)
 {}
 
+QSize GridCardRowRemoveButtonPrimitive::sizeHint()
+{
+    return krv_size_apply_scale(GridCloseButtonPrimitive::sizeHint(), m_card->view()->optionsref()->zoomFactor());
+}
+
+void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
+{
+    paint(painter, boundedRect(), isPressed(), isMouseOver(), control(), m_card->view()->optionsref()->zoomFactor());
+}
+
 void GridCardRowRemoveButtonPrimitive::doClick(QMouseEvent *)
 {
     m_card->view()->removeRowByIndex(m_card->rowLayoutItem()->rowIndex());

@@ -151,6 +151,9 @@ class GridCardRowRemoveButtonPrimitive : public GridCloseButtonPrimitive
 public:
     GridCardRowRemoveButtonPrimitive(GridCardDataRowPrimitive *parent);
 
+    /// The cross grows and shrinks with the zoom, as the title bar it stands in does.
+    QSize sizeHint() override;
+    void paintEvent(QPainter &painter) override;
     void doClick(QMouseEvent *event) override;
 
 private:

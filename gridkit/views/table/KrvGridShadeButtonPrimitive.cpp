@@ -183,14 +183,14 @@ void GridCloseButtonPrimitive::paintEvent(QPainter &painter)
 }
 
 void GridCloseButtonPrimitive::paint(QPainter &painter, const QRect &rect, bool pressed, bool mouseOver,
-                                     QWidget *widget)
+                                     QWidget *widget, double zoom)
 {
     const char *path = ":res/grid_header_tab_close.png";
     if (pressed)
         path = ":res/grid_header_tab_close_press.png";
     else if (mouseOver)
         path = ":res/grid_header_tab_close_over.png";
-    const QPixmap cross = krv_dpi_scaled_picture(QString::fromLatin1(path), widget);
+    const QPixmap cross = krv_dpi_scaled_picture(QString::fromLatin1(path), widget, zoom);
 
     painter.save();
     if (pressed && mouseOver) {

@@ -82,8 +82,9 @@ public:
     QSize sizeHint() override;
     void paintEvent(QPainter &painter) override;
 
-    /// Paints the cross centred in `rect`, also for plain widgets.
-    static void paint(QPainter &painter, const QRect &rect, bool pressed, bool mouseOver, QWidget *widget);
+    /// Paints the cross centred in `rect`, also for plain widgets, at its own size times `zoom`.
+    static void paint(QPainter &painter, const QRect &rect, bool pressed, bool mouseOver, QWidget *widget,
+                      double zoom = 1.0);
 };
 
 /// The pin of the filter panel, which shows whether the panel hides itself.

@@ -1,6 +1,7 @@
 #include "KrvPixmapPool_p.h"
 
 #include "KrvDpi.h"
+#include "KrvGridScaling.h"
 
 #include <QBitmap>
 #include <QCache>
@@ -34,16 +35,17 @@ QPixmap krv_tinted_texture(const QString &path, const QColor &color)
     return texture;
 }
 
-QPixmap krv_dpi_scaled_picture(const QString &path, const QWidget *widget)
+QPixmap krv_dpi_scaled_picture(const QString &path, const QWidget *widget, double zoom)
 {
     static QCache<QString, QPixmap> pool(PoolSize);
-    // The scale, in thousandths, tells the sizes apart without decoding the picture.
-    const QString key = path + QLatin1Char('@') + QString::number(krv_DPIScaled(1000, widget));
+    // The scales, in thousandths, tell the sizes apart without decoding the picture.
+    const QString key = path + QLatin1Char('@') + QString::number(krv_DPIScaled(1000, widget)) + QLatin1Char('x')
+                        + QString::number(qRound(zoom * 1000));
     if (const QPixmap *known = pool.object(key))
         return *known;
 
     const QImage image(path);
-    const QSize size = krv_DPIScaled(image.size(), widget);
+    const QSize size = krv_size_apply_scale(krv_DPIScaled(image.size(), widget), zoom).expandedTo(QSize(1, 1));
     const QPixmap picture = QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pool.insert(key, new QPixmap(picture));
     return picture;

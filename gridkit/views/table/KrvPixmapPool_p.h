@@ -12,7 +12,7 @@ namespace Korvan {
 /// once per picture and colour.
 QPixmap krv_tinted_texture(const QString &path, const QColor &color);
 
-/// The picture at `path` scaled smoothly by the widget's DPI, made once per picture and size.
-QPixmap krv_dpi_scaled_picture(const QString &path, const QWidget *widget);
+/// The picture at `path` scaled smoothly by the widget's DPI and then by `zoom`, made once per picture and size.
+QPixmap krv_dpi_scaled_picture(const QString &path, const QWidget *widget, double zoom = 1.0);
 
 } // namespace Korvan
