@@ -3,6 +3,7 @@
 #include "diztestdata.h"
 #include "diztestdatareader.h"
 #include "diztestdatawriter.h"
+#include "dizuserfile.h"
 #include "vedadodef.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTextStream>
 
 namespace {
 
@@ -275,10 +277,19 @@ void DIZTestDataWindow::loadTableFromTextFile()
         QFileDialog::getOpenFileName(this, tr("Select text file"), QDir::currentPath(), tr("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray text;
+    QString why;
+    switch (readUserFile(fileName, QIODevice::Text, text, why)) {
+    case DIZFileReading::Read:
+        break;
+    case DIZFileReading::NotOpened:
+        // As before these checks, a file that cannot be opened is passed over.
         return;
-    QTextStream stream(&file);
+    case DIZFileReading::Refused:
+        showOpenError(fileName, why);
+        return;
+    }
+    QTextStream stream(text);
     QString line;
     while (stream.readLineInto(&line))
         addTableRow(line);
