@@ -277,19 +277,12 @@ void DIZTestDataWindow::loadTableFromTextFile()
         QFileDialog::getOpenFileName(this, tr("Select text file"), QDir::currentPath(), tr("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
-    QByteArray text;
-    QString why;
-    switch (readUserFile(fileName, QIODevice::Text, text, why)) {
-    case DIZFileReading::Read:
-        break;
-    case DIZFileReading::NotOpened:
-        // As before these checks, a file that cannot be opened is passed over.
+    // A file that cannot be opened is passed over, and a pipe, a device or one beyond the bound is told.
+    const std::optional<QByteArray> text =
+        readUserTextFile(fileName, [&](const QString &why) { showOpenError(fileName, why); });
+    if (!text)
         return;
-    case DIZFileReading::Refused:
-        showOpenError(fileName, why);
-        return;
-    }
-    QTextStream stream(text);
+    QTextStream stream(*text);
     QString line;
     while (stream.readLineInto(&line))
         addTableRow(line);

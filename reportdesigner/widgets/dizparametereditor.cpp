@@ -118,19 +118,13 @@ void DIZParameterEditor::loadFromFile()
         QFileDialog::getOpenFileName(this, tr("Open parameter file"), QString(), QStringLiteral("*.txt *.ini"));
     if (fileName.isEmpty())
         return;
-    QByteArray text;
-    QString why;
-    switch (readUserFile(fileName, QIODevice::Text, text, why)) {
-    case DIZFileReading::Read:
-        break;
-    case DIZFileReading::NotOpened:
-        return;
-    case DIZFileReading::Refused:
-        // A pipe, a device or a file beyond the bound would otherwise look like a file without parameters.
+    // A pipe, a device or a file beyond the bound would otherwise look like a file without parameters.
+    const std::optional<QByteArray> text = readUserTextFile(fileName, [&](const QString &why) {
         QMessageBox::warning(this, tr("Open parameter file"), fileName + QLatin1Char('\n') + why);
+    });
+    if (!text)
         return;
-    }
-    QTextStream stream(text);
+    QTextStream stream(*text);
     QString line;
     while (stream.readLineInto(&line)) {
         const int equals = line.indexOf(QLatin1Char('='));

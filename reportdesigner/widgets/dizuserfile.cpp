@@ -43,3 +43,19 @@ DIZFileReading readUserFile(const QString &path, QIODevice::OpenMode mode, QByte
     bytes = std::move(*read);
     return DIZFileReading::Read;
 }
+
+std::optional<QByteArray> readUserTextFile(const QString &path, const std::function<void(const QString &why)> &refused)
+{
+    QByteArray bytes;
+    QString why;
+    switch (readUserFile(path, QIODevice::Text, bytes, why)) {
+    case DIZFileReading::Read:
+        return bytes;
+    case DIZFileReading::NotOpened:
+        break;
+    case DIZFileReading::Refused:
+        refused(why);
+        break;
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,9 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 /// How reading a file that the user named went.
 enum class DIZFileReading {
     /// The bytes are read whole.
@@ -19,3 +22,7 @@ enum class DIZFileReading {
 /// it grows meanwhile. `mode` may add Text to the read-only opening. `why` receives the reason for anything but
 /// Read, translated.
 DIZFileReading readUserFile(const QString &path, QIODevice::OpenMode mode, QByteArray &bytes, QString &why);
+
+/// The text file at `path`, read whole as readUserFile() reads it, or none. A file that cannot be opened is passed
+/// over without a word; `refused` is told why one that was refused is not read.
+std::optional<QByteArray> readUserTextFile(const QString &path, const std::function<void(const QString &why)> &refused);
