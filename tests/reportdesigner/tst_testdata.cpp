@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("nested in data") << root + "<data id=\"a\"/><data id=\"b\"><x/></data></VedadoTestData>" << false
                                         << QStringList{"a/0/0/"};
         QTest::newRow("not well formed") << root + "<data id=\"a\"/><data>" << false << QStringList{"a/0/0/"};
+        QTest::newRow("entity") << "<!DOCTYPE VedadoTestData [<!ENTITY e \"x&amp;y\">]>" + root
+                                       + "<data>&e;&e;</data></VedadoTestData>"
+                                << true << QStringList{"/0/0/x&yx&y"};
+        QTest::newRow("entities standing for too much") << entityBomb() << false << QStringList{};
     }
 
     void reading()
