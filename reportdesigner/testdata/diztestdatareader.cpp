@@ -1,10 +1,14 @@
 #include "diztestdatareader.h"
 
+#include "checkedxml_p.h"
 #include "dizlog.h"
+#include "dizuserfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QStandardItemModel>
+
+#include <limits>
 
 namespace {
 
@@ -33,6 +37,17 @@ int typeOfName(const QString &name)
     return DIZTestData::StringList;
 }
 
+/// The most ampersands, each of which may begin a reference to an entity, that the document holds.
+qint64 mostAmpersands(const QByteArray *document, const QXmlStreamReader &reader)
+{
+    if (document)
+        return FileCheck::ampersandsIn(*document, reader);
+    QIODevice *device = reader.device();
+    if (!device || device->isSequential())
+        return std::numeric_limits<qint64>::max();
+    return device->pos() + FileCheck::ampersandsIn(device->peek(device->size() - device->pos()), reader);
+}
+
 } // namespace
 
 bool DIZTestDataReader::read(QIODevice *device)
@@ -41,9 +56,38 @@ bool DIZTestDataReader::read(QIODevice *device)
         return false;
     if (device)
         setDevice(device);
+    return readDocument(nullptr);
+}
+
+bool DIZTestDataReader::read(const QString &fileName)
+{
+    // A file that is not there yet is an empty set of test data; one that is there must be readable.
+    if (!QFileInfo::exists(fileName))
+        return true;
+    if (!m_model)
+        return false;
+    QByteArray document;
+    QString why;
+    if (readUserFile(fileName, QIODevice::Text, document, why) != DIZFileReading::Read) {
+        raiseError(why);
+        return false;
+    }
+    clear();
+    addData(document);
+    return readDocument(&document);
+}
+
+bool DIZTestDataReader::readDocument(const QByteArray *document)
+{
     while (!atEnd()) {
-        readNext();
-        if (!isStartElement())
+        const TokenType token = readNext();
+        if (token == DTD && !FileCheck::entitiesWithinBound(*this, [&] { return mostAmpersands(document, *this); })) {
+            const char *tooMany = QT_TRANSLATE_NOOP(
+                "DIZTestDataReader", "The entities of the document type stand for more than %1 characters.");
+            raiseError(QCoreApplication::translate("DIZTestDataReader", tooMany).arg(FileCheck::MostEntityCharacters));
+            break;
+        }
+        if (token != StartElement)
             continue;
         if (name() == rootElement && attributes().value(QStringLiteral("version")) == fileVersion)
             readRoot();
@@ -53,19 +97,6 @@ bool DIZTestDataReader::read(QIODevice *device)
                     .arg(rootElement));
     }
     return !error();
-}
-
-bool DIZTestDataReader::read(const QString &fileName)
-{
-    QFile file(fileName);
-    // A file that is not there yet is an empty set of test data; one that is there must be readable.
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        raiseError(file.errorString());
-        return false;
-    }
-    return read(&file);
 }
 
 void DIZTestDataReader::appendModel(QStandardItemModel *model, const DIZTestData &data)

@@ -20,7 +20,8 @@ public:
     /// False without a model, or when the document is not a valid test-data file.
     bool read(QIODevice *device);
     /// A file that does not exist reads as an empty test-data file. One that exists and cannot be read is an
-    /// error, so that nothing takes it for empty and overwrites it.
+    /// error, so that nothing takes it for empty and overwrites it; so is a pipe or a device, which would be waited
+    /// for or read without end, and a file of more than 512 MiB.
     bool read(const QString &fileName);
 
     /// Appends one row: the id, the type in the edit role, "true" or "false", the content.
@@ -31,6 +32,8 @@ public:
     bool isAttrib(const QString &name) const;
 
 private:
+    /// Reads the document from where the reader stands; `document`, when given, is all of it.
+    bool readDocument(const QByteArray *document);
     void readRoot();
     void readData();
     /// No options are defined: the element is passed over whole.

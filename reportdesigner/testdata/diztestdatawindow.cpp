@@ -3,6 +3,7 @@
 #include "diztestdata.h"
 #include "diztestdatareader.h"
 #include "diztestdatawriter.h"
+#include "dizuserfile.h"
 #include "vedadodef.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTextStream>
 
 namespace {
 
@@ -275,10 +277,12 @@ void DIZTestDataWindow::loadTableFromTextFile()
         QFileDialog::getOpenFileName(this, tr("Select text file"), QDir::currentPath(), tr("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A file that cannot be opened is passed over, and a pipe, a device or one beyond the bound is told.
+    const std::optional<QByteArray> text =
+        readUserTextFile(fileName, [&](const QString &why) { showOpenError(fileName, why); });
+    if (!text)
         return;
-    QTextStream stream(&file);
+    QTextStream stream(*text);
     QString line;
     while (stream.readLineInto(&line))
         addTableRow(line);

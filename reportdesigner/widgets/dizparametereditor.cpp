@@ -1,9 +1,10 @@
 #include "dizparametereditor.h"
 
+#include "dizuserfile.h"
 #include "vedadodef.h"
 
-#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTextStream>
 
 namespace {
@@ -117,10 +118,13 @@ void DIZParameterEditor::loadFromFile()
         QFileDialog::getOpenFileName(this, tr("Open parameter file"), QString(), QStringLiteral("*.txt *.ini"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A pipe, a device or a file beyond the bound would otherwise look like a file without parameters.
+    const std::optional<QByteArray> text = readUserTextFile(fileName, [&](const QString &why) {
+        QMessageBox::warning(this, tr("Open parameter file"), fileName + QLatin1Char('\n') + why);
+    });
+    if (!text)
         return;
-    QTextStream stream(&file);
+    QTextStream stream(*text);
     QString line;
     while (stream.readLineInto(&line)) {
         const int equals = line.indexOf(QLatin1Char('='));

@@ -7,6 +7,7 @@
 #include "dizparametereditor.h"
 #include "vedadodef.h"
 
+#include "Files.h"
 #include "PostgresServer.h"
 
 #include <QSqlQuery>
@@ -241,6 +242,39 @@ private slots:
         QVERIFY(def.parameters().isEmpty());
         editor.save();
         QCOMPARE(definitionParameters(def), QStringList({"a=b = c", "url=http://x?q=1"}));
+    }
+
+    // A pipe, a device or a file beyond the bound is refused with its reason, and the table stays as it was.
+    void parameterFileWithoutEnd()
+    {
+        QTemporaryDir folder;
+        VedadoDef def;
+        def.addParameter("keep", "1");
+        QStringList removed;
+        DIZParameterEditor editor(&def, removed, nullptr);
+        editor.load();
+        const QString device = "The file is a pipe or a device, not a regular file.";
+        const QList<QPair<QString, QString>> places = {
+            {"pipe", device}, {"/dev/zero", device}, {"large", "The file holds more than 536870912 bytes."}};
+        for (const auto &[place, why] : places) {
+            const QString path = placeWithoutEnd(place, folder.filePath(place + ".ini"));
+            QString shown;
+            QTimer::singleShot(0, [&path, &shown] {
+                QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+                QTimer::singleShot(0, [&shown] {
+                    QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    shown = box->windowTitle() + '|' + box->text();
+                    box->button(QMessageBox::Ok)->click();
+                });
+            });
+            editor.btnFileLoad->click();
+            QCOMPARE(shown, "Open parameter file|" + path + "\n" + why);
+            QCOMPARE(tableRows(editor), QStringList{"keep=1"});
+        }
     }
 
     void dataSourceTypes()

@@ -5,8 +5,11 @@
 #include "vedadodef.h"
 
 #include "Files.h"
+#include "GrownFile.h"
 
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -95,6 +98,27 @@ void setCell(QTableWidget *table, int row, int column, const QString &text)
     table->setItem(row, column, new QTableWidgetItem(text));
 }
 
+// Chooses the file in the next file dialog, then, where `shown` is given, answers the message box that follows.
+void chooseFile(const QString &path, QString *shown = nullptr)
+{
+    QTimer::singleShot(0, [path, shown] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (shown)
+            answerNextBox(QMessageBox::Ok, shown);
+    });
+}
+
+QByteArray entityBomb()
+{
+    QByteArray entity(4000, 'x');
+    return "<?xml version=\"1.0\"?><!DOCTYPE VedadoTestData [<!ENTITY e \"" + entity
+           + "\">]><VedadoTestData version=\"1.0\"><data id=\"a\">" + QByteArray("&e;").repeated(5000)
+           + "</data></VedadoTestData>";
+}
+
 } // namespace
 
 bool operator==(const DIZTestData &a, const DIZTestData &b)
@@ -172,6 +196,10 @@ private slots:
         QTest::newRow("nested in data") << root + "<data id=\"a\"/><data id=\"b\"><x/></data></VedadoTestData>" << false
                                         << QStringList{"a/0/0/"};
         QTest::newRow("not well formed") << root + "<data id=\"a\"/><data>" << false << QStringList{"a/0/0/"};
+        QTest::newRow("entity") << "<!DOCTYPE VedadoTestData [<!ENTITY e \"x&amp;y\">]>" + root
+                                       + "<data>&e;&e;</data></VedadoTestData>"
+                                << true << QStringList{"/0/0/x&yx&y"};
+        QTest::newRow("entities standing for too much") << entityBomb() << false << QStringList{};
     }
 
     void reading()
@@ -342,6 +370,81 @@ private slots:
             QCOMPARE(window.id->text(), "keep");
             QCOMPARE(window.tableData->item(0, 0)->text(), "k");
         }
+    }
+
+    // A test data file and a text file that the user names are read only when they end, and within the bound.
+    void filesWithoutEnd_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("why");
+        const QString device = "The file is a pipe or a device, not a regular file.";
+        const QString large = "The file holds more than 536870912 bytes.";
+        QTest::newRow("pipe") << "pipe" << device;
+        QTest::newRow("device") << "/dev/zero" << device;
+        QTest::newRow("large") << "large" << large;
+        QTest::newRow("grown") << "grown" << large;
+        QTest::newRow("entities") << "entities"
+                                  << "The entities of the document type stand for more than 16777216 characters.";
+    }
+
+    void filesWithoutEnd()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, why);
+        const QString good =
+            writeFile(m_folder.filePath("good.xml"),
+                      "<VedadoTestData version=\"1.0\"><data id=\"keep\">k\tl\n</data></VedadoTestData>");
+        DIZTestDataWindow window;
+        QVERIFY(window.load(good));
+
+        const QString path = m_folder.filePath(place + ".txt");
+        QFile::remove(path);
+        std::optional<GrownFile> grown;
+        QString name;
+        if (place == "grown") {
+            name = writeFile(path, "<VedadoTestData version=\"1.0\">\n");
+            grown.emplace(name, (qint64(512) << 20) + (1 << 20));
+        } else if (place == "entities") {
+            name = writeFile(path, entityBomb());
+        } else {
+            name = placeWithoutEnd(place, path);
+        }
+        QString shown;
+        answerNextBox(QMessageBox::Ok, &shown);
+        QVERIFY(!window.load(name));
+        QVERIFY2(shown.startsWith("Open error|An error occured while opening " + name + ".\n" + why + "\nLine: "),
+                 qPrintable(shown));
+        QCOMPARE(window.fileName(), good);
+        QCOMPARE(window.model()->rowCount(), 1);
+
+        if (place == "entities")
+            return;
+        if (grown) {
+            QFile::remove(name);
+            name = writeFile(path, "a\n");
+            grown.emplace(name, (qint64(512) << 20) + (1 << 20));
+        }
+        shown.clear();
+        chooseFile(name, &shown);
+        window.actLoadContent->trigger();
+        QCOMPARE(shown, "Open error|An error occured while opening " + name + ".\n" + why);
+        QCOMPARE(window.tableData->rowCount(), 1);
+        QVERIFY(!window.isModified());
+    }
+
+    void contentFromATextFile()
+    {
+        DIZTestDataWindow window;
+        window.actAddData->trigger();
+        window.actSave->trigger();
+        const QString text = writeFile(m_folder.filePath("content.txt"), "a\tb\r\n\tc\td\n");
+        chooseFile(text);
+        window.actLoadContent->trigger();
+        QCOMPARE(window.tableData->rowCount(), 2);
+        QCOMPARE(window.tableData->columnCount(), 3);
+        QCOMPARE(window.tableData->item(0, 1)->text(), "b");
+        QCOMPARE(window.tableData->item(1, 2)->text(), "d");
+        QVERIFY(window.isModified());
     }
 
     void removeEntries()

@@ -5166,6 +5166,10 @@ Do you want to replace it?</source>
         <source>The file is not an %1 version 1.0 test data file.</source>
         <translation>El archivo no es un archivo de datos de prueba %1 de la versión 1.0.</translation>
     </message>
+    <message>
+        <source>The entities of the document type stand for more than %1 characters.</source>
+        <translation>Las entidades del tipo de documento representan más de %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>DIZTestDataWindow</name>
@@ -5693,6 +5697,17 @@ Do you want to save your changes?</source>
     <message>
         <source>Text &amp;color...</source>
         <translation>Color del te&amp;xto...</translation>
+    </message>
+</context>
+<context>
+    <name>DIZUserFile</name>
+    <message>
+        <source>The file holds more than %1 bytes.</source>
+        <translation>El archivo contiene más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The file is a pipe or a device, not a regular file.</source>
+        <translation>El archivo es una tubería o un dispositivo, no un archivo normal.</translation>
     </message>
 </context>
 <context>

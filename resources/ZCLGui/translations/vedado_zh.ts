@@ -5166,6 +5166,10 @@ Do you want to replace it?</source>
         <source>The file is not an %1 version 1.0 test data file.</source>
         <translation>该文件不是 %1 1.0 版测试数据文件。</translation>
     </message>
+    <message>
+        <source>The entities of the document type stand for more than %1 characters.</source>
+        <translation>文档类型的实体代表超过 %1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>DIZTestDataWindow</name>
@@ -5693,6 +5697,17 @@ Do you want to save your changes?</source>
     <message>
         <source>Text &amp;color...</source>
         <translation>文本颜色(&amp;C)...</translation>
+    </message>
+</context>
+<context>
+    <name>DIZUserFile</name>
+    <message>
+        <source>The file holds more than %1 bytes.</source>
+        <translation>该文件超过 %1 个字节。</translation>
+    </message>
+    <message>
+        <source>The file is a pipe or a device, not a regular file.</source>
+        <translation>该文件是管道或设备，不是普通文件。</translation>
     </message>
 </context>
 <context>
