@@ -781,6 +781,50 @@ private slots:
         QVERIFY(!report.runReportToShowPreviewDonePrint());
     }
 
+    void printsTheCopiesAndOrderAskedForToAFile_data()
+    {
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QVector<int>>("sheets");
+        QTest::newRow("collated") << true << false << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("not collated") << false << false << QVector<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("collated, last page first") << true << true << QVector<int>{3, 2, 1, 3, 2, 1};
+        QTest::newRow("not collated, last page first") << false << true << QVector<int>{3, 3, 2, 2, 1, 1};
+    }
+
+    void printsTheCopiesAndOrderAskedForToAFile()
+    {
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(QVector<int>, sheets);
+        PagedReport report(rowsFor(3));
+        Preview window(report);
+        window.setInternalPrinting(true);
+        QVERIFY(window.appear());
+        const auto print = [&](const QString &file, int copies, bool lastFirst) {
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                QPrinter *printer = dialog->printer();
+                printer->setOutputFileName(file);
+                printer->setCopyCount(copies);
+                printer->setCollateCopies(collate);
+                printer->setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+                dialog->QDialog::done(QDialog::Accepted);
+            });
+            window.actionPrint()->trigger();
+        };
+        print(report.path("pages.pdf"), 1, false);
+        print(report.path("job.pdf"), 2, reverse);
+        QVERIFY(window.donePrint());
+
+        // Qt writes a PDF file itself and leaves the copies and their order to whoever sends it the pages.
+        const PdfFile pages(report.path("pages.pdf"));
+        const PdfFile job(report.path("job.pdf"));
+        QCOMPARE(pages.pageCount(), 3);
+        QCOMPARE(job.pageCount(), sheets.size());
+        for (int sheet = 0; sheet < sheets.size(); ++sheet)
+            QVERIFY2(job.text(sheet + 1) == pages.text(sheets.at(sheet)), qPrintable(QString::number(sheet + 1)));
+    }
+
     void tellsWhyAPrintFailed_data()
     {
         QTest::addColumn<bool>("replay");
