@@ -112,7 +112,19 @@ private:
     QString m_written;
 };
 
-/// Draws those recorded pages, which are not to be none, in their true size.
+/// How much a page of \a pageMM is to shrink to stand whole on the printer's sheet, which the user may have chosen
+/// smaller or turned. A page that fits keeps its true size.
+double shrinkToSheet(const QPrinter &printer, const QSizeF &pageMM)
+{
+    const QSizeF sheet = printer.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF page = pageMM * printer.resolution() / 25.4;
+    // Qt rounds the sheet to whole pixels.
+    if (page.isEmpty() || sheet.isEmpty() || (page.width() <= sheet.width() + 1 && page.height() <= sheet.height() + 1))
+        return 1;
+    return std::min(sheet.width() / page.width(), sheet.height() / page.height());
+}
+
+/// Draws those recorded pages, which are not to be none, in their true size where the sheet has room for it.
 bool replay(QPrinter &printer, const VedadoPreviewOutput &output, const QList<int> &pages)
 {
     // The paper that the user has chosen stays until a page has another size than the one before.
@@ -126,7 +138,8 @@ bool replay(QPrinter &printer, const VedadoPreviewOutput &output, const QList<in
         // A page can come more than once, in copies that are not collated.
         if (!(painter.isActive() ? printer.newPage() : painter.begin(&printer)))
             return false;
-        VedadoPreviewPage::drawPage(painter, output.page(page - 1), rate);
+        VedadoPreviewPage::drawPage(painter, output.page(page - 1),
+                                    rate * shrinkToSheet(printer, output.pageSizeMM(page)));
     }
     return painter.end() && file.keep();
 }
