@@ -9,10 +9,13 @@
 #include <vedadostringlistdatasource.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -779,6 +782,136 @@ private slots:
 
         report.setReportDefXml("no report");
         QVERIFY(!report.runReportToShowPreviewDonePrint());
+    }
+
+    void printsTheCopiesAndOrderAskedForToAFile_data()
+    {
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QVector<int>>("sheets");
+        QTest::newRow("collated") << true << false << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("not collated") << false << false << QVector<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("collated, last page first") << true << true << QVector<int>{3, 2, 1, 3, 2, 1};
+        QTest::newRow("not collated, last page first") << false << true << QVector<int>{3, 3, 2, 2, 1, 1};
+    }
+
+    void printsTheCopiesAndOrderAskedForToAFile()
+    {
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(QVector<int>, sheets);
+        PagedReport report(rowsFor(3));
+        Preview window(report);
+        window.setInternalPrinting(true);
+        QVERIFY(window.appear());
+        const auto print = [&](const QString &file, int copies, bool lastFirst) {
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                QPrinter *printer = dialog->printer();
+                printer->setOutputFileName(file);
+                printer->setCopyCount(copies);
+                printer->setCollateCopies(collate);
+                printer->setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+                dialog->QDialog::done(QDialog::Accepted);
+            });
+            window.actionPrint()->trigger();
+        };
+        print(report.path("pages.pdf"), 1, false);
+        print(report.path("job.pdf"), 2, reverse);
+        QVERIFY(window.donePrint());
+
+        // Qt writes a PDF file itself and leaves the copies and their order to whoever sends it the pages.
+        const PdfFile pages(report.path("pages.pdf"));
+        const PdfFile job(report.path("job.pdf"));
+        QCOMPARE(pages.pageCount(), 3);
+        QCOMPARE(job.pageCount(), sheets.size());
+        for (int sheet = 0; sheet < sheets.size(); ++sheet)
+            QVERIFY2(job.text(sheet + 1) == pages.text(sheets.at(sheet)), qPrintable(QString::number(sheet + 1)));
+    }
+
+    void printsWholePagesOnTheSheetChosen_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("turned") << QPageSize::A4 << QPageLayout::Landscape;
+        QTest::newRow("smaller") << QPageSize::A5 << QPageLayout::Portrait;
+        QTest::newRow("larger") << QPageSize::A3 << QPageLayout::Portrait;
+    }
+
+    void printsWholePagesOnTheSheetChosen()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        PagedReport report(rowsFor(2));
+        Preview window(report);
+        window.setInternalPrinting(true);
+        QVERIFY(window.appear());
+        const auto print = [&](const QString &file, bool chooseSheet) {
+            whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+                QPrinter *printer = dialog->printer();
+                printer->setOutputFileName(file);
+                if (chooseSheet) {
+                    // As the user chooses it, in the printer's properties.
+                    const auto buttons = dialog->findChildren<QPushButton *>();
+                    const auto properties = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+                        return button->text() == QPrintDialog::tr("P&roperties");
+                    });
+                    QVERIFY(properties != buttons.end());
+                    QTimer sheetChooser;
+                    sheetChooser.callOnTimeout([&] {
+                        auto *inner = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                        if (!inner || inner == dialog)
+                            return;
+                        sheetChooser.stop();
+                        for (QComboBox *box : inner->findChildren<QComboBox *>()) {
+                            const int index = box->findText(QPageSize::name(paper));
+                            if (index >= 0)
+                                box->setCurrentIndex(index);
+                        }
+                        for (QRadioButton *button : inner->findChildren<QRadioButton *>()) {
+                            if (button->text().remove('&')
+                                == (orientation == QPageLayout::Landscape ? "Landscape" : "Portrait"))
+                                button->click();
+                        }
+                        inner->accept();
+                    });
+                    sheetChooser.start(10);
+                    (*properties)->click();
+                    // The dialog gives the printer the properties' sheet when it is accepted as the user does.
+                    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+                        if (edit->text().endsWith(".pdf"))
+                            edit->setText(file);
+                    }
+                    dialog->accept();
+                    return;
+                }
+                dialog->QDialog::done(QDialog::Accepted);
+            });
+            window.actionPrint()->trigger();
+        };
+        print(report.path("pages.pdf"), false);
+        print(report.path("job.pdf"), true);
+
+        const PdfFile pages(report.path("pages.pdf"));
+        const PdfFile job(report.path("job.pdf"));
+        QCOMPARE(job.pageCount(), 2);
+        const QSizeF sheet = job.pageSize();
+        QSizeF chosen = QPageSize(paper).size(QPageSize::Millimeter);
+        if (orientation == QPageLayout::Landscape)
+            chosen.transpose();
+        QVERIFY2(qAbs(sheet.width() - chosen.width()) < 1 && qAbs(sheet.height() - chosen.height()) < 1,
+                 qPrintable(QString("%1 x %2 mm").arg(sheet.width()).arg(sheet.height())));
+        QStringList printed;
+        for (const PdfFile::Word &word : job.words()) {
+            QVERIFY2(QRectF(QPointF(), sheet).contains(word.box), qPrintable(word.text));
+            printed.append(word.text);
+        }
+        QStringList recorded;
+        for (const PdfFile::Word &word : pages.words())
+            recorded.append(word.text);
+        QCOMPARE(printed, recorded);
+        // A sheet with room for the page has it in its true size.
+        if (paper == QPageSize::A3)
+            QVERIFY(qAbs(job.word("row1").box.width() - pages.word("row1").box.width()) < 0.05);
     }
 
     void tellsWhyAPrintFailed_data()

@@ -14,6 +14,8 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 [[nodiscard]] auto showWaitCursor()
@@ -29,6 +31,27 @@ QPageLayout recordedLayout(const VedadoPreviewOutput &output, int page)
     return VedadoPaging::pageLayout(size, output.option()->paperSize(), orientation);
 }
 
+/// The \a pages in the order and number that the printer is to receive them. A print system takes the copies and the
+/// reversed order as options of the job; a PDF file that Qt writes itself has them only where the pages are sent so.
+QList<int> sheetsOfJob(const QPrinter &printer, QList<int> pages)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(pages.begin(), pages.end());
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+    QList<int> sheets;
+    sheets.reserve(pages.size() * copies);
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            sheets.append(pages);
+    } else {
+        for (const int page : qAsConst(pages)) {
+            for (int copy = 0; copy < copies; ++copy)
+                sheets.append(page);
+        }
+    }
+    return sheets;
+}
+
 /// The pages of \a pageCount that the printer is to print, in their order. The pages that the print dialog has left
 /// to the print system are taken off its job: it would count them among the pages that are sent, not the report's.
 QList<int> chosenPages(QPrinter &printer, int pageCount)
@@ -42,7 +65,7 @@ QList<int> chosenPages(QPrinter &printer, int pageCount)
         if (!listed || listed->contains(page))
             pages.append(page);
     }
-    return pages;
+    return sheetsOfJob(printer, pages);
 }
 
 bool writesPdfFile(const QPrinter &printer)
@@ -89,7 +112,19 @@ private:
     QString m_written;
 };
 
-/// Draws those recorded pages, which are not to be none, in their true size.
+/// How much a page of \a pageMM is to shrink to stand whole on the printer's sheet, which the user may have chosen
+/// smaller or turned. A page that fits keeps its true size.
+double shrinkToSheet(const QPrinter &printer, const QSizeF &pageMM)
+{
+    const QSizeF sheet = printer.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF page = pageMM * printer.resolution() / 25.4;
+    // Qt rounds the sheet to whole pixels.
+    if (page.isEmpty() || sheet.isEmpty() || (page.width() <= sheet.width() + 1 && page.height() <= sheet.height() + 1))
+        return 1;
+    return std::min(sheet.width() / page.width(), sheet.height() / page.height());
+}
+
+/// Draws those recorded pages, which are not to be none, in their true size where the sheet has room for it.
 bool replay(QPrinter &printer, const VedadoPreviewOutput &output, const QList<int> &pages)
 {
     // The paper that the user has chosen stays until a page has another size than the one before.
@@ -100,9 +135,11 @@ bool replay(QPrinter &printer, const VedadoPreviewOutput &output, const QList<in
     for (const int page : pages) {
         if (std::exchange(paperSize, output.pageSizeMM(page)) != output.pageSizeMM(page))
             VedadoPaging::applyLayout(printer, recordedLayout(output, page));
-        if (!(page == pages.first() ? painter.begin(&printer) : printer.newPage()))
+        // A page can come more than once, in copies that are not collated.
+        if (!(painter.isActive() ? printer.newPage() : painter.begin(&printer)))
             return false;
-        VedadoPreviewPage::drawPage(painter, output.page(page - 1), rate);
+        VedadoPreviewPage::drawPage(painter, output.page(page - 1),
+                                    rate * shrinkToSheet(printer, output.pageSizeMM(page)));
     }
     return painter.end() && file.keep();
 }
