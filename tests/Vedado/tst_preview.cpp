@@ -832,18 +832,23 @@ private slots:
     {
         QTest::addColumn<QPageSize::PageSizeId>("paper");
         QTest::addColumn<QPageLayout::Orientation>("orientation");
-        QTest::newRow("turned") << QPageSize::A4 << QPageLayout::Landscape;
-        QTest::newRow("smaller") << QPageSize::A5 << QPageLayout::Portrait;
-        QTest::newRow("larger") << QPageSize::A3 << QPageLayout::Portrait;
+        QTest::addColumn<bool>("replay");
+        for (const bool replay : {true, false}) {
+            const char *path = replay ? "replayed" : "run again";
+            QTest::addRow("turned, %s", path) << QPageSize::A4 << QPageLayout::Landscape << replay;
+            QTest::addRow("smaller, %s", path) << QPageSize::A5 << QPageLayout::Portrait << replay;
+            QTest::addRow("larger, %s", path) << QPageSize::A3 << QPageLayout::Portrait << replay;
+        }
     }
 
     void printsWholePagesOnTheSheetChosen()
     {
         QFETCH(QPageSize::PageSizeId, paper);
         QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(bool, replay);
         PagedReport report(rowsFor(2));
         Preview window(report);
-        window.setInternalPrinting(true);
+        window.setInternalPrinting(replay);
         QVERIFY(window.appear());
         const auto print = [&](const QString &file, bool chooseSheet) {
             whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
@@ -893,7 +898,9 @@ private slots:
 
         const PdfFile pages(report.path("pages.pdf"));
         const PdfFile job(report.path("job.pdf"));
-        QCOMPARE(job.pageCount(), 2);
+        // Replayed, the recorded pages are shrunk onto the sheet; run again, the report is laid out on it.
+        if (replay)
+            QCOMPARE(job.pageCount(), 2);
         const QSizeF sheet = job.pageSize();
         QSizeF chosen = QPageSize(paper).size(QPageSize::Millimeter);
         if (orientation == QPageLayout::Landscape)
@@ -908,7 +915,14 @@ private slots:
         QStringList recorded;
         for (const PdfFile::Word &word : pages.words())
             recorded.append(word.text);
+        if (!replay) {
+            // Every row is printed, once; the pages fall where the sheet's height gives them.
+            printed.sort();
+            recorded.sort();
+        }
         QCOMPARE(printed, recorded);
+        if (!replay)
+            return;
         // A sheet with room for the page has it in its true size.
         if (paper == QPageSize::A3)
             QVERIFY(qAbs(job.word("row1").box.width() - pages.word("row1").box.width()) < 0.05);

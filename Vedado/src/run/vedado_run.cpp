@@ -238,6 +238,13 @@ bool Vedado::produce(bool batchMode, bool firstInBatch, bool lastInBatch)
     m_output->setPageRanges(m_pageRanges);
     m_output->setRunFailed(false);
     m_outputSetupFailed = !m_output->setup();
+    // A paper or orientation that the user chose in the print dialog is the page that the report is laid out on:
+    // laid out on its own page, the report would be cut by the sheet.
+    const VedadoPageOption *chosen = m_output->option();
+    VedadoPageOption *own = m_def->option();
+    if (!m_outputSetupFailed && chosen->paperSize() != VedadoPrinter::Custom
+        && (chosen->paperSize() != own->paperSize() || chosen->pageOrientation() != own->pageOrientation()))
+        own->setPaperSize(chosen->paperSize(), chosen->pageOrientation());
 
     QElapsedTimer timer;
     timer.start();
