@@ -313,11 +313,13 @@ void GridViewBase::focusShownColumn()
 
 void GridViewBase::applyFocusChange()
 {
-    const bool followsMouse = m_selectionHandler->activationPolicy() == GridEditor::HoverFocus;
+    // Neither the pointer that the focus follows nor the menu of a right press may find other rows under it.
+    const bool leaveScrolled =
+        m_selectionHandler->activationPolicy() == GridEditor::HoverFocus || m_selectionHandler->keepScrolled();
     const int oldRow = m_controller->oldFocusedRowIndex();
     const int newRow = m_controller->focusedRowIndex();
     if (oldRow != newRow) {
-        if (!followsMouse)
+        if (!leaveScrolled)
             showRowOnScreen(oldRow, newRow);
         emit focusRowChanged(oldRow, newRow);
     }
@@ -325,7 +327,7 @@ void GridViewBase::applyFocusChange()
     const int newColumn = m_controller->focusedColumnIndex();
     if (oldColumn != newColumn) {
         m_layout->columnsArea()->update();
-        if (m_options->columnAutoScroll() && !followsMouse)
+        if (m_options->columnAutoScroll() && !leaveScrolled)
             showColumnOnScreen(oldColumn, newColumn);
         emit focusColumnChanged(oldColumn, newColumn);
     }

@@ -53,6 +53,15 @@ std::unique_ptr<QStandardItemModel> orders(int rows)
     return model;
 }
 
+QString printToPdf(GridViewBase *view, const QString &folder)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    const QString path = folder + "/banded.pdf";
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
+    view->print(&printer);
+    return path;
+}
+
 } // namespace
 
 /// The banded table view: its bands, what it answers for them, its layout storage and its printed header.
@@ -78,6 +87,7 @@ private slots:
     void bandHeaderOptionNamesTheBandAndItsState();
     void twoLineRowsStandUnderTheirBands();
     void bandsSpreadAndCloseUpOverAHiddenColumn();
+    void aBandThatHoldsNoColumnTakesNoRoom();
     void hidingABandTakesItsCellsOutOfTheSelection();
     void hitInfoNamesTheBand();
     void savedLayoutListsBandsThenColumns();
@@ -261,6 +271,7 @@ void GridBandedViewTest::bandPermissions()
     QFETCH(bool, allowed);
     GridTableBand *band = view()->getBand(0);
     GridTableBand *other = view()->addBand("Other");
+    column(5)->setBandIndex(view()->getBandIndex(other));
     view()->options()->setBandHidingEnabled(optionEnabled);
     view()->options()->setBandMovingEnabled(optionEnabled);
     view()->options()->setBandHorSizingEnabled(optionEnabled);
@@ -445,6 +456,43 @@ void GridBandedViewTest::bandsSpreadAndCloseUpOverAHiddenColumn()
     QVERIFY(cell);
     QCOMPARE(cell->width(), column(4)->columnGP()->width());
     QCOMPARE(cell->mapToSite(QPoint()).x(), column(4)->columnGP()->mapToSite(QPoint()).x());
+}
+
+void GridBandedViewTest::aBandThatHoldsNoColumnTakesNoRoom()
+{
+    // Every column leaves the band made at binding for two new bands.
+    GridTableBand *first = view()->getBand(0);
+    const int origin = first->columnGP()->rect().left();
+    GridTableBand *who = view()->addBand("Who");
+    GridTableBand *what = view()->addBand("What");
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        column(c)->setBandIndex(view()->getBandIndex(c < 3 ? who : what));
+    who->bestFit(BestFitHeader | BestFitVisibleRows);
+    what->bestFit(BestFitHeader | BestFitVisibleRows);
+    relayout();
+    QVERIFY(first->columns().isEmpty());
+    QVERIFY(!view()->isColumnVisible(first));
+    QVERIFY(!first->columnGP()->visibility());
+    QCOMPARE(who->columnGP()->rect().left(), origin);
+    QCOMPARE(what->columnGP()->rect().left(), who->columnGP()->rect().right() + 1);
+    GridRowLayoutItem *row = view()->layout()->rowsLayoutEngine()->firstRowLayoutItem();
+    QVERIFY(row && row->dataRowGP());
+    GraphicPrimitive *cell = row->dataRowGP()->dataCells().value(column(0));
+    QVERIFY(cell);
+    QCOMPARE(cell->mapToSite(QPoint()).x(), who->columnGP()->mapToSite(QPoint()).x());
+
+    QTemporaryDir folder;
+    const PdfFile pdf(printToPdf(view(), folder.path()));
+    const QString text = pdf.text();
+    QVERIFY2(!text.contains("Band 1"), qPrintable(text.left(200)));
+    for (const char *printed : {"Who", "What", "Cusr0", "Notr0"})
+        QVERIFY2(text.contains(printed), printed);
+
+    // A column that comes back brings its band back.
+    column(0)->setBandIndex(0);
+    relayout();
+    QVERIFY(view()->isColumnVisible(first));
+    QVERIFY(first->columnGP()->visibility());
 }
 
 void GridBandedViewTest::hidingABandTakesItsCellsOutOfTheSelection()
@@ -804,19 +852,6 @@ void GridBandedViewTest::linesNoBandHasAreIgnored()
     QCOMPARE(column(5)->columnGP()->rect(), note);
     QCOMPARE(saveLayout(), saved);
 }
-
-namespace {
-
-QString printToPdf(GridViewBase *view, const QString &folder)
-{
-    QPrinter printer(QPrinter::ScreenResolution);
-    const QString path = folder + "/banded.pdf";
-    printToPdf(printer, path, QPageSize(QPageSize::A5));
-    view->print(&printer);
-    return path;
-}
-
-} // namespace
 
 void GridBandedViewTest::printsEveryCellAcrossPages()
 {

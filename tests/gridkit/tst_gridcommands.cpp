@@ -218,6 +218,7 @@ private slots:
     void contextMenuFollowsWhereItOpens();
     void contextMenuCommandsActOnItsColumn();
     void handledContextMenuStaysShut();
+    void rightClickOnAPartlyShownRowActsOnThatRow();
     void contextMenuOutlivesWhatItOpenedOn();
     void summaryMenuOutlivesItsCell();
     void menusOutliveTheirGrid();
@@ -427,6 +428,51 @@ void GridCommandsTest::handledContextMenuStaysShut()
     QCOMPARE(driver.shown(), 0);
     t.view->action(GridViewBase::SortAscendingAction)->trigger();
     QCOMPARE(columnAt(t.view, 0)->sortOrder(), SortNone);
+}
+
+void GridCommandsTest::rightClickOnAPartlyShownRowActsOnThatRow()
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append({QString("r%1").arg(i), i});
+    Table table("ab", rows);
+    TableGrid t(&table);
+    t.view->optionsref()->setSelectionPolicy(GridViewOptions::RowSelection);
+    t.view->optionsref()->setRowRemoveEnabled(true);
+    QVERIFY(showActive(t.grid));
+    // The lowest point over a cell lies in the last row on screen, which shows only in part.
+    QPoint point(-1, -1);
+    for (int y = t.grid.height() - 1; y > 0 && point.y() < 0; --y) {
+        if (const GraphicPrimitive *hit = t.grid.hitTest(QPoint(20, y)); hit && hit->id() == CellId)
+            point = QPoint(20, y);
+    }
+    QVERIFY(point.y() > 0);
+    const auto rowAt = [&] {
+        return static_cast<const GridTableCellPrimitive *>(t.grid.hitTest(point))->gridRow().rowIndex();
+    };
+    const int clicked = rowAt();
+    const int scrolled = t.view->verticalScrollBar()->value();
+
+    // The press focuses the row and the menu opens over it, as the window system sends them: the rows stay where
+    // the pointer found them, and the menu's entries act on the row that was clicked.
+    int under = -1;
+    MenuDriver menu([&](QMenu *shown) {
+        under = rowAt();
+        choose(shown, "Remove Row");
+    });
+    QTest::mousePress(&t.grid, Qt::RightButton, {}, point);
+    rightClick(t.grid, point);
+    QTest::mouseRelease(&t.grid, Qt::RightButton, {}, point);
+    QCOMPARE(menu.shown(), 1);
+    QCOMPARE(under, clicked);
+    QCOMPARE(t.view->verticalScrollBar()->value(), scrolled);
+    const QStringList left = firstColumn(table);
+    QVERIFY2(!left.contains(QString("r%1").arg(clicked)), qPrintable(left.join(' ')));
+    QCOMPARE(left.size(), 39);
+
+    // A left click still brings the row it focuses whole into view.
+    QTest::mouseClick(&t.grid, Qt::LeftButton, {}, point);
+    QVERIFY(t.view->verticalScrollBar()->value() > scrolled);
 }
 
 void GridCommandsTest::contextMenuOutlivesWhatItOpenedOn()

@@ -9,12 +9,23 @@
 #include "KrvGridTableBand.h"
 #include "KrvGridTexts.h"
 
+#include <algorithm>
+
 namespace Korvan {
 
 namespace {
 
 /// The caption of the band that holds the columns of a view that has none.
 const QString FirstBandCaption = QStringLiteral("Band 1");
+
+/// Whether a column stands in the band or in any band beneath it.
+bool holdsColumn(const GridTableBand *band)
+{
+    if (!band->columns().isEmpty())
+        return true;
+    const QList<GridTableBand *> children = band->bands();
+    return std::any_of(children.cbegin(), children.cend(), holdsColumn);
+}
 
 } // namespace
 
@@ -355,6 +366,9 @@ void GridBandedTableView::setColumnFixedPosition(GridColumnBase *column, ItemPos
 bool GridBandedTableView::hasVisibleParent(const GridColumnBase *column) const
 {
     if (qobject_cast<const GridBandedTableColumn *>(column) && !GridTableBand::getParentBand(column))
+        return false;
+    // A band left without columns would stand as an empty gap over the rows, on screen and in print.
+    if (auto *band = qobject_cast<const GridTableBand *>(column); band && !holdsColumn(band))
         return false;
     for (const GridTableBand *band = GridTableBand::getParentBand(column); band; band = band->parentBand()) {
         if (!band->isVisible())

@@ -68,8 +68,10 @@ bool CellMouseClickHandler::mousePress(QMouseEvent *event, bool control)
     if (event->button() == Qt::RightButton) {
         GridViewSelectionHandler *selection = m_view->selectionHandler();
         selection->setKeepSelected(true);
+        selection->setKeepScrolled(true);
         const bool result =
             m_view->setCellFocus(row.rowIndex(), m_columnIndex, Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
+        selection->setKeepScrolled(false);
         selection->setKeepSelected(false);
         return result;
     }

@@ -21,6 +21,10 @@ public:
     /// While set, a move onto a selected cell keeps the selection, as a right click does.
     bool keepSelected() const { return m_keepSelected; }
     void setKeepSelected(bool keep) { m_keepSelected = keep; }
+    /// While set, the focused row and column are not scrolled into view: the move comes from a press whose menu
+    /// opens over the cell the pointer is on, and acts on what lies there.
+    bool keepScrolled() const { return m_keepScrolled; }
+    void setKeepScrolled(bool keep) { m_keepScrolled = keep; }
 
     bool isSelected(const GridRow &row, int column) const;
     void updateSelection(int row, int column, bool changed);
@@ -33,6 +37,7 @@ private:
     int m_anchorRow = -1;
     bool m_selectMode = false;
     bool m_keepSelected = false;
+    bool m_keepScrolled = false;
 };
 
 } // namespace Korvan
