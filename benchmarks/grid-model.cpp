@@ -213,16 +213,20 @@ int main(int argc, char **argv)
               && met;
     };
 
-    const auto sorting = [&](const char *name, Column column, double target) {
+    const auto sorting = [&](const char *name, Column column, double target, int rounds = slowRuns) {
         part([&] {
             const auto [byGrid, byProxy] =
-                bestByTurns(slowRuns, onController(model, [=](Controller &grid) { grid.sortBy(column); }),
+                bestByTurns(rounds, onController(model, [=](Controller &grid) { grid.sortBy(column); }),
                             onProxy(model, [=](Proxy &proxy) { proxy.sort(column); }));
             figures.fasterBy(name, byGrid, byProxy, target);
         });
     };
     sorting("sort by an integer column", Number, 5);
-    sorting("sort by a text column, ignoring case", Word, 20);
+    // Each of the proxy's runs takes about four seconds, most of it waiting for texts read at random rows, and the
+    // machine's speed for that moves over minutes: its turns within one process ranged over a quarter, and the least
+    // of six moved by several hundredths between two runs of this program. Three times the turns find its quick
+    // moments as steadily as the other sorts find theirs.
+    sorting("sort by a text column, ignoring case", Word, 20, 3 * slowRuns);
     sorting("the same with a long common prefix", Path, 10);
 
     part([&] {
