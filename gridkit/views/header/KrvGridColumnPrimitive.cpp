@@ -31,10 +31,29 @@ namespace {
 constexpr int ColumnHeaderId = 4;
 /// The grid's metric of the small buttons inside a header.
 constexpr int HeaderButtonMetric = 0xF0000009;
+/// The menu button's distance from the header's top left corner, before zoom.
+constexpr int MenuButtonInset = 2;
 
 int scaled(int length, double zoom)
 {
     return qRound(length * zoom);
+}
+
+/// The width beside the caption that the header's menu button, check box and filter button take at the zoom.
+int buttonsRoom(GridColumnPrimitive &header, double zoom)
+{
+    const int margin = scaled(krv_getPixelMetric(QStyle::PM_HeaderMargin, header.control()), zoom);
+    const int button = scaled(krv_getPixelMetric(HeaderButtonMetric, header.control()), zoom);
+    int room = 0;
+    if (header.isMenuButtonVisible())
+        room += scaled(MenuButtonInset, zoom) + button;
+    if (header.isFilterButtonVisible())
+        room += margin + button;
+    if (header.isCheckBoxVisible()) {
+        header.createCheckBoxButton();
+        room += scaled(header.checkBox()->sizeHint().width(), zoom);
+    }
+    return room;
 }
 
 } // namespace
@@ -190,7 +209,7 @@ void GridColumnPrimitive::updateLayout()
     const int button = scaled(krv_getPixelMetric(HeaderButtonMetric, control()), zoom);
     int x = margin;
     if (m_menuButton) {
-        const int corner = scaled(2, zoom);
+        const int corner = scaled(MenuButtonInset, zoom);
         m_menuButton->setRect(QRect(corner, corner, button, button));
         x = m_menuButton->rect().right() + 1;
     }
@@ -221,7 +240,9 @@ QSize GridColumnPrimitive::sizeHint()
                                                   m_column->caption(), m_document.get());
     const int fixedHeight = scaled(view()->getColumnHeight(m_column), zoom);
     const int height = fixedHeight >= 1 ? fixedHeight : caption.height();
-    int extra = m_column->extraWidth();
+    // The column counts its header buttons at their unzoomed size, while the caption is laid out beside them at the
+    // zoom: a header fitted to its hint keeps at least the room they take there, so that they leave the caption whole.
+    int extra = qMax(m_column->extraWidth(), buttonsRoom(*this, zoom));
     if (m_editorGraphic) {
         const int margin = scaled(krv_getPixelMetric(QStyle::PM_HeaderMargin, control()), zoom);
         extra += scaled(m_editorGraphic->sizeHint().width(), zoom) + 2 * margin + 2;
