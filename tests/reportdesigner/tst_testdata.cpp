@@ -356,11 +356,13 @@ private slots:
                                        "<VedadoTestData version=\"1.0\"><data id=\"keep\">k\n</data></VedadoTestData>");
         const QString broken = writeFile(m_folder.filePath("broken.xml"),
                                          "<VedadoTestData version=\"1.0\"><data id=\"part\">p</data><data>");
+        const QString folder = m_folder.filePath("folder.xml");
+        QVERIFY(QDir().mkpath(folder));
         DIZTestDataWindow window;
         QVERIFY(window.load(good));
         QCOMPARE(window.fileName(), good);
 
-        for (const QString &file : {broken, m_folder.filePath("folder.xml")}) {
+        for (const QString &file : {broken, folder}) {
             QString shown;
             answerNextBox(QMessageBox::Ok, &shown);
             QVERIFY(!window.load(file));
