@@ -5170,6 +5170,10 @@ Do you want to replace it?</source>
         <source>The entities of the document type stand for more than %1 characters.</source>
         <translation>Las entidades del tipo de documento representan más de %1 caracteres.</translation>
     </message>
+    <message>
+        <source>The document holds more than %1 bytes.</source>
+        <translation>El documento contiene más de %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>DIZTestDataWindow</name>

@@ -5170,6 +5170,10 @@ Do you want to replace it?</source>
         <source>The entities of the document type stand for more than %1 characters.</source>
         <translation>文档类型的实体代表超过 %1 个字符。</translation>
     </message>
+    <message>
+        <source>The document holds more than %1 bytes.</source>
+        <translation>文档超过 %1 字节。</translation>
+    </message>
 </context>
 <context>
     <name>DIZTestDataWindow</name>
