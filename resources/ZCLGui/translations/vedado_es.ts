@@ -5928,8 +5928,8 @@ Modelo: %1 Vista: %2</translation>
         <translation>El dibujo contiene dibujos anidados a demasiada profundidad.</translation>
     </message>
     <message>
-        <source>The drawing is compressed, so its pictures cannot be checked.</source>
-        <translation>El dibujo está comprimido, por lo que no se pueden comprobar sus imágenes.</translation>
+        <source>The drawing is compressed and holds more than %1 bytes once inflated.</source>
+        <translation>El dibujo está comprimido y contiene más de %1 bytes una vez descomprimido.</translation>
     </message>
     <message>
         <source>The pictures of the drawing claim more than %1 pixels.</source>
