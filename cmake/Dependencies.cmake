@@ -11,6 +11,9 @@ set_target_properties(Zint::Zint PROPERTIES
     IMPORTED_LOCATION ${ZINT_LIBRARY}
     INTERFACE_INCLUDE_DIRECTORIES ${ZINT_INCLUDE_DIR})
 
+# Compressed drawings from outside are inflated within a bound before Qt is given them.
+find_package(ZLIB REQUIRED)
+
 find_path(ZCL_ICON_DRAWINGS printer.svg PATHS /usr/share/bootstrap-icons/svg REQUIRED
     DOC "The folder with the SVG files of Bootstrap Icons")
 

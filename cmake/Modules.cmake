@@ -4,7 +4,7 @@ function(zcl_add_library)
     add_library(ZCLGui SHARED)
     add_library(ZCLGui::ZCLGui ALIAS ZCLGui)
     target_compile_features(ZCLGui PUBLIC cxx_std_17)
-    target_link_libraries(ZCLGui PUBLIC ${ZCL_QT_TARGETS} ZCLGui::QScintilla PRIVATE Zint::Zint)
+    target_link_libraries(ZCLGui PUBLIC ${ZCL_QT_TARGETS} ZCLGui::QScintilla PRIVATE Zint::Zint ZLIB::ZLIB)
     # Hosts get QScintilla by loading the library, whether or not the library calls it.
     target_link_options(ZCLGui PRIVATE LINKER:--no-as-needed)
     # Calls inside the library go straight to its own functions, not through the procedure linkage table. Qt does

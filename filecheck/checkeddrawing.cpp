@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <fcntl.h>
 #include <limits>
+#include <zlib.h>
 
 namespace FileCheck {
 
@@ -26,6 +28,47 @@ constexpr int DeepestDrawing = 4;
 bool isCompressed(const QByteArray &bytes)
 {
     return bytes.startsWith("\x1f\x8b");
+}
+
+/// A compressed drawing as Qt's SVG reader inflates it: member after member, and what was inflated before a fault;
+/// none, with the refusal, when it would hold more than MostFileBytes.
+std::optional<QByteArray> inflated(const QByteArray &compressed, DrawingRefusal &refusal)
+{
+    constexpr int step = 64 * 1024;
+    // Asks zlib to read the gzip wrapping as well.
+    constexpr int gzipWindow = MAX_WBITS + 16;
+    z_stream stream = {};
+    if (inflateInit2(&stream, gzipWindow) != Z_OK) {
+        refusal = {DrawingRefusal::Unreadable, QString()};
+        return std::nullopt;
+    }
+    const auto end = qScopeGuard([&stream] { inflateEnd(&stream); });
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    QByteArray bytes;
+    for (;;) {
+        const int at = bytes.size();
+        if (at > MostFileBytes) {
+            refusal = {DrawingRefusal::InflatesTooLarge, QString()};
+            return std::nullopt;
+        }
+        bytes.resize(at + step);
+        stream.next_out = reinterpret_cast<Bytef *>(bytes.data() + at);
+        stream.avail_out = step;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        bytes.resize(at + step - int(stream.avail_out));
+        if (result == Z_STREAM_END) {
+            if (stream.avail_in == 0 || inflateReset(&stream) != Z_OK)
+                break;
+        } else if (result != Z_OK) {
+            break;
+        }
+    }
+    if (bytes.size() > MostFileBytes) {
+        refusal = {DrawingRefusal::InflatesTooLarge, QString()};
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 /// Where an image element of a drawing names its picture: Qt's SVG reader takes the attribute by its qualified name,
@@ -268,8 +311,16 @@ void appendStyleSheet(QString &out, const QString &css)
 std::optional<QByteArray> checkedAt(const QByteArray &svg, const QString &folder, int depth, DrawingRefusal &refusal)
 {
     if (isCompressed(svg)) {
-        refusal = {DrawingRefusal::Compressed, QString()};
-        return std::nullopt;
+        // Qt inflates it without bound, and reads what it inflated to as it would read it uncompressed. It is given
+        // the inflated drawing, checked; one inflated again is no drawing to Qt.
+        std::optional<QByteArray> drawing = inflated(svg, refusal);
+        if (!drawing)
+            return std::nullopt;
+        if (isCompressed(*drawing)) {
+            refusal = {DrawingRefusal::Unreadable, QString()};
+            return std::nullopt;
+        }
+        return checkedAt(*drawing, folder, depth, refusal);
     }
     QString written;
     bool changed = false;

@@ -10,7 +10,7 @@ namespace FileCheck {
 /// Why a drawing is not to be drawn; `name` is the file that the drawing names, where the reason is one.
 struct DrawingRefusal
 {
-    enum Reason { None, NotAFile, TooLargeToRead, NestedTooDeep, Compressed, TooManyPixels, Unreadable };
+    enum Reason { None, NotAFile, TooLargeToRead, NestedTooDeep, InflatesTooLarge, TooManyPixels, Unreadable };
     Reason reason = None;
     QString name;
 };
@@ -24,9 +24,9 @@ bool isDrawingFormat(const QByteArray &format);
 /// reader finds it, and one that names no file is left out, as Qt leaves it out; so does a style sheet that Qt would
 /// read from a file, as the drawing's own. A drawing is not drawn when a picture or a style sheet of it names a pipe
 /// or a device or a file beyond MostFileBytes, when its pictures claim more than MostPixels together, when it holds
-/// drawings nested more than four deep, or when it is compressed, so that its pictures cannot be seen. Relative names
-/// are taken in `folder`, or in the current folder as Qt takes them. A drawing that names no file is given back as it
-/// stands.
+/// drawings nested more than four deep, or when it is compressed and inflates to more than MostFileBytes. A compressed
+/// drawing is given back inflated, so that Qt inflates nothing. Relative names are taken in `folder`, or in the current
+/// folder as Qt takes them. A drawing that names no file is given back as it stands.
 std::optional<QByteArray> checkDrawing(const QByteArray &svg, const QString &folder, DrawingRefusal &refusal);
 
 } // namespace FileCheck

@@ -1,5 +1,6 @@
 #include "diztestdatareader.h"
 
+#include "checkedfile_p.h"
 #include "checkedxml_p.h"
 #include "dizlog.h"
 #include "dizuserfile.h"
@@ -9,6 +10,7 @@
 #include <QStandardItemModel>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -42,8 +44,9 @@ qint64 mostAmpersands(const QByteArray *document, const QXmlStreamReader &reader
 {
     if (document)
         return FileCheck::ampersandsIn(*document, reader);
+    // Data added to the reader by hand cannot be looked ahead in.
     QIODevice *device = reader.device();
-    if (!device || device->isSequential())
+    if (!device)
         return std::numeric_limits<qint64>::max();
     return device->pos() + FileCheck::ampersandsIn(device->peek(device->size() - device->pos()), reader);
 }
@@ -56,7 +59,23 @@ bool DIZTestDataReader::read(QIODevice *device)
         return false;
     if (device)
         setDevice(device);
-    return readDocument(nullptr);
+    // What a pipe or a socket gives cannot be looked ahead in for the references to its entities, so it is taken
+    // whole first, within the bound of a file.
+    QIODevice *source = this->device();
+    if (!source || !source->isSequential())
+        return readDocument(nullptr);
+    std::optional<QByteArray> document = FileCheck::readWhole(*source, FileCheck::MostFileBytes);
+    clear();
+    if (!document) {
+        const char *tooLarge = QT_TRANSLATE_NOOP("DIZTestDataReader", "The document holds more than %1 bytes.");
+        const auto *file = qobject_cast<const QFileDevice *>(source);
+        raiseError(file && file->error() != QFileDevice::NoError
+                       ? file->errorString()
+                       : QCoreApplication::translate("DIZTestDataReader", tooLarge).arg(FileCheck::MostFileBytes));
+        return false;
+    }
+    addData(*document);
+    return readDocument(&*document);
 }
 
 bool DIZTestDataReader::read(const QString &fileName)

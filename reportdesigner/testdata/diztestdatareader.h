@@ -17,7 +17,8 @@ public:
     void setModel(QStandardItemModel *model) { m_model = model; }
     QStandardItemModel *model() const { return m_model; }
 
-    /// False without a model, or when the document is not a valid test-data file.
+    /// False without a model, or when the document is not a valid test-data file. A sequential device, such as a
+    /// pipe, is read to its end before the document is read, and one that gives more than 512 MiB is an error.
     bool read(QIODevice *device);
     /// A file that does not exist reads as an empty test-data file. One that exists and cannot be read is an
     /// error, so that nothing takes it for empty and overwrites it; so is a pipe or a device, which would be waited

@@ -24,6 +24,7 @@
 #include <QtWidgets>
 
 #include <optional>
+#include <zlib.h>
 
 namespace {
 
@@ -55,6 +56,36 @@ QByteArray svg(const QColor &color)
 {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'><rect width='4' height='2' fill='"
            + color.name().toLatin1() + "'/></svg>";
+}
+
+/// `head`, `spaces` spaces and `tail`, compressed as a gzip file.
+QByteArray gzipped(const QByteArray &head, qint64 spaces = 0, const QByteArray &tail = {})
+{
+    constexpr int gzipWindow = MAX_WBITS + 16;
+    z_stream stream = {};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindow, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        qFatal("No deflate");
+    QByteArray out;
+    const QByteArray blank(1 << 20, ' ');
+    const auto feed = [&](const char *data, qint64 size, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+        stream.avail_in = uInt(size);
+        int result = Z_OK;
+        do {
+            const int at = out.size();
+            out.resize(at + (1 << 16));
+            stream.next_out = reinterpret_cast<Bytef *>(out.data() + at);
+            stream.avail_out = 1 << 16;
+            result = deflate(&stream, flush);
+            out.resize(out.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    };
+    feed(head.constData(), head.size(), Z_NO_FLUSH);
+    for (qint64 left = spaces; left > 0; left -= blank.size())
+        feed(blank.constData(), std::min<qint64>(left, blank.size()), Z_NO_FLUSH);
+    feed(tail.constData(), tail.size(), Z_FINISH);
+    deflateEnd(&stream);
+    return out;
 }
 
 class RecordingOutput : public DeviceOutput
@@ -742,6 +773,46 @@ private slots:
             text.item<VedadoTextItem>()->document()->resource(QTextDocument::ImageResource, QUrl(file));
         QCOMPARE(shown.userType() == QMetaType::QImage && shown.value<QImage>().size() != QSize(4, 2),
                  !problem.isEmpty());
+    }
+
+    void compressedDrawingsAreCheckedWithinTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("compressed");
+        QTest::addColumn<QString>("problem");
+        const QString cannotRead = "The drawing cannot be read.";
+        QTest::newRow("drawing") << gzipped(svg(Qt::red)) << "";
+        QTest::newRow("naming a pipe") << gzipped(drawing("<image width='4' height='2' xlink:href='pipe'/>"))
+                                       << "The drawing names pipe, which is not a file.";
+        const QByteArray whole = gzipped(svg(Qt::red));
+        QTest::newRow("cut short") << whole.left(whole.size() / 2) << cannotRead;
+        QTest::newRow("compressed twice") << gzipped(gzipped(svg(Qt::red))) << cannotRead;
+        QTest::newRow("inflating past the bound")
+            << gzipped(svg(Qt::red).replace("</svg>", "<!--"), qint64(512) << 20, "--></svg>")
+            << "The drawing is compressed and holds more than 536870912 bytes once inflated.";
+    }
+
+    /// Qt inflates a compressed drawing without bound, then reads the pictures that it names.
+    void compressedDrawingsAreCheckedWithinTheBound()
+    {
+        QFETCH(QByteArray, compressed);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        makePipe(folder.filePath("pipe"));
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const auto back = qScopeGuard([&current] { QDir::setCurrent(current); });
+
+        const QString file = writeFile(folder.filePath("drawing.svgz"), compressed);
+        Report picture("<image" + box + "resource='file'>" + file + "</image>");
+        auto *item = picture.item<VedadoImageItem>();
+        QCOMPARE(item->pictureProblem(), problem);
+        QCOMPARE(item->image().isNull(), !problem.isEmpty());
+        if (problem.isEmpty())
+            QCOMPARE(item->image().toImage().pixelColor(1, 1), Qt::red);
+
+        Report record("<image" + box + "resource='datasource' format='svg'>t.c</image>", {compressed});
+        QCOMPARE(record.print().pixelColor(101, 201) == Qt::red, problem.isEmpty());
+        QCOMPARE(record.item<VedadoImageItem>()->pictureProblem(), problem);
     }
 
     void picturesInTextsTooLargeAreNotDecoded_data()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +120,20 @@ QByteArray entityBomb()
            + "</data></VedadoTestData>";
 }
 
+// Opens `pipe` on the reading end of a pipe that holds `bytes` and is closed for writing.
+bool pipeHolding(const QByteArray &bytes, QFile &pipe)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return false;
+    const bool written = ::write(ends[1], bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(ends[1]);
+    if (written && pipe.open(ends[0], QIODevice::ReadOnly, QFile::AutoCloseHandle))
+        return true;
+    ::close(ends[0]);
+    return false;
+}
+
 } // namespace
 
 bool operator==(const DIZTestData &a, const DIZTestData &b)
@@ -202,23 +217,50 @@ private slots:
         QTest::newRow("entities standing for too much") << entityBomb() << false << QStringList{};
     }
 
+    // Each document is read from a buffer and from a pipe, which cannot be looked ahead in.
     void reading()
     {
         QFETCH(QByteArray, xml);
         QFETCH(bool, ok);
         QFETCH(QStringList, entries);
+        for (const bool fromPipe : {false, true}) {
+            QStandardItemModel model(0, DIZTestData::ColumnCount);
+            DIZTestDataReader reader;
+            reader.setModel(&model);
+            QBuffer buffer(&xml);
+            QFile pipe;
+            QIODevice *device = &buffer;
+            if (fromPipe) {
+                QVERIFY(pipeHolding(xml, pipe));
+                device = &pipe;
+            } else {
+                buffer.open(QIODevice::ReadOnly);
+            }
+            QVERIFY(device->isSequential() == fromPipe);
+            QVERIFY2(reader.read(device) == ok, qPrintable(reader.errorString()));
+            QStringList read;
+            for (const DIZTestData &data : entriesOf(model))
+                read << QStringLiteral("%1/%2/%3/%4").arg(data.id).arg(data.type).arg(data.enabled).arg(data.content);
+            QCOMPARE(read, entries);
+            if (QByteArray(QTest::currentDataTag()) == "other version")
+                QCOMPARE(reader.errorString(), "The file is not an VedadoTestData version 1.0 test data file.");
+            if (QByteArray(QTest::currentDataTag()) == "entities standing for too much")
+                QCOMPARE(reader.errorString(),
+                         "The entities of the document type stand for more than 16777216 characters.");
+        }
+    }
+
+    // A device that gives without end is read no further than a file would be.
+    void endlessDeviceIsReadWithinTheBound()
+    {
         QStandardItemModel model(0, DIZTestData::ColumnCount);
         DIZTestDataReader reader;
         reader.setModel(&model);
-        QBuffer buffer(&xml);
-        buffer.open(QIODevice::ReadOnly);
-        QCOMPARE(reader.read(&buffer), ok);
-        QStringList read;
-        for (const DIZTestData &data : entriesOf(model))
-            read << QStringLiteral("%1/%2/%3/%4").arg(data.id).arg(data.type).arg(data.enabled).arg(data.content);
-        QCOMPARE(read, entries);
-        if (QByteArray(QTest::currentDataTag()) == "other version")
-            QCOMPARE(reader.errorString(), "The file is not an VedadoTestData version 1.0 test data file.");
+        QFile zeros("/dev/zero");
+        QVERIFY(zeros.open(QIODevice::ReadOnly));
+        QVERIFY(!reader.read(&zeros));
+        QCOMPARE(reader.errorString(), "The document holds more than 536870912 bytes.");
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void missingAndUnreadableFiles()
@@ -356,11 +398,13 @@ private slots:
                                        "<VedadoTestData version=\"1.0\"><data id=\"keep\">k\n</data></VedadoTestData>");
         const QString broken = writeFile(m_folder.filePath("broken.xml"),
                                          "<VedadoTestData version=\"1.0\"><data id=\"part\">p</data><data>");
+        const QString folder = m_folder.filePath("folder.xml");
+        QVERIFY(QDir().mkpath(folder));
         DIZTestDataWindow window;
         QVERIFY(window.load(good));
         QCOMPARE(window.fileName(), good);
 
-        for (const QString &file : {broken, m_folder.filePath("folder.xml")}) {
+        for (const QString &file : {broken, folder}) {
             QString shown;
             answerNextBox(QMessageBox::Ok, &shown);
             QVERIFY(!window.load(file));

@@ -54,8 +54,9 @@ QString refusalText(const FileCheck::DrawingRefusal &refusal)
         return QObject::tr("The drawing names %1, which is too large to read.").arg(refusal.name);
     case DrawingRefusal::NestedTooDeep:
         return QObject::tr("The drawing holds drawings nested too deep.");
-    case DrawingRefusal::Compressed:
-        return QObject::tr("The drawing is compressed, so its pictures cannot be checked.");
+    case DrawingRefusal::InflatesTooLarge:
+        return QObject::tr("The drawing is compressed and holds more than %1 bytes once inflated.")
+            .arg(MostTextFileBytes);
     case DrawingRefusal::TooManyPixels:
         return QObject::tr("The pictures of the drawing claim more than %1 pixels.").arg(MostDecodedPixels);
     case DrawingRefusal::Unreadable:

@@ -5170,6 +5170,10 @@ Do you want to replace it?</source>
         <source>The entities of the document type stand for more than %1 characters.</source>
         <translation>Las entidades del tipo de documento representan más de %1 caracteres.</translation>
     </message>
+    <message>
+        <source>The document holds more than %1 bytes.</source>
+        <translation>El documento contiene más de %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>DIZTestDataWindow</name>
@@ -5924,8 +5928,8 @@ Modelo: %1 Vista: %2</translation>
         <translation>El dibujo contiene dibujos anidados a demasiada profundidad.</translation>
     </message>
     <message>
-        <source>The drawing is compressed, so its pictures cannot be checked.</source>
-        <translation>El dibujo está comprimido, por lo que no se pueden comprobar sus imágenes.</translation>
+        <source>The drawing is compressed and holds more than %1 bytes once inflated.</source>
+        <translation>El dibujo está comprimido y contiene más de %1 bytes una vez descomprimido.</translation>
     </message>
     <message>
         <source>The pictures of the drawing claim more than %1 pixels.</source>

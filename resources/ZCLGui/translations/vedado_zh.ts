@@ -5170,6 +5170,10 @@ Do you want to replace it?</source>
         <source>The entities of the document type stand for more than %1 characters.</source>
         <translation>文档类型的实体代表超过 %1 个字符。</translation>
     </message>
+    <message>
+        <source>The document holds more than %1 bytes.</source>
+        <translation>文档超过 %1 字节。</translation>
+    </message>
 </context>
 <context>
     <name>DIZTestDataWindow</name>
@@ -5924,8 +5928,8 @@ Model: %1 View: %2</source>
         <translation>绘图中嵌套的绘图层级过深。</translation>
     </message>
     <message>
-        <source>The drawing is compressed, so its pictures cannot be checked.</source>
-        <translation>绘图已压缩，无法检查其中的图片。</translation>
+        <source>The drawing is compressed and holds more than %1 bytes once inflated.</source>
+        <translation>该绘图已压缩，解压后超过 %1 字节。</translation>
     </message>
     <message>
         <source>The pictures of the drawing claim more than %1 pixels.</source>
