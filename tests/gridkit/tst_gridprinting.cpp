@@ -79,6 +79,17 @@ private:
     QMap<int, QImage> m_pictures;
 };
 
+/// The table view of the model in a grid of 900 x 600 pixels, within an update that the caller ends.
+GridViewBase *tableOf(Grid &grid, Table &model)
+{
+    grid.resize(900, 600);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    return view;
+}
+
 /// The view printed at the screen's resolution into a PDF file of the folder.
 QString printed(GridViewBase *view, const QTemporaryDir &folder, const QPageSize &size,
                 QPageLayout::Orientation orientation = QPageLayout::Portrait)
@@ -175,11 +186,7 @@ void GridPrintingTest::groupSummariesBreakWithTheirRow()
         rows[row][5] = QString("G%1").arg(row / 2, 2, 10, QLatin1Char('0'));
     Table model("ABCDEFGH", rows);
     Grid grid;
-    grid.resize(900, 600);
-    grid.setViewType(Grid::TableView);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    view->beginUpdate();
+    GridViewBase *view = tableOf(grid, model);
     view->getColumnByModelColumn(0)->setWidth(100);
     view->getColumnByModelColumn(5)->setGroupIndex(0);
     view->getColumnByModelColumn(3)->setDefaultGroupSummary(GridSummary::SumSummary);
@@ -210,11 +217,7 @@ void GridPrintingTest::aColumnIsPrintedOnOnePageAcross()
     // start at its left, are not to show on the first page too.
     Table model("ABCDEFGH", sampleRows(5));
     Grid grid;
-    grid.resize(900, 600);
-    grid.setViewType(Grid::TableView);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    view->beginUpdate();
+    GridViewBase *view = tableOf(grid, model);
     view->getColumnByModelColumn(0)->setWidth(150);
     view->getColumnByModelColumn(1)->setWidth(300);
     view->endUpdate();
