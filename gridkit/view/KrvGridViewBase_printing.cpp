@@ -348,6 +348,11 @@ void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPain
                 addedOffset = true;
             }
         }
+        // A column that the page cannot hold whole starts the next page across, so that its cut part is not drawn.
+        const int across =
+            addedOffset || pageIndex < offsets.size() ? offsets.at(pageIndex).offset - offset : pageAcross;
+        painter.setClipRect(vertical ? QRect(0, 0, across, page.height()) : QRect(0, 0, page.width(), across),
+                            Qt::IntersectClip);
         painter.translate(vertical ? -offset : 0, vertical ? 0 : -offset);
         int printedLength = 0;
         if (engine) {

@@ -786,37 +786,50 @@ private slots:
 
     void printsTheCopiesAndOrderAskedForToAFile_data()
     {
+        QTest::addColumn<bool>("replay");
         QTest::addColumn<bool>("collate");
         QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("from");
         QTest::addColumn<QVector<int>>("sheets");
-        QTest::newRow("collated") << true << false << QVector<int>{1, 2, 3, 1, 2, 3};
-        QTest::newRow("not collated") << false << false << QVector<int>{1, 1, 2, 2, 3, 3};
-        QTest::newRow("collated, last page first") << true << true << QVector<int>{3, 2, 1, 3, 2, 1};
-        QTest::newRow("not collated, last page first") << false << true << QVector<int>{3, 3, 2, 2, 1, 1};
+        QTest::newRow("collated") << true << true << false << 1 << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("not collated") << true << false << false << 1 << QVector<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("collated, last page first") << true << true << true << 1 << QVector<int>{3, 2, 1, 3, 2, 1};
+        QTest::newRow("not collated, last page first") << true << false << true << 1 << QVector<int>{3, 3, 2, 2, 1, 1};
+        // Run again, a page is not held to be printed again: the copies come whole, first page first.
+        QTest::newRow("run again, collated") << false << true << false << 1 << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("run again, not collated") << false << false << false << 1 << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("run again, last page first") << false << true << true << 1 << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("run again, a range") << false << true << false << 2 << QVector<int>{2, 3, 2, 3};
     }
 
     void printsTheCopiesAndOrderAskedForToAFile()
     {
+        QFETCH(bool, replay);
         QFETCH(bool, collate);
         QFETCH(bool, reverse);
+        QFETCH(int, from);
         QFETCH(QVector<int>, sheets);
         PagedReport report(rowsFor(3));
         Preview window(report);
-        window.setInternalPrinting(true);
+        window.setInternalPrinting(replay);
         QVERIFY(window.appear());
-        const auto print = [&](const QString &file, int copies, bool lastFirst) {
+        const auto print = [&](const QString &file, int copies, bool lastFirst, int first) {
             whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
                 QPrinter *printer = dialog->printer();
                 printer->setOutputFileName(file);
                 printer->setCopyCount(copies);
                 printer->setCollateCopies(collate);
                 printer->setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+                if (first > 1) {
+                    printer->setPrintRange(QPrinter::PageRange);
+                    printer->setFromTo(first, 3);
+                }
                 dialog->QDialog::done(QDialog::Accepted);
             });
             window.actionPrint()->trigger();
         };
-        print(report.path("pages.pdf"), 1, false);
-        print(report.path("job.pdf"), 2, reverse);
+        print(report.path("pages.pdf"), 1, false, 1);
+        print(report.path("job.pdf"), 2, reverse, from);
         QVERIFY(window.donePrint());
 
         // Qt writes a PDF file itself and leaves the copies and their order to whoever sends it the pages.

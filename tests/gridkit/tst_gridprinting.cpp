@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QImage>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,46 @@ QVector<PdfFile::Word> wordsInPlace(const QString &path)
     return words;
 }
 
+/// Tells the words of a printed file that are drawn from those cut off: the file keeps the text that a clip hides,
+/// and the place of such a word on its page is blank.
+class InkedWords
+{
+public:
+    explicit InkedWords(const PdfFile &file) : m_file(file) {}
+
+    bool shown(const PdfFile::Word &word)
+    {
+        if (!m_pictures.contains(word.page))
+            m_pictures.insert(word.page, m_file.picture(word.page));
+        const QImage &picture = m_pictures[word.page];
+        const double pixels = 96 / 25.4;
+        const QRect box(QPoint(qRound(word.box.left() * pixels), qRound(word.box.top() * pixels)),
+                        QPoint(qRound(word.box.right() * pixels), qRound(word.box.bottom() * pixels)));
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 200)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const PdfFile &m_file;
+    QMap<int, QImage> m_pictures;
+};
+
+/// The table view of the model in a grid of 900 x 600 pixels, within an update that the caller ends.
+GridViewBase *tableOf(Grid &grid, Table &model)
+{
+    grid.resize(900, 600);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    return view;
+}
+
 /// The view printed at the screen's resolution into a PDF file of the folder.
 QString printed(GridViewBase *view, const QTemporaryDir &folder, const QPageSize &size,
                 QPageLayout::Orientation orientation = QPageLayout::Portrait)
@@ -71,6 +112,7 @@ private slots:
     void everyResolutionGetsTheSamePages_data();
     void everyResolutionGetsTheSamePages();
     void groupSummariesBreakWithTheirRow();
+    void aColumnIsPrintedOnOnePageAcross();
     void pinnedColumnPrintsUnderItsCaption_data();
     void pinnedColumnPrintsUnderItsCaption();
 };
@@ -144,11 +186,7 @@ void GridPrintingTest::groupSummariesBreakWithTheirRow()
         rows[row][5] = QString("G%1").arg(row / 2, 2, 10, QLatin1Char('0'));
     Table model("ABCDEFGH", rows);
     Grid grid;
-    grid.resize(900, 600);
-    grid.setViewType(Grid::TableView);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    view->beginUpdate();
+    GridViewBase *view = tableOf(grid, model);
     view->getColumnByModelColumn(0)->setWidth(100);
     view->getColumnByModelColumn(5)->setGroupIndex(0);
     view->getColumnByModelColumn(3)->setDefaultGroupSummary(GridSummary::SumSummary);
@@ -161,32 +199,44 @@ void GridPrintingTest::groupSummariesBreakWithTheirRow()
     QTemporaryDir folder;
     const QString path = printed(view, folder, QPageSize(QPageSize::A6));
 
-    // A word whose place on its page is blank was cut off there: the file keeps the text that a clip hides.
     const PdfFile file(path);
-    QMap<int, QImage> pictures;
-    const auto shown = [&](const PdfFile::Word &word) {
-        if (!pictures.contains(word.page))
-            pictures.insert(word.page, file.picture(word.page));
-        const QImage &picture = pictures[word.page];
-        const double pixels = 96 / 25.4;
-        const QRect box(QPoint(qRound(word.box.left() * pixels), qRound(word.box.top() * pixels)),
-                        QPoint(qRound(word.box.right() * pixels), qRound(word.box.bottom() * pixels)));
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 200)
-                    return true;
-            }
-        }
-        return false;
-    };
+    InkedWords inked(file);
     QMap<QString, QList<int>> pages;
     for (const PdfFile::Word &word : file.words()) {
-        if (word.text.startsWith("C-") && shown(word))
+        if (word.text.startsWith("C-") && inked.shown(word))
             pages[word.text].append(word.page);
     }
     QCOMPARE(pages.size(), rows.size());
     for (auto it = pages.cbegin(); it != pages.cend(); ++it)
         QVERIFY2(it.value().size() == 1, qPrintable(QString("%1 on %2 pages").arg(it.key()).arg(it.value().size())));
+}
+
+void GridPrintingTest::aColumnIsPrintedOnOnePageAcross()
+{
+    // The second column starts on the first page and ends beyond it, so it goes to the second page; its texts, which
+    // start at its left, are not to show on the first page too.
+    Table model("ABCDEFGH", sampleRows(5));
+    Grid grid;
+    GridViewBase *view = tableOf(grid, model);
+    view->getColumnByModelColumn(0)->setWidth(150);
+    view->getColumnByModelColumn(1)->setWidth(300);
+    view->endUpdate();
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QTemporaryDir folder;
+    const PdfFile file(printed(view, folder, QPageSize(QPageSize::A6)));
+    InkedWords inked(file);
+    QSet<int> codePages;
+    QSet<int> itemPages;
+    for (const PdfFile::Word &word : file.words()) {
+        if (word.text.startsWith("C-") && inked.shown(word))
+            codePages.insert(word.page);
+        else if (word.text == "Item" && inked.shown(word))
+            itemPages.insert(word.page);
+    }
+    QCOMPARE(codePages, QSet<int>{1});
+    QCOMPARE(itemPages, QSet<int>{2});
 }
 
 void GridPrintingTest::pinnedColumnPrintsUnderItsCaption_data()

@@ -83,6 +83,14 @@ void VedadoPrinterOutput::setCopies(int copies)
         m_printer->setCopyCount(copies);
 }
 
+int VedadoPrinterOutput::copiesToProduce() const
+{
+    // A print system makes the copies of the job it is sent. The print preview's printer only shows the pages.
+    if (outputType() != Printer || !writesPdfFile() || m_printer->supportsMultipleCopies())
+        return 1;
+    return std::max(1, copies());
+}
+
 void VedadoPrinterOutput::initPrinter()
 {
     if (!m_printer)

@@ -8,7 +8,7 @@
 class QPrinterInfo;
 
 /// Paints the pages on a printer that it sets up from the report's page options.
-/// A run is one print job, with all its reports and forced copies.
+/// A run is one print job, with all its reports and copies.
 class VedadoPrinterOutput : public VedadoOutput
 {
     Q_OBJECT
@@ -37,6 +37,9 @@ public:
     void newPage() override;
     void adjustEndlessHeight(double heightMM) override;
     void setCopies(int copies) override;
+    /// How many times a run is to produce the report for the copies asked for: those that the printer cannot make, as
+    /// in a PDF file that Qt writes.
+    int copiesToProduce() const;
     int resolution() const override;
     /// A job keeps the resolution that it began with.
     void setResolution(int dpi) override;

@@ -3,6 +3,7 @@
 #include "vedadodef.h"
 #include "vedadodirector.h"
 #include "vedadooutput.h"
+#include "vedadoprinteroutput.h"
 #include "vedadosource.h"
 #include "vedadoutils.h"
 #include "vedadoxmldefreader.h"
@@ -264,10 +265,19 @@ bool Vedado::produceCopies()
     const bool showsCursor = m_showWaitCursor;
     if (showsCursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Copies that the output's device cannot make, as in a PDF file, are produced whole one after the other, each
+    // from the first page of the range: a page could come again or last only if every page were held to the end. A
+    // batch makes its reports once.
+    const auto *printer = qobject_cast<const VedadoPrinterOutput *>(m_output.data());
+    const int outputCopies = printer && !printer->batchMode() ? printer->copiesToProduce() : 1;
+    const int passes = m_forceCopies * outputCopies;
     bool done = true;
-    for (int copy = 0; copy < m_forceCopies && done && !hasError(); ++copy) {
+    for (int pass = 0; pass < passes && done && !hasError(); ++pass) {
+        const int copy = pass % m_forceCopies;
+        if (pass > 0 && copy == 0)
+            m_director->resetGlobalPageNum();
         m_director->setCurrentForceCopy(copy);
-        m_output->setFlagLastCopy(copy == m_forceCopies - 1);
+        m_output->setFlagLastCopy(pass == passes - 1);
         done = m_director->reportProcess();
     }
     if (showsCursor)
