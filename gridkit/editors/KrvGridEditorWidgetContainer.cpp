@@ -209,6 +209,10 @@ void GridEditorWidgetContainer::initOption(GridEditorStyleOption *option)
         alignment = Qt::Alignment(m_modelAlignment.toInt());
     krv_init_editor_option(view, option, dataBinding(), GridRow(), m_column->index(), false, false, false,
                            repository && repository->isEnabled(), false, underMouse(), geometry(), alignment);
+    // The field stands in its window and writes in the window's font: measured in the cells' zoomed font, it would
+    // not seem tall enough for its frame, and lose it.
+    option->font = font();
+    option->fontMetrics = fontMetrics();
 }
 
 void GridEditorWidgetContainer::showHint(const QString &text) const
