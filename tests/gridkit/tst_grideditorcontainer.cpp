@@ -50,6 +50,7 @@ private slots:
     void valueIsReadAfterValidation();
     void hintNamesOnlyThePicturesItRead();
     void typedTextOfALookupColumnStaysAsTyped();
+    void lookupFieldStartsBlank();
     void keyPickedFromAListBecomesItsText();
 
 private:
@@ -219,6 +220,28 @@ void GridEditorContainerTest::typedTextOfALookupColumnStaysAsTyped()
     QVariant value;
     QVERIFY(m_field->getEditorValue(value));
     QCOMPARE(value, QVariant("Quito"));
+}
+
+/// A lookup column whose keys are numbers shows texts: its field starts blank, and not with the text of a blank key.
+void GridEditorContainerTest::lookupFieldStartsBlank()
+{
+    QStandardItemModel cities(0, 2);
+    cities.setHorizontalHeaderLabels({"id", "name"});
+    cities.appendRow({new QStandardItem("10"), new QStandardItem("Lima")});
+    GridColumn *column = columnOf(modelOf({10}, m_grid.get()));
+    GridModelDataBinding *binding = column->dataBinding();
+    binding->setRelationModel(&cities);
+    binding->setForeignKey("id");
+    binding->setRoleMapping(Qt::DisplayRole, "name", Qt::DisplayRole);
+
+    m_field->setColumn(column);
+    auto *line = qobject_cast<QLineEdit *>(m_field->editorWidget());
+    QVERIFY(line);
+    QCOMPARE(line->text(), QString());
+    QTest::keyClicks(line, "Lima");
+    QVariant value;
+    QVERIFY(m_field->getEditorValue(value));
+    QCOMPARE(value, QVariant("Lima"));
 }
 
 void GridEditorContainerTest::keyPickedFromAListBecomesItsText()
