@@ -109,7 +109,13 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
     m_editor.reset(m_repository->createEditor());
     m_editor->initEditor(m_repository.get(), this);
     m_editor->setEditMode(true);
-    m_editor->updateContext(binding->defaultValue(binding->editRole()));
+    QVariant start = binding->defaultValue(binding->editRole());
+    // A lookup's cells show texts for its keys, and its field edits a text: a new row's key, or the blank of a number
+    // key, would stand in the field as "0", and be looked for as that text.
+    if (kind == GridEditor::String && binding->relationMode() == GridModelDataBinding::RelationLookup
+        && start.userType() != QMetaType::QString)
+        start = QString();
+    m_editor->updateContext(start);
     // A date widget cannot show a blank: it shows a date of its own, and a condition must get the date it shows.
     auto *dates = qobject_cast<GridDateTimeEditor *>(m_editor.get());
     if (dates && m_editor->getContextValue().isNull())
@@ -209,6 +215,10 @@ void GridEditorWidgetContainer::initOption(GridEditorStyleOption *option)
         alignment = Qt::Alignment(m_modelAlignment.toInt());
     krv_init_editor_option(view, option, dataBinding(), GridRow(), m_column->index(), false, false, false,
                            repository && repository->isEnabled(), false, underMouse(), geometry(), alignment);
+    // The field stands in its window and writes in the window's font: measured in the cells' zoomed font, it would
+    // not seem tall enough for its frame, and lose it.
+    option->font = font();
+    option->fontMetrics = fontMetrics();
 }
 
 void GridEditorWidgetContainer::showHint(const QString &text) const

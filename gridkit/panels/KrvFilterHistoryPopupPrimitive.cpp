@@ -4,6 +4,7 @@
 #include "KrvGrid.h"
 #include "KrvGridFilter.h"
 #include "KrvGridFilterHistory.h"
+#include "KrvGridFilterText_p.h"
 #include "KrvGridTexts.h"
 #include "KrvGridThemeManager.h"
 #include "KrvGridViewBase.h"
@@ -84,7 +85,7 @@ void FilterHistoryPopupPrimitive::fillItems()
     for (int i = 0; i < count; ++i) {
         auto *button = new GridPushButtonPrimitive(this);
         connect(button, &GridShadeButtonPrimitive::clicked, this, &FilterHistoryPopupPrimitive::itemClicked);
-        button->setText(m_history->filter()->getPresentation(m_history->getCondition(i)));
+        button->setText(krv_filter_text(m_history->filter(), m_history->getCondition(i)));
         m_items.append(button);
         const QSize hint = button->sizeHint();
         widest = qMax(widest, hint.width());

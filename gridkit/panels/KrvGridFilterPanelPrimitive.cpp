@@ -6,6 +6,7 @@
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridEmbedControlPrimitives.h"
 #include "KrvGridFilter.h"
+#include "KrvGridFilterText_p.h"
 #include "KrvGridModelController.h"
 #include "KrvGridPaintHelpers.h"
 #include "KrvGridScaling.h"
@@ -168,7 +169,7 @@ void GridFilterPanelPrimitive::updateHistoryPopupLayout()
     if (!visibility() || !m_view || !m_view->filter())
         return;
     GridFilter *filter = m_view->filter();
-    setFilterText(filter->getPresentation(filter->condition()));
+    setFilterText(krv_filter_text(filter, filter->condition()));
     setFilterChecked(filter->isActive());
     const GridModelController *controller = m_view->modelController();
     setFilterStatus(controller->getPureRowCount(), controller->getRecordCount(), filter->conditionCount());

@@ -49,6 +49,7 @@ private slots:
     void choosingAColumnKeepsItsDefaults();
     void valueIsReadAfterValidation();
     void hintNamesOnlyThePicturesItRead();
+    void typedTextOfALookupColumnStaysAsTyped_data();
     void typedTextOfALookupColumnStaysAsTyped();
     void keyPickedFromAListBecomesItsText();
 
@@ -199,14 +200,24 @@ void GridEditorContainerTest::hintNamesOnlyThePicturesItRead()
     QToolTip::hideText();
 }
 
+void GridEditorContainerTest::typedTextOfALookupColumnStaysAsTyped_data()
+{
+    QTest::addColumn<QVariant>("key");
+    QTest::newRow("text keys") << QVariant("20");
+    QTest::newRow("number keys") << QVariant(20);
+}
+
+/// The field of a lookup column edits the text that its cells show: it starts blank, and not with the text of a blank
+/// key, and a typed text stays as typed.
 void GridEditorContainerTest::typedTextOfALookupColumnStaysAsTyped()
 {
+    QFETCH(QVariant, key);
     // Keys 10 and 20 name two cities; with a typed text looked up as a key the condition would be empty.
     QStandardItemModel cities(0, 2);
     cities.setHorizontalHeaderLabels({"id", "name"});
     cities.appendRow({new QStandardItem("10"), new QStandardItem("Lima")});
     cities.appendRow({new QStandardItem("20"), new QStandardItem("Quito")});
-    GridColumn *column = columnOf(modelOf({"20"}, m_grid.get()));
+    GridColumn *column = columnOf(modelOf({key}, m_grid.get()));
     GridModelDataBinding *binding = column->dataBinding();
     binding->setRelationModel(&cities);
     binding->setForeignKey("id");
@@ -215,6 +226,7 @@ void GridEditorContainerTest::typedTextOfALookupColumnStaysAsTyped()
     m_field->setColumn(column);
     auto *line = qobject_cast<QLineEdit *>(m_field->editorWidget());
     QVERIFY(line);
+    QCOMPARE(line->text(), QString());
     QTest::keyClicks(line, "Quito");
     QVariant value;
     QVERIFY(m_field->getEditorValue(value));

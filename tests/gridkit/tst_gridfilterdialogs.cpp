@@ -241,6 +241,8 @@ private slots:
     void editorKeepsTheDigitsOfAConditionsNumber();
     void fieldsKeepTheirKindWhileNoRowIsShown_data();
     void fieldsKeepTheirKindWhileNoRowIsShown();
+    void fieldsKeepTheirFramesInAZoomedGrid_data();
+    void fieldsKeepTheirFramesInAZoomedGrid();
 };
 
 namespace {
@@ -1064,6 +1066,41 @@ void GridFilterDialogsTest::fieldsKeepTheirKindWhileNoRowIsShown()
     t.view->executeFilterDialog();
     QCOMPARE(driver.pending(), 0);
     QCOMPARE(t.shown(), values.at(2).type() == QVariant::Bool ? QStringList({"ann", "cy"}) : QStringList({"cy"}));
+}
+
+void GridFilterDialogsTest::fieldsKeepTheirFramesInAZoomedGrid_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("number") << QVariant(10.5);
+    QTest::newRow("date") << QVariant(QDate(2025, 3, 14));
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
+    QTest::newRow("time") << QVariant(QTime(9, 30));
+}
+
+/// A value field stands in its dialog in the dialog's font: the grid's zoom, which is for its cells, takes no frame off
+/// a field at the size of its dialog's other fields.
+void GridFilterDialogsTest::fieldsKeepTheirFramesInAZoomedGrid()
+{
+    QFETCH(QVariant, value);
+    FilterGrid t("ab", {{"ann", value}, {"bob", value}});
+    t.view->optionsref()->setZoomFactor(2.0);
+    const auto framed = [](GridEditorWidgetContainer *field) {
+        auto *box = qobject_cast<QAbstractSpinBox *>(field->editorWidget());
+        return box && box->hasFrame();
+    };
+
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorValueWidget *row = addRowOnColumn(&editor, 1);
+    QVERIFY(row);
+    QVERIFY(framed(row->valueEditor()));
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        QVERIFY(framed(valueFields(dialog).at(0)));
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
 }
 
 QTEST_MAIN(GridFilterDialogsTest)

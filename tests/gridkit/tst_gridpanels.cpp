@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "RealInput.h"
 
+#include <KrvFilterEditor.h>
 #include <KrvFilterHistoryPopupPrimitive.h>
 #include <KrvGrid.h>
 #include <KrvGridBandedTableColumn.h>
@@ -143,6 +144,7 @@ private slots:
     void filterPanelHeight();
     void filterPanelControls();
     void historyPopupListsAndRecalls();
+    void aFilterLeftWithoutConditionsReadsAsEmpty();
     void historyTitleStandsClearOfTheCross();
     void findSlidesInAndOut();
     void findMovesThroughTheMatches();
@@ -340,6 +342,32 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     g.filterTowns({"Oslo"});
     g.click(panel->textButton());
     QCOMPARE(g.view()->modelController()->getRecordCount(), 2);
+}
+
+/// The filter editor with every row removed applies a group without conditions: the panel and its history name it as
+/// an empty filter, and its text is a button that opens the history, as any other filter's.
+void tst_GridPanels::aFilterLeftWithoutConditionsReadsAsEmpty()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    g.filterTowns({"Oslo"});
+    const FilterEditor emptied(g.view(), nullptr);
+    g.filter()->setCondition(emptied.createCondition(), true);
+    g.view()->showFilterPanel();
+    g.settle();
+    GridFilterPanelPrimitive *panel = g.panel();
+    const QString empty = g.filter()->getPresentation(nullptr);
+    QCOMPARE(panel->textButton()->text(), empty);
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 4);
+    FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+    QCOMPARE(popup->items().size(), 2);
+    QCOMPARE(popup->items().at(1)->text(), empty);
+
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.click(popup->items().at(0));
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 2);
+    QVERIFY(panel->textButton()->text().contains("Oslo"));
 }
 
 void tst_GridPanels::findSlidesInAndOut()
