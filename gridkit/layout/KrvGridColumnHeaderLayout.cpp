@@ -51,7 +51,8 @@ void appendShownColumns(const QList<GridColumnHeaderItem *> &items, bool inBand,
 {
     QList<GridColumnHeaderItem *> placed = items;
     if (inBand)
-        std::stable_sort(placed.begin(), placed.end(), [](const auto *a, const auto *b) { return a->row() < b->row(); });
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto *a, const auto *b) { return a->row() < b->row(); });
     for (GridColumnHeaderItem *item : qAsConst(placed)) {
         if (!item->isVisible())
             continue;

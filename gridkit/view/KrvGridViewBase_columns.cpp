@@ -61,8 +61,8 @@ void selectColumnInSelectedRows(GridViewBase *view, int index)
     GridModelController *controller = view->modelController();
     GridSelectionRanges ranges;
     for (const auto &[top, bottom] : spans)
-        ranges.append(GridCellSelectionRange(controller, GridCell(controller, top, index),
-                                             GridCell(controller, bottom, index)));
+        ranges.append(
+            GridCellSelectionRange(controller, GridCell(controller, top, index), GridCell(controller, bottom, index)));
     view->selectCurrentRanges(ranges, Select);
     controller->commitCurrentSelect();
 }
