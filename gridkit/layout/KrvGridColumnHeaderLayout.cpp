@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace Korvan {
 
 namespace {
@@ -42,6 +44,27 @@ bool hasAreaToFill(const GridViewBase *view)
     return !grid || grid->isVisible() || grid->testAttribute(Qt::WA_Resized);
 }
 
+/// The columns of the items in the order realign() places them: the top level as listed, a band's rows one after
+/// another, with hidden items and everything under them left out, and the columns of bottom bands only.
+void appendShownColumns(const QList<GridColumnHeaderItem *> &items, bool inBand, bool columnsCount,
+                        QList<GridColumnBase *> &columns)
+{
+    QList<GridColumnHeaderItem *> placed = items;
+    if (inBand)
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto *a, const auto *b) { return a->row() < b->row(); });
+    for (GridColumnHeaderItem *item : qAsConst(placed)) {
+        if (!item->isVisible())
+            continue;
+        if (item->isGroupItem()) {
+            auto *band = static_cast<GridGroupColumnHeaderItem *>(item);
+            appendShownColumns(band->items(), true, band->isBottom(), columns);
+        } else if (columnsCount) {
+            columns.append(item->column());
+        }
+    }
+}
+
 } // namespace
 
 GridColumnHeaderLayout::GridColumnHeaderLayout(GridViewBase *view) : m_view(view)
@@ -56,6 +79,7 @@ GridColumnHeaderLayout::~GridColumnHeaderLayout()
 
 void GridColumnHeaderLayout::markValuesDirty()
 {
+    m_pendingColumnsOrderedValid = false;
     for (GridColumnHeaderItem *item : qAsConst(m_allItems))
         item->markValuesDirty();
 }
@@ -102,6 +126,18 @@ void GridColumnHeaderLayout::removeItem(const GridColumnBase *column)
         m_changedItem = nullptr;
     delete item;
     changed();
+}
+
+const QList<GridColumnBase *> &GridColumnHeaderLayout::columnsOrdered() const
+{
+    if (!m_rebuildColumnsOrdered)
+        return m_columnsOrdered;
+    if (!m_pendingColumnsOrderedValid) {
+        m_pendingColumnsOrdered.clear();
+        appendShownColumns(m_items, false, true, m_pendingColumnsOrdered);
+        m_pendingColumnsOrderedValid = true;
+    }
+    return m_pendingColumnsOrdered;
 }
 
 GridColumnHeaderItem *GridColumnHeaderLayout::getItem(const GridColumnBase *column) const
@@ -408,6 +444,7 @@ void GridColumnHeaderLayout::updateMetrics()
     m_groupLevelCount = 0;
     m_rebuildColumnsOrdered = true;
     m_columnsOrdered.clear();
+    m_pendingColumnsOrderedValid = false;
     for (GridColumnHeaderItem *item : qAsConst(m_allItems)) {
         item->markValuesDirty();
         if (item->isGroupItem())
@@ -516,18 +553,20 @@ GridColumnBase *GridColumnHeaderLayout::getNext(const GridColumnBase *column) co
 
 GridColumnBase *GridColumnHeaderLayout::getPrevColumn(const GridColumnBase *column) const
 {
-    const int index = m_columnsOrdered.indexOf(const_cast<GridColumnBase *>(column));
+    const QList<GridColumnBase *> &ordered = columnsOrdered();
+    const int index = ordered.indexOf(const_cast<GridColumnBase *>(column));
     if (index < 0)
-        return m_columnsOrdered.isEmpty() ? nullptr : m_columnsOrdered.last();
-    return index > 0 ? m_columnsOrdered.at(index - 1) : nullptr;
+        return ordered.isEmpty() ? nullptr : ordered.last();
+    return index > 0 ? ordered.at(index - 1) : nullptr;
 }
 
 GridColumnBase *GridColumnHeaderLayout::getNextColumn(const GridColumnBase *column) const
 {
-    const int index = m_columnsOrdered.indexOf(const_cast<GridColumnBase *>(column));
+    const QList<GridColumnBase *> &ordered = columnsOrdered();
+    const int index = ordered.indexOf(const_cast<GridColumnBase *>(column));
     if (index < 0)
-        return m_columnsOrdered.isEmpty() ? nullptr : m_columnsOrdered.first();
-    return index + 1 < m_columnsOrdered.size() ? m_columnsOrdered.at(index + 1) : nullptr;
+        return ordered.isEmpty() ? nullptr : ordered.first();
+    return index + 1 < ordered.size() ? ordered.at(index + 1) : nullptr;
 }
 
 bool GridColumnHeaderLayout::isShowingFirst(const GridColumnBase *column) const

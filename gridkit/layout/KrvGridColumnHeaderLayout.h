@@ -109,7 +109,9 @@ public:
     const QList<GridColumnHeaderItem *> &items() const { return m_items; }
     QList<GridColumnHeaderItem *> &items() { return m_items; }
     const QHash<const GridColumnBase *, GridColumnHeaderItem *> &allItems() const { return m_allItems; }
-    const QList<GridColumnBase *> &columnsOrdered() const { return m_columnsOrdered; }
+    /// The columns shown, in header order. Between a metrics update and the realignment after it, while the rows are
+    /// rebuilt and filtered, the order is taken from the items as the realignment will place them.
+    const QList<GridColumnBase *> &columnsOrdered() const;
     const QSize &viewSize() const { return m_viewSize; }
     const QSize &groupsViewSize() const { return m_groupsViewSize; }
     const QSize &columnsViewSize() const { return m_columnsViewSize; }
@@ -153,6 +155,9 @@ private:
     int m_gridLinesHeight = 0;
     bool m_gridLinesHas2D = false;
     bool m_rebuildColumnsOrdered = false;
+    /// The order that columnsOrdered() gives while the realignment has yet to rebuild m_columnsOrdered.
+    mutable QList<GridColumnBase *> m_pendingColumnsOrdered;
+    mutable bool m_pendingColumnsOrderedValid = false;
 };
 
 /// The size of a header caption: margins, the column's icon, the text (or the document's ideal width) and, for a

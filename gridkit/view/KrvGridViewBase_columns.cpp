@@ -7,6 +7,7 @@
 #include "KrvGridViewPrimitiveBase.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Korvan {
 
@@ -37,6 +38,32 @@ void deselectColumn(GridViewBase *view, int index)
         {GridCellSelectionRange(controller, GridCell(controller, 0, index), GridCell(controller, rows - 1, index))},
         Deselect);
     // Committed at once: left pending, the column's range would read as taking its rows out of a row selection.
+    controller->commitCurrentSelect();
+}
+
+/// A selected row holds every cell it shows, so a column shown again under a row selection joins the rows that are
+/// selected: a copy of them would otherwise leave its cells out.
+void selectColumnInSelectedRows(GridViewBase *view, int index)
+{
+    const GridSelection *current = index == -1 ? nullptr : view->selection();
+    const GridViewOptions::SelectionPolicy policy = view->optionsref()->selectionPolicy();
+    if (!current || (policy != GridViewOptions::RowSelection && policy != GridViewOptions::MultiRowSelection))
+        return;
+    std::vector<std::pair<int, int>> spans;
+    for (const GridCellSelectionRange &range : current->ranges()) {
+        if (range.isValid())
+            spans.emplace_back(range.rect().top(), range.rect().bottom());
+    }
+    std::sort(spans.begin(), spans.end());
+    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+    if (spans.empty())
+        return;
+    GridModelController *controller = view->modelController();
+    GridSelectionRanges ranges;
+    for (const auto &[top, bottom] : spans)
+        ranges.append(
+            GridCellSelectionRange(controller, GridCell(controller, top, index), GridCell(controller, bottom, index)));
+    view->selectCurrentRanges(ranges, Select);
     controller->commitCurrentSelect();
 }
 
@@ -273,6 +300,7 @@ void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
 void GridViewBase::followColumnVisibility(GridColumnBase *column, bool visible)
 {
     if (visible) {
+        selectColumnInSelectedRows(this, getColumnIndex(column));
         if (focusedColumnIndex() == -1)
             setFocusedColumnIndex(getColumnIndex(column), Qt::NoModifier, GridEditor::ActivationPolicyFlag(0));
         return;

@@ -96,6 +96,7 @@ private slots:
     void valuesStayWholeWhenZoomed_data();
     void valuesStayWholeWhenZoomed();
     void clickedCardCopiesWhole();
+    void aLineShownAgainIsCopiedWithItsCard();
     void pastedCardGrowsAsItsCopy();
 
 private:
@@ -810,6 +811,22 @@ void GridCardViewTest::clickedCardCopiesWhole()
     QTRY_COMPARE(view()->focusedRowIndex(), 1);
     QCOMPARE(view()->selection()->selectedIndexes().size(), 3);
     QApplication::clipboard()->clear();
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Person 1\tPorto\t21"));
+}
+
+void GridCardViewTest::aLineShownAgainIsCopiedWithItsCard()
+{
+    // A line hidden and shown again, as the field chooser's box does it, is part of the selected card once more.
+    QVERIFY(view()->setCellFocus(1, 0, Qt::NoModifier, GridEditor::ActivationPolicyFlag{}));
+    view()->selectRow(1, Clear | Select);
+    GridColumnBase *city = view()->getColumn(1);
+    city->setVisible(false);
+    relayout();
+    QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Person 1\t21"));
+    city->setVisible(true);
+    relayout();
     QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("Person 1\tPorto\t21"));
 }

@@ -5,10 +5,12 @@
 #include <KrvGridColumn.h>
 #include <KrvGridFilter.h>
 #include <KrvGridFilterGroupCondition.h>
+#include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridModelController.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridViewBase.h>
 #include <KrvGridViewOptions.h>
+#include <KrvGridViewPrimitiveBase.h>
 
 #include "Tools.h"
 
@@ -96,6 +98,7 @@ private slots:
     void aNewGridReadsTheSameLayout();
     void aSortBySeveralColumnsComesBackInItsOrder();
     void aColumnFilterComesBackToItsColumn();
+    void aFindFilterComesBackWithItsRows();
     void aGroupedColumnComesBackUnsorted_data();
     void aGroupedColumnComesBackUnsorted();
     void widthsAtTheMaximumLoadBack_data();
@@ -210,6 +213,31 @@ void GridLayoutFileTest::aColumnFilterComesBackToItsColumn()
     QVERIFY(load(fresh.grid, layoutOf(fresh.grid)));
     for (int column : {0, 1, 2, 3})
         QVERIFY(!columnAt(fresh.view, column)->filterCondition());
+}
+
+/// The find panel read back filters the rows by its text, though the columns it searches are laid out anew by the
+/// same load.
+void GridLayoutFileTest::aFindFilterComesBackWithItsRows()
+{
+    QByteArray saved;
+    {
+        LayoutGrid t;
+        columnAt(t.view, 3)->setVisualIndex(0);
+        t.view->showFindPanel();
+        GridFindPanelPrimitive *find = t.view->layout()->findPanel();
+        find->setFilterActive(true);
+        find->setSelectedText("y");
+        QCOMPARE(t.view->modelController()->getRecordCount(), 1);
+        saved = layoutOf(t.grid);
+    }
+    LayoutGrid fresh;
+    QVERIFY(load(fresh.grid, saved));
+    GridFindPanelPrimitive *find = fresh.view->layout()->findPanel();
+    QVERIFY(find->isPanelVisible());
+    QVERIFY(find->isFilterActive());
+    QCOMPARE(find->selectedText(), QString("y"));
+    QCOMPARE(fresh.view->modelController()->getRecordCount(), 1);
+    QCOMPARE(fresh.view->getRow(0).modelRowIndex(), 1);
 }
 
 void GridLayoutFileTest::aGroupedColumnComesBackUnsorted_data()

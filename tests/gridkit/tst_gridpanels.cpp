@@ -152,6 +152,7 @@ private slots:
     void findVisitsTheSearchableCellsRowByRow();
     void findFilterNarrowsTheRows();
     void findFilterSearchesTheRowsOfTheNewText();
+    void findFilterTakesInAColumnShownByUngrouping();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
     void findKeepsItsControlsApartInANarrowGrid_data();
@@ -583,6 +584,30 @@ void tst_GridPanels::findFilterSearchesTheRowsOfTheNewText()
     g.settle();
     QCOMPARE(controller->getRecordCount(), 4);
     QCOMPARE(g.view()->getRow(g.focus().first).modelRowIndex(), 0); // the first cell: Ann
+}
+
+/// The cross of a group tab shows its column again as the rows are regrouped: the filter takes in that column's text.
+void tst_GridPanels::findFilterTakesInAColumnShownByUngrouping()
+{
+    PanelGrid g;
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridModelController *controller = g.view()->modelController();
+    auto *name = qobject_cast<GridColumn *>(g.view()->getColumn(0));
+    // Grouped by the names, hidden as a grouped column is: no cell that is shown holds "ann".
+    name->setGroupIndex(0);
+    name->setVisible(false);
+    g.settle();
+    g.find()->setFilterActive(true);
+    g.type("ann");
+    QCOMPARE(controller->getRecordCount(), 0);
+
+    GridGroupPanelPrimitive *panel = g.view()->layout()->groupingPanel();
+    QCOMPARE(panel->tabs().size(), 1);
+    g.click(panel->tabs()[0]->closeButtonGP());
+    QVERIFY(name->isVisible());
+    QCOMPARE(controller->getRecordCount(), 1);
+    QCOMPARE(g.view()->getRow(0).modelRowIndex(), 0);
 }
 
 void tst_GridPanels::findRespectsTheOptions()
