@@ -6,6 +6,7 @@
 #include <KrvGridColumn.h>
 #include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
+#include <KrvGridDelegateAdapterEditor.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridProgressBar.h>
 #include <KrvGridRowLayoutItem.h>
@@ -68,9 +69,10 @@ QVariant modelValue(const QVariant &value)
     return value.userType() == QMetaType::QImage ? QVariant(pngOf(value.value<QImage>())) : value;
 }
 
-/// The kinds that edit a picture, through a drop-down, or with a bar that stays in the cell. The lookup's keys are
-/// those of `cities`.
+/// The kinds that edit through a widget of the host's, a picture, a drop-down, or a bar that stays in the cell. The
+/// lookup's keys are those of `cities`.
 const Kind otherKinds[] = {
+    {"delegate", QString("tea"), GridEditor::DelegateAdapter, "ctrl+a =coffee", QString("coffee")},
     {"picture", redPicture(), GridEditor::Picture, "ctrl+v", bluePicture()},
     {"picture list", redPicture(), GridEditor::PictureComboBox, "F4 +popup ctrl+v Return -popup", bluePicture()},
     {"blob", QByteArray("one"), GridEditor::Blob, "F4 +popup ctrl+a =two ctrl+Return -popup", QByteArray("two")},
@@ -137,6 +139,7 @@ private:
 
     std::unique_ptr<QStandardItemModel> m_model;
     std::unique_ptr<QStandardItemModel> m_cities;
+    QStyledItemDelegate m_delegate;
     std::unique_ptr<Grid> m_grid;
 };
 
@@ -173,6 +176,8 @@ void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom, con
         gridColumn->setWidth(qRound(140 / zoom));
         if (auto *dates = qobject_cast<GridDateTimeEditorRepository *>(gridColumn->editorRepository()))
             dates->setDisplayFormat(kind.editor == GridEditor::Date ? "yyyy-MM-dd" : "HH:mm");
+        if (auto *adapter = qobject_cast<GridDelegateAdapterEditorRepository *>(gridColumn->editorRepository()))
+            adapter->setDelegate(&m_delegate);
         if (kind.editor == GridEditor::Table) {
             GridModelDataBinding *binding = gridColumn->dataBinding();
             binding->setRelationModel(m_cities.get());
