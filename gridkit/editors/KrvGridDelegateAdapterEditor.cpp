@@ -163,6 +163,9 @@ bool FakeDelegateModel::setData(const QModelIndex &index, const QVariant &value,
     if (role == Qt::DisplayRole)
         return true;
     if (role == Qt::EditRole) {
+        // The value that the widget was given, taken back when the editor asks, is no change.
+        if (m_editor->m_committing && value == data(index, Qt::EditRole))
+            return true;
         m_editor->editingValueUpdated(value, true);
         return true;
     }
@@ -222,6 +225,7 @@ void GridDelegateAdapterEditor::destroyEditModeContext()
     }
     delete m_cellWidget;
     m_cellWidget = nullptr;
+    m_widgetLoaded = false;
 }
 
 void GridDelegateAdapterEditor::setValueToWidget(const QVariant &value)
@@ -231,6 +235,7 @@ void GridDelegateAdapterEditor::setValueToWidget(const QVariant &value)
         return;
     GridEditorContextUpdate update(this);
     repository()->getDelegate()->setEditorData(m_cellWidget, fakeIndex());
+    m_widgetLoaded = true;
 }
 
 void GridDelegateAdapterEditor::updateContext(const QVariant &value)
@@ -240,6 +245,23 @@ void GridDelegateAdapterEditor::updateContext(const QVariant &value)
     GridEditorBase::updateContext(value);
     if (isEditMode())
         setValueToWidget(value);
+}
+
+bool GridDelegateAdapterEditor::isContextModified()
+{
+    commitWidgetData();
+    return GridEditorBase::isContextModified();
+}
+
+void GridDelegateAdapterEditor::commitWidgetData()
+{
+    GridDelegateAdapterEditorRepository *repository = this->repository();
+    if (m_committing || !m_widgetLoaded || !isEditMode() || !m_cellWidget || isContextUpdating() || !repository
+        || !repository->getDelegate())
+        return;
+    m_committing = true;
+    repository->getDelegate()->setModelData(m_cellWidget, m_fakeModel, fakeIndex());
+    m_committing = false;
 }
 
 void GridDelegateAdapterEditor::repositoryUpdated()

@@ -70,6 +70,9 @@ public:
 
     void setEditMode(bool editMode) override;
     void updateContext(const QVariant &value) override;
+    /// First takes what the delegate's widget holds, as an item view commits it before it closes the editor: a
+    /// delegate hands its value over only when asked to.
+    bool isContextModified() override;
     QWidget *getCellWidget() override { return m_cellWidget; }
     void repositoryUpdated() override;
     void paintEvent(QPainter &painter, const GridEditorStyleOption &option) override;
@@ -87,9 +90,14 @@ private:
     friend class FakeDelegateModel;
 
     GridDelegateAdapterEditorRepository *repository() const;
+    void commitWidgetData();
 
     QWidget *m_cellWidget = nullptr;
     FakeDelegateModel *m_fakeModel;
+    /// While the editor asks the delegate for its widget's value.
+    bool m_committing = false;
+    /// Whether the widget has been given a value, so that what it holds is the user's.
+    bool m_widgetLoaded = false;
 };
 
 } // namespace Korvan

@@ -6,6 +6,7 @@
 #include <KrvGridColumn.h>
 #include <KrvGridComboBoxEditor.h>
 #include <KrvGridDateTimeEditor.h>
+#include <KrvGridDelegateAdapterEditor.h>
 #include <KrvGridModelDataBinding.h>
 #include <KrvGridProgressBar.h>
 #include <KrvGridRowLayoutItem.h>
@@ -30,30 +31,79 @@ namespace {
 /// How an edit is ended.
 enum Commit { ByEnter, ByTab, ByClickElsewhere, ByEscape };
 
-/// The first row of every column kind, and the edit typed into each.
+/// The first row of every column kind, the edit made in it and the value it leaves. An edit is keys by their X
+/// names; a word after "=" is typed, "+popup" waits for a drop-down to open and "-popup" for it to close. A kind
+/// without an edit is only there to be reached.
 struct Kind
 {
     const char *name;
     QVariant value;
     GridEditor::Type editor;
-    const char *typed;
+    const char *edit;
     QVariant stored;
 };
 
 const Kind kinds[] = {
-    {"text", QString("tea"), GridEditor::String, "coffee", QString("coffee")},
-    {"integer", 12, GridEditor::Auto, "345", 345},
-    {"real", 1.5, GridEditor::Numeric, "2.25", 2.25},
+    {"text", QString("tea"), GridEditor::String, "ctrl+a =coffee", QString("coffee")},
+    {"integer", 12, GridEditor::Auto, "ctrl+a =345", 345},
+    {"real", 1.5, GridEditor::Numeric, "ctrl+a =2.25", 2.25},
     // A date or time edit takes typed digits from its second section on, as Qt's own does.
-    {"date", QDate(2024, 3, 1), GridEditor::Date, "2024-07-09", QDate(2024, 7, 9)},
-    {"time", QTime(8, 30), GridEditor::Time, "08:45", QTime(8, 45)},
-    {"memo", QString("one"), GridEditor::Memo, "two", QString("two")},
+    {"date", QDate(2024, 3, 1), GridEditor::Date, "ctrl+a =2024-07-09", QDate(2024, 7, 9)},
+    {"time", QTime(8, 30), GridEditor::Time, "ctrl+a =08:45", QTime(8, 45)},
+    {"memo", QString("one"), GridEditor::Memo, "ctrl+a =two", QString("two")},
 };
+
+QImage redPicture()
+{
+    return filled(QSize(16, 16), Qt::red, QImage::Format_RGB32);
+}
+/// What the picture edits paste.
+QImage bluePicture()
+{
+    return filled(QSize(20, 20), Qt::blue, QImage::Format_RGB32);
+}
+
+/// A picture is kept as a PNG file, as a database keeps one.
+QVariant modelValue(const QVariant &value)
+{
+    return value.userType() == QMetaType::QImage ? QVariant(pngOf(value.value<QImage>())) : value;
+}
+
+/// The kinds that edit through a widget of the host's, a picture, a drop-down, or a bar that stays in the cell. The
+/// lookup's keys are those of `cities`.
+const Kind otherKinds[] = {
+    {"delegate", QString("tea"), GridEditor::DelegateAdapter, "ctrl+a =coffee", QString("coffee")},
+    {"picture", redPicture(), GridEditor::Picture, "ctrl+v", bluePicture()},
+    {"picture list", redPicture(), GridEditor::PictureComboBox, "F4 +popup ctrl+v Return -popup", bluePicture()},
+    {"blob", QByteArray("one"), GridEditor::Blob, "F4 +popup ctrl+a =two ctrl+Return -popup", QByteArray("two")},
+    {"lookup", 20, GridEditor::Table, "F4 +popup Down Return -popup", 30},
+    {"progress", 40, GridEditor::Progress, "Up Up", 42},
+    {"note", QString("tea"), GridEditor::String, nullptr, {}},
+};
+
+/// The column kinds shown together.
+struct KindSet
+{
+    const Kind *kinds;
+    int count;
+};
+const KindSet kindSets[] = {{kinds, int(std::size(kinds))}, {otherKinds, int(std::size(otherKinds))}};
+
+/// Pictures compare by what they show, whatever form the model keeps them in.
+bool isValue(const QVariant &value, const QVariant &expected)
+{
+    if (expected.userType() != QMetaType::QImage)
+        return value == expected;
+    const QImage picture = value.userType() == QMetaType::QByteArray ? QImage::fromData(value.toByteArray())
+                                                                     : value.value<QPixmap>().toImage();
+    const QImage wanted = expected.value<QImage>();
+    return picture.size() == wanted.size() && picture.pixelColor(picture.rect().center()) == wanted.pixelColor(0, 0);
+}
 
 } // namespace
 
-/// Every typed editor kind in a table, edited as a user does: a double click, the keys, and one of the three ways to
-/// end the edit, each through the X server's own pointer and keyboard.
+/// Every editor kind in a table, edited as a user does: a double click, the keys, and one of the three ways to end the
+/// edit, each through the X server's own pointer and keyboard.
 class GridEditingDesktopTest : public QObject
 {
     Q_OBJECT
@@ -79,40 +129,61 @@ private slots:
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
     GridViewBase *anyView() const { return m_grid->rootView(); }
-    /// Shows every kind in a view of the type, at the zoom.
-    void showKinds(Grid::GridViewType type, double zoom);
+    /// Shows every kind of a set in a view of the type, at the zoom.
+    void showKinds(Grid::GridViewType type, double zoom, const KindSet &set);
+    /// Makes the kind's edit in the editor that is open.
+    void edit(const Kind &kind);
     QRect cellRect(int rowIndex, int column) const;
     /// Shows a grid of two rows holding `picture`, in a column of the editor `type`.
     void showPictures(QStandardItemModel &model, const QVariant &picture, GridEditor::Type type);
 
     std::unique_ptr<QStandardItemModel> m_model;
+    std::unique_ptr<QStandardItemModel> m_cities;
+    QStyledItemDelegate m_delegate;
     std::unique_ptr<Grid> m_grid;
 };
 
 void GridEditingDesktopTest::init()
 {
-    m_model = std::make_unique<QStandardItemModel>(3, int(std::size(kinds)));
-    for (int column = 0; column < int(std::size(kinds)); ++column) {
-        for (int row = 0; row < 3; ++row)
-            m_model->setData(m_model->index(row, column), kinds[column].value, Qt::EditRole);
+    m_cities = std::make_unique<QStandardItemModel>(3, 2);
+    m_cities->setHorizontalHeaderLabels({"id", "name"});
+    const char *const names[] = {"Lima", "Quito", "Cusco"};
+    for (int row = 0; row < 3; ++row) {
+        m_cities->setData(m_cities->index(row, 0), 10 * (row + 1));
+        m_cities->setData(m_cities->index(row, 1), names[row]);
     }
-    showKinds(Grid::TableView, 1.0);
+    showKinds(Grid::TableView, 1.0, kindSets[0]);
 }
 
-void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom)
+void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom, const KindSet &set)
 {
+    m_grid.reset();
+    m_model = std::make_unique<QStandardItemModel>(3, set.count);
+    for (int column = 0; column < set.count; ++column) {
+        for (int row = 0; row < 3; ++row)
+            m_model->setData(m_model->index(row, column), modelValue(set.kinds[column].value), Qt::EditRole);
+    }
     m_grid = std::make_unique<Grid>();
-    m_grid->resize(type == Grid::CardView ? 1200 : 900, type == Grid::CardView ? 800 : 300);
+    m_grid->resize(type == Grid::CardView ? 1200 : 1100, type == Grid::CardView ? 800 : 300);
     m_grid->setViewType(type);
     anyView()->setModel(m_model.get());
     anyView()->beginUpdate();
-    for (int column = 0; column < int(std::size(kinds)); ++column) {
+    for (int column = 0; column < set.count; ++column) {
+        const Kind &kind = set.kinds[column];
         auto *gridColumn = static_cast<GridColumn *>(anyView()->getColumn(column));
-        gridColumn->setEditorType(kinds[column].editor);
+        gridColumn->setEditorType(kind.editor);
         // Widths are kept unzoomed: every column stays on the screen at any zoom.
         gridColumn->setWidth(qRound(140 / zoom));
         if (auto *dates = qobject_cast<GridDateTimeEditorRepository *>(gridColumn->editorRepository()))
-            dates->setDisplayFormat(kinds[column].editor == GridEditor::Date ? "yyyy-MM-dd" : "HH:mm");
+            dates->setDisplayFormat(kind.editor == GridEditor::Date ? "yyyy-MM-dd" : "HH:mm");
+        if (auto *adapter = qobject_cast<GridDelegateAdapterEditorRepository *>(gridColumn->editorRepository()))
+            adapter->setDelegate(&m_delegate);
+        if (kind.editor == GridEditor::Table) {
+            GridModelDataBinding *binding = gridColumn->dataBinding();
+            binding->setRelationModel(m_cities.get());
+            binding->setForeignKey(0);
+            binding->setRoleMapping(Qt::DisplayRole, 1, Qt::DisplayRole);
+        }
     }
     anyView()->optionsref()->setZoomFactor(zoom);
     anyView()->endUpdate();
@@ -123,6 +194,7 @@ void GridEditingDesktopTest::cleanup()
 {
     m_grid.reset();
     m_model.reset();
+    m_cities.reset();
 }
 
 void GridEditingDesktopTest::showPictures(QStandardItemModel &model, const QVariant &picture, GridEditor::Type type)
@@ -156,6 +228,7 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("set");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("commit");
     const struct
@@ -167,17 +240,22 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
                  {"bands at 2", Grid::BandedTableView, 2.0},
                  {"cards at 2", Grid::CardView, 2.0}};
     for (const auto &shown : views) {
-        for (int column = 0; column < int(std::size(kinds)); ++column) {
-            const auto row = [&](const char *end, Commit commit) {
-                QTest::addRow("%s: %s by %s", shown.name, kinds[column].name, end)
-                    << int(shown.type) << shown.zoom << column << int(commit);
-            };
-            row("enter", ByEnter);
-            // A memo types its tabs, unless its repository lets Tab change the focus.
-            if (kinds[column].editor != GridEditor::Memo)
-                row("tab", ByTab);
-            row("a click elsewhere", ByClickElsewhere);
-            row("escape", ByEscape);
+        for (int set = 0; set < int(std::size(kindSets)); ++set) {
+            for (int column = 0; column < kindSets[set].count; ++column) {
+                const Kind &kind = kindSets[set].kinds[column];
+                if (!kind.edit)
+                    continue;
+                const auto row = [&](const char *end, Commit commit) {
+                    QTest::addRow("%s: %s by %s", shown.name, kind.name, end)
+                        << int(shown.type) << shown.zoom << set << column << int(commit);
+                };
+                row("enter", ByEnter);
+                // A memo types its tabs, unless its repository lets Tab change the focus.
+                if (kind.editor != GridEditor::Memo)
+                    row("tab", ByTab);
+                row("a click elsewhere", ByClickElsewhere);
+                row("escape", ByEscape);
+            }
         }
     }
 }
@@ -186,19 +264,25 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
 {
     QFETCH(int, view);
     QFETCH(double, zoom);
+    QFETCH(int, set);
     QFETCH(int, column);
     QFETCH(int, commit);
-    if (view != Grid::TableView || zoom != 1.0)
-        showKinds(Grid::GridViewType(view), zoom);
-    const Kind &kind = kinds[column];
+    const KindSet &shown = kindSets[set];
+    if (view != Grid::TableView || zoom != 1.0 || set != 0)
+        showKinds(Grid::GridViewType(view), zoom, shown);
+    const Kind &kind = shown.kinds[column];
+    auto *clip = new QMimeData;
+    clip->setImageData(bluePicture());
+    QApplication::clipboard()->setMimeData(clip);
     const QRect cell = cellRect(1, column);
     QVERIFY(!cell.isEmpty());
     RealInput::moveTo(m_grid.get(), cell.center());
     RealInput::doubleClick();
     QTRY_VERIFY(anyView()->isEditing());
+    edit(kind);
+    if (QTest::currentTestFailed())
+        return;
     // A memo takes Enter as a line break and ends its edit by Ctrl+Enter.
-    RealInput::key("ctrl+a");
-    RealInput::type(kind.typed);
     switch (commit) {
     case ByEnter:
         RealInput::key(kind.editor == GridEditor::Memo ? "ctrl+Return" : "Return");
@@ -207,7 +291,7 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
         RealInput::key("Tab");
         break;
     case ByClickElsewhere:
-        RealInput::moveTo(m_grid.get(), cellRect(0, (column + 1) % int(std::size(kinds))).center());
+        RealInput::moveTo(m_grid.get(), cellRect(0, (column + 1) % shown.count).center());
         RealInput::click();
         break;
     case ByEscape:
@@ -217,10 +301,18 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
     // Tab and a click open the editor of a date or time cell they reach, as its activation policy says.
     if (commit == ByEnter || commit == ByEscape)
         QTRY_VERIFY(!anyView()->isEditing());
-    QTRY_COMPARE(m_model->index(1, column).data(Qt::EditRole), commit == ByEscape ? kind.value : kind.stored);
+    const QVariant stored = commit == ByEscape ? kind.value : kind.stored;
+    QTRY_VERIFY2(isValue(m_model->index(1, column).data(Qt::EditRole), stored),
+                 qPrintable(m_model->index(1, column).data(Qt::EditRole).toString()));
+    // A picture cell shows the picture that it holds, at the side its column's values take.
+    if (kind.editor == GridEditor::Picture) {
+        const QRect shownCell = cellRect(1, column);
+        QTRY_COMPARE(m_grid->grab().toImage().pixelColor(shownCell.right() - 6, shownCell.center().y()),
+                     stored.value<QImage>().pixelColor(0, 0));
+    }
     // The others rows keep their values.
-    QCOMPARE(m_model->index(0, column).data(Qt::EditRole), kind.value);
-    QCOMPARE(m_model->index(2, column).data(Qt::EditRole), kind.value);
+    QVERIFY(isValue(m_model->index(0, column).data(Qt::EditRole), kind.value));
+    QVERIFY(isValue(m_model->index(2, column).data(Qt::EditRole), kind.value));
     // The focus stays on the cell, unless Tab or the click took it on.
     int focusedRow = 1;
     int focusedColumn = column;
@@ -228,10 +320,24 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
         focusedColumn = column + 1;
     } else if (commit == ByClickElsewhere) {
         focusedRow = 0;
-        focusedColumn = (column + 1) % int(std::size(kinds));
+        focusedColumn = (column + 1) % shown.count;
     }
     QTRY_COMPARE(anyView()->focusedColumnIndex(), focusedColumn);
     QCOMPARE(anyView()->focusedRowIndex(), focusedRow);
+}
+
+void GridEditingDesktopTest::edit(const Kind &kind)
+{
+    for (const QString &step : QString(kind.edit).split(' ')) {
+        if (step == "+popup")
+            QTRY_VERIFY(QApplication::activePopupWidget());
+        else if (step == "-popup")
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        else if (step.startsWith('='))
+            RealInput::type(step.mid(1));
+        else
+            RealInput::key(step);
+    }
 }
 
 /// Tab in a memo is a character of its text: the edit stays open in its cell, and the value it ends with holds it.
