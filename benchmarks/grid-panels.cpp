@@ -29,9 +29,11 @@ namespace {
 constexpr int rows = 1000000;
 constexpr int columns = 20;
 // The least number of rounds of each part. A popup's round is short, and its least time is slow to settle, as its work
-// writes much memory.
+// writes much memory. For the same reason the popups are measured in several processes: where the system places the
+// million texts' pages moved the least times of one process by several hundredths from one run to the next.
 constexpr int findRounds = 4;
 constexpr int popupRounds = 10;
+constexpr int popupProcesses = 3;
 constexpr int distinctTexts = 997;
 const QString missing = QStringLiteral("no such text");
 
@@ -162,8 +164,8 @@ bool measurePopups(Figures &figures)
     DistinctModel model(distinct);
     Grid grid;
     GridViewBase *view = tableView(grid, &model);
-    const auto [fewOrdered, manyOrdered, few, many] = bestByTurns(
-        popupRounds, [&] { return orderTexts(model, 1, DistinctModel::fewTexts); },
+    const auto [fewOrdered, manyOrdered, few, many] = bestByTurnsInProcesses(
+        popupProcesses, popupRounds, [&] { return orderTexts(model, 1, DistinctModel::fewTexts); },
         [&] { return orderTexts(model, 0, rows); }, [&] { return openPopup(view, 1, DistinctModel::fewTexts); },
         [&] { return openPopup(view, 0, rows); });
     figures.atMost("filter popup, 10 texts in 1,000,000 rows", few, fewOrdered, 3);
