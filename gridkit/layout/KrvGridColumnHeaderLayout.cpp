@@ -256,15 +256,29 @@ bool GridColumnHeaderLayout::bestFit(const GridColumnBase *column, BestFitMode f
 bool GridColumnHeaderLayout::bestFit(GridColumnHeaderItem *item, BestFitMode flags)
 {
     GridColumnHeaderItem *owner = alignementItem(item);
-    if (m_vertical && owner != item)
-        return false;
-    int width = calculateBestFitSize(owner, flags);
-    if (owner->isGroupItem()) {
-        const int children = krv_bestFit(this, static_cast<GridGroupColumnHeaderItem *>(owner)->items(), flags);
+    // The items that a fit of every column visits are the visible ones, so a strip whose width a hidden item owns
+    // (a key column hidden in front of the others) would never be fitted: the first shown item of the strip fits it,
+    // over its own siblings, since the hidden owner may stand in a band that shows nothing.
+    GridColumnHeaderItem *measured = owner;
+    if (m_vertical && owner != item) {
+        if (owner->isVisible() || !isFirstShownOfStrip(item))
+            return false;
+        measured = item;
+    }
+    int width = calculateBestFitSize(measured, flags);
+    if (measured->isGroupItem()) {
+        const int children = krv_bestFit(this, static_cast<GridGroupColumnHeaderItem *>(measured)->items(), flags);
         if (!m_vertical)
             width = qMax(width, children);
     }
     return owner->setWidth(width);
+}
+
+bool GridColumnHeaderLayout::isFirstShownOfStrip(GridColumnHeaderItem *item) const
+{
+    const bool band = item->isGroupItem();
+    const int key = band ? static_cast<GridGroupColumnHeaderItem *>(item)->level() : item->row();
+    return alignementItem(band, key, true) == item;
 }
 
 int GridColumnHeaderLayout::calculateBestFitSize(GridColumnHeaderItem *item, BestFitMode flags)

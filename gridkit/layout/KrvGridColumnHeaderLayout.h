@@ -132,6 +132,8 @@ private:
     friend class GridGroupColumnHeaderItem;
 
     void insertItem(GridColumnHeaderItem *item);
+    /// In the vertical mode: whether the item is the first visible one of the strip it shares a width with.
+    bool isFirstShownOfStrip(GridColumnHeaderItem *item) const;
 
     QHash<const GridColumnBase *, GridColumnHeaderItem *> m_allItems;
     QList<GridColumnHeaderItem *> m_items;

@@ -64,6 +64,7 @@ private slots:
     void groupedDeleteKeepsPinsAndFocusOnTheirRows();
     void deleteAfterAPasteKeepsEachRowInItsGroup();
     void editedRowMovesToItsNewGroup();
+    void sidewaysTableFitsItsCaptionsBehindAHiddenKey();
 
 private:
     DBGridTableView *view() const { return qobject_cast<DBGridTableView *>(m_grid->rootView()); }
@@ -540,6 +541,25 @@ bool GridDBGridTest::openFiveOfTwoKinds(const QString &table)
                    " ('five', 'a');")
                .arg(table));
     return openTable(table, RowsRemovable);
+}
+
+void GridDBGridTest::sidewaysTableFitsItsCaptionsBehindAHiddenKey()
+{
+    view()->setTableName("items");
+    QVERIFY(view()->connect());
+    view()->getColumn(columnOf("id"))->setVisible(false);
+    view()->optionsref()->setViewOrientation(Qt::Horizontal);
+    QVERIFY(showActive(*m_grid));
+    GridViewPrimitiveBase *layout = view()->layout();
+    QTRY_VERIFY(layout->headerLayout()->vertical());
+    // The stacked captions share the widest one's width, which each record's cells take too.
+    int widest = 0;
+    for (const char *name : {"name", "amount"}) {
+        const QSize best = layout->calculateColumnBestSizeHint(view()->getColumn(columnOf(name)), BestFitHeader);
+        widest = qMax(widest, best.width());
+    }
+    for (const char *name : {"name", "amount"})
+        QCOMPARE(view()->getColumn(columnOf(name))->width(), widest);
 }
 
 void GridDBGridTest::groupByKind()

@@ -129,8 +129,9 @@ private slots:
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
     GridViewBase *anyView() const { return m_grid->rootView(); }
-    /// Shows every kind of a set in a view of the type, at the zoom.
-    void showKinds(Grid::GridViewType type, double zoom, const KindSet &set);
+    /// Shows every kind of a set in a view of the type, at the zoom, its rows laid out in the orientation.
+    void showKinds(Grid::GridViewType type, double zoom, const KindSet &set,
+                   Qt::Orientation orientation = Qt::Vertical);
     /// Makes the kind's edit in the editor that is open.
     void edit(const Kind &kind);
     QRect cellRect(int rowIndex, int column) const;
@@ -155,7 +156,8 @@ void GridEditingDesktopTest::init()
     showKinds(Grid::TableView, 1.0, kindSets[0]);
 }
 
-void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom, const KindSet &set)
+void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom, const KindSet &set,
+                                       Qt::Orientation orientation)
 {
     m_grid.reset();
     m_model = std::make_unique<QStandardItemModel>(3, set.count);
@@ -167,6 +169,9 @@ void GridEditingDesktopTest::showKinds(Grid::GridViewType type, double zoom, con
     m_grid->resize(type == Grid::CardView ? 1200 : 1100, type == Grid::CardView ? 800 : 300);
     m_grid->setViewType(type);
     anyView()->setModel(m_model.get());
+    // Turning the rows fits the columns to their captions, so the widths below come after it.
+    anyView()->optionsref()->setViewOrientation(orientation);
+    QCOMPARE(anyView()->optionsref()->viewOrientation(), orientation);
     anyView()->beginUpdate();
     for (int column = 0; column < set.count; ++column) {
         const Kind &kind = set.kinds[column];
@@ -228,6 +233,7 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("set");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("commit");
@@ -236,9 +242,11 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
         const char *name;
         Grid::GridViewType type;
         double zoom;
-    } views[] = {{"table", Grid::TableView, 1.0},
-                 {"bands at 2", Grid::BandedTableView, 2.0},
-                 {"cards at 2", Grid::CardView, 2.0}};
+        Qt::Orientation orientation;
+    } views[] = {{"table", Grid::TableView, 1.0, Qt::Vertical},
+                 {"bands at 2", Grid::BandedTableView, 2.0, Qt::Vertical},
+                 {"cards at 2", Grid::CardView, 2.0, Qt::Vertical},
+                 {"sideways", Grid::TableView, 1.0, Qt::Horizontal}};
     for (const auto &shown : views) {
         for (int set = 0; set < int(std::size(kindSets)); ++set) {
             for (int column = 0; column < kindSets[set].count; ++column) {
@@ -247,7 +255,7 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel_data()
                     continue;
                 const auto row = [&](const char *end, Commit commit) {
                     QTest::addRow("%s: %s by %s", shown.name, kind.name, end)
-                        << int(shown.type) << shown.zoom << set << column << int(commit);
+                        << int(shown.type) << shown.zoom << int(shown.orientation) << set << column << int(commit);
                 };
                 row("enter", ByEnter);
                 // A memo types its tabs, unless its repository lets Tab change the focus.
@@ -264,12 +272,13 @@ void GridEditingDesktopTest::editEndsAndReachesTheModel()
 {
     QFETCH(int, view);
     QFETCH(double, zoom);
+    QFETCH(int, orientation);
     QFETCH(int, set);
     QFETCH(int, column);
     QFETCH(int, commit);
     const KindSet &shown = kindSets[set];
-    if (view != Grid::TableView || zoom != 1.0 || set != 0)
-        showKinds(Grid::GridViewType(view), zoom, shown);
+    if (view != Grid::TableView || zoom != 1.0 || set != 0 || orientation != Qt::Vertical)
+        showKinds(Grid::GridViewType(view), zoom, shown, Qt::Orientation(orientation));
     const Kind &kind = shown.kinds[column];
     auto *clip = new QMimeData;
     clip->setImageData(bluePicture());

@@ -339,14 +339,21 @@ void GridHeaderLayoutTest::horizontalViewsTransposeTheHeader()
 void GridHeaderLayoutTest::stackedHeadersAreAsWideAsTheWidestCaption_data()
 {
     QTest::addColumn<bool>("beforeTheModel");
-    QTest::newRow("turned before the model") << true;
-    QTest::newRow("turned after the model") << false;
+    QTest::addColumn<bool>("firstHidden");
+    QTest::addColumn<bool>("narrowedAndFitted");
+    QTest::newRow("turned before the model") << true << false << false;
+    QTest::newRow("turned after the model") << false << false << false;
+    // The hidden first column owns the stack's width.
+    QTest::newRow("turned after hiding the first") << false << true << false;
+    QTest::newRow("best fit after hiding the first") << true << true << true;
 }
 
 void GridHeaderLayoutTest::stackedHeadersAreAsWideAsTheWidestCaption()
 {
-    // Stacked headers share one width, which is to hold every caption of the stack, the widest last among them.
+    // Stacked headers share one width, which is to hold every caption of the stack shown, the widest last among them.
     QFETCH(bool, beforeTheModel);
+    QFETCH(bool, firstHidden);
+    QFETCH(bool, narrowedAndFitted);
     QStandardItemModel model(3, 3);
     model.setHorizontalHeaderLabels({"Id", "Name", "A caption much wider than the others"});
     Grid grid;
@@ -356,14 +363,21 @@ void GridHeaderLayoutTest::stackedHeadersAreAsWideAsTheWidestCaption()
     if (beforeTheModel)
         view->optionsref()->setViewOrientation(Qt::Horizontal);
     view->setModel(&model);
+    if (firstHidden)
+        view->getColumn(0)->setVisible(false);
     if (!beforeTheModel)
         view->optionsref()->setViewOrientation(Qt::Horizontal);
     grid.show();
     GridColumnHeaderLayout *header = view->layout()->headerLayout();
     QTRY_VERIFY(header->vertical());
+    if (narrowedAndFitted) {
+        view->getColumn(1)->setWidth(30);
+        QVERIFY(view->getColumn(2)->width() < 60);
+        view->bestFit();
+    }
     const int widest = view->layout()->calculateColumnBestSizeHint(view->getColumn(2), BestFitHeader).width();
-    QVERIFY(widest > view->layout()->calculateColumnBestSizeHint(view->getColumn(0), BestFitHeader).width() + 50);
-    for (int i = 0; i < 3; ++i)
+    QVERIFY(widest > view->layout()->calculateColumnBestSizeHint(view->getColumn(1), BestFitHeader).width() + 50);
+    for (int i = firstHidden ? 1 : 0; i < 3; ++i)
         QCOMPARE(view->getColumn(i)->width(), widest);
 }
 
