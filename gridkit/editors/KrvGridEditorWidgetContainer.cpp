@@ -10,8 +10,11 @@
 #include "KrvRichText_p.h"
 
 #include <QAbstractItemModel>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QValidator>
 
 namespace Korvan {
 
@@ -51,6 +54,48 @@ void takeTabPlace(QWidget *field, QWidget *widget)
         }
     }
 }
+
+/// Qt's date and time fields refuse a digit typed into a section that is already full, or over a selection of
+/// several sections: a field clicked into and typed over kept its value. A letter or digit that the field would refuse
+/// where the cursor stands is typed over the section there instead, as after Tab, and the field goes on to the next
+/// section as that fills, as Qt's own does. It lives as the field's child.
+class SectionTyping : public QObject
+{
+public:
+    explicit SectionTyping(QDateTimeEdit *edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::KeyPress)
+            selectRefusingSection(static_cast<QKeyEvent *>(event));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void selectRefusingSection(const QKeyEvent *event)
+    {
+        const QString typed = event->text();
+        QLineEdit *line = m_edit->findChild<QLineEdit *>();
+        if (!line || m_edit->isReadOnly() || typed.isEmpty() || !typed.at(0).isLetterOrNumber()
+            || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return;
+        // The text that the field would get, where it would get it.
+        QString text = line->text();
+        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        text.remove(at, line->selectedText().size());
+        text.insert(at, typed);
+        int position = at + typed.size();
+        const QValidator *validator = line->validator();
+        if (!validator || validator->validate(text, position) != QValidator::Invalid)
+            return;
+        // The field takes the section at the cursor as its current one.
+        line->setCursorPosition(at);
+        m_edit->setSelectedSection(m_edit->currentSection());
+    }
+
+    QDateTimeEdit *m_edit;
+};
 
 } // namespace
 
@@ -127,6 +172,8 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
     widget->setAttribute(Qt::WA_NoSystemBackground, false);
     widget->setEnabled(true);
     widget->show();
+    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(widget))
+        new SectionTyping(dateTime);
     takeTabPlace(this, widget);
     m_editorWidget = widget;
     widget->setGeometry(0, 0, width(), height());
