@@ -208,6 +208,11 @@ QSize GridEditorWidgetContainer::sizeHint() const
     return QLineEdit().sizeHint();
 }
 
+QSize GridEditorWidgetContainer::minimumSizeHint() const
+{
+    return m_editorWidget ? m_editorWidget->minimumSizeHint() : QWidget::minimumSizeHint();
+}
+
 void GridEditorWidgetContainer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

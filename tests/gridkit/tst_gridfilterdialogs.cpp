@@ -246,6 +246,7 @@ private slots:
     void fieldsKeepTheirFramesInAZoomedGrid();
     void timeFieldsTakeWhatIsTypedIntoThem_data();
     void timeFieldsTakeWhatIsTypedIntoThem();
+    void aDateAndTimeFieldIsAsWideAsItsValue();
 };
 
 namespace {
@@ -1213,6 +1214,26 @@ void GridFilterDialogsTest::timeFieldsTakeWhatIsTypedIntoThem()
     std::unique_ptr<GridFilterGroupCondition> condition(editor.createCondition());
     QCOMPARE(onlyValue(condition.get()), QSet<QVariant>({value}));
     QCOMPARE(t.shownWith(condition.release()), QStringList({found}));
+}
+
+/// The custom filter dialog opens sized for the field of its first column, and grows for a date and time rather than
+/// cut it.
+void GridFilterDialogsTest::aDateAndTimeFieldIsAsWideAsItsValue()
+{
+    FilterGrid t("ab", {{"ann", QDateTime(QDate(2025, 3, 14), QTime(9, 30))}});
+    DialogDriver driver({[&](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        columnList(dialog, 0)->setCurrentIndex(1);
+        GridEditorWidgetContainer *field = valueFields(dialog).at(0);
+        auto *edit = qobject_cast<QDateTimeEdit *>(field->editorWidget());
+        QVERIFY(edit);
+        QTRY_VERIFY2(field->width() >= edit->sizeHint().width(),
+                     qPrintable(QString("%1 px for %2").arg(field->width()).arg(edit->sizeHint().width())));
+        QCOMPARE(edit->width(), field->width());
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
 }
 
 QTEST_MAIN(GridFilterDialogsTest)
