@@ -1160,6 +1160,8 @@ void GridFilterDialogsTest::timeFieldsTakeWhatIsTypedIntoThem_data()
         << time << int(QDateTimeEdit::NoSection) << "0930" << QVariant(QTime(9, 30)) << "ann";
     QTest::newRow("date and time, into its hours") << dateTime << int(QDateTimeEdit::HourSection) << "1405"
                                                    << QVariant(QDateTime(fieldDate, QTime(14, 5))) << "ann";
+    QTest::newRow("date and time, into its day") << dateTime << int(QDateTimeEdit::DaySection) << "14"
+                                                 << QVariant(QDateTime(fieldDate.addDays(13), QTime(0, 0))) << "bob";
     QTest::newRow("date and time, over all of it") << dateTime << int(QDateTimeEdit::NoSection) << "14"
                                                    << QVariant(QDateTime(fieldDate.addDays(13), QTime(0, 0))) << "bob";
 }
