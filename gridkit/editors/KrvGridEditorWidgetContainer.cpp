@@ -10,8 +10,11 @@
 #include "KrvRichText_p.h"
 
 #include <QAbstractItemModel>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QValidator>
 
 namespace Korvan {
 
@@ -51,6 +54,65 @@ void takeTabPlace(QWidget *field, QWidget *widget)
         }
     }
 }
+
+/// Qt's date and time fields refuse a digit typed into a section that is already full, or over a selection of
+/// several sections: a field clicked into and typed over kept its value. The first letter or digit typed after a click
+/// into a section, and any that the field would refuse where the cursor stands, is typed over the section there
+/// instead, as after Tab; the field goes on to the next section as that fills, as Qt's own does. It lives as the
+/// field's child.
+class SectionTyping : public QObject
+{
+public:
+    explicit SectionTyping(QDateTimeEdit *edit) : QObject(edit), m_edit(edit), m_line(edit->findChild<QLineEdit *>())
+    {
+        edit->installEventFilter(this);
+        if (m_line)
+            m_line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_line && event->type() == QEvent::MouseButtonPress) {
+            m_clicked = true;
+        } else if (watched == m_edit && event->type() == QEvent::KeyPress && m_line) {
+            selectTypedOverSection(static_cast<QKeyEvent *>(event));
+            m_clicked = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void selectTypedOverSection(const QKeyEvent *event)
+    {
+        const QString typed = event->text();
+        if (m_edit->isReadOnly() || typed.isEmpty() || !typed.at(0).isLetterOrNumber()
+            || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return;
+        const int at = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+        if (!(m_clicked && !m_line->hasSelectedText()) && !refuses(typed, at))
+            return;
+        // The field takes the section at the cursor as its current one.
+        m_line->setCursorPosition(at);
+        m_edit->setSelectedSection(m_edit->currentSection());
+    }
+
+    /// Whether the field would refuse the text typed where it stands.
+    bool refuses(const QString &typed, int at) const
+    {
+        QString text = m_line->text();
+        text.remove(at, m_line->selectedText().size());
+        text.insert(at, typed);
+        int position = at + typed.size();
+        const QValidator *validator = m_line->validator();
+        return validator && validator->validate(text, position) == QValidator::Invalid;
+    }
+
+    QDateTimeEdit *m_edit;
+    QLineEdit *m_line;
+    /// Whether the field was clicked into since the last key.
+    bool m_clicked = false;
+};
 
 } // namespace
 
@@ -127,6 +189,8 @@ void GridEditorWidgetContainer::setColumn(GridColumn *column)
     widget->setAttribute(Qt::WA_NoSystemBackground, false);
     widget->setEnabled(true);
     widget->show();
+    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(widget))
+        new SectionTyping(dateTime);
     takeTabPlace(this, widget);
     m_editorWidget = widget;
     widget->setGeometry(0, 0, width(), height());
@@ -159,6 +223,11 @@ QSize GridEditorWidgetContainer::sizeHint() const
     if (m_editorWidget)
         return m_editorWidget->sizeHint();
     return QLineEdit().sizeHint();
+}
+
+QSize GridEditorWidgetContainer::minimumSizeHint() const
+{
+    return m_editorWidget ? m_editorWidget->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 
 void GridEditorWidgetContainer::resizeEvent(QResizeEvent *event)

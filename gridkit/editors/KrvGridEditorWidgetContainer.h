@@ -35,6 +35,8 @@ public:
     QWidget *editorWidget() const { return m_editorWidget; }
 
     QSize sizeHint() const override;
+    /// The editor widget's: a layout that squeezed the field would cut the value it shows, as a date and time.
+    QSize minimumSizeHint() const override;
 
     void invalidate(bool all) override;
     GridModelDataBinding *dataBinding() const override;

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -243,6 +244,9 @@ private slots:
     void fieldsKeepTheirKindWhileNoRowIsShown();
     void fieldsKeepTheirFramesInAZoomedGrid_data();
     void fieldsKeepTheirFramesInAZoomedGrid();
+    void timeFieldsTakeWhatIsTypedIntoThem_data();
+    void timeFieldsTakeWhatIsTypedIntoThem();
+    void aDateAndTimeFieldIsAsWideAsItsValue();
 };
 
 namespace {
@@ -1097,6 +1101,137 @@ void GridFilterDialogsTest::fieldsKeepTheirFramesInAZoomedGrid()
     DialogDriver driver({[&](QDialog *dialog) {
         columnList(dialog, 0)->setCurrentIndex(1);
         QVERIFY(framed(valueFields(dialog).at(0)));
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+}
+
+namespace {
+
+/// Clicks into the field at the second character of the section, or anywhere and then Ctrl+A where no section is
+/// given, and types the text there, as a user does.
+void typeIntoSection(QDateTimeEdit *field, QDateTimeEdit::Section section, const QString &text)
+{
+    auto *line = field->findChild<QLineEdit *>();
+    QVERIFY(line);
+    QVERIFY(QTest::qWaitForWindowActive(field->window()));
+    int index = 1;
+    if (section != QDateTimeEdit::NoSection) {
+        // Selecting the section only tells where it stands in the text.
+        field->setSelectedSection(section);
+        index = line->selectionStart() + 1;
+        line->deselect();
+    }
+    QPoint at;
+    for (int x = 0; x < line->width() && at.isNull(); ++x) {
+        if (line->cursorPositionAt(QPoint(x, line->height() / 2)) == index)
+            at = QPoint(x, line->height() / 2);
+    }
+    QVERIFY2(!at.isNull(), qPrintable(line->text()));
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(!line->hasSelectedText());
+    if (section == QDateTimeEdit::NoSection)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    else
+        QCOMPARE(line->cursorPosition(), index);
+    QTest::keyClicks(field, text);
+}
+
+const QDate fieldDate(2000, 1, 1);
+
+} // namespace
+
+void GridFilterDialogsTest::timeFieldsTakeWhatIsTypedIntoThem_data()
+{
+    QTest::addColumn<QVariant>("sample");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("found");
+    const QVariant time = QTime(12, 0);
+    const QVariant dateTime = QDateTime(QDate(2020, 6, 1), QTime(12, 0));
+    QTest::newRow("time, into its hours")
+        << time << int(QDateTimeEdit::HourSection) << "0930" << QVariant(QTime(9, 30)) << "ann";
+    QTest::newRow("time, into its minutes")
+        << time << int(QDateTimeEdit::MinuteSection) << "45" << QVariant(QTime(0, 45)) << "cy";
+    QTest::newRow("time, over all of it")
+        << time << int(QDateTimeEdit::NoSection) << "0930" << QVariant(QTime(9, 30)) << "ann";
+    QTest::newRow("date and time, into its hours") << dateTime << int(QDateTimeEdit::HourSection) << "1405"
+                                                   << QVariant(QDateTime(fieldDate, QTime(14, 5))) << "ann";
+    QTest::newRow("date and time, into its day") << dateTime << int(QDateTimeEdit::DaySection) << "14"
+                                                 << QVariant(QDateTime(fieldDate.addDays(13), QTime(0, 0))) << "bob";
+    QTest::newRow("date and time, over all of it") << dateTime << int(QDateTimeEdit::NoSection) << "14"
+                                                   << QVariant(QDateTime(fieldDate.addDays(13), QTime(0, 0))) << "bob";
+}
+
+/// A time, or a date and time, typed into a value field where it was clicked, or over all of it, is the value that the
+/// filter looks for, in both windows; the sections of the field that the keys fill are those they reach.
+void GridFilterDialogsTest::timeFieldsTakeWhatIsTypedIntoThem()
+{
+    QFETCH(QVariant, sample);
+    QFETCH(int, section);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, value);
+    QFETCH(QString, found);
+    // The first row gives the field its kind; the others are the values that the typing may reach.
+    const bool times = sample.userType() == QMetaType::QTime;
+    const auto at = [&](const QTime &time, int days) {
+        return times ? QVariant(time) : QVariant(QDateTime(fieldDate.addDays(days), time));
+    };
+    FilterGrid t("ab", {{"first", sample},
+                        {"ann", times ? at(QTime(9, 30), 0) : at(QTime(14, 5), 0)},
+                        {"bob", at(QTime(0, 0), 13)},
+                        {"cy", at(QTime(0, 45), 0)}});
+    const auto onlyValue = [](GridFilterGroupCondition *group) {
+        return group && group->count() == 1 ? static_cast<GridFilterValueCondition *>(group->getCondition(0))->values()
+                                            : QSet<QVariant>();
+    };
+    const auto field = [](GridEditorWidgetContainer *container) {
+        return qobject_cast<QDateTimeEdit *>(container->editorWidget());
+    };
+
+    DialogDriver driver({[&](QDialog *dialog) {
+        columnList(dialog, 0)->setCurrentIndex(1);
+        QDateTimeEdit *edit = field(valueFields(dialog).at(0));
+        QVERIFY(edit);
+        typeIntoSection(edit, QDateTimeEdit::Section(section), typed);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    }});
+    t.view->executeFilterDialog();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(onlyValue(t.view->filter()->condition()), QSet<QVariant>({value}));
+    QCOMPARE(t.shown(), QStringList({found}));
+
+    FilterEditor editor(t.view, nullptr);
+    FilterEditorValueWidget *row = addRowOnColumn(&editor, 1);
+    QVERIFY(row);
+    editor.show();
+    QDateTimeEdit *edit = field(row->valueEditor());
+    QVERIFY(edit);
+    typeIntoSection(edit, QDateTimeEdit::Section(section), typed);
+    if (QTest::currentTestFailed())
+        return;
+    std::unique_ptr<GridFilterGroupCondition> condition(editor.createCondition());
+    QCOMPARE(onlyValue(condition.get()), QSet<QVariant>({value}));
+    QCOMPARE(t.shownWith(condition.release()), QStringList({found}));
+}
+
+/// The custom filter dialog opens sized for the field of its first column, and grows for a date and time rather than
+/// cut it.
+void GridFilterDialogsTest::aDateAndTimeFieldIsAsWideAsItsValue()
+{
+    FilterGrid t("ab", {{"ann", QDateTime(QDate(2025, 3, 14), QTime(9, 30))}});
+    DialogDriver driver({[&](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        columnList(dialog, 0)->setCurrentIndex(1);
+        GridEditorWidgetContainer *field = valueFields(dialog).at(0);
+        auto *edit = qobject_cast<QDateTimeEdit *>(field->editorWidget());
+        QVERIFY(edit);
+        QTRY_VERIFY2(field->width() >= edit->sizeHint().width(),
+                     qPrintable(QString("%1 px for %2").arg(field->width()).arg(edit->sizeHint().width())));
+        QCOMPARE(edit->width(), field->width());
         clickButton(dialog, QDialogButtonBox::Cancel);
     }});
     t.view->executeFilterDialog();

@@ -272,6 +272,7 @@ private slots:
     void opensAtTheSizeOfItsConditions();
     void growsWithItsConditions_data();
     void growsWithItsConditions();
+    void keepsThePlaceGivenWhileItIsFramed();
 };
 
 void GridFilterEditorTest::buildsAFilterThatSqliteAgreesWith()
@@ -436,6 +437,36 @@ void GridFilterEditorTest::growsWithItsConditions()
             QTRY_COMPARE(framed(dialog).height(), available.height());
             QVERIFY(cutRows(dialog).contains("row 1 of " + QString::number(opensWith + steps.size())));
         }
+        dialog->reject();
+    });
+}
+
+/// While the window manager puts its frame on the dialog, it may tell of the window at the screen's top left for a
+/// moment, its frame partly off the screen, before it tells of the place it keeps. The dialog fits itself again to a
+/// frame that changed; pulled back from there wholly within the screen, it would stay in the corner, away from the
+/// grid. Here the test tells of the new frame and moves the window there, as the manager does.
+void GridFilterEditorTest::keepsThePlaceGivenWhileItIsFramed()
+{
+    PeopleGrid window;
+    QVERIFY(showActive(window.grid));
+    runFilterEditor(window.view, [&](FilterEditorDialog *dialog) {
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog), PlacingTimeout);
+        const QMargins frame = dialog->windowHandle()->frameMargins();
+        const QMargins taller(frame.left(), frame.top() + 10, frame.right(), frame.bottom());
+        const QString id = QString::number(dialog->winId());
+        toolOutput(
+            "xprop",
+            {"-id", id, "-f", "_NET_FRAME_EXTENTS", "32c", "-set", "_NET_FRAME_EXTENTS",
+             QString("%1, %2, %3, %4").arg(taller.left()).arg(taller.right()).arg(taller.top()).arg(taller.bottom())});
+        const QPoint corner = dialog->screen()->availableGeometry().topLeft();
+        toolOutput("xdotool", {"windowmove", "--", id, QString::number(corner.x()), QString::number(corner.y())});
+        QTRY_VERIFY_WITH_TIMEOUT(serverPlace(dialog) == corner && dialog->geometry().topLeft() == corner,
+                                 PlacingTimeout);
+        QCOMPARE(dialog->windowHandle()->frameMargins(), taller);
+        QVERIFY(framed(dialog).top() < corner.y());
+        // The dialog asks for no other place of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaced(dialog), PlacingTimeout);
+        QCOMPARE(serverPlace(dialog), corner);
         dialog->reject();
     });
 }
