@@ -21,15 +21,19 @@
 #include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridShadeButtonPrimitive.h>
 #include <KrvGridTabColumnPrimitive.h>
 #include <KrvGridTableBand.h>
+#include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -162,6 +166,8 @@ private slots:
     void tabCaptionStopsShortOfTheCross_data();
     void tabCaptionStopsShortOfTheCross();
     void findTakesTheKeyboardFromAHostButton();
+    void aClickedCellTakesTheKeysFromTheFindBox_data();
+    void aClickedCellTakesTheKeysFromTheFindBox();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
     void groupTabsWrapBeforeTheButton();
@@ -819,6 +825,57 @@ void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
     g.settle();
     QCOMPARE(g.find()->lineEdit()->text(), QString("rome"));
     QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
+}
+
+void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("searched");
+    QTest::newRow("table") << int(Grid::TableView) << "rome";
+    QTest::newRow("cards") << int(Grid::CardView) << "rome";
+    // An empty box takes Ctrl+A and Ctrl+C and copies nothing at all.
+    QTest::newRow("cards, empty box") << int(Grid::CardView) << "";
+}
+
+void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
+{
+    // The search moves the focus to a match and leaves the keyboard in its box; a click on a cell then sends the keys
+    // to the rows, so Ctrl+A and Ctrl+C copy the row clicked.
+    QFETCH(int, viewType);
+    QFETCH(QString, searched);
+    PanelGrid g;
+    g.grid.setViewType(Grid::GridViewType(viewType));
+    g.view()->setModel(&g.model);
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    g.type("rome");
+    QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
+    if (searched.isEmpty()) {
+        QLineEdit *edit = g.find()->lineEdit()->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        g.settle();
+    }
+    QVERIFY(g.find()->hasEditFocus());
+
+    // Of a line of cards only the first is linked into the rows' chain; the pool holds them all.
+    GridRowsLayoutEngine *engine = g.view()->layout()->rowsLayoutEngine();
+    GridRowLayoutItem *cid = nullptr;
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        GridRowLayoutItem *item = engine->getVirtualRowByIndex(i);
+        if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == 2)
+            cid = item;
+    }
+    QVERIFY(cid && cid->getCellGraphic(0));
+    g.click(cid->getCellGraphic(0));
+    QCOMPARE(g.focus(), (QPair<int, int>(2, 0)));
+    QVERIFY(!g.find()->hasEditFocus());
+
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(&g.grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&g.grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Cid\tOslo"));
+    QCOMPARE(g.find()->lineEdit()->text(), searched);
 }
 
 void tst_GridPanels::groupPanelStaircase()
