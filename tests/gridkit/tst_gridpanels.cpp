@@ -7,6 +7,7 @@
 #include <KrvGrid.h>
 #include <KrvGridBandedTableColumn.h>
 #include <KrvGridBandedTableView.h>
+#include <KrvGridCardRows.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnPrimitive.h>
@@ -831,10 +832,12 @@ void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox_data()
 {
     QTest::addColumn<int>("viewType");
     QTest::addColumn<QString>("searched");
-    QTest::newRow("table") << int(Grid::TableView) << "rome";
-    QTest::newRow("cards") << int(Grid::CardView) << "rome";
+    QTest::addColumn<bool>("onTitle");
+    QTest::newRow("table") << int(Grid::TableView) << "rome" << false;
+    QTest::newRow("cards") << int(Grid::CardView) << "rome" << false;
     // An empty box takes Ctrl+A and Ctrl+C and copies nothing at all.
-    QTest::newRow("cards, empty box") << int(Grid::CardView) << "";
+    QTest::newRow("cards, empty box") << int(Grid::CardView) << "" << false;
+    QTest::newRow("card title") << int(Grid::CardView) << "rome" << true;
 }
 
 void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
@@ -843,6 +846,7 @@ void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
     // to the rows, so Ctrl+A and Ctrl+C copy the row clicked.
     QFETCH(int, viewType);
     QFETCH(QString, searched);
+    QFETCH(bool, onTitle);
     PanelGrid g;
     g.grid.setViewType(Grid::GridViewType(viewType));
     g.view()->setModel(&g.model);
@@ -867,8 +871,19 @@ void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
             cid = item;
     }
     QVERIFY(cid && cid->getCellGraphic(0));
-    g.click(cid->getCellGraphic(0));
-    QCOMPARE(g.focus(), (QPair<int, int>(2, 0)));
+    if (onTitle) {
+        // Clear of the remove button at the title's right.
+        GraphicPrimitive *card = cid->dataRowGP();
+        const QRect title = static_cast<GridCardDataRowPrimitive *>(card)->titleRect();
+        const QPoint point = card->mapViewportToSite(QPoint(title.left() + 10, title.center().y()));
+        QTest::mouseMove(&g.grid, point);
+        QTest::mouseClick(&g.grid, Qt::LeftButton, Qt::NoModifier, point);
+        g.settle();
+    } else {
+        g.click(cid->getCellGraphic(0));
+    }
+    // The title moves the focus to the card and keeps the column.
+    QCOMPARE(g.focus(), (QPair<int, int>(2, onTitle ? 1 : 0)));
     QVERIFY(!g.find()->hasEditFocus());
 
     QApplication::clipboard()->setText("before");
