@@ -74,6 +74,8 @@ struct PanelGrid
     }
 
     GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    /// The view, whatever its type.
+    GridViewBase *base() const { return grid.rootView(); }
     GridFilterPanelPrimitive *panel() const { return view()->layout()->filterPanel(); }
     GridFilter *filter() const { return view()->filter(); }
     /// Filters on the towns, through the history.
@@ -114,11 +116,11 @@ struct PanelGrid
         settle();
     }
 
-    GridFindPanelPrimitive *find() const { return view()->layout()->findPanel(); }
+    GridFindPanelPrimitive *find() const { return base()->layout()->findPanel(); }
     /// Shows the find panel and waits until it has slid in.
     bool showFind()
     {
-        view()->showFindPanel();
+        base()->showFindPanel();
         return QTest::qWaitFor([this] {
             settle();
             return find()->height() == find()->sizeHintForHeight() && find()->opacity() == 1.0;
@@ -132,7 +134,7 @@ struct PanelGrid
         settle();
     }
     /// The focused cell as (row, column).
-    QPair<int, int> focus() const { return {view()->focusedRowIndex(), view()->focusedColumnIndex()}; }
+    QPair<int, int> focus() const { return {base()->focusedRowIndex(), base()->focusedColumnIndex()}; }
 
     QStandardItemModel model;
     Grid grid;
@@ -849,7 +851,7 @@ void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
     QFETCH(bool, onTitle);
     PanelGrid g;
     g.grid.setViewType(Grid::GridViewType(viewType));
-    g.view()->setModel(&g.model);
+    g.base()->setModel(&g.model);
     QVERIFY(showActive(g.grid));
     QVERIFY(g.showFind());
     g.type("rome");
@@ -863,7 +865,7 @@ void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
     QVERIFY(g.find()->hasEditFocus());
 
     // Of a line of cards only the first is linked into the rows' chain; the pool holds them all.
-    GridRowsLayoutEngine *engine = g.view()->layout()->rowsLayoutEngine();
+    GridRowsLayoutEngine *engine = g.base()->layout()->rowsLayoutEngine();
     GridRowLayoutItem *cid = nullptr;
     for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
         GridRowLayoutItem *item = engine->getVirtualRowByIndex(i);
