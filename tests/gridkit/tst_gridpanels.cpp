@@ -7,6 +7,7 @@
 #include <KrvGrid.h>
 #include <KrvGridBandedTableColumn.h>
 #include <KrvGridBandedTableView.h>
+#include <KrvGridCardRows.h>
 #include <KrvGridCheckBox.h>
 #include <KrvGridColumn.h>
 #include <KrvGridColumnPrimitive.h>
@@ -21,15 +22,19 @@
 #include <KrvGridFindPanelPrimitive.h>
 #include <KrvGridGroupPanelPrimitive.h>
 #include <KrvGridModelController.h>
+#include <KrvGridRowLayoutItem.h>
+#include <KrvGridRowsLayoutEngine.h>
 #include <KrvGridShadeButtonPrimitive.h>
 #include <KrvGridTabColumnPrimitive.h>
 #include <KrvGridTableBand.h>
+#include <KrvGridTableCellPrimitive.h>
 #include <KrvGridTableHeaderGraphic.h>
 #include <KrvGridTableView.h>
 #include <KrvGridTableViewPrimitive.h>
 #include <KrvGridViewOptions.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -69,6 +74,8 @@ struct PanelGrid
     }
 
     GridTableView *view() const { return static_cast<GridTableView *>(grid.rootView()); }
+    /// The view, whatever its type.
+    GridViewBase *base() const { return grid.rootView(); }
     GridFilterPanelPrimitive *panel() const { return view()->layout()->filterPanel(); }
     GridFilter *filter() const { return view()->filter(); }
     /// Filters on the towns, through the history.
@@ -109,11 +116,11 @@ struct PanelGrid
         settle();
     }
 
-    GridFindPanelPrimitive *find() const { return view()->layout()->findPanel(); }
+    GridFindPanelPrimitive *find() const { return base()->layout()->findPanel(); }
     /// Shows the find panel and waits until it has slid in.
     bool showFind()
     {
-        view()->showFindPanel();
+        base()->showFindPanel();
         return QTest::qWaitFor([this] {
             settle();
             return find()->height() == find()->sizeHintForHeight() && find()->opacity() == 1.0;
@@ -127,7 +134,7 @@ struct PanelGrid
         settle();
     }
     /// The focused cell as (row, column).
-    QPair<int, int> focus() const { return {view()->focusedRowIndex(), view()->focusedColumnIndex()}; }
+    QPair<int, int> focus() const { return {base()->focusedRowIndex(), base()->focusedColumnIndex()}; }
 
     QStandardItemModel model;
     Grid grid;
@@ -162,6 +169,8 @@ private slots:
     void tabCaptionStopsShortOfTheCross_data();
     void tabCaptionStopsShortOfTheCross();
     void findTakesTheKeyboardFromAHostButton();
+    void aClickedCellTakesTheKeysFromTheFindBox_data();
+    void aClickedCellTakesTheKeysFromTheFindBox();
     void groupPanelStaircase();
     void groupTabCrossUngroups();
     void groupTabsWrapBeforeTheButton();
@@ -819,6 +828,71 @@ void tst_GridPanels::findTakesTheKeyboardFromAHostButton()
     g.settle();
     QCOMPARE(g.find()->lineEdit()->text(), QString("rome"));
     QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
+}
+
+void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<bool>("onTitle");
+    QTest::newRow("table") << int(Grid::TableView) << "rome" << false;
+    QTest::newRow("cards") << int(Grid::CardView) << "rome" << false;
+    // An empty box takes Ctrl+A and Ctrl+C and copies nothing at all.
+    QTest::newRow("cards, empty box") << int(Grid::CardView) << "" << false;
+    QTest::newRow("card title") << int(Grid::CardView) << "rome" << true;
+}
+
+void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
+{
+    // The search moves the focus to a match and leaves the keyboard in its box; a click on a cell then sends the keys
+    // to the rows, so Ctrl+A and Ctrl+C copy the row clicked.
+    QFETCH(int, viewType);
+    QFETCH(QString, searched);
+    QFETCH(bool, onTitle);
+    PanelGrid g;
+    g.grid.setViewType(Grid::GridViewType(viewType));
+    g.base()->setModel(&g.model);
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    g.type("rome");
+    QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
+    if (searched.isEmpty()) {
+        QLineEdit *edit = g.find()->lineEdit()->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        g.settle();
+    }
+    QVERIFY(g.find()->hasEditFocus());
+
+    // Of a line of cards only the first is linked into the rows' chain; the pool holds them all.
+    GridRowsLayoutEngine *engine = g.base()->layout()->rowsLayoutEngine();
+    GridRowLayoutItem *cid = nullptr;
+    for (int i = 0; i < engine->getVirtualRowsCount(); ++i) {
+        GridRowLayoutItem *item = engine->getVirtualRowByIndex(i);
+        if (item->type() == GridRowLayoutItem::DataRowItem && item->rowIndex() == 2)
+            cid = item;
+    }
+    QVERIFY(cid && cid->getCellGraphic(0));
+    if (onTitle) {
+        // Clear of the remove button at the title's right.
+        GraphicPrimitive *card = cid->dataRowGP();
+        const QRect title = static_cast<GridCardDataRowPrimitive *>(card)->titleRect();
+        const QPoint point = card->mapViewportToSite(QPoint(title.left() + 10, title.center().y()));
+        QTest::mouseMove(&g.grid, point);
+        QTest::mouseClick(&g.grid, Qt::LeftButton, Qt::NoModifier, point);
+        g.settle();
+    } else {
+        g.click(cid->getCellGraphic(0));
+    }
+    // The title moves the focus to the card and keeps the column.
+    QCOMPARE(g.focus(), (QPair<int, int>(2, onTitle ? 1 : 0)));
+    QVERIFY(!g.find()->hasEditFocus());
+
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(&g.grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&g.grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Cid\tOslo"));
+    QCOMPARE(g.find()->lineEdit()->text(), searched);
 }
 
 void tst_GridPanels::groupPanelStaircase()

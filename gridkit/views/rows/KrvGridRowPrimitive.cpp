@@ -2,6 +2,7 @@
 
 #include "KrvGraphicControl.h"
 #include "KrvGrid.h"
+#include "KrvGridClickFocus_p.h"
 #include "KrvGridColumnHeaderLayout.h"
 #include "KrvGridEditorRepository.h"
 #include "KrvGridRowConstants_p.h"
@@ -253,6 +254,7 @@ void GridRowPrimitiveAbstract::mousePressEvent(const QPoint &, QMouseEvent *even
 {
     if (!checkClickEvent(event))
         return;
+    krv_take_keys_from_find_box(m_rowLayoutItem->viewBase());
     m_rowLayoutItem->viewBase()->setFocusedRowIndex(m_rowLayoutItem->rowIndex(), event->modifiers(),
                                                     GridEditor::ActivationPolicyFlag(0));
     event->accept();

@@ -2,6 +2,7 @@
 #include "KrvGraphicControl.h"
 #include "KrvGrid.h"
 #include "KrvGridCellDragObject.h"
+#include "KrvGridClickFocus_p.h"
 #include "KrvGridDropZones.h"
 #include "KrvGridModelController.h"
 #include "KrvGridRowLayoutItem.h"
@@ -59,6 +60,7 @@ void GridTableCellPrimitiveAbstract::forwardToPressedCell(
 void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &point, QMouseEvent *event)
 {
     event->ignore();
+    krv_take_keys_from_find_box(m_view);
     m_view->setClickHandler(new CellMouseClickHandler(m_view, gridRow(), m_column ? m_column->index() : columnIndex()));
     m_view->setEditorStateChanged(false);
     GraphicPrimitiveGuard guard(this);
