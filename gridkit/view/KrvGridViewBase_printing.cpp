@@ -11,6 +11,7 @@
 
 #include "KrvGrid.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintPreviewDialog>
