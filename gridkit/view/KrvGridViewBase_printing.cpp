@@ -11,6 +11,7 @@
 
 #include "KrvGrid.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintPreviewDialog>
@@ -230,6 +231,8 @@ void GridViewBase::printPreview()
     dialog.exec();
 }
 
+// A view's header is asked twice for each page of the first band, with the same room and column: first on a painter
+// whose drawing is not kept, to learn where the page ends across, then to print.
 bool GridViewBase::printHeader(QPainter &, int &, int &)
 {
     return false;
@@ -339,11 +342,15 @@ void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPain
         painter.setClipRect(QRect(0, 0, page.width(), page.height()), Qt::ReplaceClip);
         bool addedOffset = false;
         if (printHeader) {
+            // Where the page ends across is known only once the header has been laid over it: it is first drawn
+            // where nothing is kept, so that its cut column and the band over it are clipped as the rows are.
             int room = pageAcross;
-            const int cursorBefore = headerCursor;
+            int cursor = headerCursor;
+            QPicture measured;
+            QPainter measuring(&measured);
             // A header that printed nothing or did not move its cursor on would print the same page for ever; it
             // is taken as ended.
-            if (!this->printHeader(painter, room, headerCursor) && room < pageAcross && headerCursor != cursorBefore) {
+            if (!this->printHeader(measuring, room, cursor) && room < pageAcross && cursor != headerCursor) {
                 offsets.append({offset + pageAcross - room});
                 addedOffset = true;
             }
@@ -353,6 +360,10 @@ void GridViewBase::printPage(GridRowsLayoutEngine *engine, int pageLength, QPain
             addedOffset || pageIndex < offsets.size() ? offsets.at(pageIndex).offset - offset : pageAcross;
         painter.setClipRect(vertical ? QRect(0, 0, across, page.height()) : QRect(0, 0, page.width(), across),
                             Qt::IntersectClip);
+        if (printHeader) {
+            int room = pageAcross;
+            this->printHeader(painter, room, headerCursor);
+        }
         painter.translate(vertical ? -offset : 0, vertical ? 0 : -offset);
         int printedLength = 0;
         if (engine) {

@@ -565,8 +565,16 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void cancelsAnExportFromItsProgressDialog_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("pdf") << "pdf";
+        QTest::newRow("svg") << "svg";
+    }
+
     void cancelsAnExportFromItsProgressDialog()
     {
+        QFETCH(QString, suffix);
         PagedReport report(rowsFor(50));
         Preview window(report);
         QVERIFY(window.appear());
@@ -574,6 +582,11 @@ private slots:
         window.initProgress(&progress);
         QCOMPARE(progress.labelText(), "Printing report...");
         int cancelledAt = 0;
+        int pageAtCancel = 0;
+        connect(&report, qOverload<int>(&Vedado::pageProgress), &progress, [&](int page) {
+            if (!cancelledAt)
+                pageAtCancel = page;
+        });
         connect(&report, qOverload<int>(&Vedado::dataRowProgress), &progress, [&](int row) {
             if (row == rowsFor(2) && !cancelledAt) {
                 cancelledAt = row;
@@ -586,14 +599,21 @@ private slots:
             message = box->text();
             box->accept();
         });
-        chooseFile(report.path("out.pdf"));
-        window.actionPdf()->trigger();
+        chooseFile(report.path("out." + suffix));
+        (suffix == "pdf" ? window.actionPdf() : window.actionSvg())->trigger();
         QCOMPARE(cancelledAt, rowsFor(2));
         QVERIFY(!message.isEmpty());
         QCOMPARE(message, report.lastErrorMsg());
         QVERIFY(progress.wasCanceled());
-        QVERIFY(!window.donePDF());
+        QVERIFY(!window.donePDF() && !window.doneSVG());
         QVERIFY(window.isEnabled() && progress.isEnabled());
+        // The pages written before the cancel stay, each in a file of its own; the one under way is not whole and
+        // is not written, and no page is begun after it.
+        QStringList written;
+        for (int page = 1; suffix == "svg" && page < pageAtCancel; ++page)
+            written.append(QString("out_p%1.svg").arg(page));
+        QVERIFY(pageAtCancel >= 2);
+        QCOMPARE(report.files(), written);
     }
 
     void takesNoOtherRunWhileTheReportRuns_data()

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Korvan;
 
@@ -79,6 +80,22 @@ private:
     QMap<int, QImage> m_pictures;
 };
 
+/// How far a strip of a printed page is drawn on across: its first and its last column of pixels that are not white.
+std::pair<int, int> inkedAcross(const QImage &page, int top, int bottom)
+{
+    int first = page.width();
+    int last = -1;
+    for (int y = qMax(0, top); y <= qMin(bottom, page.height() - 1); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
 /// The table view of the model in a grid of 900 x 600 pixels, within an update that the caller ends.
 GridViewBase *tableOf(Grid &grid, Table &model)
 {
@@ -113,6 +130,8 @@ private slots:
     void everyResolutionGetsTheSamePages();
     void groupSummariesBreakWithTheirRow();
     void aColumnIsPrintedOnOnePageAcross();
+    void theHeaderEndsWithItsLastWholeColumn_data();
+    void theHeaderEndsWithItsLastWholeColumn();
     void pinnedColumnPrintsUnderItsCaption_data();
     void pinnedColumnPrintsUnderItsCaption();
 };
@@ -237,6 +256,69 @@ void GridPrintingTest::aColumnIsPrintedOnOnePageAcross()
     }
     QCOMPARE(codePages, QSet<int>{1});
     QCOMPARE(itemPages, QSet<int>{2});
+}
+
+void GridPrintingTest::theHeaderEndsWithItsLastWholeColumn_data()
+{
+    QTest::addColumn<Grid::GridViewType>("type");
+    QTest::newRow("table") << Grid::TableView;
+    QTest::newRow("banded") << Grid::BandedTableView;
+}
+
+void GridPrintingTest::theHeaderEndsWithItsLastWholeColumn()
+{
+    // A wide right margin leaves room for two and a half columns: the third goes to the next page, and on the first
+    // the header, the band over it included, ends where the rows under it end.
+    QFETCH(Grid::GridViewType, type);
+    Table model("ABCDEFGH", sampleRows(5));
+    Grid grid;
+    grid.resize(900, 600);
+    grid.setViewType(type);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
+        const int first = banded->getBandIndex(banded->addBand("First"));
+        const int across = banded->getBandIndex(banded->addBand("Across"));
+        for (int column = 0; column < view->getColumnCount(); ++column)
+            static_cast<GridBandedTableColumn *>(view->getColumn(column))->setBandIndex(column < 2 ? first : across);
+    }
+    for (int column = 0; column < view->getColumnCount(); ++column)
+        view->getColumn(column)->setWidth(column == 0 ? 100 : 120);
+    view->endUpdate();
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("printed.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdf(printer, path, QPageSize(QPageSize::A5));
+    constexpr double margin = 10;
+    printer.setPageMargins(QMarginsF(margin, margin, 70, margin), QPageLayout::Millimeter);
+    view->print(&printer);
+
+    const PdfFile file(path);
+    QVERIFY(file.pageCount() >= 2);
+    const double pixels = 96 / 25.4;
+    const int top = qRound(margin * pixels);
+    const int left = qRound(margin * pixels);
+    const int header = qRound(view->layout()->getViewHeight() * 96.0 / printer.resolution());
+    QVERIFY(header > 0);
+    for (const int page : {1, 2}) {
+        const QImage picture = file.picture(page);
+        const auto [headerFirst, headerLast] = inkedAcross(picture, top + 1, top + header - 2);
+        const auto [rowsFirst, rowsLast] = inkedAcross(picture, top + header + 2, picture.height() - top - 1);
+        const QString where = QString("page %1: the header from %2 to %3, the rows from %4 to %5")
+                                  .arg(page)
+                                  .arg(headerFirst)
+                                  .arg(headerLast)
+                                  .arg(rowsFirst)
+                                  .arg(rowsLast);
+        QVERIFY2(rowsLast > rowsFirst && headerLast > headerFirst, qPrintable(where));
+        QVERIFY2(headerLast <= rowsLast + 1, qPrintable(where));
+        // The next page starts with the cut column, its header at the page's edge.
+        QVERIFY2(qAbs(headerFirst - left) <= 1, qPrintable(where));
+    }
 }
 
 void GridPrintingTest::pinnedColumnPrintsUnderItsCaption_data()
