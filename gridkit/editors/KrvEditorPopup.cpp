@@ -6,6 +6,7 @@
 #include "KrvGridTexts.h"
 #include "KrvPaintHelpers.h"
 #include "KrvPixmapTexture.h"
+#include "KrvTextLink.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -160,6 +161,8 @@ void GridToolButton::paintEvent(QPaintEvent *)
     krv_paint_icon_and_text(painter, Qt::LeftToRight, palette, content, pixmap, Qt::AlignLeft | Qt::AlignVCenter,
                             text(), Qt::AlignHCenter | Qt::AlignVCenter, Qt::ElideRight, iconTextSpacing);
     painter.restore();
+    // Tab reaches the popup's buttons, so the one that has the keyboard shows it, as the grid's other controls do.
+    krv_paint_focus_frame(this, painter);
 }
 
 EditorPopup::EditorPopup(QWidget *parent, bool ok, bool cancel, bool cross) : QWidget(parent, popupWindowFlags)

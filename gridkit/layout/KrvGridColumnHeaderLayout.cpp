@@ -673,7 +673,9 @@ QSize krv_get_column_sizeHint(const GridColumnBase *column, const QWidget *widge
     const QSize textSize = QFontMetrics(scaled).size(Qt::TextSingleLine, text);
     const int textWidth = document ? int(document->idealWidth()) : textSize.width();
     int width = icon.isNull() ? margin + textWidth + margin : iconSize + 2 * margin + textWidth + margin;
-    if (auto *dataColumn = qobject_cast<const GridColumn *>(column); dataColumn && dataColumn->isSortEnabled())
+    // A grouped column shows the order of its groups even where its own sorting is off.
+    if (auto *dataColumn = qobject_cast<const GridColumn *>(column);
+        dataColumn && (dataColumn->isSortEnabled() || dataColumn->sortOrder() != SortNone))
         width += margin + iconSize;
     return {width, qMax(textSize.height(), iconSize) + 2 * margin};
 }

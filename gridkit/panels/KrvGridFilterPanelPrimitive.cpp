@@ -162,7 +162,9 @@ void GridFilterPanelPrimitive::updateHistoryPopupLayout()
     if (m_historyPopup && layout && m_historyPopup->visibility()) {
         const QSize hint = m_historyPopup->sizeHint();
         const int width = qMin(qMin(hint.width(), this->width() - 2 * historyMargin), historyMaxWidth);
-        const int top = layout->rect().bottom() - height() - historyGap - hint.height();
+        // Over a grid too short to hold it above the panel, the balloon stays inside the grid's top and covers part of
+        // the panel, so that every entry can still be reached.
+        const int top = qMax(layout->rect().top(), layout->rect().bottom() - height() - historyGap - hint.height());
         m_historyPopup->setRect(QRect(layout->rect().left() + historyMargin, top, width, hint.height()));
         m_historyPopup->updateLayout();
     }

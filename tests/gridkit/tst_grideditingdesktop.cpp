@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "RealInput.h"
 
+#include <KrvEditorPopup.h>
 #include <KrvGrid.h>
 #include <KrvGridColumn.h>
 #include <KrvGridComboBoxEditor.h>
@@ -125,6 +126,8 @@ private slots:
     void pictureEditorTakesItsOwnShortcuts();
     void newRowIsTypedWhereItWasClicked();
     void pictureDropDownShowsItsPictureAgain();
+    void dropDownButtonsShowTheKeyboardFocus_data();
+    void dropDownButtonsShowTheKeyboardFocus();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -725,6 +728,63 @@ void GridEditingDesktopTest::pictureDropDownShowsItsPictureAgain()
         QVERIFY(view()->isEditing());
     }
     QVERIFY(!view()->isModified());
+}
+
+void GridEditingDesktopTest::dropDownButtonsShowTheKeyboardFocus_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("key");
+    // A blob's text takes Tab as a character, so Shift+Tab leaves it. The lookup's own grid keeps Tab for its rows.
+    const struct
+    {
+        GridEditor::Type editor;
+        const char *key;
+    } dropDowns[] = {{GridEditor::PictureComboBox, "Tab"}, {GridEditor::Blob, "shift+Tab"}};
+    for (const double zoom : {1.0, 2.0}) {
+        for (const auto &dropDown : dropDowns) {
+            const auto *kind = std::find_if(std::begin(otherKinds), std::end(otherKinds),
+                                            [&](const Kind &other) { return other.editor == dropDown.editor; });
+            QTest::addRow("%s at %g", kind->name, zoom)
+                << zoom << int(kind - std::begin(otherKinds)) << QString(dropDown.key);
+        }
+    }
+}
+
+/// The buttons of a drop-down take the keyboard from its content, and the one that has it shows so, at every zoom.
+void GridEditingDesktopTest::dropDownButtonsShowTheKeyboardFocus()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, column);
+    QFETCH(QString, key);
+    showKinds(Grid::TableView, zoom, kindSets[1]);
+    RealInput::moveTo(m_grid.get(), cellRect(1, column).center());
+    RealInput::doubleClick();
+    QTRY_VERIFY(anyView()->isEditing());
+    RealInput::key("F4");
+    QTRY_VERIFY(qobject_cast<EditorPopup *>(QApplication::activePopupWidget()));
+    auto *popup = static_cast<EditorPopup *>(QApplication::activePopupWidget());
+    QHash<GridToolButton *, QImage> idle;
+    for (GridToolButton *button : {popup->crossButton(), popup->okButton(), popup->cancelButton()}) {
+        if (button->isVisible() && button->isEnabled())
+            idle.insert(button, button->grab().toImage());
+    }
+    QVERIFY(!idle.isEmpty());
+    QSet<GridToolButton *> reached;
+    for (int press = 0; press < 8 && reached.size() < idle.size(); ++press) {
+        QWidget *before = QApplication::focusWidget();
+        RealInput::key(key);
+        QTRY_VERIFY(QApplication::focusWidget() != before);
+        auto *button = qobject_cast<GridToolButton *>(QApplication::focusWidget());
+        if (!button)
+            continue;
+        reached.insert(button);
+        QVERIFY2(button->grab().toImage() != idle.value(button), qPrintable(button->text()));
+        saveShot(popup->grab().toImage(),
+                 QString("drop-down-focus-%1-%2-%3").arg(column).arg(zoom).arg(button->text()));
+    }
+    QCOMPARE(reached.size(), idle.size());
+    RealInput::key("Escape");
 }
 
 QTEST_MAIN(GridEditingDesktopTest)

@@ -25,7 +25,8 @@ private slots:
 
 namespace {
 
-enum HeaderPart { SortMark = 1, FilterButton = 2, MenuButton = 4, CheckBox = 8 };
+/// GroupSort groups the rows by the column, whose own sorting is off: the groups' order is shown all the same.
+enum HeaderPart { SortMark = 1, FilterButton = 2, MenuButton = 4, CheckBox = 8, GroupSort = 16 };
 
 /// The dark pixels inside a header: the caption's glyphs and the marks drawn beside them.
 int darkPixels(const QImage &image, const QRect &header)
@@ -59,7 +60,8 @@ void GridHeaderFitTest::fitLeavesTheCaptionWhole_data()
     } headers[] = {{"caption alone", 0},
                    {"sorted, with filter button", SortMark | FilterButton},
                    {"sorted, with filter and menu buttons", SortMark | FilterButton | MenuButton},
-                   {"with check box and menu button", CheckBox | MenuButton}};
+                   {"with check box and menu button", CheckBox | MenuButton},
+                   {"grouped, with filter button", GroupSort | FilterButton}};
     for (const double zoom : {0.5, 1.0, 1.5, 2.0, 3.0}) {
         for (const auto &header : headers)
             QTest::addRow("%s at %g", header.name, zoom) << zoom << header.parts;
@@ -88,6 +90,11 @@ void GridHeaderFitTest::fitLeavesTheCaptionWhole()
     country->setCheckable(parts & CheckBox);
     if (parts & SortMark)
         country->setSortOrder(SortAscending);
+    if (parts & GroupSort) {
+        country->setSortEnabled(false);
+        country->setGroupIndex(0);
+        QCOMPARE(country->sortOrder(), SortAscending);
+    }
     QVERIFY(showActive(grid));
     grid.setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), &grid);
@@ -106,7 +113,8 @@ void GridHeaderFitTest::fitLeavesTheCaptionWhole()
     const int shown = darkPixels(afterFit, placeOf(header));
 
     // Far wider, the header draws its caption whole and everything else as before.
-    country->setWidth(fitted + 300);
+    // The first column's header also spans the indent of the group rows.
+    country->setWidth(country->width() + 300);
     QTRY_COMPARE(header->width(), fitted + 300);
     const int whole = darkPixels(grid.grab().toImage(), placeOf(header));
     QVERIFY(whole > 0);

@@ -153,6 +153,7 @@ private slots:
     void historyPopupListsAndRecalls();
     void aFilterLeftWithoutConditionsReadsAsEmpty();
     void historyTitleStandsClearOfTheCross();
+    void historyOfAShortGridStaysInsideIt();
     void findSlidesInAndOut();
     void findMovesThroughTheMatches();
     void findWrapsPastAGroupRowToTheStartRow();
@@ -293,6 +294,42 @@ void tst_GridPanels::historyTitleStandsClearOfTheCross()
         qPrintable(QString("title ends at %1, cross starts at %2").arg(popup->itemIndent() + title).arg(cross.left())));
     QCOMPARE(cross.right() + 1 + popup->itemIndent(), popup->width());
     saveShot(g.grid.grab().toImage(), "gridpanels-history-short");
+}
+
+/// The history holds at most five filters; over a grid too short for all of them above the panel, the balloon still
+/// shows its title and every entry, and the chosen one is taken.
+void tst_GridPanels::historyOfAShortGridStaysInsideIt()
+{
+    PanelGrid g;
+    g.grid.resize(640, 200);
+    QVERIFY(showActive(g.grid));
+    for (const QStringList &towns :
+         QList<QStringList>{{"Oslo"}, {"Rome"}, {"Lima"}, {"Oslo", "Rome"}, {"Rome", "Lima"}})
+        g.filterTowns(towns);
+    GridFilterPanelPrimitive *panel = g.panel();
+    FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+    QCOMPARE(popup->items().size(), 5);
+    g.click(panel->textButton());
+    QVERIFY(panel->isHistoryWindowVisible());
+    g.view()->requestUpdateLayout();
+    g.settle();
+
+    const QRect onGrid = areaOnGrid(popup);
+    QVERIFY2(g.grid.rect().contains(onGrid), qPrintable(QString("the balloon stands at %1,%2 %3x%4")
+                                                            .arg(onGrid.x())
+                                                            .arg(onGrid.y())
+                                                            .arg(onGrid.width())
+                                                            .arg(onGrid.height())));
+    const QSize hint = popup->sizeHint();
+    QCOMPARE(onGrid.size(), QSize(qMin(qMin(hint.width(), 900), panel->width() - 14), hint.height()));
+    for (GridPushButtonPrimitive *item : popup->items())
+        QVERIFY(onGrid.contains(areaOnGrid(item)));
+    saveShot(g.grid.grab().toImage(), "gridpanels-history-short-grid");
+
+    g.click(popup->items()[0]);
+    QVERIFY(!panel->isHistoryWindowVisible());
+    QCOMPARE(g.filter()->history()->currentIndex(), 0);
+    QCOMPARE(g.view()->modelController()->getRecordCount(), 2);
 }
 
 void tst_GridPanels::historyPopupListsAndRecalls()
