@@ -49,8 +49,11 @@ bool DIZDragCancel::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
-        if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress)
+                m_keyPressed = true;
             return false;
+        }
         // The same Escape must not go on to close the dialog the designer runs in.
         if (event->type() == QEvent::KeyPress)
             cancelNow();
@@ -59,6 +62,13 @@ bool DIZDragCancel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowBlocked:
         // A modal dialog would keep the release from the surface.
         if (isTargetWindow(watched))
+            cancelNow();
+        return false;
+    case QEvent::WindowDeactivate:
+        // A user who turns to another window by the keys, as by Alt+Tab with the button still held, has left the drag:
+        // the pointer would carry it on unseen. The window manager may also take the focus for a moment by itself,
+        // as after a dialog has closed, and then the drag goes on.
+        if (m_keyPressed && isTargetWindow(watched))
             cancelNow();
         return false;
     case QEvent::ContextMenu:

@@ -9,9 +9,12 @@
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTextStream>
 
 namespace {
@@ -54,6 +57,31 @@ QStandardItemModel *itemModelOf(const QStringList &lines, VedadoDef *definition)
         }
     }
     return model;
+}
+
+/// Brings a window whose place was kept on a larger screen, or on one that is gone, whole onto the screen it opens
+/// on, at the size kept where that fits. The window manager's frame is not known before the window is shown, so the
+/// style's title bar and border stand for it.
+void fitOnScreen(QWidget &window)
+{
+    const QScreen *screen = QGuiApplication::screenAt(window.pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QSize frame(2 * border, titleBar + 2 * border);
+    const QSize size = window.size().boundedTo(room.size() - frame).expandedTo(window.minimumSize());
+    if (size != window.size())
+        window.resize(size);
+    // The position is that of the frame.
+    const QSize outer = size + frame;
+    const QPoint inside(qBound(room.left(), window.x(), room.right() + 1 - outer.width()),
+                        qBound(room.top(), window.y(), room.bottom() + 1 - outer.height()));
+    if (inside != window.pos())
+        window.move(inside);
 }
 
 } // namespace
@@ -460,6 +488,7 @@ void DIZTestDataWindow::readSettings()
     const QSettings settings;
     move(settings.value(positionKey, QPoint(0, 0)).toPoint());
     resize(settings.value(sizeKey, QSize(defaultWindowSide, defaultWindowSide)).toSize());
+    fitOnScreen(*this);
     const QByteArray state = settings.value(stateKey).toByteArray();
     if (!state.isEmpty())
         restoreState(state, 0);

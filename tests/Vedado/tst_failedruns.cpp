@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace ReportXml;
 
 namespace {
@@ -143,6 +145,69 @@ private slots:
         QVERIFY2(vedado.lastErrorMsg().startsWith("Cannot write file " + file), qPrintable(vedado.lastErrorMsg()));
         QCOMPARE(readFile(file), QByteArray("old"));
         QCOMPARE(vedado.files(), before);
+    }
+
+    void contentsThatCannotBeKeptStopTheRun_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("xml");
+        const qint64 bound = qint64(512) * 1024 * 1024;
+        QTest::newRow("a byte beyond the bound") << bound + 1 << report(rows, contentsOption);
+        QTest::newRow("beyond the bound, reset")
+            << bound + 1 << report(rows, contentsOption + "<tocReset>true</tocReset>");
+        QTest::newRow("beyond 2 GiB, in a failing run")
+            << qint64(3) * 1024 * 1024 * 1024 << report(brokenGroup, contentsOption);
+    }
+
+    /// An old table of contents is kept until the run has succeeded; one too large for that is not touched.
+    void contentsThatCannotBeKeptStopTheRun()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, xml);
+        FileReport vedado;
+        const QString file = writeFile(vedado.fileOf("contents"), "old");
+        auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
+        // The rest of the file is a hole, which takes no room on the disk.
+        QVERIFY(QFile(file).resize(size));
+
+        vedado.run("contents", xml);
+        QCOMPARE(vedado.lastErrorMsg(),
+                 "Cannot read file " + QFileInfo(file).canonicalFilePath() + ": it holds more than 536870912 bytes");
+        QCOMPARE(QFileInfo(file).size(), size);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(4), QByteArray("old\0", 4));
+        QCOMPARE(vedado.files(), QStringList());
+    }
+
+    void aPipeInPlaceOfTheContentsIsLeftAlone()
+    {
+        FileReport vedado;
+        const QString file = vedado.fileOf("contents");
+        QFile::remove(file);
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
+        const auto isPipe = [&file] {
+            struct stat status = {};
+            return ::lstat(QFile::encodeName(file).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+        };
+
+        // The second report of the batch fails after the first has had its turn at the contents.
+        const QString good = report(rows, contentsOption);
+        vedado.setReportBatch({good, report(brokenGroup, contentsOption)});
+        vedado.run("contents", good);
+        QVERIFY(vedado.hasError());
+        QVERIFY(isPipe());
+        vedado.setReportBatch({});
+        vedado.run("contents", good);
+        QVERIFY2(!vedado.hasError(), qPrintable(vedado.lastErrorMsg()));
+        QVERIFY(isPipe());
+
+        // A reset removes whatever stands under the name.
+        vedado.run("contents", report(rows, contentsOption + "<tocReset>true</tocReset>"));
+        QVERIFY2(!vedado.hasError(), qPrintable(vedado.lastErrorMsg()));
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(readFile(file).startsWith("index\tgroupLevel\t"));
     }
 
     void aLinkStaysALink()

@@ -1,3 +1,4 @@
+#include "ActiveWindow.h"
 #include "Files.h"
 #include "PdfFile.h"
 #include "RealInput.h"
@@ -1031,7 +1032,7 @@ void TestDesignSurface::unusedKeysReachTheHostDialog()
 namespace {
 
 enum class Gesture { MoveOne, MoveTwo, Handle, RubberBand, DrawRectangle, DrawLine, PlaceLabel, SectionHeight };
-enum class Ending { Escape, RightButton, MessageBox };
+enum class Ending { Escape, RightButton, MessageBox, OtherWindow };
 
 } // namespace
 
@@ -1053,8 +1054,10 @@ void TestDesignSurface::cancelledDragChangesNothing_data()
     QTest::newRow("draw a line, Escape") << Gesture::DrawLine << none << Ending::Escape;
     QTest::newRow("place a label, Escape") << Gesture::PlaceLabel << none << Ending::Escape;
     QTest::newRow("section height, Escape") << Gesture::SectionHeight << none << Ending::Escape;
-    for (Ending ending : {Ending::RightButton, Ending::MessageBox}) {
-        const char *name = ending == Ending::RightButton ? "right button" : "a message box";
+    for (Ending ending : {Ending::RightButton, Ending::MessageBox, Ending::OtherWindow}) {
+        const char *name = ending == Ending::RightButton  ? "right button"
+                           : ending == Ending::MessageBox ? "a message box"
+                                                          : "Alt+Tab";
         QTest::addRow("move two items, %s", name) << Gesture::MoveTwo << none << ending;
         QTest::addRow("resize by a handle, %s", name) << Gesture::Handle << int(VedadoItem::BottomRight) << ending;
         QTest::addRow("rubber band, %s", name) << Gesture::RubberBand << none << ending;
@@ -1063,7 +1066,8 @@ void TestDesignSurface::cancelledDragChangesNothing_data()
     }
 }
 
-// Ended halfway by Escape, a second button or a message box, a drag leaves the report as it was: no
+// Ended halfway by Escape, a second button, a message box or a turn to another window, a drag leaves the report as
+// it was: no
 // item moved, resized or inserted, no undo step, no band or shape left on the surface, the selection as the press
 // made it, and the dialog the designer runs in stays open. The next drag works.
 void TestDesignSurface::cancelledDragChangesNothing()
@@ -1073,6 +1077,16 @@ void TestDesignSurface::cancelledDragChangesNothing()
     QFETCH(Ending, ending);
     HostDialog dialog(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The window that Alt+Tab turns to, the last one active before the designer.
+    std::unique_ptr<QWidget> other;
+    if (ending == Ending::OtherWindow) {
+        other = std::make_unique<QWidget>();
+        other->setWindowTitle(QStringLiteral("Other"));
+        other->setGeometry(40, 40, 200, 100);
+        QVERIFY(showActive(*other));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    }
 
     VedadoItem *title = openCrowdedTitle(QStringLiteral("cancelled.rdx"));
     QVERIFY(title);
@@ -1161,6 +1175,12 @@ void TestDesignSurface::cancelledDragChangesNothing()
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         break;
+    case Ending::OtherWindow:
+        RealInput::keyDown(QStringLiteral("alt"));
+        RealInput::key(QStringLiteral("Tab"));
+        RealInput::keyUp(QStringLiteral("alt"));
+        QTRY_VERIFY(other->isActiveWindow());
+        break;
     }
     QTest::qWait(100);
     // The rest of the gesture does nothing either.
@@ -1189,6 +1209,10 @@ void TestDesignSurface::cancelledDragChangesNothing()
     QCOMPARE(m_window->currentToolState(), toolState);
 
     // The next drag does what it says.
+    if (other) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    }
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     if (tool) {
         drag(globalOf(header, QPointF(300, 60)), globalOf(header, QPointF(420, 120)));

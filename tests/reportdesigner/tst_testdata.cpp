@@ -545,6 +545,47 @@ private slots:
         QVERIFY(!window.id->isEnabled());
     }
 
+    void keptPlaceIsFittedToTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("fits") << QPoint(60, 40) << QSize(700, 450) << true;
+        QTest::newRow("larger than the screen") << QPoint(0, 0) << QSize(20000, 15000) << false;
+        QTest::newRow("larger, from further up and left") << QPoint(-9000, -7000) << QSize(12000, 9000) << false;
+        QTest::newRow("off above and to the left") << QPoint(-5000, -4000) << QSize(700, 450) << true;
+        QTest::newRow("off below and to the right") << QPoint(30000, 20000) << QSize(700, 450) << true;
+        QTest::newRow("half off the right") << QPoint(600, 100) << QSize(700, 450) << true;
+    }
+
+    /// A place kept from a larger screen, or one now gone, opens whole on this one, at the size kept where it fits.
+    void keptPlaceIsFittedToTheScreen()
+    {
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
+        QFETCH(bool, fits);
+        {
+            QSettings settings;
+            settings.setValue("twpos", position);
+            settings.setValue("twsize", size);
+        }
+        DIZTestDataWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect room = window.screen()->availableGeometry();
+        QVERIFY2(room.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(window.x())
+                                                                       .arg(window.y())
+                                                                       .arg(window.width())
+                                                                       .arg(window.height())));
+        if (room.contains(QRect(position, size)))
+            QCOMPARE(window.pos(), position);
+        if (fits)
+            QCOMPARE(window.size(), size);
+        else
+            QVERIFY(window.width() > room.width() * 9 / 10 && window.height() > room.height() * 9 / 10);
+    }
+
 private:
     QTemporaryDir m_folder;
 };

@@ -116,6 +116,10 @@ bool VedadoDirector::runCountingPass()
 bool VedadoDirector::runPass()
 {
     resetPass();
+    if (!backUpTableOfContents()) {
+        finishPass();
+        return false;
+    }
     if (!openDataSources(VedadoDataSource::Sub) || !openDataSources()) {
         closeDataSources(true);
         finishPass();

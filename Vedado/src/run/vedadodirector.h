@@ -105,6 +105,9 @@ public:
     void documentReportProcess_Items(VedadoSection *section, QTextStream &html, double &xOffset, QSizeF &size,
                                      bool &sizeTaken, QTextDocument *document, VedadoDataSource *source = nullptr);
     bool labelProcess();
+    /// Keeps what the table-of-contents file holds before this run first writes it, so that a run that fails can put
+    /// it back. False, with the error set, when the file holds more than a report reads.
+    bool backUpTableOfContents();
     bool writeTableOfContents();
 
     void finish() { setFlag(Finished, true); }
@@ -285,6 +288,8 @@ private:
     void turnPage(bool trim);
     void insertEvenOddPage(bool atEnd);
     bool isContentsEntry(const SectionInfo &info) const;
+    QString contentsFilePath() const;
+    void restoreContentsFiles();
     void recordSection(const SectionInfo &info);
     std::optional<LoneHeader> takeBackLoneHeader();
     void placeLoneHeader(LoneHeader header);
@@ -351,8 +356,14 @@ private:
     /// The details that insertEvenOddPage() puts on pages of their own, found once a pass.
     std::optional<QList<VedadoSection *>> m_pageInsertions;
 
-    /// Those written in this run, with what they held before it; none for a file that did not exist.
-    QHash<QString, std::optional<QByteArray>> m_contentsFiles;
+    /// A table-of-contents file of this run: what it held before the run, none where there was no file, and whether
+    /// the run has written it yet.
+    struct ContentsFile
+    {
+        std::optional<QByteArray> before;
+        bool written = false;
+    };
+    QHash<QString, ContentsFile> m_contentsFiles;
     std::optional<qint64> m_firstPassContentsAt; ///< Where the lines begin that the second pass replaces.
 
     std::unique_ptr<VedadoRectItem> m_rowBackground; ///< Made at the first alternate row, and used for every other.

@@ -4,6 +4,8 @@
 #include "vedadodirector.h"
 #include "vedadofile_p.h"
 
+#include "checkedfile_p.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -31,15 +33,6 @@ bool openForAppending(QFile &file, const QString &path)
                            QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
-/// What the file holds; none when it is not a file that can be read.
-std::optional<QByteArray> contentsOf(const QString &path)
-{
-    QFile file;
-    if (!openRegularFile(file, path, O_RDONLY | O_NOFOLLOW, QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 /// Puts the contents back in one step. A new file replaces whatever has appeared under the name, links too.
 void restore(const QString &path, const std::optional<QByteArray> &contents)
 {
@@ -65,23 +58,70 @@ bool VedadoDirector::isContentsEntry(const SectionInfo &info) const
     return option().isTableOfContentsGeneration() && option().tableOfContentsSectionTypes().contains(info.sectionType);
 }
 
+QString VedadoDirector::contentsFilePath() const
+{
+    return temporaryPath(option().tableOfContentsFileName());
+}
+
+void VedadoDirector::restoreContentsFiles()
+{
+    for (auto file = m_contentsFiles.cbegin(); file != m_contentsFiles.cend(); ++file) {
+        if (file->written)
+            restore(file.key(), file->before);
+    }
+    m_contentsFiles.clear();
+}
+
+bool VedadoDirector::backUpTableOfContents()
+{
+    if (!option().isTableOfContentsGeneration())
+        return true;
+    const QString path = contentsFilePath();
+    if (path.isEmpty() || m_contentsFiles.contains(path))
+        return true;
+    QFile file;
+    switch (FileCheck::openChecked(file, path, O_RDONLY | O_NOFOLLOW, QIODevice::ReadOnly, MostTextFileBytes)) {
+    case FileCheck::Opening::Opened:
+        // The file may grow while it is read.
+        if (std::optional<QByteArray> contents = FileCheck::readWhole(file, MostTextFileBytes)) {
+            m_contentsFiles.insert(path, {std::move(contents)});
+            return true;
+        }
+        break;
+    case FileCheck::Opening::NotFound:
+        m_contentsFiles.insert(path, {});
+        return true;
+    case FileCheck::Opening::Refused:
+        // A pipe or a device cannot be opened as the file, and a reset is the only thing done to it.
+        if (option().isTableOfContentsReset())
+            m_contentsFiles.insert(path, {});
+        return true;
+    case FileCheck::Opening::TooLarge:
+        break;
+    }
+    // Lines appended to what cannot be kept could not be taken back if the run failed.
+    setError(tr("Cannot read file %1: it holds more than %2 bytes").arg(path).arg(MostTextFileBytes));
+    restoreContentsFiles();
+    return false;
+}
+
 /// The first pass writes its lines so that the second can print them, and the second replaces them by its own.
 bool VedadoDirector::writeTableOfContents()
 {
     // A run that fails leaves the files as they were before it.
     if (hasError()) {
-        for (auto file = m_contentsFiles.cbegin(); file != m_contentsFiles.cend(); ++file)
-            restore(file.key(), file.value());
-        m_contentsFiles.clear();
+        restoreContentsFiles();
         return false;
     }
     if (!option().isTableOfContentsGeneration() || m_currentForceCopy > 0)
         return false;
-    const QString path = temporaryPath(option().tableOfContentsFileName());
-    if (path.isEmpty())
+    const QString path = contentsFilePath();
+    const auto kept = m_contentsFiles.find(path);
+    // Nothing is written where nothing could be kept of what was there.
+    if (path.isEmpty() || kept == m_contentsFiles.end())
         return false;
-    if (!m_contentsFiles.contains(path)) {
-        m_contentsFiles.insert(path, contentsOf(path));
+    if (!kept->written) {
+        kept->written = true;
         if (option().isTableOfContentsReset())
             QFile::remove(path);
     }

@@ -6186,6 +6186,10 @@ Valor: %3</translation>
         <source>Too much processed data records. Endless loop is probably happening.</source>
         <translation>Se han procesado demasiados registros. Probablemente hay un bucle infinito.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 bytes</source>
+        <translation>No se puede leer el archivo %1: contiene más de %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>VedadoHttpClient</name>

@@ -6186,6 +6186,10 @@ Value: %3</source>
         <source>Too much processed data records. Endless loop is probably happening.</source>
         <translation>已处理的数据记录过多，可能出现了死循环。</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: it holds more than %2 bytes</source>
+        <translation>无法读取文件 %1：它超过 %2 字节</translation>
+    </message>
 </context>
 <context>
     <name>VedadoHttpClient</name>
