@@ -20,6 +20,15 @@ GridEditor *GridTableEditorRepository::createEditor()
     return new GridTableEditor;
 }
 
+int GridTableEditorRepository::widthForHeight(int height, const QVariant &value)
+{
+    const int width = GridEditorRepository::widthForHeight(height, value);
+    if (width < 0 || height <= 0 || icon().isNull())
+        return width;
+    // As the cell paints it: no larger than the cell is high, and the usual gap before the text.
+    return width + icon().actualSize(QSize(height, height)).width() + KrvGridDefHeaderWidthIndent;
+}
+
 bool GridTableEditorRepository::textToValue(const QString &text, QVariant &value)
 {
     GridModelDataBinding *binding = dataBinding();

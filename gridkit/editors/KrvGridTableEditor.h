@@ -19,6 +19,8 @@ public:
     GridTableEditorRepository();
 
     GridEditor *createEditor() override;
+    /// The text's width and, before it, the table icon that each cell paints at the cell's height.
+    int widthForHeight(int height, const QVariant &value) override;
     /// Under a lookup binding, the key of the relation row that shows the text; a detail cell takes nothing.
     bool textToValue(const QString &text, QVariant &value) override;
 };

@@ -64,6 +64,19 @@ QRect cellRect(GridTableView *view, int rowIndex, int modelColumn)
     return {};
 }
 
+/// The pixels inside a cell that stand out from its background: the glyphs of its text and the icon beside them.
+int inkPixels(const QImage &image, const QRect &cell, QRgb background)
+{
+    int ink = 0;
+    for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y) {
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x) {
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 64)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 /// The lookup editor in a real table over SQLite, driven by the server's own pointer and keys.
@@ -83,6 +96,8 @@ private slots:
     void unknownKeyFocusesNoRow();
     void pastedTextWritesTheKeyItShows();
     void dropDownShowsWideColumnsWhole();
+    void bestFitShowsTheTextBesideTheIcon_data();
+    void bestFitShowsTheTextBesideTheIcon();
 
 private:
     GridTableView *view() const { return static_cast<GridTableView *>(m_grid->rootView()); }
@@ -399,6 +414,47 @@ void GridLookupTest::dropDownShowsWideColumnsWhole()
     QVERIFY(field->screen()->availableGeometry().contains(field->popup()->geometry()));
     RealInput::key("Escape");
     QTRY_VERIFY(!field->popup()->isVisible());
+}
+
+void GridLookupTest::bestFitShowsTheTextBesideTheIcon_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 2") << 2.0;
+}
+
+void GridLookupTest::bestFitShowsTheTextBesideTheIcon()
+{
+    QFETCH(double, zoom);
+    m_grid->resize(1200, 700); // the zoom's passing label shows in the middle, below the rows
+    view()->optionsref()->setZoomFactor(zoom);
+    GridColumn *city = column("city");
+    const int cityColumn = m_orders->fieldIndex("city");
+    // Narrowed first, as the column was fitted to its header when it was made.
+    const int made = cellRect(view(), 0, cityColumn).width();
+    city->setWidth(1);
+    QTRY_VERIFY(cellRect(view(), 0, cityColumn).width() < made);
+    const int narrowed = cellRect(view(), 0, cityColumn).width();
+    m_grid->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), m_grid.get());
+    QTest::keyClick(m_grid.get(), Qt::Key_F5); // Best Fit
+    QTRY_VERIFY(cellRect(view(), 0, cityColumn).width() > narrowed);
+    const QImage fitted = m_grid->grab().toImage();
+    saveShot(fitted, QString("gridlookup-fit-%1").arg(zoom));
+
+    // Far wider, each cell shows its icon and its whole text; the fitted cell must show as much.
+    city->setWidth(city->width() + 300);
+    QTRY_VERIFY(cellRect(view(), 0, cityColumn).width() > 300);
+    const QImage wide = m_grid->grab().toImage();
+    saveShot(wide, QString("gridlookup-wide-%1").arg(zoom));
+    for (int row = 0; row < m_orders->rowCount(); ++row) {
+        const QRect cell = cellRect(view(), row, cityColumn);
+        const QRgb background = wide.pixel(cell.right() - 3, cell.center().y());
+        const int shown = inkPixels(fitted, cell.adjusted(0, 0, -300, 0), background);
+        const int whole = inkPixels(wide, cell, background);
+        QVERIFY(whole > 0);
+        QVERIFY2(shown >= whole * 0.98, qPrintable(QString("row %1: %2 pixels of %3").arg(row).arg(shown).arg(whole)));
+    }
 }
 
 QTEST_MAIN(GridLookupTest)
