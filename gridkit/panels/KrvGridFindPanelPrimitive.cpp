@@ -63,6 +63,11 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
     connect(m_filterBox->checkBox(), &QAbstractButton::toggled, this, &GridFindPanelPrimitive::filterClicked);
     connect(m_closeButton, &GridShadeButtonPrimitive::clicked, this, [this] { m_view->hideFindPanel(); });
     connect(m_timer.get(), &QTimer::timeout, this, &GridFindPanelPrimitive::updateLayoutTimeout);
+    // The filter compares the columns that are shown: a column hidden or shown again changes which rows it keeps.
+    connect(view, &GridViewBase::columnVisibleChanged, this, [this] {
+        if (!m_selectedText.isEmpty() && m_view->modelController()->findFilter()->isActive())
+            m_view->modelController()->refresh();
+    });
     updateOptions();
 }
 

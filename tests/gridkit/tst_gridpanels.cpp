@@ -161,6 +161,8 @@ private slots:
     void findFilterNarrowsTheRows();
     void findFilterSearchesTheRowsOfTheNewText();
     void findFilterTakesInAColumnShownByUngrouping();
+    void findFilterFollowsAColumnHiddenAndShown_data();
+    void findFilterFollowsAColumnHiddenAndShown();
     void findRespectsTheOptions();
     void findButtonsKeepTheirCaptionsUnderThePointer();
     void findKeepsItsControlsApartInANarrowGrid_data();
@@ -654,6 +656,44 @@ void tst_GridPanels::findFilterTakesInAColumnShownByUngrouping()
     QVERIFY(name->isVisible());
     QCOMPARE(controller->getRecordCount(), 1);
     QCOMPARE(g.view()->getRow(0).modelRowIndex(), 0);
+}
+
+void tst_GridPanels::findFilterFollowsAColumnHiddenAndShown_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::newRow("table") << int(Grid::TableView);
+    QTest::newRow("cards") << int(Grid::CardView);
+}
+
+/// With Filter on, hiding the only column that holds the text takes its rows away; showing it brings them back.
+void tst_GridPanels::findFilterFollowsAColumnHiddenAndShown()
+{
+    QFETCH(int, viewType);
+    PanelGrid g;
+    g.grid.setViewType(Grid::GridViewType(viewType));
+    g.base()->setModel(&g.model);
+    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showFind());
+    GridModelController *controller = g.base()->modelController();
+    g.find()->setFilterActive(true);
+    g.type("oslo");
+    QCOMPARE(controller->getRecordCount(), 2);
+
+    GridColumnBase *town = g.base()->getColumn(1);
+    town->setVisible(false);
+    g.settle();
+    QCOMPARE(controller->getRecordCount(), 0);
+    town->setVisible(true);
+    g.settle();
+    QCOMPARE(controller->getRecordCount(), 2);
+    QCOMPARE(g.base()->getRow(0).modelRowIndex(), 0); // Ann
+    QCOMPARE(g.base()->getRow(1).modelRowIndex(), 2); // Cid
+
+    // Without the filter a hidden column leaves the rows as they are.
+    g.find()->setFilterActive(false);
+    town->setVisible(false);
+    g.settle();
+    QCOMPARE(controller->getRecordCount(), 4);
 }
 
 void tst_GridPanels::findRespectsTheOptions()
