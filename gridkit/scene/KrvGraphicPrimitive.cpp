@@ -410,6 +410,8 @@ GraphicPrimitive *GraphicPrimitive::findAt(const QPoint &point, const QPoint &of
     if (!m_transparent && z >= bestZ) {
         found = this;
         bestZ = z;
+        if (!m_children.isEmpty() && keepsPointFromChildren(point - site.topLeft() + scrollOffset()))
+            return found;
     }
     const ChildPlacement placement(*this, site, shown);
     for (GraphicPrimitive *child : qAsConst(m_children)) {
@@ -418,6 +420,11 @@ GraphicPrimitive *GraphicPrimitive::findAt(const QPoint &point, const QPoint &of
             found = hit;
     }
     return found;
+}
+
+bool GraphicPrimitive::keepsPointFromChildren(const QPoint &)
+{
+    return false;
 }
 
 void GraphicPrimitive::print(QPainter &painter)

@@ -258,6 +258,9 @@ public:
 
 protected:
     void init(GraphicControl *control, GraphicPrimitive *parent);
+    /// Whether a point of this primitive, in the coordinates its mouse events get, is its own even where a child
+    /// lies over it. The hit test then passes the point to none of the children.
+    virtual bool keepsPointFromChildren(const QPoint &point);
 
 private:
     Q_DISABLE_COPY(GraphicPrimitive)

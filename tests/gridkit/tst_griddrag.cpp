@@ -14,6 +14,7 @@
 #include <KrvGridCardView.h>
 #include <KrvGridCardViewPrimitive.h>
 #include <KrvGridCellDragObject.h>
+#include <KrvGridColumnHeaderButtons.h>
 #include <KrvGridColumnPrimitive.h>
 #include <KrvGridDropZones.h>
 #include <KrvGridEventArgs.h>
@@ -441,6 +442,8 @@ private Q_SLOTS:
     void headerDragsMoveResizeHideAndGroup();
     void sizingLineStandsAtTheNewEdge_data();
     void sizingLineStandsAtTheNewEdge();
+    void edgeUnderTheFilterButtonSizesTheColumn_data();
+    void edgeUnderTheFilterButtonSizesTheColumn();
     void rowEdgeDragSizesTheRow();
     void rowsMoveWholeInsideTheGrid_data();
     void rowsMoveWholeInsideTheGrid();
@@ -609,6 +612,55 @@ void tst_GridDrag::sizingLineStandsAtTheNewEdge()
     RealInput::release();
     QTRY_COMPARE(grid.column(1)->width(), width + 40);
     QCOMPARE(dotted, QList<int>{newEdge});
+}
+
+void tst_GridDrag::edgeUnderTheFilterButtonSizesTheColumn_data()
+{
+    QTest::addColumn<int>("inside");
+    QTest::addColumn<bool>("drag");
+    for (const int inside : {3, 4}) {
+        QTest::addRow("double click %d px inside", inside) << inside << false;
+        QTest::addRow("drag from %d px inside", inside) << inside << true;
+    }
+}
+
+void tst_GridDrag::edgeUnderTheFilterButtonSizesTheColumn()
+{
+    QFETCH(int, inside);
+    QFETCH(bool, drag);
+    // The funnel of a hovered header reaches into the last pixels of its resizing edge; there the edge wins.
+    DragGrid grid(makeModel(3, this));
+    QVERIFY(showActive(grid.grid));
+    GridTableColumn *column = grid.column(1);
+    column->setWidth(200);
+    QTRY_COMPARE(grid.header(1)->width(), 200);
+    GridTableColumnPrimitive *header = grid.header(1);
+    const int best = header->calculateColumnBestSizeHint(BestFitHeader | BestFitVisibleRows).width();
+    QVERIFY2(best < 150, qPrintable(QString::number(best)));
+    const QRect edge = grid.headerOnGrid(1);
+    const QPoint at(edge.right() + 1 - inside, edge.center().y());
+    const QPoint local = at - edge.topLeft();
+    QVERIFY(header->filterButton());
+    QVERIFY2(header->filterButton()->rect().contains(local), "the funnel must reach the point for the case to hold");
+
+    RealInput::moveTo(&grid.grid, at - QPoint(20, 0));
+    QTest::qWait(50);
+    RealInput::moveTo(&grid.grid, at);
+    QTest::qWait(100);
+    QTRY_COMPARE(grid.grid.cursor().shape(), Qt::SizeHorCursor);
+    if (drag) {
+        RealInput::press();
+        QTest::qWait(50);
+        RealInput::glideTo(grid.grid.mapToGlobal(at + QPoint(40, 0)), 12);
+        QTest::qWait(100);
+        RealInput::release();
+        QTRY_COMPARE(column->width(), 240);
+    } else {
+        RealInput::doubleClick();
+        QTRY_COMPARE(column->width(), best);
+    }
+    QTRY_VERIFY(gestureLeftNothing());
+    QCOMPARE(column->filterPopup(), nullptr);
 }
 
 void tst_GridDrag::rowEdgeDragSizesTheRow()

@@ -158,6 +158,10 @@ public:
     void mouseOverEvent(const QPoint &point) override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
 
+protected:
+    /// A resizing edge takes the pointer before the buttons and the editor that reach into it.
+    bool keepsPointFromChildren(const QPoint &point) override;
+
 private:
     /// The widest display value of the column over the rows that the flags name; below 1 for none.
     int widestCellValue(BestFitMode flags) const;

@@ -83,6 +83,13 @@ bool GridTableColumnPrimitive::getResizeDragDropParams(const QPoint &point, Grid
     return false;
 }
 
+bool GridTableColumnPrimitive::keepsPointFromChildren(const QPoint &point)
+{
+    GridColumnBase *resized = nullptr;
+    Qt::Orientation orientation = Qt::Horizontal;
+    return getResizeDragDropParams(point, resized, orientation);
+}
+
 void GridTableColumnPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *)
 {
     GridColumnBase *resized = nullptr;
