@@ -95,6 +95,16 @@ struct PanelGrid
         grid.repaint();
         QCoreApplication::processEvents();
     }
+    /// Opens the filter history by a click on the panel's text, laid out where it shows; whether it shows.
+    bool openHistory()
+    {
+        click(panel()->textButton());
+        if (!panel()->isHistoryWindowVisible())
+            return false;
+        view()->requestUpdateLayout();
+        settle();
+        return true;
+    }
     /// Shows the grid with its rows grouped by town; the town's tab in the group panel, or null when the grid is not
     /// shown.
     GridTabColumnPrimitive *showGroupedByTown()
@@ -283,10 +293,7 @@ void tst_GridPanels::historyTitleStandsClearOfTheCross()
     GridFilterPanelPrimitive *panel = g.panel();
     FilterHistoryPopupPrimitive *popup = panel->historyPopup();
     QCOMPARE(popup->items().size(), 1);
-    g.click(panel->textButton());
-    QVERIFY(panel->isHistoryWindowVisible());
-    g.view()->requestUpdateLayout();
-    g.settle();
+    QVERIFY(g.openHistory());
     const int title = QFontMetrics(popup->getTitleFont()).horizontalAdvance("Filter History");
     const QRect cross = popup->closeButton()->rect();
     QVERIFY2(popup->items().at(0)->sizeHint().width() < title + cross.width(),
@@ -311,10 +318,7 @@ void tst_GridPanels::historyOfAShortGridStaysInsideIt()
     GridFilterPanelPrimitive *panel = g.panel();
     FilterHistoryPopupPrimitive *popup = panel->historyPopup();
     QCOMPARE(popup->items().size(), 5);
-    g.click(panel->textButton());
-    QVERIFY(panel->isHistoryWindowVisible());
-    g.view()->requestUpdateLayout();
-    g.settle();
+    QVERIFY(g.openHistory());
 
     const QRect onGrid = areaOnGrid(popup);
     QVERIFY2(g.grid.rect().contains(onGrid), qPrintable(QString("the balloon stands at %1,%2 %3x%4")
@@ -357,10 +361,7 @@ void tst_GridPanels::historyPopupListsAndRecalls()
     QVERIFY(popup->items()[0]->text().contains("Oslo"));
 
     QVERIFY(!panel->isHistoryWindowVisible());
-    g.click(panel->textButton());
-    QVERIFY(panel->isHistoryWindowVisible());
-    g.view()->requestUpdateLayout();
-    g.settle();
+    QVERIFY(g.openHistory());
     QVERIFY(popup->width() <= qMin(900, panel->width() - 14));
     QCOMPARE(popup->rect().bottom() + 1 + 15, g.view()->layout()->rect().bottom() + 1 - panel->height());
     const QRect first = popup->items()[0]->rect();

@@ -96,15 +96,30 @@ std::pair<int, int> inkedAcross(const QImage &page, int top, int bottom)
     return {first, last};
 }
 
-/// The table view of the model in a grid of 900 x 600 pixels, within an update that the caller ends.
-GridViewBase *tableOf(Grid &grid, Table &model)
+/// The view of the model in a grid of the size, within an update that the caller ends.
+GridViewBase *viewOf(Grid &grid, Table &model, Grid::GridViewType type = Grid::TableView,
+                     const QSize &size = QSize(900, 600))
 {
-    grid.resize(900, 600);
-    grid.setViewType(Grid::TableView);
+    grid.resize(size);
+    grid.setViewType(type);
     GridViewBase *view = grid.rootView();
     view->setModel(&model);
     view->beginUpdate();
     return view;
+}
+
+/// In a banded view, the first columns up to `count` go under a band of the first caption, the others under a band of
+/// the second. Other views are left as they are.
+void splitIntoBands(GridViewBase *view, const QString &first, const QString &second, int count)
+{
+    auto *banded = qobject_cast<GridBandedTableView *>(view);
+    if (!banded)
+        return;
+    const int firstBand = banded->getBandIndex(banded->addBand(first));
+    const int secondBand = banded->getBandIndex(banded->addBand(second));
+    for (int column = 0; column < view->getColumnCount(); ++column)
+        static_cast<GridBandedTableColumn *>(view->getColumn(column))
+            ->setBandIndex(column < count ? firstBand : secondBand);
 }
 
 /// The view printed at the screen's resolution into a PDF file of the folder.
@@ -149,12 +164,10 @@ void GridPrintingTest::everyResolutionGetsTheSamePages()
     QFETCH(Grid::GridViewType, type);
     Table model("ABCDEFGH", sampleRows(60));
     Grid grid;
-    grid.resize(900, 600);
-    grid.setViewType(type);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
+    GridViewBase *view = viewOf(grid, model, type);
     view->optionsref()->setFooterSummaryVisible(true);
     view->getColumnByModelColumn(3)->setFooterSummary(GridSummary::SumSummary);
+    view->endUpdate();
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
 
@@ -205,7 +218,7 @@ void GridPrintingTest::groupSummariesBreakWithTheirRow()
         rows[row][5] = QString("G%1").arg(row / 2, 2, 10, QLatin1Char('0'));
     Table model("ABCDEFGH", rows);
     Grid grid;
-    GridViewBase *view = tableOf(grid, model);
+    GridViewBase *view = viewOf(grid, model);
     view->getColumnByModelColumn(0)->setWidth(100);
     view->getColumnByModelColumn(5)->setGroupIndex(0);
     view->getColumnByModelColumn(3)->setDefaultGroupSummary(GridSummary::SumSummary);
@@ -236,7 +249,7 @@ void GridPrintingTest::aColumnIsPrintedOnOnePageAcross()
     // start at its left, are not to show on the first page too.
     Table model("ABCDEFGH", sampleRows(5));
     Grid grid;
-    GridViewBase *view = tableOf(grid, model);
+    GridViewBase *view = viewOf(grid, model);
     view->getColumnByModelColumn(0)->setWidth(150);
     view->getColumnByModelColumn(1)->setWidth(300);
     view->endUpdate();
@@ -272,17 +285,8 @@ void GridPrintingTest::theHeaderEndsWithItsLastWholeColumn()
     QFETCH(Grid::GridViewType, type);
     Table model("ABCDEFGH", sampleRows(5));
     Grid grid;
-    grid.resize(900, 600);
-    grid.setViewType(type);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    view->beginUpdate();
-    if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
-        const int first = banded->getBandIndex(banded->addBand("First"));
-        const int across = banded->getBandIndex(banded->addBand("Across"));
-        for (int column = 0; column < view->getColumnCount(); ++column)
-            static_cast<GridBandedTableColumn *>(view->getColumn(column))->setBandIndex(column < 2 ? first : across);
-    }
+    GridViewBase *view = viewOf(grid, model, type);
+    splitIntoBands(view, "First", "Across", 2);
     for (int column = 0; column < view->getColumnCount(); ++column)
         view->getColumn(column)->setWidth(column == 0 ? 100 : 120);
     view->endUpdate();
@@ -338,18 +342,9 @@ void GridPrintingTest::pinnedColumnPrintsUnderItsCaption()
         rows.append({"a", "b", "c", "d", "e", "f", QString("pin%1").arg(row)});
     Table model("ABCDEFG", rows);
     Grid grid;
-    grid.resize(400, 300);
-    grid.setViewType(type);
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    view->beginUpdate();
+    GridViewBase *view = viewOf(grid, model, type, QSize(400, 300));
     // In bands the pinned column's band is pinned.
-    if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
-        const int scrolled = banded->getBandIndex(banded->addBand("Scrolled"));
-        const int pinned = banded->getBandIndex(banded->addBand("Pinned"));
-        for (int column = 0; column < view->getColumnCount(); ++column)
-            static_cast<GridBandedTableColumn *>(view->getColumn(column))->setBandIndex(column < 6 ? scrolled : pinned);
-    }
+    splitIntoBands(view, "Scrolled", "Pinned", 6);
     for (int column = 0; column < view->getColumnCount(); ++column)
         view->getColumn(column)->setWidth(120);
     GridColumn *pinnedColumn = view->getColumnByModelColumn(6);
