@@ -128,6 +128,13 @@ struct PanelGrid
 
     GridFindPanelPrimitive *find() const { return base()->layout()->findPanel(); }
     /// Shows the find panel and waits until it has slid in.
+    /// Shows the model in a view of the type, active; whether it shows.
+    bool showAs(Grid::GridViewType type)
+    {
+        grid.setViewType(type);
+        base()->setModel(&model);
+        return showActive(grid);
+    }
     bool showFind()
     {
         base()->showFindPanel();
@@ -671,9 +678,7 @@ void tst_GridPanels::findFilterFollowsAColumnHiddenAndShown()
 {
     QFETCH(int, viewType);
     PanelGrid g;
-    g.grid.setViewType(Grid::GridViewType(viewType));
-    g.base()->setModel(&g.model);
-    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showAs(Grid::GridViewType(viewType)));
     QVERIFY(g.showFind());
     GridModelController *controller = g.base()->modelController();
     g.find()->setFilterActive(true);
@@ -928,9 +933,7 @@ void tst_GridPanels::aClickedCellTakesTheKeysFromTheFindBox()
     QFETCH(QString, searched);
     QFETCH(bool, onTitle);
     PanelGrid g;
-    g.grid.setViewType(Grid::GridViewType(viewType));
-    g.base()->setModel(&g.model);
-    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showAs(Grid::GridViewType(viewType)));
     QVERIFY(g.showFind());
     g.type("rome");
     QCOMPARE(g.focus(), (QPair<int, int>(1, 1)));
@@ -1382,9 +1385,7 @@ void tst_GridPanels::columnsOfAHiddenBandAreListedWithTheBand()
 void tst_GridPanels::cardTabBoxesReadOnTheirTabAtEveryZoom()
 {
     PanelGrid g;
-    g.grid.setViewType(Grid::CardView);
-    g.grid.rootView()->setModel(&g.model);
-    QVERIFY(showActive(g.grid));
+    QVERIFY(g.showAs(Grid::CardView));
     g.grid.rootView()->showFieldChooser();
     g.settle();
     GridFieldChooserPrimitive *chooser = g.grid.rootView()->layout()->fieldChooser();

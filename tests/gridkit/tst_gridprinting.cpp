@@ -108,6 +108,14 @@ GridViewBase *viewOf(Grid &grid, Table &model, Grid::GridViewType type = Grid::T
     return view;
 }
 
+/// The rows of a test that prints the table view and the banded view.
+void tableAndBandedRows()
+{
+    QTest::addColumn<Grid::GridViewType>("type");
+    QTest::newRow("table") << Grid::TableView;
+    QTest::newRow("banded") << Grid::BandedTableView;
+}
+
 /// In a banded view, the first columns up to `count` go under a band of the first caption, the others under a band of
 /// the second. Other views are left as they are.
 void splitIntoBands(GridViewBase *view, const QString &first, const QString &second, int count)
@@ -273,9 +281,7 @@ void GridPrintingTest::aColumnIsPrintedOnOnePageAcross()
 
 void GridPrintingTest::theHeaderEndsWithItsLastWholeColumn_data()
 {
-    QTest::addColumn<Grid::GridViewType>("type");
-    QTest::newRow("table") << Grid::TableView;
-    QTest::newRow("banded") << Grid::BandedTableView;
+    tableAndBandedRows();
 }
 
 void GridPrintingTest::theHeaderEndsWithItsLastWholeColumn()
@@ -327,9 +333,7 @@ void GridPrintingTest::theHeaderEndsWithItsLastWholeColumn()
 
 void GridPrintingTest::pinnedColumnPrintsUnderItsCaption_data()
 {
-    QTest::addColumn<Grid::GridViewType>("type");
-    QTest::newRow("table") << Grid::TableView;
-    QTest::newRow("banded") << Grid::BandedTableView;
+    tableAndBandedRows();
 }
 
 void GridPrintingTest::pinnedColumnPrintsUnderItsCaption()
